@@ -68,8 +68,8 @@ class CommandPaletteController : public ::testing::Test {
     endpoints.modrinth_api = platforms_.modrinth.base_url();
     endpoints.curseforge_api = platforms_.curseforge.base_url();
     services_.instances_root = root_;
-    services_.modrinth = modrinth::Settings::from(endpoints, http);
-    services_.curseforge = curseforge::Settings::from(endpoints, http, std::nullopt);
+    services_.content.endpoints = endpoints;
+    services_.content.http = http;
     services_.fetch_icon = [cache](const std::string& url) {
       return ui::overlays::content::icon::fetch_icon(url, cache);
     };

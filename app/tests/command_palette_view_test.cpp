@@ -84,8 +84,8 @@ class CommandPaletteView : public DialogsTest {
     auto http = shared::make_http_client("0.0.0-test", false);
     cp::Services services;
     services.instances_root = root_;
-    services.modrinth = modrinth::Settings::from(endpoints, http);
-    services.curseforge = curseforge::Settings::from(endpoints, http, std::nullopt);
+    services.content.endpoints = endpoints;
+    services.content.http = http;
     services.fetch_icon = [http](const std::string& url) -> std::optional<std::string> {
       auto reply = http->send(shared::HttpRequest::get(url));
       if (!reply || reply->status != 200) return std::nullopt;

@@ -15,12 +15,31 @@ namespace {
 
 using nlohmann::json;
 namespace uc = usecases::content;
+namespace mr = content::remote::modrinth;
+namespace cf = content::remote::curseforge;
+
+// A reply as the platform's record, the way the flows read it.
+template <class T>
+T as(const json& reply) {
+  return content::remote::read_reply<T>(reply).value();
+}
 
 uc::SearchInput mods_input(uc::Platform platform = uc::Platform::Modrinth) {
   uc::SearchInput input;
   input.platform = platform;
   input.kind = uc::Kind::Mods;
   return input;
+}
+
+// The flows' services against the fake platforms on loopback.
+uc::Services flow_services(const pelmo_testing::FakePlatforms& platforms) {
+  uc::Services services;
+  services.endpoints.mcim_mirror = platforms.mirror.base_url();
+  services.endpoints.modrinth_api = platforms.modrinth.base_url();
+  services.endpoints.curseforge_api = platforms.curseforge.base_url();
+  services.endpoints.modrinth_web = "https://modrinth.example";
+  services.http = pelmo_testing::http();
+  return services;
 }
 
 }  // namespace
@@ -100,7 +119,7 @@ TEST(ContentSearchReaders, ModrinthHits) {
                     {"description", "Fast"},
                     {"categories", {"quilt", "fabric", "adventure", 7}},
                     {"icon_url", ""}};
-  auto found = uc::read_modrinth_hit(hit, uc::Kind::Mods, "https://modrinth.com");
+  auto found = uc::found_project(as<mr::SearchHit>(hit), uc::Kind::Mods, "https://modrinth.com");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->id, "AANobbMI");
   EXPECT_EQ(found->link, "https://modrinth.com/mod/sodium%20extra");
@@ -110,19 +129,23 @@ TEST(ContentSearchReaders, ModrinthHits) {
   EXPECT_EQ(found->icon_url, std::optional<std::string>(""));
   EXPECT_FALSE(found->game_version);
 
-  EXPECT_TRUE(uc::read_modrinth_hit(hit, uc::Kind::ResourcePacks, "x")->loaders.empty());
-  auto bare = uc::read_modrinth_hit({{"project_id", "p"}}, uc::Kind::Modpacks, "https://m/");
+  EXPECT_TRUE(
+      uc::found_project(as<mr::SearchHit>(hit), uc::Kind::ResourcePacks, "x")->loaders.empty());
+  auto bare =
+      uc::found_project(as<mr::SearchHit>({{"project_id", "p"}}), uc::Kind::Modpacks, "https://m/");
   EXPECT_EQ(bare->link, "https://m/modpack/");
   EXPECT_EQ(bare->authors, std::vector<std::string>{""});
   EXPECT_FALSE(bare->icon_url);
-  auto typed = uc::read_modrinth_hit({{"project_id", "p"}, {"project_type", "shader"}},
-                                     uc::Kind::Modpacks, "https://m");
+  auto typed =
+      uc::found_project(as<mr::SearchHit>({{"project_id", "p"}, {"project_type", "shader"}}),
+                        uc::Kind::Modpacks, "https://m");
   EXPECT_EQ(typed->link, "https://m/shader/");
-  EXPECT_FALSE(uc::read_modrinth_hit({{"project_id", ""}}, uc::Kind::Mods, "x"));
-  EXPECT_FALSE(uc::read_modrinth_hit({{"project_id", 5}}, uc::Kind::Mods, "x"));
+  EXPECT_FALSE(uc::found_project(as<mr::SearchHit>({{"project_id", ""}}), uc::Kind::Mods, "x"));
+  EXPECT_FALSE(uc::found_project(as<mr::SearchHit>({{"project_id", 5}}), uc::Kind::Mods, "x"));
 
   auto reply =
-      uc::read_modrinth_reply({{"hits", {hit, {{"title", "no id"}}}}}, uc::Kind::Mods, "x");
+      uc::search_page(as<mr::SearchReply>({{"hits", {hit, {{"title", "no id"}}, "not a hit"}}}),
+                      uc::Kind::Mods, "x");
   EXPECT_EQ(reply.projects.size(), 1u);
   EXPECT_EQ(reply.total, 0u);
 }
@@ -135,7 +158,7 @@ TEST(ContentSearchReaders, CurseForgeRecords) {
                        {"authors", {{{"name", "A"}}, {{"id", 3}}, {{"name", "B"}}}},
                        {"logo", {{"url", "https://img.example/jei.png"}}},
                        {"latestFilesIndexes", {{{"gameVersion", "1.20.1"}}}}};
-  auto found = uc::read_curseforge_mod(record);
+  auto found = uc::found_project(as<cf::Mod>(record));
   ASSERT_TRUE(found);
   EXPECT_EQ(found->id, "238222");
   EXPECT_EQ(found->authors, (std::vector<std::string>{"A", "B"}));
@@ -143,9 +166,9 @@ TEST(ContentSearchReaders, CurseForgeRecords) {
   EXPECT_EQ(found->game_version, std::optional<std::string>("1.20.1"));
   EXPECT_EQ(*found->icon_url, "https://img.example/jei.png");
 
-  EXPECT_FALSE(uc::read_curseforge_mod({{"id", "238222"}}));
-  EXPECT_FALSE(uc::read_curseforge_mod({{"id", -4}}));
-  auto plain = uc::read_curseforge_mod({{"id", 1}, {"latestFilesIndexes", json::array()}});
+  EXPECT_FALSE(uc::found_project(as<cf::Mod>({{"id", "238222"}})));
+  EXPECT_FALSE(uc::found_project(as<cf::Mod>({{"id", -4}})));
+  auto plain = uc::found_project(as<cf::Mod>({{"id", 1}, {"latestFilesIndexes", json::array()}}));
   EXPECT_FALSE(plain->game_version);
   EXPECT_TRUE(plain->authors.empty());
 
@@ -153,7 +176,7 @@ TEST(ContentSearchReaders, CurseForgeRecords) {
        std::vector<std::pair<json, std::uint64_t>>{{-1, 0}, {json(), 0}, {45, 45}}) {
     json body = {{"data", json::array()}};
     if (!total.is_null()) body["pagination"] = {{"totalCount", total}};
-    EXPECT_EQ(uc::read_curseforge_reply(body).total, expected) << total;
+    EXPECT_EQ(uc::search_page(as<cf::SearchReply>(body)).total, expected) << total;
   }
 }
 
@@ -169,13 +192,7 @@ TEST(ContentSearchReaders, ReleasesNewestFirstAndTranslations) {
             0u);
 }
 
-TEST(ContentDetailReaders, CountsIdsAndBodies) {
-  const std::pair<json, std::string> counts[] = {
-      {json(0), "0"},   {json(-5), "-5"},    {json(1.5), ""},
-      {json("12"), ""}, {json(nullptr), ""}, {json(18446744073709551615ull), ""},
-  };
-  for (const auto& [value, text] : counts) EXPECT_EQ(uc::count_text(value), text) << value;
-
+TEST(ContentDetailReaders, IdsAndBodies) {
   EXPECT_EQ(uc::curseforge_id("+123"), 123);
   EXPECT_EQ(uc::curseforge_id("-4"), -4);
   for (const char* bad : {"abc", "", "+", "12 ", "++1", "1.0"}) {
@@ -187,23 +204,25 @@ TEST(ContentDetailReaders, CountsIdsAndBodies) {
 }
 
 TEST(ContentDetailReaders, FollowersAndGalleryPerPlatform) {
-  const auto modrinth = uc::read_modrinth_project(
+  const auto modrinth = uc::details_of(as<mr::Project>(
       {{"title", "T"},
        {"followers", 0},
        {"source_url", "https://github.com/o/r"},
        {"gallery",
-        {{{"url", "https://i/1.png"}}, {{"title", "no url"}}, {{"url", "https://i/2.png"}}}}});
+        {{{"url", "https://i/1.png"}}, {{"title", "no url"}}, {{"url", "https://i/2.png"}}}}}));
   EXPECT_EQ(modrinth.followers, "0");
   EXPECT_TRUE(modrinth.has_followers);
   EXPECT_EQ(modrinth.source_url, "https://github.com/o/r");
   EXPECT_FALSE(modrinth.body_is_html);
   EXPECT_EQ(modrinth.gallery_urls,
             (std::vector<std::string>{"https://i/1.png", "https://i/2.png"}));
-  EXPECT_FALSE(uc::read_modrinth_project({{"title", "T"}}).has_followers);
+  EXPECT_FALSE(uc::details_of(as<mr::Project>({{"title", "T"}})).has_followers);
 
-  const auto curseforge = uc::read_curseforge_mod(
-      {{"name", "C"}, {"thumbsUpCount", 0}, {"links", {{"sourceUrl", "https://github.com/o/r"}}}},
-      {{"data", "<p>hi</p>"}});
+  const auto curseforge =
+      uc::details_of(as<cf::Mod>({{"name", "C"},
+                                  {"thumbsUpCount", 0},
+                                  {"links", {{"sourceUrl", "https://github.com/o/r"}}}}),
+                     as<cf::DescriptionReply>({{"data", "<p>hi</p>"}}));
   EXPECT_EQ(curseforge.followers, "0");
   EXPECT_FALSE(curseforge.has_followers);
   EXPECT_EQ(curseforge.source_url, "https://github.com/o/r");
@@ -216,12 +235,7 @@ TEST(ContentDetailReaders, FollowersAndGalleryPerPlatform) {
 TEST(ContentSearchFlow, RepliesWithoutAListAreFailuresOfTheirOwn) {
   pelmo_testing::TempHome home;
   pelmo_testing::FakePlatforms platforms;
-  uc::Services services;
-  services.endpoints.mcim_mirror = platforms.mirror.base_url();
-  services.endpoints.modrinth_api = platforms.modrinth.base_url();
-  services.endpoints.curseforge_api = platforms.curseforge.base_url();
-  services.endpoints.modrinth_web = "https://modrinth.example";
-  services.http = pelmo_testing::http();
+  const auto services = flow_services(platforms);
 
   platforms.set_modrinth_search(json::array({{{"project_id", "a"}, {"slug", "s"}}}), 41);
   auto page = uc::search(services, mods_input());
@@ -245,4 +259,40 @@ TEST(ContentSearchFlow, RepliesWithoutAListAreFailuresOfTheirOwn) {
   ASSERT_FALSE(details);
   EXPECT_EQ(std::get<uc::Problem>(details.error().cause),
             (uc::Problem{uc::Problem::Reason::NotAProjectId, "not a CurseForge mod id"}));
+}
+
+// Through the real client: a member of another type is no value, a hit that is
+// no record or has no usable id is passed over, and the rest of the page stays.
+TEST(ContentSearchFlow, AnOddMemberCostsOnlyItself) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::FakePlatforms platforms;
+  const auto services = flow_services(platforms);
+
+  platforms.mirror.serve_json(
+      "/modrinth/v2/search",
+      {{"hits",
+        {{{"project_id", "a"}, {"title", 7}, {"categories", "fabric"}, {"author", "x"}},
+         "not a hit",
+         {{"project_id", json::array({"b"})}}}},
+       {"total_hits", "41"}});
+  auto page = uc::search(services, mods_input());
+  ASSERT_TRUE(page) << page.error().message();
+  EXPECT_EQ(page->total, 0u);
+  ASSERT_EQ(page->projects.size(), 1u);
+  EXPECT_EQ(page->projects[0].id, "a");
+  EXPECT_EQ(page->projects[0].title, "");
+  EXPECT_TRUE(page->projects[0].loaders.empty());
+  EXPECT_EQ(page->projects[0].authors, std::vector<std::string>{"x"});
+
+  platforms.set_curseforge_search(json::array({{{"id", 7}, {"name", {"x"}}, {"logo", "y"}},
+                                               {{"id", 18446744073709551615ull}},
+                                               {{"id", 1.5}}}),
+                                  3);
+  auto mods = uc::search(services, mods_input(uc::Platform::CurseForge));
+  ASSERT_TRUE(mods) << mods.error().message();
+  EXPECT_EQ(mods->total, 3u);
+  ASSERT_EQ(mods->projects.size(), 1u);
+  EXPECT_EQ(mods->projects[0].id, "7");
+  EXPECT_EQ(mods->projects[0].title, "");
+  EXPECT_FALSE(mods->projects[0].icon_url);
 }

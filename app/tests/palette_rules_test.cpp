@@ -16,6 +16,18 @@ namespace {
 namespace cp = ui::overlays::command_palette;
 using json = nlohmann::json;
 
+// A search reply as the content search reads it.
+template <class Reply>
+usecases::content::SearchReply reply_of(const json& body) {
+  return content::remote::read_reply<Reply>(body).value_or(Reply{});
+}
+std::expected<std::vector<cp::SearchHit>, std::string> modrinth_hits(const json& body) {
+  return cp::hits_of(reply_of<content::remote::modrinth::SearchReply>(body));
+}
+std::expected<std::vector<cp::SearchHit>, std::string> curseforge_hits(const json& body) {
+  return cp::hits_of(reply_of<content::remote::curseforge::SearchReply>(body));
+}
+
 instance::Instance make(std::string id, std::string version,
                         std::optional<instance::ModLoaderType> loader,
                         std::optional<std::uint64_t> launched = {}) {
@@ -150,7 +162,7 @@ TEST(PaletteRules, ModrinthHitsAreRead) {
                         {{"project_id", "BB"}, {"slug", "pack-slug"}, {"project_type", "modpack"}},
                         {{"project_id", "CC"}, {"title", ""}, {"project_type", "datapack"}},
                         {{"project_id", "DD"}, {"title", 7}, {"project_type", "shader"}}}}};
-  auto hits = cp::read_modrinth_hits(reply);
+  auto hits = modrinth_hits(reply);
   ASSERT_TRUE(hits);
   ASSERT_EQ(hits->size(), 4u);
   EXPECT_EQ((*hits)[0], (cp::SearchHit{"modrinth-AA",
@@ -168,8 +180,7 @@ TEST(PaletteRules, ModrinthHitsAreRead) {
   EXPECT_EQ((*hits)[2].kind, "");
   EXPECT_EQ((*hits)[3].title, "DD");
   EXPECT_EQ((*hits)[3].kind, "shader");
-  EXPECT_EQ(cp::read_modrinth_hits(json{{"error", "busy"}}).error(),
-            "the search response carried no hits");
+  EXPECT_EQ(modrinth_hits(json{{"error", "busy"}}).error(), "the search response carried no hits");
 }
 
 TEST(PaletteRules, CurseForgeRecordsAreRead) {
@@ -187,11 +198,11 @@ TEST(PaletteRules, CurseForgeRecordsAreRead) {
   };
   for (const auto& c : std::vector<Case>{
            {6, "mod"}, {12, "resourcepack"}, {4471, "modpack"}, {17, ""}, {"6", ""}}) {
-    auto hits = cp::read_curseforge_hits(json{{"data", {record(238222, c.class_id)}}});
+    auto hits = curseforge_hits(json{{"data", {record(238222, c.class_id)}}});
     ASSERT_TRUE(hits);
     EXPECT_EQ((*hits)[0].kind, c.kind) << c.class_id.dump();
   }
-  auto hits = cp::read_curseforge_hits(json{{"data", {record(238222, 6), json{{"id", "x"}}}}});
+  auto hits = curseforge_hits(json{{"data", {record(238222, 6), json{{"id", "x"}}}}});
   ASSERT_TRUE(hits);
   EXPECT_EQ((*hits)[0], (cp::SearchHit{"curseforge-238222",
                                        "Thing",
@@ -204,7 +215,7 @@ TEST(PaletteRules, CurseForgeRecordsAreRead) {
   EXPECT_EQ((*hits)[1].id, "curseforge-0");
   EXPECT_EQ((*hits)[1].author, "");
   EXPECT_EQ((*hits)[1].icon_url, "");
-  EXPECT_EQ(cp::read_curseforge_hits(json{{"data", nullptr}}).error(),
+  EXPECT_EQ(curseforge_hits(json{{"data", nullptr}}).error(),
             "the search response carried no data");
 }
 

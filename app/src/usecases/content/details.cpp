@@ -1,6 +1,6 @@
 #include "usecases/content/details.hpp"
 
-#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "content/mods/remote/list.hpp"
 #include "content/mods/remote/lookup.hpp"
@@ -10,39 +10,16 @@ namespace usecases::content {
 namespace {
 
 using json = nlohmann::json;
-
-std::string text_at(const json& object, const json::json_pointer& pointer) {
-  if (!object.is_object() || !object.contains(pointer)) return {};
-  const auto& value = object.at(pointer);
-  return value.is_string() ? value.get<std::string>() : std::string();
-}
-
-std::string text_of(const json& object, const char* key) {
-  return text_at(object, json::json_pointer(std::string("/") + key));
-}
-
-const json& member(const json& object, const char* key) {
-  static const json null;
-  if (!object.is_object()) return null;
-  auto found = object.find(key);
-  return found == object.end() ? null : *found;
-}
+namespace mr = ::content::remote::modrinth;
+namespace cf = ::content::remote::curseforge;
+using ::content::remote::count_text;
+using ::content::remote::read_reply;
 
 ::content::mods::remote::ListModsOptions lookups(const Services& services) {
   return ::content::mods::remote::online_lookups(services.modrinth(), services.curseforge());
 }
 
 }  // namespace
-
-std::string count_text(const json& value) {
-  if (value.is_number_unsigned()) {
-    const auto n = value.get<std::uint64_t>();
-    if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return {};
-    return std::to_string(n);
-  }
-  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-  return {};
-}
 
 std::string curseforge_body(std::string_view html) {
   // Descriptions that carry scripts or styles are not shown at all.
@@ -56,40 +33,32 @@ std::string curseforge_body(std::string_view html) {
   return std::string(html.substr(first, last - first + 1));
 }
 
-ProjectDetails read_modrinth_project(const json& project) {
+ProjectDetails details_of(const mr::Project& project) {
   ProjectDetails details;
-  details.title = text_of(project, "title");
-  if (member(project, "icon_url").is_string()) details.icon_url = text_of(project, "icon_url");
-  details.source_url = text_of(project, "source_url");
-  if (const auto& gallery = member(project, "gallery"); gallery.is_array()) {
-    for (const auto& entry : gallery) {
-      if (member(entry, "url").is_string()) details.gallery_urls.push_back(text_of(entry, "url"));
-    }
+  details.title = project.title.value_or("");
+  details.icon_url = project.icon_url;
+  details.source_url = project.source_url.value_or("");
+  for (const auto& item : project.gallery) {
+    if (item.url) details.gallery_urls.push_back(*item.url);
   }
-  details.downloads = count_text(member(project, "downloads"));
-  details.followers = count_text(member(project, "followers"));
-  details.has_followers =
-      project.is_object() && project.contains("followers") && !project.at("followers").is_null();
-  details.summary = text_of(project, "description");
-  details.body = text_of(project, "body");
+  details.downloads = count_text(project.downloads);
+  details.followers = count_text(project.followers);
+  details.has_followers = project.followers.given;
+  details.summary = project.description.value_or("");
+  details.body = project.body.value_or("");
   return details;
 }
 
-ProjectDetails read_curseforge_mod(const json& mod, const json& description) {
+ProjectDetails details_of(const cf::Mod& mod, const cf::DescriptionReply& description) {
   ProjectDetails details;
-  details.source_url = text_at(mod, json::json_pointer("/links/sourceUrl"));
-  details.body = curseforge_body(text_of(description, "data"));
-  details.title = text_of(mod, "name");
-  if (mod.is_object() && mod.contains(json::json_pointer("/logo/url")) &&
-      mod.at(json::json_pointer("/logo/url")).is_string()) {
-    details.icon_url = text_at(mod, json::json_pointer("/logo/url"));
-  }
-  details.downloads = count_text(member(mod, "downloadCount"));
-  const auto& thumbs = member(mod, "thumbsUpCount");
-  details.followers = count_text(thumbs);
-  details.has_followers = (thumbs.is_number_unsigned() && thumbs.get<std::uint64_t>() > 0) ||
-                          (thumbs.is_number_integer() && thumbs.get<std::int64_t>() > 0);
-  details.summary = text_of(mod, "summary");
+  if (mod.links) details.source_url = mod.links->source_url.value_or("");
+  details.body = curseforge_body(description.data.value_or(""));
+  details.title = mod.name.value_or("");
+  if (mod.logo) details.icon_url = mod.logo->url;
+  details.downloads = count_text(mod.download_count);
+  details.followers = count_text(mod.thumbs_up_count);
+  details.has_followers = mod.thumbs_up_count.value.value_or(0) > 0;
+  details.summary = mod.summary.value_or("");
   details.body_is_html = true;
   return details;
 }
@@ -99,7 +68,7 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
   if (platform == Platform::Modrinth) {
     auto project = modrinth::project(services.modrinth(), project_id);
     if (!project) return std::unexpected(Error{project.error()});
-    return read_modrinth_project(*project);
+    return details_of(read_reply<mr::Project>(*project).value_or(mr::Project{}));
   }
   const auto id = curseforge_id(project_id);
   if (!id) {
@@ -112,7 +81,10 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
   auto description = curseforge::request(
       settings, "GET", {"v1", "mods", std::to_string(*id), "description"}, json{{"markup", true}});
   if (!description) return std::unexpected(Error{description.error()});
-  return read_curseforge_mod(member(*mod, "data"), *description);
+  const auto reply = read_reply<cf::ModReply>(*mod);
+  return details_of(
+      reply && reply->data ? *reply->data : cf::Mod{},
+      read_reply<cf::DescriptionReply>(*description).value_or(cf::DescriptionReply{}));
 }
 
 std::vector<::content::ResolvedMod> list_mods(const Services& services,

@@ -2,8 +2,6 @@
 // One online project's details as its platform describes it, and which of the
 // instance's mod files belong to it.
 
-#include <nlohmann/json.hpp>
-
 #include <expected>
 #include <optional>
 #include <string>
@@ -11,6 +9,8 @@
 #include <vector>
 
 #include "content/mods/remote/project.hpp"
+#include "content/remote/curseforge/records.hpp"
+#include "content/remote/modrinth/records.hpp"
 #include "content/resolved_mod.hpp"
 #include "usecases/content/content.hpp"
 
@@ -30,13 +30,12 @@ struct ProjectDetails {
   std::vector<std::string> gallery_urls;
 };
 
-// The decimal form of an integer that fits 64 signed bits; "" for anything else.
-std::string count_text(const nlohmann::json& value);
 // The description as shown: empty when it carries a script or style element.
 std::string curseforge_body(std::string_view html);
 
-ProjectDetails read_modrinth_project(const nlohmann::json& project);
-ProjectDetails read_curseforge_mod(const nlohmann::json& mod, const nlohmann::json& description);
+ProjectDetails details_of(const ::content::remote::modrinth::Project& project);
+ProjectDetails details_of(const ::content::remote::curseforge::Mod& mod,
+                          const ::content::remote::curseforge::DescriptionReply& description);
 
 // Asks the project's platform (for CurseForge the mod and its description). Blocks.
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "content/remote/translation.hpp"
 #include "curseforge/client.hpp"
 #include "install/metadata.hpp"
 #include "shared/url.hpp"
@@ -14,36 +15,22 @@ namespace usecases::content {
 namespace {
 
 using nlohmann::json;
-
-std::string text_of(const json& object, std::string_view key) {
-  if (!object.is_object()) return {};
-  auto found = object.find(key);
-  if (found == object.end() || !found->is_string()) return {};
-  return found->get<std::string>();
-}
-
-const json* at_pointer(const json& value, const char* pointer) {
-  const json::json_pointer ptr(pointer);
-  if (!value.contains(ptr)) return nullptr;
-  return &value.at(ptr);
-}
+namespace mr = ::content::remote::modrinth;
+namespace cf = ::content::remote::curseforge;
 
 std::uint64_t offset_of(std::uint64_t page) {
   return (std::max<std::uint64_t>(page, 1) - 1) * kPageSize;
 }
 
-// A reply that parsed but holds no result list: the service's own error
-// object, or something else that is not a search reply.
-std::optional<Problem> unreadable(const json& body, const char* list) {
-  if (body.is_object()) {
-    if (auto found = body.find(list); found != body.end() && found->is_array()) return std::nullopt;
-    for (const char* member : {"description", "error", "message"}) {
-      if (auto found = body.find(member); found != body.end() && found->is_string()) {
-        return Problem{Problem::Reason::ServiceError, found->get<std::string>()};
-      }
-    }
+// A reply that holds no result list: the service's own error object, or
+// something else that is not a search reply.
+template <class Reply>
+std::optional<Problem> unreadable(const Reply& reply, bool listed, std::string_view list) {
+  if (listed) return std::nullopt;
+  for (const auto* said : {&reply.description, &reply.error, &reply.message}) {
+    if (*said) return Problem{Problem::Reason::ServiceError, **said};
   }
-  return Problem{Problem::Reason::BadReply, std::string("The reply has no \"") + list + "\" list"};
+  return Problem{Problem::Reason::BadReply, "The reply has no \"" + std::string(list) + "\" list"};
 }
 
 }  // namespace
@@ -94,7 +81,9 @@ modrinth::SearchParams modrinth_params(const SearchInput& input) {
   const auto query = shared::utf8::trim(input.query);
   if (!query.empty()) params.query = std::string(query);
   json facets = json::array();
-  facets.push_back({"project_type:" + std::string(modrinth_project_type(input.kind))});
+  if (!input.every_kind) {
+    facets.push_back({"project_type:" + std::string(modrinth_project_type(input.kind))});
+  }
   auto group = [&](const std::vector<std::string>& values, std::string_view prefix) {
     json list = json::array();
     for (const auto& value : values) list.push_back(std::string(prefix) + value);
@@ -105,7 +94,7 @@ modrinth::SearchParams modrinth_params(const SearchInput& input) {
   }
   if (!input.versions.empty()) group(input.versions, "versions:");
   if (!input.categories.empty()) group(input.categories, "categories:");
-  params.facets = facets.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (!facets.empty()) params.facets = facets.dump(-1, ' ', false, json::error_handler_t::replace);
   params.offset = offset_of(input.page);
   params.limit = kPageSize;
   return params;
@@ -114,7 +103,7 @@ modrinth::SearchParams modrinth_params(const SearchInput& input) {
 json curseforge_query(const SearchInput& input) {
   json query = json::object();
   query["gameId"] = curseforge::kMinecraftGameId;
-  query["classId"] = curseforge_class_id(input.kind);
+  if (!input.every_kind) query["classId"] = curseforge_class_id(input.kind);
   query["index"] = offset_of(input.page);
   query["pageSize"] = kPageSize;
   const auto text = shared::utf8::trim(input.query);
@@ -147,108 +136,95 @@ json curseforge_query(const SearchInput& input) {
   return query;
 }
 
-std::optional<FoundProject> read_modrinth_hit(const json& hit, Kind kind,
-                                              std::string_view website) {
-  if (!hit.is_object()) return std::nullopt;
+std::optional<FoundProject> found_project(const mr::SearchHit& hit, Kind kind,
+                                          std::string_view website) {
+  if (!hit.project_id || hit.project_id->empty()) return std::nullopt;
   FoundProject found;
-  found.id = text_of(hit, "project_id");
-  if (found.id.empty()) return std::nullopt;
-  auto type = hit.find("project_type");
-  const std::string project_type = type != hit.end() && type->is_string()
-                                       ? type->get<std::string>()
-                                       : std::string(modrinth_project_type(kind));
+  found.id = *hit.project_id;
+  const std::string project_type =
+      hit.project_type.value_or(std::string(modrinth_project_type(kind)));
   std::string base(website);
   while (!base.empty() && base.back() == '/') base.pop_back();
   found.link = base + "/" + shared::encode_segment(project_type) + "/" +
-               shared::encode_segment(text_of(hit, "slug"));
-  found.title = text_of(hit, "title");
-  found.authors = {text_of(hit, "author")};
-  found.summary = text_of(hit, "description");
-  auto categories = hit.find("categories");
-  if (kind != Kind::ResourcePacks && categories != hit.end() && categories->is_array()) {
+               shared::encode_segment(hit.slug.value_or(""));
+  found.title = hit.title.value_or("");
+  found.authors = {hit.author.value_or("")};
+  found.summary = hit.description.value_or("");
+  if (kind != Kind::ResourcePacks) {
     for (std::string_view loader : {"fabric", "forge", "quilt", "neoforge"}) {
-      bool present = std::ranges::any_of(*categories, [&](const json& c) {
-        return c.is_string() && c.get_ref<const std::string&>() == loader;
-      });
-      if (present) found.loaders.emplace_back(loader);
-    }
-  }
-  auto icon = hit.find("icon_url");
-  if (icon != hit.end() && icon->is_string()) found.icon_url = icon->get<std::string>();
-  return found;
-}
-
-std::optional<FoundProject> read_curseforge_mod(const json& record) {
-  if (!record.is_object()) return std::nullopt;
-  auto id_member = record.find("id");
-  if (id_member == record.end() || !id_member->is_number_integer()) return std::nullopt;
-  if (!id_member->is_number_unsigned() && id_member->get<std::int64_t>() < 0) return std::nullopt;
-  FoundProject found;
-  found.id = std::to_string(id_member->get<std::uint64_t>());
-  if (const auto* site = at_pointer(record, "/links/websiteUrl"); site && site->is_string()) {
-    found.link = site->get<std::string>();
-  }
-  found.title = text_of(record, "name");
-  if (auto authors = record.find("authors"); authors != record.end() && authors->is_array()) {
-    for (const auto& author : *authors) {
-      if (author.is_object() && author.contains("name") && author["name"].is_string()) {
-        found.authors.push_back(author["name"].get<std::string>());
+      if (std::ranges::find(hit.categories, loader) != hit.categories.end()) {
+        found.loaders.emplace_back(loader);
       }
     }
   }
-  found.summary = text_of(record, "summary");
-  if (const auto* version = at_pointer(record, "/latestFilesIndexes/0/gameVersion");
-      version && version->is_string()) {
-    found.game_version = version->get<std::string>();
-  }
-  if (const auto* logo = at_pointer(record, "/logo/url"); logo && logo->is_string()) {
-    found.icon_url = logo->get<std::string>();
-  }
+  found.icon_url = hit.icon_url;
   return found;
 }
 
-SearchPage read_modrinth_reply(const json& reply, Kind kind, std::string_view website) {
-  SearchPage out;
-  if (!reply.is_object()) return out;
-  if (auto total = reply.find("total_hits"); total != reply.end() && total->is_number_unsigned()) {
-    out.total = total->get<std::uint64_t>();
+std::optional<FoundProject> found_project(const cf::Mod& mod) {
+  if (!mod.id || *mod.id < 0) return std::nullopt;
+  FoundProject found;
+  found.id = std::to_string(*mod.id);
+  if (mod.links && mod.links->website_url) found.link = *mod.links->website_url;
+  found.title = mod.name.value_or("");
+  for (const auto& author : mod.authors) {
+    if (author && author->name) found.authors.push_back(*author->name);
   }
-  if (auto hits = reply.find("hits"); hits != reply.end() && hits->is_array()) {
-    for (const auto& hit : *hits) {
-      if (auto found = read_modrinth_hit(hit, kind, website)) out.projects.push_back(*found);
-    }
+  found.summary = mod.summary.value_or("");
+  if (!mod.latest_files_indexes.empty() && mod.latest_files_indexes.front()) {
+    found.game_version = mod.latest_files_indexes.front()->game_version;
+  }
+  if (mod.logo) found.icon_url = mod.logo->url;
+  return found;
+}
+
+SearchPage search_page(const mr::SearchReply& reply, Kind kind, std::string_view website) {
+  SearchPage out;
+  out.total = reply.total_hits.value_or(0);
+  if (!reply.hits) return out;
+  for (const auto& hit : *reply.hits) {
+    if (!hit) continue;
+    if (auto found = found_project(*hit, kind, website)) out.projects.push_back(std::move(*found));
   }
   return out;
 }
 
-SearchPage read_curseforge_reply(const json& reply) {
+SearchPage search_page(const cf::SearchReply& reply) {
   SearchPage out;
-  if (!reply.is_object()) return out;
-  if (const auto* total = at_pointer(reply, "/pagination/totalCount");
-      total && total->is_number_integer()) {
-    if (total->is_number_unsigned() || total->get<std::int64_t>() > 0) {
-      out.total = total->get<std::uint64_t>();
-    }
-  }
-  if (auto data = reply.find("data"); data != reply.end() && data->is_array()) {
-    for (const auto& record : *data) {
-      if (auto found = read_curseforge_mod(record)) out.projects.push_back(*found);
-    }
+  if (reply.pagination) out.total = reply.pagination->total_count.value_or(0);
+  if (!reply.data) return out;
+  for (const auto& mod : *reply.data) {
+    if (!mod) continue;
+    if (auto found = found_project(*mod)) out.projects.push_back(std::move(*found));
   }
   return out;
 }
 
-std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input) {
+std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input) {
   if (input.platform == Platform::CurseForge) {
     auto body = curseforge::get_v1(services.curseforge(), curseforge_query(input));
     if (!body) return std::unexpected(Error{body.error()});
-    if (auto failed = unreadable(*body, "data")) return std::unexpected(Error{std::move(*failed)});
-    return read_curseforge_reply(*body);
+    return ::content::remote::read_reply<cf::SearchReply>(*body).value_or(cf::SearchReply{});
   }
   auto body = modrinth::search(services.modrinth(), modrinth_params(input));
   if (!body) return std::unexpected(Error{body.error()});
-  if (auto failed = unreadable(*body, "hits")) return std::unexpected(Error{std::move(*failed)});
-  return read_modrinth_reply(*body, input.kind, services.endpoints.modrinth_web);
+  return ::content::remote::read_reply<mr::SearchReply>(*body).value_or(mr::SearchReply{});
+}
+
+std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input) {
+  auto reply = search_reply(services, input);
+  if (!reply) return std::unexpected(reply.error());
+  if (const auto* found = std::get_if<cf::SearchReply>(&*reply)) {
+    if (auto failed = unreadable(*found, found->data.has_value(), "data")) {
+      return std::unexpected(Error{std::move(*failed)});
+    }
+    return search_page(*found);
+  }
+  const auto& found = std::get<mr::SearchReply>(*reply);
+  if (auto failed = unreadable(found, found.hits.has_value(), "hits")) {
+    return std::unexpected(Error{std::move(*failed)});
+  }
+  return search_page(found, input.kind, services.endpoints.modrinth_web);
 }
 
 std::expected<std::vector<std::pair<std::string, std::string>>, Error> translations(
@@ -276,19 +252,12 @@ std::expected<std::vector<std::pair<std::string, std::string>>, Error> translati
 
 std::vector<std::pair<std::string, std::string>> read_translations(const json& reply) {
   std::vector<std::pair<std::string, std::string>> pairs;
-  if (!reply.is_array()) return pairs;
-  for (const auto& entry : reply) {
-    if (!entry.is_object()) continue;
-    std::string id;
-    if (auto p = entry.find("project_id"); p != entry.end() && p->is_string()) {
-      id = p->get<std::string>();
-    } else if (auto m = entry.find("modid"); m != entry.end() && m->is_number_unsigned()) {
-      id = std::to_string(m->get<std::uint64_t>());
-    }
-    auto t = entry.find("translated");
-    if (id.empty() || t == entry.end() || !t->is_string() || t->get<std::string>().empty())
-      continue;
-    pairs.emplace_back(std::move(id), t->get<std::string>());
+  for (auto& entry : ::content::remote::read_list<::content::remote::Translation>(reply)) {
+    std::string id = entry.project_id ? std::move(*entry.project_id)
+                     : entry.modid    ? std::to_string(*entry.modid)
+                                      : std::string();
+    if (id.empty() || !entry.translated || entry.translated->empty()) continue;
+    pairs.emplace_back(std::move(id), std::move(*entry.translated));
   }
   return pairs;
 }

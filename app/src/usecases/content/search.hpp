@@ -11,8 +11,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "content/remote/curseforge/records.hpp"
+#include "content/remote/modrinth/records.hpp"
 #include "install/error.hpp"
 #include "modrinth/client.hpp"
 #include "usecases/content/content.hpp"
@@ -31,6 +34,8 @@ struct SearchInput {
   std::uint64_t page = 1;
   Platform platform = Platform::Modrinth;
   Kind kind = Kind::Mods;
+  // Every kind of project: no type or class filter (the quick search).
+  bool every_kind = false;
 };
 
 // One project of a result page.
@@ -63,13 +68,23 @@ std::vector<int> curseforge_loader_types(const std::vector<std::string>& loaders
 modrinth::SearchParams modrinth_params(const SearchInput& input);
 nlohmann::json curseforge_query(const SearchInput& input);
 
-// `website` is the Modrinth site the links point to.
-std::optional<FoundProject> read_modrinth_hit(const nlohmann::json& hit, Kind kind,
-                                              std::string_view website);
-std::optional<FoundProject> read_curseforge_mod(const nlohmann::json& record);
-SearchPage read_modrinth_reply(const nlohmann::json& reply, Kind kind, std::string_view website);
-SearchPage read_curseforge_reply(const nlohmann::json& reply);
+// One search's reply as its platform gave it; a body that is no object reads
+// as a reply without a list.
+using SearchReply = std::variant<::content::remote::modrinth::SearchReply,
+                                 ::content::remote::curseforge::SearchReply>;
 
+// The projects of a reply: a hit without a project id, or a mod without a
+// whole non-negative id, is passed over. `website` is the Modrinth site the
+// links point to.
+std::optional<FoundProject> found_project(const ::content::remote::modrinth::SearchHit& hit,
+                                          Kind kind, std::string_view website);
+std::optional<FoundProject> found_project(const ::content::remote::curseforge::Mod& mod);
+SearchPage search_page(const ::content::remote::modrinth::SearchReply& reply, Kind kind,
+                       std::string_view website);
+SearchPage search_page(const ::content::remote::curseforge::SearchReply& reply);
+
+// Asks the platform the question. Blocks.
+std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input);
 // One page of results; a reply without a result list is the service's own
 // error or a bad reply. Blocks.
 std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input);

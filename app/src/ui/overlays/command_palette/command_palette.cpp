@@ -259,18 +259,11 @@ std::vector<FetchedIcon> fetch_icons(const std::vector<SearchHit>& hits, const S
 std::expected<std::vector<SearchHit>, common::Failure> search(const std::string& platform,
                                                               const std::string& query,
                                                               const Services& services) {
-  auto read = [](auto hits) -> std::expected<std::vector<SearchHit>, common::Failure> {
-    if (!hits) return std::unexpected(common::Failure{common::FailureKind::BadReply, hits.error()});
-    return std::move(*hits);
-  };
-  if (platform == kCurseForge) {
-    auto reply = curseforge::get_v1(services.curseforge, curseforge_search(query));
-    if (!reply) return std::unexpected(common::failure_of(reply.error()));
-    return read(read_curseforge_hits(*reply));
-  }
-  auto reply = modrinth::search(services.modrinth, modrinth_search(query));
+  auto reply = usecases::content::search_reply(services.content, search_input(platform, query));
   if (!reply) return std::unexpected(common::failure_of(reply.error()));
-  return read(read_modrinth_hits(*reply));
+  auto hits = hits_of(*reply);
+  if (!hits) return std::unexpected(common::Failure{common::FailureKind::BadReply, hits.error()});
+  return std::move(*hits);
 }
 
 void apply_results(Palette& p, std::vector<SearchHit> hits,
@@ -331,8 +324,7 @@ Services Services::defaults(const Wiring& wiring) {
   const auto content_services = content::wiring::make_services(wiring, nullptr);
   Services services;
   services.instances_root = wiring.paths.instances_dir;
-  services.modrinth = content_services.modrinth();
-  services.curseforge = content_services.curseforge();
+  services.content = content_services;
   services.fetch_icon = [cache = content_services.http_cache](const std::string& url) {
     return content::icon::fetch_icon(url, cache);
   };

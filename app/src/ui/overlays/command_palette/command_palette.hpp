@@ -17,13 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "curseforge/client.hpp"
 #include "instance/instances.hpp"
-#include "modrinth/client.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/command_palette/palette_rules.hpp"
 #include "ui/wiring.hpp"
+#include "usecases/content/search.hpp"
 
 namespace ui::overlays::command_palette {
 
@@ -34,8 +33,8 @@ inline constexpr const char* kSearchTarget =
 // What the controller reaches outside the UI; `defaults` gives the program's.
 struct Services {
   std::filesystem::path instances_root;
-  modrinth::Settings modrinth;
-  curseforge::Settings curseforge;
+  // The platforms the online search asks, through the content search.
+  usecases::content::Services content;
   // An icon's bytes (blocks); nothing when it cannot be had.
   std::function<std::optional<std::string>(const std::string& url)> fetch_icon;
   std::chrono::milliseconds icon_timeout{10'000};

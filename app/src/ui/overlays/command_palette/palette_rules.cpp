@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
-#include "curseforge/client.hpp"
 #include "ui/views/game/instance_match.hpp"
 
 namespace ui::overlays::command_palette {
 
 namespace {
 
-using nlohmann::json;
-
-// A missing key or a value that is not a string reads as "".
-std::string text_field(const json& object, std::string_view key) {
-  if (!object.is_object()) return {};
-  auto found = object.find(key);
-  if (found == object.end() || !found->is_string()) return {};
-  return found->get<std::string>();
-}
+namespace mr = ::content::remote::modrinth;
+namespace cf = ::content::remote::curseforge;
 
 bool is_loader(std::string_view name) {
   return name == "fabric" || name == "forge" || name == "quilt" || name == "neoforge";
@@ -178,93 +170,69 @@ std::size_t wrap(std::size_t current, long long delta, std::size_t count) {
   return static_cast<std::size_t>(moved);
 }
 
-modrinth::SearchParams modrinth_search(std::string_view query) {
-  modrinth::SearchParams params;
-  params.query = std::string(query);
-  params.offset = 0;
-  params.limit = kSearchLimit;
-  return params;
+usecases::content::SearchInput search_input(std::string_view platform, std::string_view query) {
+  usecases::content::SearchInput input;
+  input.query = std::string(query);
+  input.platform = platform == kCurseForge ? usecases::content::Platform::CurseForge
+                                           : usecases::content::Platform::Modrinth;
+  // No class, type or loader filter, so every kind of project is found.
+  input.every_kind = true;
+  return input;
 }
 
-json curseforge_search(std::string_view query) {
-  // The official API answers nothing without the game; no class or loader
-  // filter, so every kind of project is found.
-  return {{"gameId", curseforge::kMinecraftGameId},
-          {"searchFilter", std::string(query)},
-          {"index", 0},
-          {"pageSize", kSearchLimit}};
-}
-
-std::expected<std::vector<SearchHit>, std::string> read_modrinth_hits(const json& reply) {
-  if (!reply.is_object() || !reply.contains("hits") || !reply["hits"].is_array()) {
-    return std::unexpected("the search response carried no hits");
+SearchHit modrinth_hit(const mr::SearchHit& hit) {
+  SearchHit item;
+  item.project_id = hit.project_id.value_or("");
+  item.id = "modrinth-" + item.project_id;
+  for (const auto* title : {&hit.title, &hit.slug, &hit.project_id}) {
+    item.title = title->value_or("");
+    if (!item.title.empty()) break;
   }
+  item.author = hit.author.value_or("");
+  item.icon_url = hit.icon_url.value_or("");
+  for (const auto& category : hit.display_categories) {
+    if (is_loader(category)) item.loaders.push_back(category);
+  }
+  const auto type = hit.project_type.value_or("");
+  if (type == "mod" || type == "modpack" || type == "resourcepack" || type == "shader") {
+    item.kind = type;
+  }
+  item.platform = kModrinth;
+  return item;
+}
+
+SearchHit curseforge_hit(const cf::Mod& mod) {
+  SearchHit item;
+  item.project_id = mod.id ? std::to_string(*mod.id) : "0";
+  item.id = "curseforge-" + item.project_id;
+  item.title = mod.name.value_or("");
+  if (!mod.authors.empty() && mod.authors.front()) {
+    item.author = mod.authors.front()->name.value_or("");
+  }
+  if (mod.logo) item.icon_url = mod.logo->thumbnail_url.value_or("");
+  for (const auto& category : mod.categories) {
+    if (category.slug && is_loader(*category.slug)) item.loaders.push_back(*category.slug);
+  }
+  const auto class_id = mod.class_id.value_or(-1);
+  item.kind = class_id == 6      ? "mod"
+              : class_id == 12   ? "resourcepack"
+              : class_id == 4471 ? "modpack"
+                                 : "";
+  item.platform = kCurseForge;
+  return item;
+}
+
+std::expected<std::vector<SearchHit>, std::string> hits_of(
+    const usecases::content::SearchReply& reply) {
   std::vector<SearchHit> out;
-  for (const auto& hit : reply["hits"]) {
-    SearchHit item;
-    item.project_id = text_field(hit, "project_id");
-    item.id = "modrinth-" + item.project_id;
-    for (const char* key : {"title", "slug", "project_id"}) {
-      item.title = text_field(hit, key);
-      if (!item.title.empty()) break;
-    }
-    item.author = text_field(hit, "author");
-    item.icon_url = text_field(hit, "icon_url");
-    if (hit.is_object() && hit.contains("display_categories") &&
-        hit["display_categories"].is_array()) {
-      for (const auto& category : hit["display_categories"]) {
-        if (category.is_string() && is_loader(category.get_ref<const std::string&>())) {
-          item.loaders.push_back(category.get<std::string>());
-        }
-      }
-    }
-    const auto type = text_field(hit, "project_type");
-    if (type == "mod" || type == "modpack" || type == "resourcepack" || type == "shader") {
-      item.kind = type;
-    }
-    item.platform = kModrinth;
-    out.push_back(std::move(item));
+  if (const auto* found = std::get_if<cf::SearchReply>(&reply)) {
+    if (!found->data) return std::unexpected("the search response carried no data");
+    for (const auto& mod : *found->data) out.push_back(curseforge_hit(mod ? *mod : cf::Mod{}));
+    return out;
   }
-  return out;
-}
-
-std::expected<std::vector<SearchHit>, std::string> read_curseforge_hits(const json& reply) {
-  if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_array()) {
-    return std::unexpected("the search response carried no data");
-  }
-  std::vector<SearchHit> out;
-  for (const auto& record : reply["data"]) {
-    SearchHit item;
-    const bool numbered =
-        record.is_object() && record.contains("id") && record["id"].is_number_integer();
-    item.project_id = numbered ? std::to_string(record["id"].get<long long>()) : "0";
-    item.id = "curseforge-" + item.project_id;
-    item.title = text_field(record, "name");
-    if (record.is_object() && record.contains("authors") && record["authors"].is_array() &&
-        !record["authors"].empty()) {
-      item.author = text_field(record["authors"][0], "name");
-    }
-    const json::json_pointer logo("/logo/thumbnailUrl");
-    if (record.is_object() && record.contains(logo) && record[logo].is_string()) {
-      item.icon_url = record[logo].get<std::string>();
-    }
-    if (record.is_object() && record.contains("categories") && record["categories"].is_array()) {
-      for (const auto& category : record["categories"]) {
-        auto slug = text_field(category, "slug");
-        if (is_loader(slug)) item.loaders.push_back(std::move(slug));
-      }
-    }
-    const auto class_id =
-        record.is_object() && record.contains("classId") && record["classId"].is_number_integer()
-            ? record["classId"].get<long long>()
-            : -1;
-    item.kind = class_id == 6      ? "mod"
-                : class_id == 12   ? "resourcepack"
-                : class_id == 4471 ? "modpack"
-                                   : "";
-    item.platform = kCurseForge;
-    out.push_back(std::move(item));
-  }
+  const auto& found = std::get<mr::SearchReply>(reply);
+  if (!found.hits) return std::unexpected("the search response carried no hits");
+  for (const auto& hit : *found.hits) out.push_back(modrinth_hit(hit ? *hit : mr::SearchHit{}));
   return out;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // The command palette's rules without the UI: its commands, the entries of each
 // page for a typed query, their layout in the list, the highlight's wrap, and
-// the quick online search's request and reply on Modrinth and CurseForge.
-
-#include <nlohmann/json.hpp>
+// the quick online search's question and the entries of its reply.
 
 #include <cstddef>
 #include <expected>
@@ -15,8 +13,8 @@
 #include <vector>
 
 #include "instance/instances.hpp"
-#include "modrinth/client.hpp"
 #include "ui/overlays/content/entry.hpp"
+#include "usecases/content/search.hpp"
 
 namespace ui::overlays::command_palette {
 
@@ -29,7 +27,6 @@ inline constexpr std::string_view kCurseForge = "curseforge";
 inline constexpr double kHeaderHeight = 23;
 inline constexpr double kRowHeight = 40;
 inline constexpr double kTaggedRowHeight = 46;
-inline constexpr std::size_t kSearchLimit = 20;
 
 struct OpenPage {
   std::string page;
@@ -142,11 +139,15 @@ struct SearchHit {
   bool operator==(const SearchHit&) const = default;
 };
 
-modrinth::SearchParams modrinth_search(std::string_view query);
-nlohmann::json curseforge_search(std::string_view query);
-std::expected<std::vector<SearchHit>, std::string> read_modrinth_hits(const nlohmann::json& reply);
-std::expected<std::vector<SearchHit>, std::string> read_curseforge_hits(
-    const nlohmann::json& reply);
+// The question of the quick search on `platform` (kModrinth, kCurseForge): the
+// words as typed, every kind of project, the first page.
+usecases::content::SearchInput search_input(std::string_view platform, std::string_view query);
+SearchHit modrinth_hit(const ::content::remote::modrinth::SearchHit& hit);
+SearchHit curseforge_hit(const ::content::remote::curseforge::Mod& mod);
+// Every entry of the reply's list, or why it has none; an entry that is not a
+// record is shown as an empty one.
+std::expected<std::vector<SearchHit>, std::string> hits_of(
+    const usecases::content::SearchReply& reply);
 
 PaletteEntry result_entry(const SearchHit& hit);
 

@@ -1,49 +1,24 @@
 #include "content/mods/remote/lookup.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <optional>
 
+#include "content/remote/curseforge/records.hpp"
+#include "content/remote/modrinth/records.hpp"
 #include "curseforge/fingerprint.hpp"
 #include "logging/log.hpp"
 
 namespace content::mods::remote {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+namespace mr = content::remote::modrinth;
+namespace cf = content::remote::curseforge;
+using content::remote::read_reply;
 
 namespace {
 
 constexpr std::string_view kTarget = "content::mods::remote";
-
-// Text members count only when they are JSON strings.
-std::optional<std::string> text(const json& object, std::string_view key) {
-  if (!object.is_object()) return std::nullopt;
-  auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
-std::optional<std::string> text_at(const json& value, const char* pointer) {
-  try {
-    const json& found = value.at(json::json_pointer(pointer));
-    if (found.is_string()) return found.get<std::string>();
-  } catch (const json::exception&) {
-  }
-  return std::nullopt;
-}
-
-std::vector<std::string> texts(const json& object, std::string_view key) {
-  std::vector<std::string> out;
-  if (!object.is_object()) return out;
-  auto it = object.find(key);
-  if (it == object.end() || !it->is_array()) return out;
-  for (const auto& item : *it) {
-    if (item.is_string()) out.push_back(item.get<std::string>());
-  }
-  return out;
-}
 
 LookupResult modrinth_lookup(const modrinth::Settings& settings,
                              const std::vector<std::string>& digests, RemoteCache& cache,
@@ -61,59 +36,57 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
   }
   if (versions->empty()) return result;
 
+  std::map<std::string, mr::Version> read_versions;  // of the digests asked about
   std::vector<std::string> project_ids;
-  for (const auto& [digest, version] : *versions) {
-    if (auto id = text(version, "project_id")) project_ids.push_back(*id);
+  for (const auto& [digest, body] : *versions) {
+    auto version = read_reply<mr::Version>(body);
+    if (!version) continue;
+    if (version->project_id) project_ids.push_back(*version->project_id);
+    // Only digests that were asked about are recorded.
+    if (std::find(digests.begin(), digests.end(), digest) == digests.end()) continue;
+    read_versions.emplace(digest, std::move(*version));
   }
   auto fetched = modrinth::projects(settings, project_ids);
   if (!fetched) {
     logging::warn(kTarget, "Failed to fetch Modrinth projects: {}", fetched.error().message());
     return result;
   }
-  std::map<std::string, const json*> projects;
-  if (fetched->is_array()) {
-    for (const auto& project : *fetched) {
-      if (auto id = text(project, "id")) projects.emplace(*id, &project);
-    }
+  std::map<std::string, mr::Project> projects;
+  for (auto& project : content::remote::read_list<mr::Project>(*fetched)) {
+    if (project.id) projects.emplace(*project.id, std::move(project));
   }
 
   const std::uint64_t ts = now();
-  for (const auto& [digest, version] : *versions) {
-    // Only digests that were asked about are recorded.
-    if (std::find(digests.begin(), digests.end(), digest) == digests.end()) continue;
+  for (const auto& [digest, version] : read_versions) {
     // Known to the platform, but its project could not be read: no answer, so a
     // stored project id stays.
-    auto project_id = text(version, "project_id");
-    if (!project_id) continue;
-    auto found = projects.find(*project_id);
-    if (found == projects.end() || !found->second->is_object()) continue;
-    const json& project = *found->second;
-    auto team = text(project, "team");
-    if (!team) continue;
+    if (!version.project_id) continue;
+    auto found = projects.find(*version.project_id);
+    if (found == projects.end() || !found->second.team) continue;
+    const mr::Project& project = found->second;
 
     RemoteCacheEntry entry;
-    if (auto members = modrinth::team_members(settings, *team); !members) {
+    if (auto members = modrinth::team_members(settings, *project.team); !members) {
       logging::warn(kTarget, "Failed to fetch Modrinth team members: {}",
                     members.error().message());
-    } else if (members->is_array()) {
-      for (const auto& member : *members) {
-        if (auto name = text_at(member, "/user/username")) entry.authors.push_back(*name);
+    } else {
+      for (const auto& member : content::remote::read_list<mr::TeamMember>(*members)) {
+        if (member.user && member.user->username) entry.authors.push_back(*member.user->username);
       }
     }
     entry.ts = ts;
     entry.platform = ModPlatform::Modrinth;
-    entry.project_id = *project_id;
-    entry.version_id = text(version, "id");
-    entry.name = text(project, "title").value_or("");
-    entry.description = text(project, "description");
-    entry.icon_url = text(project, "icon_url");
-    if (auto files = version.find("files");
-        files != version.end() && files->is_array() && !files->empty()) {
-      entry.download_url = text(files->front(), "url");
+    entry.project_id = *version.project_id;
+    entry.version_id = version.id;
+    entry.name = project.title.value_or("");
+    entry.description = project.description;
+    entry.icon_url = project.icon_url;
+    if (!version.files.empty() && version.files.front()) {
+      entry.download_url = version.files.front()->url;
     }
-    entry.version_number = text(version, "version_number");
-    entry.loaders = texts(version, "loaders");
-    entry.game_versions = texts(version, "game_versions");
+    entry.version_number = version.version_number;
+    entry.loaders = version.loaders;
+    entry.game_versions = version.game_versions;
 
     cache.insert_or_assign(digest, entry);
     result.ids.insert_or_assign(digest, entry.project_id);
@@ -151,34 +124,21 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
     logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", reply.error().message());
     return result;
   }
-  const json* matches = nullptr;
-  try {
-    matches = &reply->at(json::json_pointer("/data/exactMatches"));
-  } catch (const json::exception&) {
-  }
+  auto read = read_reply<cf::FingerprintReply>(*reply);
   // Without the list there is no answer (a refused key, a mirror hiccup).
-  if (!matches || !matches->is_array()) return result;
+  if (!read || !read->data || !read->data->exact_matches) return result;
 
   // Every fingerprinted file is unknown unless a match says otherwise (also one
   // whose fingerprint a later file replaced: it can never be told apart).
   for (const auto& digest : fingerprinted) result.ids.insert_or_assign(digest, std::nullopt);
   std::vector<std::string> incomplete;  // matched, but the mod could not be fetched
   const std::uint64_t ts = now();
-  for (const auto& match : *matches) {
-    if (!match.is_object() || !match.contains("file")) continue;
-    const json& file = match["file"];
-    if (!file.is_object()) continue;
-    auto fp = file.find("fileFingerprint");
-    if (fp == file.end() || !fp->is_number_unsigned()) continue;
-    auto digest = asked.find(static_cast<std::uint32_t>(fp->get<std::uint64_t>()));
+  for (const auto& match : *read->data->exact_matches) {
+    if (!match.file || !match.file->file_fingerprint || !match.file->mod_id) continue;
+    const cf::File& file = *match.file;
+    auto digest = asked.find(static_cast<std::uint32_t>(*file.file_fingerprint));
     if (digest == asked.end()) continue;
-    auto mod_id = file.find("modId");
-    if (mod_id == file.end() || !mod_id->is_number_integer() ||
-        (mod_id->is_number_unsigned() &&
-         mod_id->get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()})) {
-      continue;
-    }
-    const std::int64_t id = mod_id->get<std::int64_t>();
+    const std::int64_t id = *file.mod_id;
 
     auto mod = curseforge::get_mod(settings, id);
     if (!mod) {
@@ -186,25 +146,22 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
       incomplete.push_back(digest->second);
       continue;
     }
-    const json data = mod->is_object() ? mod->value("data", json()) : json();
+    const auto mod_reply = read_reply<cf::ModReply>(*mod);
+    const cf::Mod data = mod_reply && mod_reply->data ? *mod_reply->data : cf::Mod{};
     RemoteCacheEntry entry;
     entry.ts = ts;
     entry.platform = ModPlatform::CurseForge;
     entry.project_id = std::to_string(id);
-    if (auto file_id = file.find("id"); file_id != file.end() && file_id->is_number_integer()) {
-      entry.version_id = std::to_string(file_id->get<std::int64_t>());
+    if (file.id) entry.version_id = std::to_string(*file.id);
+    entry.name = data.name.value_or("");
+    entry.description = data.summary;
+    if (data.logo) entry.icon_url = data.logo->url;
+    for (const auto& author : data.authors) {
+      if (author && author->name) entry.authors.push_back(*author->name);
     }
-    entry.name = text(data, "name").value_or("");
-    entry.description = text(data, "summary");
-    entry.icon_url = text_at(data, "/logo/url");
-    if (data.is_object() && data.contains("authors") && data["authors"].is_array()) {
-      for (const auto& author : data["authors"]) {
-        if (auto name = text(author, "name")) entry.authors.push_back(*name);
-      }
-    }
-    entry.download_url = text(file, "downloadUrl");
-    entry.version_number = text(file, "displayName");
-    entry.game_versions = texts(file, "gameVersions");
+    entry.download_url = file.download_url;
+    entry.version_number = file.display_name;
+    entry.game_versions = file.game_versions;
 
     cache.insert_or_assign(digest->second, entry);
     result.ids.insert_or_assign(digest->second, entry.project_id);
