@@ -330,7 +330,7 @@ void search_online(Palette& p) {
 Services Services::defaults(const Wiring& wiring) {
   const auto content_services = content::wiring::make_services(wiring, nullptr);
   Services services;
-  services.instances_root = wiring.paths.instances_dir;
+  services.instances_root = wiring.app.paths.instances_dir;
   services.modrinth = content_services.modrinth();
   services.curseforge = content_services.curseforge();
   services.fetch_icon = [cache = content_services.http_cache](const std::string& url) {
