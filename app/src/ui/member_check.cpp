@@ -2,6 +2,7 @@
 
 #include <QLatin1String>
 
+#include "ui/globals/advanced_options.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
@@ -40,6 +41,18 @@ QStringList member_faults() {
   for (const QString& fault : mirror::faults<instance::InstanceConfig>(
            InstanceSettingsBridge::staticMetaObject, overlays::instance_settings::instance_keys()))
     out << QStringLiteral("instance mirror, %1").arg(fault);
+  // The advanced options: the settings' marker and the instance's binding read them by name.
+  for (const globals::AdvancedOption& option : globals::advanced_launch_options()) {
+    const QString name = QString::fromLatin1(option.member);
+    if (!option.standard.isValid())
+      out << QStringLiteral("advanced option %1: no default a form shows").arg(name);
+    for (const QMetaObject* form :
+         {&SettingsBridge::staticMetaObject, &InstanceSettingsBridge::staticMetaObject}) {
+      if (form->indexOfProperty(option.member.constData()) < 0)
+        out << QStringLiteral("advanced option %1: no member of %2")
+                   .arg(name, QLatin1String(form->className()));
+    }
+  }
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The tables that name bridge members by text, checked against the bridges:
-// the option row lists with the forms their views give them, and the record
-// mirrors. A misspelt name would otherwise read as nothing and write nowhere.
+// the option row lists with the forms their views give them, the record
+// mirrors and the advanced launch options. A misspelt name would otherwise
+// read as nothing and write nowhere.
 
 #include <QStringList>
 
