@@ -7,8 +7,12 @@
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/theme.hpp"
+#include "ui/overlays/content_rows.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/rows/option_rows_model.hpp"
+#include "ui/views/game/markup/game_view_rules.hpp"
+#include "ui/views/setup/markup/setup_rules.hpp"
 
 namespace ui {
 
@@ -16,6 +20,31 @@ using globals::BackgroundBridge;
 using globals::InstanceSettingsBridge;
 using globals::SettingsBridge;
 namespace mirror = globals::mirror;
+
+QStringList theme_role_faults(const std::vector<globals::RoleTable>& tables) {
+  QStringList out;
+  const QMetaObject& theme = globals::Theme::staticMetaObject;
+  for (const globals::RoleTable& table : tables) {
+    auto check = [&](std::string_view role) {
+      const QByteArray name(role.data(), static_cast<qsizetype>(role.size()));
+      const int index = theme.indexOfProperty(name.constData());
+      if (index < 0 || theme.property(index).metaType() != QMetaType::fromType<QColor>())
+        out << QStringLiteral("%1 roles, %2: no colour of ui::globals::Theme")
+                   .arg(QLatin1String(table.name), QString::fromLatin1(name));
+    };
+    for (const globals::KeyRole& entry : table.roles) check(entry.role);
+    if (!table.fallback.empty()) check(table.fallback);
+  }
+  return out;
+}
+
+std::vector<globals::RoleTable> theme_role_tables() {
+  std::vector<globals::RoleTable> tables = overlays::chip_role_tables();
+  tables.push_back(globals::kLoaderBadgeRoles);
+  tables.push_back(views::game::accent_roles());
+  tables.push_back(views::setup::service_colour_roles());
+  return tables;
+}
 
 QStringList member_faults() {
   struct Bound {
@@ -53,6 +82,7 @@ QStringList member_faults() {
                    .arg(name, QLatin1String(form->className()));
     }
   }
+  out << theme_role_faults(theme_role_tables());
   return out;
 }
 
