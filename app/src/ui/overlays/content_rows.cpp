@@ -87,10 +87,12 @@ constexpr globals::KeyRole kFilterChipStates[] = {{"pressed", "surface2"}, {"hov
 
 }  // namespace
 
-std::vector<globals::RoleTable> chip_role_tables() {
-  return {{"chip colour", kChipColours, ""},
-          {"chosen filter chip", kChosenFilterChips, "lavender"},
-          {"filter chip", kFilterChipStates, ""}};
+const std::vector<globals::RoleTable>& chip_role_tables() {
+  static const std::vector<globals::RoleTable> tables = {
+      {"chip colour", kChipColours, ""},
+      {"chosen filter chip", kChosenFilterChips, "lavender"},
+      {"filter chip", kFilterChipStates, ""}};
+  return tables;
 }
 
 QString theme_member(const QString& role) {
@@ -108,7 +110,7 @@ double chip_right_margin(const QString& kind) {
 }
 
 QString filter_chip_fill(const QString& accent, bool selected, bool pressed, bool hovered) {
-  const auto tables = chip_role_tables();
+  const auto& tables = chip_role_tables();
   if (selected) return tables[1].role_of(accent);
   if (pressed) return tables[2].role_of(QStringLiteral("pressed"));
   if (hovered) return tables[2].role_of(QStringLiteral("hovered"));
