@@ -171,9 +171,7 @@ int session(int argc, char** argv) {
   if (!loaded) fail(loaded.error().c_str());
   QQuickWindow& window = **loaded;
   window.resize(1280, 720);
-  auto controllers = std::make_unique<ui::Controllers>(
-      ui::Wiring{&window, context->settings, context->paths, context->endpoints, context->http,
-                 context.get()});
+  auto controllers = std::make_unique<ui::Controllers>(ui::Wiring{&window, *context});
   ui::shell::release_memory_when_settled(window);  // as the program does
   window.show();
 

@@ -150,8 +150,7 @@ void fill_settings_bridge(const context::AppContext& app, ui::globals::UiGlobals
 // player, command palette).
 std::unique_ptr<ui::Controllers> build_controllers(QQuickWindow& window,
                                                    const context::AppContext& app) {
-  return std::make_unique<ui::Controllers>(
-      ui::Wiring{&window, app.settings, app.paths, app.endpoints, app.http, &app});
+  return std::make_unique<ui::Controllers>(ui::Wiring{&window, app});
 }
 
 // Whether the settings offer self-update, and this run's one update check,

@@ -120,12 +120,13 @@ class AccountAddController : public ::testing::Test {
   }
   void install(const std::string& client_id) {
     controller_.reset();
-    ui::Wiring wiring;
-    for (std::string* base : {&wiring.endpoints.microsoft_login, &wiring.endpoints.xbox_user_auth,
-                              &wiring.endpoints.xbox_xsts, &wiring.endpoints.minecraft_services})
+    context::AppContext app;
+    for (std::string* base : {&app.endpoints.microsoft_login, &app.endpoints.xbox_user_auth,
+                              &app.endpoints.xbox_xsts, &app.endpoints.minecraft_services})
       *base = microsoft_.base_url();
-    wiring.http = pelmo_testing::http();
-    wiring.paths = storage::launcher::build_paths_or_exit();
+    app.http = pelmo_testing::http();
+    app.paths = storage::launcher::build_paths_or_exit();
+    const ui::Wiring wiring{nullptr, app};
     // The program's services, with the test's application, clipboard, browser and clock.
     auto services = aa::Services::defaults(wiring, &selection_);
     services.client_id = client_id;

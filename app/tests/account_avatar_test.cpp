@@ -232,9 +232,10 @@ TEST(AccountAvatar, WiringRegistersTheImageCallbacks) {
   square.fill(QColor(200, 100, 50, 255));
   EXPECT_TRUE(bridge.round_corners(square, 10, 20).isNull());  // no handler yet
 
-  ui::Controllers controllers(
-      {nullptr, std::make_shared<context::SettingsStore>(home.root() / "config.toml"),
-       storage::launcher::build_paths_or_exit()});
+  context::AppContext app_context;
+  app_context.settings = std::make_shared<context::SettingsStore>(home.root() / "config.toml");
+  app_context.paths = storage::launcher::build_paths_or_exit();
+  ui::Controllers controllers({nullptr, app_context});
   EXPECT_EQ(bridge.round_corners(square, 10, 20), avatar::round_corners(square, 10, 20));
   const QColor colour(0, 0, 0, 128);
   EXPECT_EQ(bridge.image_shadow(square, 4, 2, 6, colour),

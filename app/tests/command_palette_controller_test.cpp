@@ -326,13 +326,14 @@ TEST_F(CommandPaletteController, AFailedSearchIsReportedAndABlankQueryCancels) {
 // Offline, the program's own services say why the search failed, in the
 // current language, as every other failure does.
 TEST_F(CommandPaletteController, AnOfflineSearchSaysWhy) {
-  ui::Wiring wiring;
-  wiring.paths.instances_dir = root_;
-  wiring.paths.launcher_dir = home_.root() / "launcher";
-  wiring.paths.cache_dir = home_.root() / "cache";
-  wiring.endpoints.modrinth_api = wiring.endpoints.mcim_mirror = wiring.endpoints.curseforge_api =
+  context::AppContext app;
+  app.paths.instances_dir = root_;
+  app.paths.launcher_dir = home_.root() / "launcher";
+  app.paths.cache_dir = home_.root() / "cache";
+  app.endpoints.modrinth_api = app.endpoints.mcim_mirror = app.endpoints.curseforge_api =
       "http://127.0.0.1:9";
-  wiring.http = shared::make_http_client("0.0.0-test", false);
+  app.http = shared::make_http_client("0.0.0-test", false);
+  const ui::Wiring wiring{nullptr, app};
   palette_.reset();
   palette_ =
       std::make_unique<cp::CommandPaletteController>(&window_, cp::Services::defaults(wiring));

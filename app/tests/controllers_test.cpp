@@ -69,10 +69,7 @@ class ControllersTest : public ::testing::Test {
     engine_.reset();
   }
 
-  void build() {
-    controllers_ = std::make_unique<ui::Controllers>(
-        ui::Wiring{window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
-  }
+  void build() { controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_}); }
   // Every callback of every global with the area of its handler.
   static std::vector<std::pair<QString, const char*>> handlers() {
     std::vector<std::pair<QString, const char*>> out;

@@ -97,7 +97,7 @@ class GameViewEndToEnd : public ::testing::Test {
     w->resize(1280, 720);
     controllers_.reset();
     controllers_ = std::make_unique<ui::Controllers>(
-        ui::Wiring{w, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()},
+        ui::Wiring{w, *app_},
         std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar, ui::area::kGame,
                                       ui::area::kLaunch, ui::area::kAccountView});
     w->show();

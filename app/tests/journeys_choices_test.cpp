@@ -114,8 +114,7 @@ class Journeys : public ::testing::Test {
     bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
     bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
-    ui::Wiring wiring{window_,         app_->settings, app_->paths,
-                      app_->endpoints, app_->http,     app_.get()};
+    ui::Wiring wiring{window_, *app_};
     end_areas();
     controllers_.reset();  // one set at a time
     controllers_ = std::make_unique<ui::Controllers>(

@@ -130,8 +130,7 @@ class InputJourneys : public ::testing::Test {
     bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
     controllers_.reset();  // one set at a time
-    controllers_ = std::make_unique<ui::Controllers>(
-        ui::Wiring{window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
+    controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_});
     ui::shell::open_first_view(settings, NavigationState::get());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));

@@ -426,10 +426,11 @@ class AccountJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     widget_gallery::app();
-    ui::Wiring wiring;
-    wiring.paths = storage::launcher::build_paths_or_exit();
-    wiring.http = pelmo_testing::http();
-    accounts_ = wiring.paths.accounts_dir;
+    context::AppContext app;
+    app.paths = storage::launcher::build_paths_or_exit();
+    app.http = pelmo_testing::http();
+    accounts_ = app.paths.accounts_dir;
+    const ui::Wiring wiring{nullptr, app};
     // The program's services: a stored account is announced to the views.
     auto services = aa::Services::defaults(wiring, &selection_);
     added_ = selection_.on_account_added([this] { ++accounts_changed_; });

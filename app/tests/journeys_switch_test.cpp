@@ -125,8 +125,7 @@ class SwitchJourneys : public ::testing::Test {
     window_ = *window;
     const config::Config settings = app_->settings->get();
     ui::globals::mirror_settings(settings, ui::globals::SettingsBridge::get());
-    controllers_ = std::make_unique<ui::Controllers>(
-        ui::Wiring{window_, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()});
+    controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_});
     ui::shell::open_first_view(settings, NavigationState::get());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));

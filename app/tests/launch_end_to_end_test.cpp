@@ -73,7 +73,7 @@ class LaunchEndToEnd : public ::testing::Test {
     ASSERT_TRUE(widget_gallery::overlays_made(*window()));
 
     controllers_ = std::make_unique<ui::Controllers>(
-        ui::Wiring{window(), app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()},
+        ui::Wiring{window(), *app_},
         std::vector<std::string_view>{ui::area::kShell, ui::area::kGame, ui::area::kLaunch});
     auto& selection = controllers_->selection();
     selection.instances_changed(std::string("tiny"));

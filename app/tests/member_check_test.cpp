@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,6 +87,18 @@ TEST(MemberCheck, MisspeltRowNamesAreReported) {
                                        SettingsBridge::staticMetaObject)
                    .filter(QStringLiteral("enable_instance_specific_settings"))
                    .isEmpty());
+}
+
+TEST(MemberCheck, ThemeRolesThatNameNoColourAreReported) {
+  // A misspelt role, a member that is no colour, and a misspelt fallback.
+  constexpr ui::globals::KeyRole roles[] = {
+      {"fabric", "yelow"}, {"forge", "blue"}, {"quilt", "palette_name"}};
+  const QStringList faults = ui::theme_role_faults({{"loader", roles, "lavendr"}});
+  EXPECT_EQ(faults, QStringList({"loader roles, yelow: no colour of ui::globals::Theme",
+                                 "loader roles, palette_name: no colour of ui::globals::Theme",
+                                 "loader roles, lavendr: no colour of ui::globals::Theme"}));
+  // An empty fallback stands for no colour and is no fault.
+  EXPECT_TRUE(ui::theme_role_faults({{"chip", std::span(roles).subspan(1, 1), ""}}).isEmpty());
 }
 
 TEST(MemberCheck, MirrorKeysThatFitNothingAreReported) {

@@ -36,9 +36,13 @@ ui::globals::UiGlobals& globals() {
   return ui::globals::UiGlobals::require();
 }
 
-// Row indexes of the instance list, by their place on screen (1 to 21).
-int at(int row) {
-  return row - 1;
+// The index of the instance list's row with `key`.
+int at(const char* key) {
+  const auto list = ui::rows::option_row_list(QStringLiteral("instance"));
+  for (std::size_t i = 0; i < list.rows.size(); ++i)
+    if (list.rows[i].key == key) return static_cast<int>(i);
+  ADD_FAILURE() << "no row " << key;
+  return -1;
 }
 
 // What the instance form's callbacks received.
@@ -91,8 +95,8 @@ class InstanceRows : public ::testing::Test {
   }
   ui::globals::InstanceSettingsBridge& form() { return globals().instance_settings_bridge(); }
 
-  OptionRowState row(OptionRowsModel& model, int number) {
-    return *model.row_model().row(at(number));
+  OptionRowState row(OptionRowsModel& model, const char* key) {
+    return *model.row_model().row(at(key));
   }
 
   Calls calls;
@@ -181,13 +185,13 @@ TEST_F(InstanceRows, TwentyTwoRowsInSevenSections) {
   // Every row acts or shows: no "Reset instance" that does nothing.
   ASSERT_EQ(model.rows()->rowCount(), 21);
   for (int i = 0; i < 21; ++i) EXPECT_EQ(model.row_model().rows()[i].key, keys[i]);
-  EXPECT_EQ(row(model, 4).title, "Minecraft");
-  EXPECT_EQ(row(model, 7).title, "Quit launcher after launching game");
-  EXPECT_EQ(row(model, 10).unit, "MB");
-  EXPECT_EQ(row(model, 12).options, QStringList({"G1", "Z", "Parallel", "Serial"}));
-  EXPECT_EQ(row(model, 6).label, "Fullscreen:");
-  EXPECT_EQ(row(model, 1).kind, "image");
-  EXPECT_EQ(row(model, 21).icon, "trash");
+  EXPECT_EQ(row(model, "game_version").title, "Minecraft");
+  EXPECT_EQ(row(model, "quit_app_after_launch").title, "Quit launcher after launching game");
+  EXPECT_EQ(row(model, "max_memory").unit, "MB");
+  EXPECT_EQ(row(model, "gc").options, QStringList({"G1", "Z", "Parallel", "Serial"}));
+  EXPECT_EQ(row(model, "window_size").label, "Fullscreen:");
+  EXPECT_EQ(row(model, "background_image").kind, "image");
+  EXPECT_EQ(row(model, "delete").icon, "trash");
   ASSERT_EQ(model.sections()->rowCount(), 7);
   QStringList labels;
   for (const auto& s : model.sections()->rows()) labels << s.label;
@@ -204,12 +208,12 @@ TEST_F(InstanceRows, ComputedDescriptionsFollowTheForm) {
   model.set_list(QStringLiteral("instance"));
   model.set_form(&form());
   form().set_background_darkness(150);
-  EXPECT_EQ(row(model, 2).description, "150%");
+  EXPECT_EQ(row(model, "background_darkness").description, "150%");
   form().set_background_darkness(0);
-  EXPECT_EQ(row(model, 2).description, "0%");
-  EXPECT_EQ(row(model, 4).description, "Selected ");
+  EXPECT_EQ(row(model, "background_darkness").description, "0%");
+  EXPECT_EQ(row(model, "game_version").description, "Selected ");
   form().set_game_version(QStringLiteral("<b>1.20.1</b>"));
-  EXPECT_EQ(row(model, 4).description, "Selected <b>1.20.1</b>");
+  EXPECT_EQ(row(model, "game_version").description, "Selected <b>1.20.1</b>");
 }
 
 TEST_F(InstanceRows, FlagImageAndMemoryDecideShieldsAndVariants) {
@@ -225,21 +229,23 @@ TEST_F(InstanceRows, FlagImageAndMemoryDecideShieldsAndVariants) {
     form().set_has_background(c.image);
     form().set_auto_memory(c.auto_memory);
     SCOPED_TRACE(testing::Message() << c.flag << c.image << c.auto_memory);
-    // Rows 2 and 3 only apply with a picture; row 1 shows the pill xor the chevron.
-    EXPECT_EQ(row(model, 2).shielded, !c.image);
-    EXPECT_EQ(row(model, 3).shielded, !c.image);
-    EXPECT_EQ(row(model, 3).dimmed, !c.image);
-    EXPECT_EQ(row(model, 1).variant, c.image);
-    EXPECT_EQ(row(model, 1).activatable, !c.image);
-    EXPECT_EQ(row(model, 10).shielded, c.auto_memory);
-    EXPECT_EQ(row(model, 10).field_dimmed, c.auto_memory);
-    EXPECT_EQ(row(model, 11).activatable, c.flag);
+    // The darkness and launcher rows only apply with a picture; the image row
+    // shows the pill xor the chevron.
+    EXPECT_EQ(row(model, "background_darkness").shielded, !c.image);
+    EXPECT_EQ(row(model, "use_as_launcher_background").shielded, !c.image);
+    EXPECT_EQ(row(model, "use_as_launcher_background").dimmed, !c.image);
+    EXPECT_EQ(row(model, "background_image").variant, c.image);
+    EXPECT_EQ(row(model, "background_image").activatable, !c.image);
+    EXPECT_EQ(row(model, "max_memory").shielded, c.auto_memory);
+    EXPECT_EQ(row(model, "max_memory").field_dimmed, c.auto_memory);
+    EXPECT_EQ(row(model, "advanced").activatable, c.flag);
     for (int section : {3, 4, 5}) {
       EXPECT_EQ(model.sections()->rows()[section].shielded, !c.flag) << section;
       EXPECT_EQ(model.sections()->rows()[section].dimmed, !c.flag) << section;
     }
     for (int section : {0, 1, 2, 6}) EXPECT_FALSE(model.sections()->rows()[section].shielded);
-    for (int r : {4, 5, 21}) EXPECT_FALSE(row(model, r).shielded) << r;
+    for (const char* key : {"game_version", "enable_instance_specific_settings", "delete"})
+      EXPECT_FALSE(row(model, key).shielded) << key;
   }
 }
 
@@ -249,23 +255,25 @@ TEST_F(InstanceRows, OneWriteRefreshesOnlyTheRowsThatReadIt) {
   model.set_form(&form());
   QSignalSpy spy(model.rows(), &QAbstractItemModel::dataChanged);
   auto touched = [&] {
-    std::set<int> rows;
-    for (const auto& args : spy) rows.insert(args[0].value<QModelIndex>().row() + 1);
+    std::set<QString> rows;
+    for (const auto& args : spy)
+      rows.insert(model.row_model().row(args[0].value<QModelIndex>().row())->key);
     spy.clear();
     return rows;
   };
   form().set_max_memory(QStringLiteral("4096"));
-  EXPECT_EQ(touched(), std::set<int>({10}));
+  EXPECT_EQ(touched(), std::set<QString>({"max_memory"}));
   form().set_auto_memory(true);
-  EXPECT_EQ(touched(), std::set<int>({9, 10}));
+  EXPECT_EQ(touched(), std::set<QString>({"auto_memory", "max_memory"}));
   form().set_has_background(true);
-  EXPECT_EQ(touched(), std::set<int>({1, 2, 3}));
+  EXPECT_EQ(touched(), std::set<QString>({"background_image", "background_darkness",
+                                          "use_as_launcher_background"}));
   form().set_height(QString());
-  EXPECT_EQ(touched(), std::set<int>({6}));
+  EXPECT_EQ(touched(), std::set<QString>({"window_size"}));
   form().set_wrap_command(QStringLiteral("mangohud"));  // and so advanced_customised
-  EXPECT_EQ(touched(), std::set<int>({11, 17}));
+  EXPECT_EQ(touched(), std::set<QString>({"advanced", "wrap_command"}));
   form().set_extra_mc_args(QString());  // unchanged: nothing
-  EXPECT_EQ(touched(), std::set<int>());
+  EXPECT_TRUE(touched().empty());
 }
 
 // A section's rows: the rows' roles, changes passed on for its own rows only,
@@ -307,17 +315,17 @@ TEST_F(InstanceRows, EditsWriteTheFormAndRaiseOneCallback) {
   model.set_form(&form());
   QSignalSpy edited(&model, &OptionRowsModel::edited);
 
-  model.edit(at(7), true);
+  model.edit(at("quit_app_after_launch"), true);
   EXPECT_TRUE(form().quit_app_after_launch());
   EXPECT_EQ(calls.changed, 1);
-  model.edit(at(5), false);
+  model.edit(at("enable_instance_specific_settings"), false);
   EXPECT_FALSE(form().enable_instance_specific_settings());
   EXPECT_EQ(calls.specific, std::vector<bool>({false}));
   EXPECT_EQ(calls.changed, 1);  // the flag has its own callback
 
-  model.edit(at(6), QStringLiteral("1280"), 0);
-  model.edit(at(6), QStringLiteral("720"), 1);
-  model.edit(at(6), true, 2);
+  model.edit(at("window_size"), QStringLiteral("1280"), 0);
+  model.edit(at("window_size"), QStringLiteral("720"), 1);
+  model.edit(at("window_size"), true, 2);
   EXPECT_EQ(form().width(), "1280");
   EXPECT_EQ(form().height(), "720");
   EXPECT_TRUE(form().fullscreen());
@@ -327,7 +335,7 @@ TEST_F(InstanceRows, EditsWriteTheFormAndRaiseOneCallback) {
   EXPECT_EQ(edited[1][0].toString(), "window_height_edited");
 
   // A segment that is already chosen still saves.
-  model.edit(at(12), QStringLiteral("G1"));
+  model.edit(at("gc"), QStringLiteral("G1"));
   EXPECT_EQ(calls.changed, 5);
 
   // Loading the form raises nothing.
@@ -343,29 +351,29 @@ TEST_F(InstanceRows, SteppersRoundStopAtOneAndRefuseNonNumbers) {
   model.set_list(QStringLiteral("instance"));
   model.set_form(&form());
   form().set_max_memory(QStringLiteral("2048.5"));
-  model.step(at(10), 1);
+  model.step(at("max_memory"), 1);
   EXPECT_EQ(form().max_memory(), "2050");
   // Never below 1, which is the least the instance keeps.
   form().set_max_memory(QStringLiteral("0"));
-  model.step(at(10), -1);
+  model.step(at("max_memory"), -1);
   EXPECT_EQ(form().max_memory(), "1");
-  model.step(at(10), -1);
+  model.step(at("max_memory"), -1);
   EXPECT_EQ(form().max_memory(), "1");
   EXPECT_EQ(calls.changed, 2);
   for (const char* text : {"", "abc"}) {
     form().set_height(QString::fromLatin1(text));
-    model.step(at(6), 1, 1);
+    model.step(at("window_size"), 1, 1);
     EXPECT_EQ(form().height(), text);
   }
   EXPECT_EQ(calls.changed, 2);
   form().set_width(QStringLiteral("854"));
-  model.step(at(6), 1, 0);
+  model.step(at("window_size"), 1, 0);
   EXPECT_EQ(form().width(), "855");
   EXPECT_EQ(calls.changed, 3);
   // The locale's own separator: a German box reads "1000,6".
   QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
   form().set_max_memory(QStringLiteral("1000,6"));
-  model.step(at(10), 1);
+  model.step(at("max_memory"), 1);
   EXPECT_EQ(form().max_memory(), "1002");
   QLocale::setDefault(before);
 }
@@ -374,23 +382,23 @@ TEST_F(InstanceRows, ClicksAndActionsFollowTheirConditions) {
   OptionRowsModel model;
   model.set_list(QStringLiteral("instance"));
   model.set_form(&form());
-  EXPECT_TRUE(model.activate(at(1)));
+  EXPECT_TRUE(model.activate(at("background_image")));
   EXPECT_EQ(calls.pick, 1);
   EXPECT_EQ(calls.pick_title, "Images");
   form().set_has_background(true);
-  EXPECT_FALSE(model.activate(at(1)));
-  EXPECT_TRUE(model.act(at(1)));
+  EXPECT_FALSE(model.activate(at("background_image")));
+  EXPECT_TRUE(model.act(at("background_image")));
   EXPECT_EQ(calls.pick, 1);
   EXPECT_EQ(calls.remove, 1);
   // The version row is inert.
-  EXPECT_FALSE(model.activate(at(4)));
-  EXPECT_TRUE(model.activate(at(21)));
+  EXPECT_FALSE(model.activate(at("game_version")));
+  EXPECT_TRUE(model.activate(at("delete")));
   EXPECT_EQ(calls.remove_instance, 1);
   // The marker resets only while the instance has settings of its own.
   form().set_enable_instance_specific_settings(false);
-  EXPECT_FALSE(model.act(at(11)));
+  EXPECT_FALSE(model.act(at("advanced")));
   form().set_enable_instance_specific_settings(true);
-  EXPECT_TRUE(model.act(at(11)));
+  EXPECT_TRUE(model.act(at("advanced")));
   EXPECT_EQ(calls.reset, 1);
 }
 
@@ -415,18 +423,18 @@ TEST_F(InstanceRows, LanguagesKeepTheNamesThatAreNotTranslated) {
   for (const Case& c : cases) {
     ASSERT_TRUE(ui::text::install_catalogue(&engine, QString::fromLatin1(c.catalogue)));
     QCoreApplication::processEvents();
-    EXPECT_EQ(row(model, 7).title, QString::fromUtf8(c.row7)) << c.catalogue;
-    EXPECT_EQ(row(model, 8).description, QString::fromUtf8(c.row8)) << c.catalogue;
-    EXPECT_EQ(row(model, 4).title, "Minecraft");
-    EXPECT_EQ(row(model, 10).unit, "MB");
-    EXPECT_EQ(row(model, 12).options, QStringList({"G1", "Z", "Parallel", "Serial"}));
+    EXPECT_EQ(row(model, "quit_app_after_launch").title, QString::fromUtf8(c.row7)) << c.catalogue;
+    EXPECT_EQ(row(model, "skip_check_files").description, QString::fromUtf8(c.row8)) << c.catalogue;
+    EXPECT_EQ(row(model, "game_version").title, "Minecraft");
+    EXPECT_EQ(row(model, "max_memory").unit, "MB");
+    EXPECT_EQ(row(model, "gc").options, QStringList({"G1", "Z", "Parallel", "Serial"}));
   }
   ASSERT_TRUE(ui::text::install_catalogue(&engine, QStringLiteral("de_DE")));
   QCoreApplication::processEvents();
-  EXPECT_EQ(row(model, 6).label, "Vollbild:");
+  EXPECT_EQ(row(model, "window_size").label, "Vollbild:");
   ASSERT_TRUE(ui::text::install_catalogue(&engine, QString()));
   QCoreApplication::processEvents();
-  EXPECT_EQ(row(model, 7).title, "Quit launcher after launching game");
+  EXPECT_EQ(row(model, "quit_app_after_launch").title, "Quit launcher after launching game");
 }
 
 // The drawn rows: the instance list in a page of the overlay's width.

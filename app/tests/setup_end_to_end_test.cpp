@@ -95,7 +95,7 @@ class SetupEndToEnd : public ::testing::Test {
     bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
     bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
-    ui::Wiring wiring{w, app_->settings, app_->paths, app_->endpoints, app_->http, app_.get()};
+    ui::Wiring wiring{w, *app_};
     controllers_ = std::make_unique<ui::Controllers>(
         wiring,
         std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar,

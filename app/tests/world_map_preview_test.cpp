@@ -97,7 +97,7 @@ class WorldMapPreview : public ::testing::Test {
     std::filesystem::create_directories(root / "inst" / "saves" / "plain" / "region");
     write_world(root / "other" / "saves" / "demo");
     controllers = std::make_unique<ui::Controllers>(
-        ui::Wiring{&view, {}},
+        ui::Wiring{&view, app_context},
         std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
     auto* map = controllers->world_map();
     map->state()->source_factory = [this] { return source; };
@@ -149,6 +149,7 @@ class WorldMapPreview : public ::testing::Test {
   std::shared_ptr<HeldSource> source = std::make_shared<HeldSource>(root);
   std::vector<QString> calls;
   QQuickView view;
+  context::AppContext app_context;
   std::unique_ptr<ui::Controllers> controllers;
 };
 

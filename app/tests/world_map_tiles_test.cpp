@@ -103,7 +103,7 @@ class WorldMapTiles : public ::testing::Test {
  protected:
   void SetUp() override {
     controllers = std::make_unique<ui::Controllers>(
-        ui::Wiring{&window, {}},
+        ui::Wiring{&window, app_context},
         std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
     state().source_factory = [source = source] { return source; };
     ui::globals::ClockBridge::get().on_now_ms([this] { return clock; });
@@ -138,6 +138,7 @@ class WorldMapTiles : public ::testing::Test {
   QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QQuickWindow window;
+  context::AppContext app_context;
   std::unique_ptr<ui::Controllers> controllers;
   std::shared_ptr<FakeSource> source = std::make_shared<FakeSource>();
   double clock = 1000;

@@ -2,12 +2,17 @@
 
 #include <QLatin1String>
 
+#include "ui/globals/advanced_options.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
+#include "ui/globals/theme.hpp"
+#include "ui/overlays/content_rows.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/rows/option_rows_model.hpp"
+#include "ui/views/game/markup/game_view_rules.hpp"
+#include "ui/views/setup/markup/setup_rules.hpp"
 
 namespace ui {
 
@@ -15,6 +20,31 @@ using globals::BackgroundBridge;
 using globals::InstanceSettingsBridge;
 using globals::SettingsBridge;
 namespace mirror = globals::mirror;
+
+QStringList theme_role_faults(const std::vector<globals::RoleTable>& tables) {
+  QStringList out;
+  const QMetaObject& theme = globals::Theme::staticMetaObject;
+  for (const globals::RoleTable& table : tables) {
+    auto check = [&](std::string_view role) {
+      const QByteArray name(role.data(), static_cast<qsizetype>(role.size()));
+      const int index = theme.indexOfProperty(name.constData());
+      if (index < 0 || theme.property(index).metaType() != QMetaType::fromType<QColor>())
+        out << QStringLiteral("%1 roles, %2: no colour of ui::globals::Theme")
+                   .arg(QLatin1String(table.name), QString::fromLatin1(name));
+    };
+    for (const globals::KeyRole& entry : table.roles) check(entry.role);
+    if (!table.fallback.empty()) check(table.fallback);
+  }
+  return out;
+}
+
+std::vector<globals::RoleTable> theme_role_tables() {
+  std::vector<globals::RoleTable> tables = overlays::chip_role_tables();
+  tables.push_back(globals::kLoaderBadgeRoles);
+  tables.push_back(views::game::accent_roles());
+  tables.push_back(views::setup::service_colour_roles());
+  return tables;
+}
 
 QStringList member_faults() {
   struct Bound {
@@ -40,6 +70,19 @@ QStringList member_faults() {
   for (const QString& fault : mirror::faults<instance::InstanceConfig>(
            InstanceSettingsBridge::staticMetaObject, overlays::instance_settings::instance_keys()))
     out << QStringLiteral("instance mirror, %1").arg(fault);
+  // The advanced options: the settings' marker and the instance's binding read them by name.
+  for (const globals::AdvancedOption& option : globals::advanced_launch_options()) {
+    const QString name = QString::fromLatin1(option.member);
+    if (!option.standard.isValid())
+      out << QStringLiteral("advanced option %1: no default a form shows").arg(name);
+    for (const QMetaObject* form :
+         {&SettingsBridge::staticMetaObject, &InstanceSettingsBridge::staticMetaObject}) {
+      if (form->indexOfProperty(option.member.constData()) < 0)
+        out << QStringLiteral("advanced option %1: no member of %2")
+                   .arg(name, QLatin1String(form->className()));
+    }
+  }
+  out << theme_role_faults(theme_role_tables());
   return out;
 }
 

@@ -1,14 +1,24 @@
 #pragma once
 // The tables that name bridge members by text, checked against the bridges:
-// the option row lists with the forms their views give them, and the record
-// mirrors. A misspelt name would otherwise read as nothing and write nowhere.
+// the option row lists with the forms their views give them, the record
+// mirrors, the advanced launch options, and the Theme colour roles handed to
+// the markup. A misspelt name would otherwise read as nothing and write nowhere.
 
 #include <QStringList>
+
+#include <vector>
+
+#include "ui/globals/theme_roles.hpp"
 
 namespace ui {
 
 // One text per name that fits nothing; empty when every name fits.
 QStringList member_faults();
+
+// The role tables that C++ hands to the markup, and what in them names no
+// colour of the Theme.
+std::vector<globals::RoleTable> theme_role_tables();
+QStringList theme_role_faults(const std::vector<globals::RoleTable>& tables);
 
 // Ends the program with the faults in builds with assertions, before a view
 // binds a misspelt name; nothing otherwise.

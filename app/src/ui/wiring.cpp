@@ -43,9 +43,9 @@ class Background {
   explicit Background(const Wiring& wiring) {
     if (wiring.window.isNull()) return;
     const auto launcher_dir =
-        wiring.config ? wiring.config->file().parent_path() : std::filesystem::path();
-    auto started =
-        components::background::controller::install(*wiring.window, wiring.config, launcher_dir);
+        wiring.app.settings ? wiring.app.settings->file().parent_path() : std::filesystem::path();
+    auto started = components::background::controller::install(*wiring.window, wiring.app.settings,
+                                                               launcher_dir);
     if (!started) {
       std::fprintf(stderr, "failed to start the background renderer: %s\n",
                    started.error().c_str());
@@ -221,7 +221,7 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     return only.empty() || std::ranges::find(only, std::string_view(area)) != only.end();
   };
   Areas& a = *areas_;
-  const bool has_dirs = !wiring.window.isNull() && !wiring.paths.launcher_dir.empty();
+  const bool has_dirs = !wiring.window.isNull() && !wiring.app.paths.launcher_dir.empty();
 
   if (wanted(area::kShell)) {
     a.build<Shell>(area::kShell, [&a] {
@@ -300,10 +300,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
         if (a.instance_settings != nullptr) a.instance_settings->request_delete(id);
       };
       auto game = std::make_shared<views::game::GameViewController>(
-          views::game::GameViewSetup{.instances_root = wiring.paths.instances_dir,
-                                     .launcher_dir = wiring.paths.launcher_dir,
-                                     .accounts_dir = wiring.paths.accounts_dir,
-                                     .config = wiring.config,
+          views::game::GameViewSetup{.instances_root = wiring.app.paths.instances_dir,
+                                     .launcher_dir = wiring.app.paths.launcher_dir,
+                                     .accounts_dir = wiring.app.paths.accounts_dir,
+                                     .config = wiring.app.settings,
                                      .window = wiring.window.data(),
                                      .selection = &selection_,
                                      .links = std::move(links)});
@@ -317,14 +317,15 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     a.account_view =
         a.build<overlays::account_view::AccountViewController>(area::kAccountView, [&] {
           auto view = std::make_shared<overlays::account_view::AccountViewController>(
-              overlays::account_view::AccountViewSetup{.accounts_dir = wiring.paths.accounts_dir,
-                                                       .launcher_dir = wiring.paths.launcher_dir,
-                                                       .instances_root = wiring.paths.instances_dir,
-                                                       .config = wiring.config,
-                                                       .window = wiring.window.data(),
-                                                       .endpoints = wiring.endpoints,
-                                                       .http = wiring.http,
-                                                       .selection = &selection_});
+              overlays::account_view::AccountViewSetup{
+                  .accounts_dir = wiring.app.paths.accounts_dir,
+                  .launcher_dir = wiring.app.paths.launcher_dir,
+                  .instances_root = wiring.app.paths.instances_dir,
+                  .config = wiring.app.settings,
+                  .window = wiring.window.data(),
+                  .endpoints = wiring.app.endpoints,
+                  .http = wiring.app.http,
+                  .selection = &selection_});
           view->register_handlers();
           return view;
         });
@@ -341,10 +342,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       return std::make_shared<overlays::content::ContentController>(wiring, selection_);
     });
   }
-  if (wanted(area::kLaunch) && wiring.app != nullptr) {
+  if (wanted(area::kLaunch) && wiring.app.runtime != nullptr) {
     a.launch = a.build<views::launch::LaunchViewController>(area::kLaunch, [&] {
       return std::make_shared<views::launch::LaunchViewController>(
-          *wiring.app, wiring.window.data(), wiring.config, selection_, [&a] {
+          wiring.app, wiring.window.data(), wiring.app.settings, selection_, [&a] {
             if (a.music != nullptr) a.music->pause_for_game_launch();
           });
     });

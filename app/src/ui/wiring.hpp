@@ -13,15 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/endpoints.hpp"
-#include "shared/http_client.hpp"
-#include "storage/paths.hpp"
+#include "context/app_context.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 
-namespace context {
-struct AppContext;
-}
 namespace ui::overlays::content {
 class ContentController;
 }
@@ -36,12 +31,10 @@ namespace ui {
 
 struct Wiring {
   QPointer<QQuickWindow> window;  // handlers and jobs hold it weakly
-  SharedConfig config;
-  storage::LauncherPaths paths;  // the launcher's directory layout
-  shared::Endpoints endpoints;
-  shared::HttpClientHandle http;
-  // Paths, services and the runtime the use cases run on; none in tests that wire no use case.
-  const context::AppContext* app = nullptr;
+  // The directory layout, the service addresses, the HTTP client, the
+  // settings and the runtime the use cases run on. A test fills in only what
+  // the areas it builds read; without a runtime there is no launch area.
+  const context::AppContext& app;
 };
 
 // The areas, in their order of construction; each registers handlers only on

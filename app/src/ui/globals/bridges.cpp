@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "account_bridges.hpp"
+#include "advanced_options.hpp"
 #include "content_bridges.hpp"
 #include "game_bridges.hpp"
 #include "media_bridges.hpp"
@@ -22,19 +23,13 @@ QString translated(const char* context, const char* text) {
 // Every binding below reads all its members on each evaluation (bitwise
 // operators, texts read before the choice), for the reason given here.
 InstanceSettingsBridge::InstanceSettingsBridge(UiGlobals& owner) : Global(owner) {
-  // Anything but "G1" counts, the empty choice too: the reset then writes G1.
-  // Every member is read on every evaluation, never cut short by the first
+  // Any collector but "G1" counts, the empty choice too: the reset then writes
+  // G1. Every member is read on every evaluation, never cut short by the first
   // that counts: a member read for the first time while a change is being
   // notified grows the bridge's binding storage under that notification, and
   // Qt 6.4 then drops the change signals of a property update group (the
   // marker stayed on) or reads freed memory.
-  bindable_advanced_customised().setBinding([this]() -> bool {
-    const bool texts = !extra_jvm_args().isEmpty() | !extra_mc_args().isEmpty() |
-                       !extra_class_paths().isEmpty() | !wrap_command().isEmpty() |
-                       !execute_before_launch().isEmpty() | !execute_after_launch().isEmpty();
-    const bool switches = ignore_invalid_minecraft_certificates() | ignore_patch_discrepancies();
-    return (gc() != QLatin1String("G1")) | texts | switches;
-  });
+  bindable_advanced_customised().setBinding([this] { return globals::advanced_customised(*this); });
 }
 
 InstanceConfirmBridge::InstanceConfirmBridge(UiGlobals& owner) : Global(owner) {

@@ -68,21 +68,35 @@ RowClick row_click(const RowTile& tile, double x, double y) {
   return RowClick::none;
 }
 
+namespace {
+
+// The chip rules name the colour roles of the tags; these are the palette
+// colours that stand for them.
+constexpr globals::KeyRole kChipColours[] = {
+    {"tag_fabric", "yellow"}, {"border", "blue"},          {"tag_neoforge", "peach"},
+    {"tag_quilt", "mauve"},   {"tag_survival", "green"},   {"tag_unreadable", "red"},
+    {"tag_outline", "sky"},   {"badge_text", "on_accent"}, {"text", "foreground"},
+};
+
+// A chosen filter chip, by its accent; an unchosen one only while pressed or hovered.
+constexpr globals::KeyRole kChosenFilterChips[] = {
+    {"fabric", "yellow"},  {"favorites", "yellow"}, {"forge", "blue"},
+    {"neoforge", "peach"}, {"quilt", "mauve"},      {"minecraft-version", "green"},
+};
+constexpr globals::KeyRole kFilterChipStates[] = {{"pressed", "surface2"}, {"hovered", "surface1"}};
+
+}  // namespace
+
+const std::vector<globals::RoleTable>& chip_role_tables() {
+  static const std::vector<globals::RoleTable> tables = {
+      {"chip colour", kChipColours, ""},
+      {"chosen filter chip", kChosenFilterChips, "lavender"},
+      {"filter chip", kFilterChipStates, ""}};
+  return tables;
+}
+
 QString theme_member(const QString& role) {
-  // The chip rules name the colour roles of the tags; these are the palette
-  // colours that stand for them.
-  static const QHash<QString, QString> members = {
-      {QStringLiteral("tag_fabric"), QStringLiteral("yellow")},
-      {QStringLiteral("border"), QStringLiteral("blue")},
-      {QStringLiteral("tag_neoforge"), QStringLiteral("peach")},
-      {QStringLiteral("tag_quilt"), QStringLiteral("mauve")},
-      {QStringLiteral("tag_survival"), QStringLiteral("green")},
-      {QStringLiteral("tag_unreadable"), QStringLiteral("red")},
-      {QStringLiteral("tag_outline"), QStringLiteral("sky")},
-      {QStringLiteral("badge_text"), QStringLiteral("on_accent")},
-      {QStringLiteral("text"), QStringLiteral("foreground")},
-  };
-  return members.value(role);
+  return chip_role_tables()[0].role_of(role);
 }
 
 double chip_left_margin(const QString& kind) {
@@ -96,17 +110,10 @@ double chip_right_margin(const QString& kind) {
 }
 
 QString filter_chip_fill(const QString& accent, bool selected, bool pressed, bool hovered) {
-  if (selected) {
-    if (accent == QLatin1String("fabric") || accent == QLatin1String("favorites"))
-      return QStringLiteral("yellow");
-    if (accent == QLatin1String("forge")) return QStringLiteral("blue");
-    if (accent == QLatin1String("neoforge")) return QStringLiteral("peach");
-    if (accent == QLatin1String("quilt")) return QStringLiteral("mauve");
-    if (accent == QLatin1String("minecraft-version")) return QStringLiteral("green");
-    return QStringLiteral("lavender");
-  }
-  if (pressed) return QStringLiteral("surface2");
-  if (hovered) return QStringLiteral("surface1");
+  const auto& tables = chip_role_tables();
+  if (selected) return tables[1].role_of(accent);
+  if (pressed) return tables[2].role_of(QStringLiteral("pressed"));
+  if (hovered) return tables[2].role_of(QStringLiteral("hovered"));
   return {};
 }
 

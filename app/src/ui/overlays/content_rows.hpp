@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
+#include "ui/globals/theme_roles.hpp"
+
 namespace ui::overlays {
 
 // What a click on a content tile raises.
@@ -40,6 +44,8 @@ inline constexpr double kActionReserve = 16;
 
 // The Theme member a chip rule's colour role stands for ("" for none).
 [[nodiscard]] QString theme_member(const QString& role);
+// The tables behind theme_member and filter_chip_fill.
+[[nodiscard]] const std::vector<globals::RoleTable>& chip_role_tables();
 // A detail chip's gap before and after its box.
 [[nodiscard]] double chip_left_margin(const QString& kind);
 [[nodiscard]] double chip_right_margin(const QString& kind);

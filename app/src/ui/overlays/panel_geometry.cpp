@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/globals/theme_roles.hpp"
+
 namespace ui::overlays {
 
 namespace {
@@ -120,12 +122,7 @@ qreal PanelGeometry::panel_height() const {
 }
 
 QString DialogRules::badge_role(const QString& loader) {
-  const QString name = loader.toLower();
-  if (name == QLatin1String("quilt")) return QStringLiteral("mauve");
-  if (name == QLatin1String("fabric")) return QStringLiteral("yellow");
-  if (name == QLatin1String("forge")) return QStringLiteral("blue");
-  if (name == QLatin1String("neoforge")) return QStringLiteral("peach");
-  return QStringLiteral("green");
+  return globals::kLoaderBadgeRoles.role_of(loader.toLower());
 }
 
 qreal DialogRules::button_width(qreal row, qreal own, qreal other) {

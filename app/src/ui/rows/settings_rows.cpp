@@ -5,66 +5,23 @@
 
 #include <utility>
 
+#include "ui/globals/advanced_options.hpp"
+#include "ui/rows/advanced_rows.hpp"
 #include "ui/rows/option_rows_model.hpp"
+#include "ui/rows/row_list_builder.hpp"
 #include "ui/views/settings/markup/about_info.hpp"
 
 namespace ui::rows {
 namespace {
 
-RowCondition when(const char* member, QVariant value) {
-  return RowCondition{QByteArray(member), std::move(value)};
+// A number box over the member of its own key.
+OptionRowSpec& number(RowListBuilder& b, const char* key, const char* title, int minimum,
+                      const char* description) {
+  OptionRowSpec& spec = b.add(key, title, ControlKind::NumberUnit, key, description);
+  spec.step_minimum = minimum;
+  spec.settle_callback = "settle_numbers";
+  return spec;
 }
-
-class Builder {
- public:
-  // Opens a section on `page`; the rows added next belong to it.
-  void section(int page, const char* label, bool collapsible = false) {
-    list_.sections.push_back({.label = label,
-                              .first = static_cast<int>(list_.rows.size()),
-                              .count = 0,
-                              .collapsible = collapsible,
-                              .page = page});
-  }
-  OptionRowSpec& add(const char* key, const char* title, ControlKind kind,
-                     const char* member = nullptr, const char* description = nullptr) {
-    OptionRowSpec spec;
-    spec.key = key;
-    spec.section = static_cast<int>(list_.sections.size()) - 1;
-    spec.title = title;
-    spec.kind = kind;
-    if (member != nullptr) {
-      spec.value_member = member;
-      spec.edit_callback = "settings_changed";
-    }
-    if (description != nullptr) {
-      spec.description_kind = DescriptionKind::Text;
-      spec.description = description;
-    }
-    list_.rows.push_back(spec);
-    ++list_.sections.back().count;
-    return list_.rows.back();
-  }
-  OptionRowSpec& toggle(const char* key, const char* title, const char* description = nullptr) {
-    return add(key, title, ControlKind::Switch, key, description);
-  }
-  OptionRowSpec& number(const char* key, const char* title, int minimum, const char* description) {
-    OptionRowSpec& spec = add(key, title, ControlKind::NumberUnit, key, description);
-    spec.step_minimum = minimum;
-    spec.settle_callback = "settle_numbers";
-    return spec;
-  }
-  OptionRowSpec& text(const char* key, const char* title, const char* description) {
-    OptionRowSpec& spec = add(key, title, ControlKind::TextField, key, description);
-    spec.field_width = 260;
-    return spec;
-  }
-  // The section opened last.
-  OptionSectionSpec& current_section() { return list_.sections.back(); }
-  OptionRowList take() { return std::move(list_); }
-
- private:
-  OptionRowList list_;
-};
 
 // The interface languages, each by its own name; the empty value (follow the
 // system) has no entry.
@@ -75,8 +32,9 @@ const std::pair<const char*, const char*> kLanguages[] = {
     {"ru_ru", "Русский"},  {"tr_tr", "Türkçe"},   {"pl_pl", "Polski"},
 };
 
-void general(Builder& b) {
-  b.section(0, "");
+void general(RowListBuilder& b) {
+  b.page(0);
+  b.section();
   OptionRowSpec& language = b.add("language", QT_TRANSLATE_NOOP("OptionRows", "Language"),
                                   ControlKind::Dropdown, "language");
   language.icon = QStringLiteral("language");
@@ -116,7 +74,7 @@ void general(Builder& b) {
                           "The setup wizard guides you through basic launcher settings"))
       .host_activates = true;
 
-  b.section(0, "", true);
+  b.section("", true);
   b.add("data_storage", QT_TRANSLATE_NOOP("OptionRows", "Data storage"), ControlKind::None)
       .host_activates = true;
   const std::pair<const char*, const char*> roots[] = {
@@ -136,8 +94,9 @@ void general(Builder& b) {
   }
 }
 
-void launch(Builder& b) {
-  b.section(1, QT_TRANSLATE_NOOP("OptionRows", "Basic settings"));
+void launch(RowListBuilder& b) {
+  b.page(1);
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Basic settings"));
   OptionRowSpec& window =
       b.add("window_size", QT_TRANSLATE_NOOP("OptionRows", "Window size"), ControlKind::WindowSize,
             "width", QT_TRANSLATE_NOOP("OptionRows", "Initial game window size"));
@@ -152,77 +111,47 @@ void launch(Builder& b) {
   b.toggle("quit_app_after_launch",
            QT_TRANSLATE_NOOP("OptionRows", "Quit launcher after launching game"));
 
-  b.section(1, QT_TRANSLATE_NOOP("OptionRows", "Memory"));
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Memory"));
   b.toggle("auto_memory", QT_TRANSLATE_NOOP("OptionRows", "Auto-allocate memory"));
   OptionRowSpec& memory =
-      b.number("max_memory", QT_TRANSLATE_NOOP("OptionRows", "Manual memory allocation"), 1,
-               QT_TRANSLATE_NOOP("OptionRows",
-                                 "Manually set the maximum Java heap size. Takes effect when "
-                                 "auto-allocation is disabled"));
+      number(b, "max_memory", QT_TRANSLATE_NOOP("OptionRows", "Manual memory allocation"), 1,
+             QT_TRANSLATE_NOOP("OptionRows",
+                               "Manually set the maximum Java heap size. Takes effect when "
+                               "auto-allocation is disabled"));
   memory.unit = QStringLiteral("MB");
   memory.dimmed_when = {when("auto_memory", true)};
   memory.field_dimmed_when = {when("auto_memory", true)};
   memory.shielded_when = {when("auto_memory", true)};
 
-  b.section(1, "", true);
+  b.section("", true);
   OptionRowSpec& advanced = b.add(
       "advanced", QT_TRANSLATE_NOOP("OptionRows", "Advanced launch options"), ControlKind::None);
   advanced.host_activates = true;
-  // Modified while one of these differs from its default; the marker's reset
-  // writes the defaults back in this order. Skipping the file check is neither.
-  auto differs = [](const char* member, QVariant standard) {
-    return RowCondition{
-        .member = QByteArray(member), .value = std::move(standard), .differs = true};
-  };
-  advanced.marker_when = {differs("gc", QStringLiteral("G1"))};
-  for (const char* text : {"extra_jvm_args", "extra_mc_args", "extra_class_paths",
-                           "execute_before_launch", "wrap_command", "execute_after_launch"})
-    advanced.marker_when << differs(text, QString());
-  advanced.marker_when << differs("ignore_invalid_minecraft_certificates", false)
-                       << differs("ignore_patch_discrepancies", false);
+  // Modified while one of them differs from its default; the marker's reset
+  // writes the defaults back in their order.
+  for (const globals::AdvancedOption& option : globals::advanced_launch_options())
+    advanced.marker_when << RowCondition{
+        .member = option.member, .value = option.standard, .differs = true};
   advanced.action_resets = true;
   advanced.edit_callback = "settings_changed";
 
-  OptionRowSpec& gc = b.add("gc", QT_TRANSLATE_NOOP("OptionRows", "Java garbage collector"),
-                            ControlKind::Segments, "gc");
-  gc.options = {QStringLiteral("G1"), QStringLiteral("Z"), QStringLiteral("Parallel"),
-                QStringLiteral("Serial")};
-  b.text("extra_jvm_args", QT_TRANSLATE_NOOP("OptionRows", "Extra JVM arguments"),
-         QT_TRANSLATE_NOOP("OptionRows", "Appended after default JVM arguments"));
-  b.text("extra_mc_args", QT_TRANSLATE_NOOP("OptionRows", "Extra game arguments"),
-         QT_TRANSLATE_NOOP("OptionRows", "Additional arguments for the game"));
-  b.text("extra_class_paths", QT_TRANSLATE_NOOP("OptionRows", "Extra class paths"),
-         QT_TRANSLATE_NOOP("OptionRows",
-                           "Separated by semicolons on Windows, colons on other systems"));
-  b.text("execute_before_launch", QT_TRANSLATE_NOOP("OptionRows", "Execute before launch"),
-         QT_TRANSLATE_NOOP("OptionRows", "Added before the launch command"));
-  b.text("wrap_command", QT_TRANSLATE_NOOP("OptionRows", "Wrap command"),
-         QT_TRANSLATE_NOOP("OptionRows", "Added at the beginning of the launch command"));
-  b.text("execute_after_launch", QT_TRANSLATE_NOOP("OptionRows", "Execute after launch"),
-         QT_TRANSLATE_NOOP("OptionRows", "Added at the end of the launch script"));
-  b.toggle(
-      "ignore_invalid_minecraft_certificates",
-      QT_TRANSLATE_NOOP("OptionRows", "Ignore invalid Minecraft certificates"),
-      QT_TRANSLATE_NOOP("OptionRows",
-                        "Adds -Dfml.ignoreInvalidMinecraftCertificates=true to JVM arguments"));
-  b.toggle(
-      "ignore_patch_discrepancies", QT_TRANSLATE_NOOP("OptionRows", "Ignore patch discrepancies"),
-      QT_TRANSLATE_NOOP("OptionRows", "Adds -Dfml.ignorePatchDiscrepancies=true to JVM arguments"));
+  add_advanced_option_rows(b, 260);
   b.toggle("skip_check_files", QT_TRANSLATE_NOOP("OptionRows", "Skip game file check"),
            QT_TRANSLATE_NOOP("OptionRows",
                              "The launcher will not attempt to verify or repair game files "
                              "before launching"));
 }
 
-void java(Builder& b) {
-  b.section(2, "");
+void java(RowListBuilder& b) {
+  b.page(2);
+  b.section();
   b.toggle("prefer_mojang_java", QT_TRANSLATE_NOOP("OptionRows", "Auto-install Java runtime"),
            QT_TRANSLATE_NOOP("OptionRows",
                              "When enabled, the launcher will automatically download the "
                              "appropriate Java runtime before launching. When disabled, only "
                              "system-installed Java will be used"));
   // Its body is the view's own: the scan's progress or the runtimes found.
-  b.section(2, "", true);
+  b.section("", true);
   b.add("java_runtimes", QT_TRANSLATE_NOOP("OptionRows", "Manage installed Java runtimes"),
         ControlKind::None, nullptr,
         QT_TRANSLATE_NOOP("OptionRows",
@@ -238,9 +167,9 @@ void changes_palette(OptionRowSpec& spec) {
   spec.edit_event = "palette_changed";
 }
 
-void appearance(Builder& b) {
-  b.section(3, QT_TRANSLATE_NOOP("OptionRows", "Palette"));
-  b.current_section().body = "scheme_strip";
+void appearance(RowListBuilder& b) {
+  b.page(3);
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Palette")).body = "scheme_strip";
   OptionRowSpec& follow = b.toggle(
       "palette_follow_system", QT_TRANSLATE_NOOP("OptionRows", "Follow system dark mode"),
       QT_TRANSLATE_NOOP("OptionRows",
@@ -250,7 +179,7 @@ void appearance(Builder& b) {
 
   const AnyOf no_image = {when("background_image", QString())};
   const AnyOf has_image = {{.member = "background_image", .value = QString(), .differs = true}};
-  b.section(3, QT_TRANSLATE_NOOP("OptionRows", "Background image"));
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Background image"));
   OptionRowSpec& image =
       b.add("background_image", QT_TRANSLATE_NOOP("OptionRows", "Custom background image"),
             ControlKind::Image, nullptr,
@@ -285,8 +214,9 @@ void appearance(Builder& b) {
                              "When disabled, the background no longer moves with the mouse"));
 }
 
-void audio(Builder& b) {
-  b.section(4, QT_TRANSLATE_NOOP("OptionRows", "Background music"));
+void audio(RowListBuilder& b) {
+  b.page(4);
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Background music"));
   b.toggle("music_enabled", QT_TRANSLATE_NOOP("OptionRows", "Enable background music"),
            QT_TRANSLATE_NOOP("OptionRows", "Play background music in the launcher."));
   b.toggle(
@@ -306,7 +236,7 @@ void audio(Builder& b) {
   folder.activate_callback = "open_folder";
   folder.activate_argument = "music";
 
-  b.section(4, QT_TRANSLATE_NOOP("OptionRows", "Volume"));
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Volume"));
   for (auto [member, title] :
        {std::pair{"main_volumn", QT_TRANSLATE_NOOP("OptionRows", "Master volume")},
         std::pair{"main_volumn_background",
@@ -317,14 +247,15 @@ void audio(Builder& b) {
   }
 }
 
-void download(Builder& b) {
-  b.section(5, QT_TRANSLATE_NOOP("OptionRows", "Download options"));
+void download(RowListBuilder& b) {
+  b.page(5);
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Download options"));
   OptionRowSpec& connections =
-      b.number("max_connections", QT_TRANSLATE_NOOP("OptionRows", "Max connections"), 0,
-               QT_TRANSLATE_NOOP("OptionRows",
-                                 "Limit the number of simultaneous connections to servers. Only "
-                                 "applies to downloads during installation. Setting too high may "
-                                 "reduce speed!"));
+      number(b, "max_connections", QT_TRANSLATE_NOOP("OptionRows", "Max connections"), 0,
+             QT_TRANSLATE_NOOP("OptionRows",
+                               "Limit the number of simultaneous connections to servers. Only "
+                               "applies to downloads during installation. Setting too high may "
+                               "reduce speed!"));
   // A number out of range stays as typed; the row says what the downloads use.
   connections.alternate_description =
       QT_TRANSLATE_NOOP("OptionRows",
@@ -334,17 +265,17 @@ void download(Builder& b) {
   connections.alternate_description_when = {
       RowCondition{"max_connections_applied", QString(), false, true}};
   connections.description_member = "max_connections_applied";
-  b.number("max_download_speed", QT_TRANSLATE_NOOP("OptionRows", "Max download speed (B/s)"), 0,
-           QT_TRANSLATE_NOOP("OptionRows",
-                             "Limit download speed. Only applies to downloads during "
-                             "installation. Must be greater than 1024 to take effect. Set to 0 "
-                             "to disable"));
+  number(b, "max_download_speed", QT_TRANSLATE_NOOP("OptionRows", "Max download speed (B/s)"), 0,
+         QT_TRANSLATE_NOOP("OptionRows",
+                           "Limit download speed. Only applies to downloads during "
+                           "installation. Must be greater than 1024 to take effect. Set to 0 "
+                           "to disable"));
   // The mirrors are set in config.toml; the row only shows that they exist.
   b.add("mirror_servers", QT_TRANSLATE_NOOP("OptionRows", "Mirror servers"),
         ControlKind::Navigation, nullptr,
         QT_TRANSLATE_NOOP("OptionRows", "Download game files from alternative sources"));
 
-  b.section(5, QT_TRANSLATE_NOOP("OptionRows", "Proxy"));
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Proxy"));
   // Read once at start-up: a change applies from the next start.
   b.toggle("use_system_proxy",
            QT_TRANSLATE_NOOP("OptionRows", "Use system proxy (requires app restart)"),
@@ -352,8 +283,9 @@ void download(Builder& b) {
                              "Currently only proxy via environment variables is supported"));
 }
 
-void accessibility(Builder& b) {
-  b.section(6, QT_TRANSLATE_NOOP("OptionRows", "Accessibility"));
+void accessibility(RowListBuilder& b) {
+  b.page(6);
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Accessibility"));
   b.toggle("release_reminder", QT_TRANSLATE_NOOP("OptionRows", "Release update reminder"),
            QT_TRANSLATE_NOOP("OptionRows",
                              "Show a reminder dialog when a Minecraft release is published"));
@@ -365,7 +297,7 @@ void accessibility(Builder& b) {
                              "Set the game language to your launcher language on first launch"));
 
   // A card of its own, without a header.
-  b.section(6, "");
+  b.section();
   OptionRowSpec& contrast =
       b.toggle("high_contrast_mode", QT_TRANSLATE_NOOP("OptionRows", "High contrast mode"),
                QT_TRANSLATE_NOOP("OptionRows",
@@ -377,7 +309,7 @@ void accessibility(Builder& b) {
 }
 
 // A row that opens `address` (as it stands) with the system's opener.
-OptionRowSpec& link(Builder& b, const char* key, const char* title, const char* description,
+OptionRowSpec& link(RowListBuilder& b, const char* key, const char* title, const char* description,
                     const QString& address) {
   OptionRowSpec& row = b.add(key, title, ControlKind::Navigation, nullptr, description);
   row.activate_callback = "open_url";
@@ -385,9 +317,10 @@ OptionRowSpec& link(Builder& b, const char* key, const char* title, const char* 
   return row;
 }
 
-void about(Builder& b) {
+void about(RowListBuilder& b) {
   const views::settings::AboutLinks& links = views::settings::about_links();
-  b.section(7, QT_TRANSLATE_NOOP("OptionRows", "Feedback"));
+  b.page(7);
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Feedback"));
   link(b, "submit_feedback", QT_TRANSLATE_NOOP("OptionRows", "Submit feedback"),
        QT_TRANSLATE_NOOP("OptionRows",
                          "Open a GitHub Issue. Remember to upload launcher logs when reporting "
@@ -406,7 +339,7 @@ void about(Builder& b) {
   logs.activate_callback = "open_folder";
   logs.activate_fixed_argument = QStringLiteral("logs");
 
-  b.section(7, QT_TRANSLATE_NOOP("OptionRows", "Credits"));
+  b.section(QT_TRANSLATE_NOOP("OptionRows", "Credits"));
   // Credit names are the same in every language.
   if (!links.inspiration_name.isEmpty()) {
     OptionRowSpec& game = link(b, "credit_inspiration", "", nullptr, links.inspiration_url);
@@ -443,7 +376,7 @@ QStringList language_labels() {
 }
 
 OptionRowList settings_row_list() {
-  Builder b;
+  RowListBuilder b("settings_changed");
   general(b);
   launch(b);
   java(b);

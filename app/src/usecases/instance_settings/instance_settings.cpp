@@ -5,6 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "config/advanced_launch.hpp"
 #include "instance/play_time.hpp"
 
 namespace usecases::instance_settings {
@@ -50,11 +51,15 @@ bool relevant_change(const instance::InstanceConfig& edited,
          edited.background_darkness != loaded.background_darkness;
 }
 
-instance::InstanceLaunchConfig specific_settings(bool enabled, const config::LaunchConfig& app) {
-  instance::InstanceLaunchConfig launch;
-  if (!enabled) return launch;
-  // Every launch setting the instance may give, as the launcher has it.
-  auto from_app = [&launch](std::string_view name, const auto& value) {
+namespace {
+
+// Gives `launch` the value in `app` of every launch setting that `wanted` takes
+// and the instance may give.
+template <class Wanted>
+void give_from(instance::InstanceLaunchConfig& launch, const config::LaunchConfig& app,
+               Wanted wanted) {
+  auto from_app = [&launch, &wanted](std::string_view name, const auto& value) {
+    if (!wanted(name)) return;
     using V = std::remove_cvref_t<decltype(value)>;
     auto give = [&](std::string_view own, auto& member) {
       using M = std::remove_cvref_t<decltype(member)>;
@@ -64,22 +69,22 @@ instance::InstanceLaunchConfig specific_settings(bool enabled, const config::Lau
     config::LaunchOverrides::fields(launch, give);
   };
   config::LaunchConfig::fields(app, from_app);
+}
+
+}  // namespace
+
+instance::InstanceLaunchConfig specific_settings(bool enabled, const config::LaunchConfig& app) {
+  instance::InstanceLaunchConfig launch;
+  if (!enabled) return launch;
+  // Every launch setting the instance may give, as the launcher has it.
+  give_from(launch, app, [](std::string_view) { return true; });
   if (!app.server || app.server->ip.empty()) launch.server.reset();
   launch.enable_instance_specific_settings = true;
   return launch;
 }
 
 void reset_advanced(instance::InstanceLaunchConfig& launch) {
-  const config::LaunchConfig defaults;
-  launch.gc = defaults.gc;
-  launch.extra_jvm_args = defaults.extra_jvm_args;
-  launch.extra_mc_args = defaults.extra_mc_args;
-  launch.extra_class_paths = defaults.extra_class_paths;
-  launch.wrap_command = defaults.wrap_command;
-  launch.execute_before_launch = defaults.execute_before_launch;
-  launch.execute_after_launch = defaults.execute_after_launch;
-  launch.ignore_invalid_minecraft_certificates = defaults.ignore_invalid_minecraft_certificates;
-  launch.ignore_patch_discrepancies = defaults.ignore_patch_discrepancies;
+  give_from(launch, config::LaunchConfig{}, config::is_advanced_launch_option);
 }
 
 std::expected<void, instance::Error> save(const fs::path& instances_root,

@@ -323,7 +323,7 @@ void search_online(Palette& p) {
 Services Services::defaults(const Wiring& wiring) {
   const auto content_services = content::wiring::make_services(wiring, nullptr);
   Services services;
-  services.instances_root = wiring.paths.instances_dir;
+  services.instances_root = wiring.app.paths.instances_dir;
   services.content = content_services;
   services.fetch_icon = [cache = content_services.http_cache](const std::string& url) {
     return content::icon::fetch_icon(url, cache);

@@ -577,13 +577,13 @@ void open_project(Overlay& o, std::string_view platform, const std::string& proj
 Services make_services(const Wiring& wiring, ui::services::Selection* selection) {
   Services svc;
   svc.window = wiring.window.data();
-  svc.instances_root = wiring.paths.instances_dir;
-  svc.launcher_dir = wiring.paths.launcher_dir;
-  svc.cache_dir = wiring.paths.cache_dir;
-  svc.endpoints = wiring.endpoints;
-  svc.http = wiring.http;
+  svc.instances_root = wiring.app.paths.instances_dir;
+  svc.launcher_dir = wiring.app.paths.launcher_dir;
+  svc.cache_dir = wiring.app.paths.cache_dir;
+  svc.endpoints = wiring.app.endpoints;
+  svc.http = wiring.app.http;
   svc.curseforge_key = curseforge::build_api_key();
-  if (wiring.app != nullptr) svc.http_cache = wiring.app->http_cache;
+  svc.http_cache = wiring.app.http_cache;
   svc.selection = selection;
   return svc;
 }

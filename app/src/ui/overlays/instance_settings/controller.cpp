@@ -469,11 +469,11 @@ Services Services::defaults() {
 
 InstanceSettingsController::InstanceSettingsController(const Wiring& wiring,
                                                        services::Selection& selection) {
-  if (wiring.window.isNull() || wiring.paths.instances_dir.empty()) return;
+  if (wiring.window.isNull() || wiring.app.paths.instances_dir.empty()) return;
   auto services = Services::defaults();
   services.refresh_game_view = [&selection] { selection.instances_changed(); };
   services.instance_saved = [&selection](const std::string& id) { selection.instance_saved(id); };
-  install(wiring.window.data(), {wiring.paths.instances_dir, wiring.config, &selection},
+  install(wiring.window.data(), {wiring.app.paths.instances_dir, wiring.app.settings, &selection},
           std::move(services));
 }
 

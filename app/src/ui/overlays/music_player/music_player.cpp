@@ -302,7 +302,7 @@ void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp) {
 
 MusicPlayerController::MusicPlayerController(const Wiring& wiring)
     : MusicPlayerController(QPointer<QObject>(wiring.window.data()), *player::alsa_host(),
-                            {wiring.paths.music_dir, wiring.paths.launcher_dir}) {}
+                            {wiring.app.paths.music_dir, wiring.app.paths.launcher_dir}) {}
 
 MusicPlayerController::MusicPlayerController(QPointer<QObject> window, player::OutputHost& host,
                                              const Folders& folders, player::StartOptions options)

@@ -656,12 +656,12 @@ Services Services::defaults() {
 }
 
 SettingsController::SettingsController(const Wiring& wiring, Links links) {
-  if (!wiring.config) return;
+  if (!wiring.app.settings) return;
   auto services = Services::defaults();
   if (links.apply_background) services.apply_background = std::move(links.apply_background);
   if (links.apply_music) services.apply_music = std::move(links.apply_music);
   install(QPointer<QObject>(wiring.window.data()),
-          {wiring.config, wiring.paths, std::getenv("PELMO_LOCALE") != nullptr},
+          {wiring.app.settings, wiring.app.paths, std::getenv("PELMO_LOCALE") != nullptr},
           std::move(services));
 }
 

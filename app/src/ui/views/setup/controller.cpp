@@ -408,7 +408,7 @@ bool vendor_java_available() {
 
 SetupController::SetupController(const Wiring& wiring, services::Selection& selection,
                                  Services::SaveSettings save_settings) {
-  if (!wiring.config) return;
+  if (!wiring.app.settings) return;
   auto& bridge = SetupWizardBridge::get();
   bridge.set_storage_configured(::storage::locations::load().initialized);
   bridge.set_mojang_java_available(vendor_java_available());
@@ -416,7 +416,8 @@ SetupController::SetupController(const Wiring& wiring, services::Selection& sele
   services.instances_changed = [&selection] { selection.instances_changed(); };
   services.save_settings = std::move(save_settings);
   install(QPointer<QObject>(wiring.window.data()),
-          {wiring.config, wiring.paths, wiring.endpoints, wiring.http}, std::move(services));
+          {wiring.app.settings, wiring.app.paths, wiring.app.endpoints, wiring.app.http},
+          std::move(services));
 }
 
 SetupController::SetupController(QPointer<QObject> window, Setup setup, Services services) {

@@ -12,7 +12,7 @@ WorldMapController::WorldMapController(const Wiring& wiring) : window_(wiring.wi
   bridge.on_open_map([this] { open_map(); });
   bridge.on_render_tiles([this](int a, int b, int c, int d) { render_tiles(a, b, c, d); });
   // The saves of the launcher's instances, one source for every map opened.
-  auto saves = std::make_shared<::content::worldmap::SaveSource>(wiring.paths.instances_dir);
+  auto saves = std::make_shared<::content::worldmap::SaveSource>(wiring.app.paths.instances_dir);
   state_->saves_factory = [saves] { return saves; };
   state_->model = &bridge.tiles();
   // The failure text is ours: it follows a switch of language.

@@ -432,9 +432,9 @@ void after_account_saved(ControllerState& state, const support::ui::RequestTicke
 
 Services Services::defaults(const Wiring& wiring, services::Selection* selection) {
   Services services;
-  services.endpoints = wiring.endpoints;
-  services.http = wiring.http;
-  services.accounts_dir = wiring.paths.accounts_dir;
+  services.endpoints = wiring.app.endpoints;
+  services.http = wiring.app.http;
+  services.accounts_dir = wiring.app.paths.accounts_dir;
   services.client_id = std::string(account::microsoft::build_client_id());
   services.copy_text = [](std::string_view value) -> std::expected<void, std::string> {
     if (auto copied = services::app_config::copy_to_toolkit_clipboard(value); !copied) {

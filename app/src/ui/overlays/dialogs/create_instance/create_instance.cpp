@@ -348,12 +348,12 @@ CreateInstanceController::CreateInstanceController(const Wiring& wiring,
                                                    services::Selection& selection)
     : dialog_(std::make_shared<Dialog>()) {
   Setup setup;
-  setup.instances_root = wiring.paths.instances_dir;
-  setup.wiki_host = wiring.endpoints.minecraft_wiki;
-  setup.wiki_zh_host = wiring.endpoints.minecraft_wiki_zh;
-  const auto language = wiring.config ? wiring.config->get().language.value_or("") : "";
+  setup.instances_root = wiring.app.paths.instances_dir;
+  setup.wiki_host = wiring.app.endpoints.minecraft_wiki;
+  setup.wiki_zh_host = wiring.app.endpoints.minecraft_wiki_zh;
+  const auto language = wiring.app.settings ? wiring.app.settings->get().language.value_or("") : "";
   setup.chinese = services::app_config::effective_language(language).starts_with("zh");
-  auto services = Services::defaults(wiring.endpoints, wiring.http);
+  auto services = Services::defaults(wiring.app.endpoints, wiring.app.http);
   services.reload_and_select = [&selection](QString id) {
     selection.instances_changed(id.toStdString());
   };

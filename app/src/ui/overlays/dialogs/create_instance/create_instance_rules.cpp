@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "shared/text.hpp"
+#include "ui/globals/theme_roles.hpp"
 
 namespace ui::overlays::dialogs::create_instance {
 namespace {
@@ -112,12 +113,7 @@ std::string loader_row_text(std::string_view game_version, std::string_view load
 }
 
 std::string_view badge_role(std::string_view loader) {
-  const std::string key = shared::text::ascii_lower(loader);
-  if (key == "quilt") return "mauve";
-  if (key == "fabric") return "yellow";
-  if (key == "forge") return "blue";
-  if (key == "neoforge") return "peach";
-  return "green";
+  return globals::kLoaderBadgeRoles.role_of(shared::text::ascii_lower(loader));
 }
 
 std::string percent_encode_segment(std::string_view text) {

@@ -108,8 +108,8 @@ void copy_room_code(MultiplayerDialogState& state) {
 MultiplayerController::MultiplayerController(const Wiring& wiring)
     : MultiplayerController(QPointer<QObject>(wiring.window.data()),
                             usecases::multiplayer::PluginSource::for_build(
-                                wiring.paths.native_dir, wiring.endpoints,
-                                usecases::multiplayer::kDefaultOrganisation, wiring.http)) {}
+                                wiring.app.paths.native_dir, wiring.app.endpoints,
+                                usecases::multiplayer::kDefaultOrganisation, wiring.app.http)) {}
 
 MultiplayerController::MultiplayerController(QPointer<QObject> window,
                                              usecases::multiplayer::PluginSource source) {

@@ -7,19 +7,22 @@
 
 namespace ui::views::game {
 
+namespace {
+
+constexpr globals::KeyRole kAccents[] = {
+    {"starred", "yellow"}, {"broken", "red"}, {"quilt", "mauve"},   {"fabric", "yellow"},
+    {"neoforge", "peach"}, {"forge", "blue"}, {"vanilla", "green"},
+};
+
+}  // namespace
+
+const globals::RoleTable& accent_roles() {
+  static constexpr globals::RoleTable table{"game view accent", kAccents, "lavender"};
+  return table;
+}
+
 QString accent_for(const QString& key) {
-  static const std::array<std::pair<const char*, const char*>, 7> kAccents{{
-      {"starred", "yellow"},
-      {"broken", "red"},
-      {"quilt", "mauve"},
-      {"fabric", "yellow"},
-      {"neoforge", "peach"},
-      {"forge", "blue"},
-      {"vanilla", "green"},
-  }};
-  for (const auto& [group, role] : kAccents)
-    if (key == QLatin1String(group)) return QString::fromLatin1(role);
-  return QStringLiteral("lavender");
+  return accent_roles().role_of(key);
 }
 
 double curve_offset(double y, double view_height) {

@@ -10,10 +10,13 @@
 #include <QString>
 #include <QTimer>
 
+#include "ui/globals/theme_roles.hpp"
+
 namespace ui::views::game {
 
 // The Theme colour role of a group key or loader id; any other key is "lavender".
 QString accent_for(const QString& key);
+const globals::RoleTable& accent_roles();
 // The horizontal shift that bends the list: -160 at the middle of a view H
 // high, towards 0 at its edges; 0 without a height.
 double curve_offset(double y, double view_height);

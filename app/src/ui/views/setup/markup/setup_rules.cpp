@@ -81,10 +81,19 @@ QString service_label(const QString& kind) {
   return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "No auth service (Offline account)"));
 }
 
+namespace {
+
+constexpr globals::KeyRole kServiceColours[] = {{"Microsoft", "green"}, {"Yggdrasil", "yellow"}};
+
+}  // namespace
+
+const globals::RoleTable& service_colour_roles() {
+  static constexpr globals::RoleTable table{"account service", kServiceColours, "red"};
+  return table;
+}
+
 QString service_colour(const QString& kind) {
-  if (kind == QLatin1String("Microsoft")) return QStringLiteral("green");
-  if (kind == QLatin1String("Yggdrasil")) return QStringLiteral("yellow");
-  return QStringLiteral("red");
+  return service_colour_roles().role_of(kind);
 }
 
 bool mojang_java_available(const QString& kernel, const QString& cpu) {

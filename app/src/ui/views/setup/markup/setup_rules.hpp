@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "ui/globals/theme_roles.hpp"
+
 namespace ui::views::setup {
 
 inline constexpr int kSwitchDelayMs = 80;
@@ -49,6 +51,7 @@ double language_entry_y(int index, const LanguageGrid& grid);
 // colour role ("green", "yellow", "red"), by the account kind.
 QString service_label(const QString& kind);
 QString service_colour(const QString& kind);
+const globals::RoleTable& service_colour_roles();
 
 // One instance button of the import step: its label (a source text in the
 // context "SetupView", or the created version id as it is), whether it is
