@@ -6,6 +6,7 @@
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
+#include "ui/overlays/content/tile_mirror.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/rows/option_rows_model.hpp"
 
@@ -40,6 +41,8 @@ QStringList member_faults() {
   for (const QString& fault : mirror::faults<instance::InstanceConfig>(
            InstanceSettingsBridge::staticMetaObject, overlays::instance_settings::instance_keys()))
     out << QStringLiteral("instance mirror, %1").arg(fault);
+  for (const QString& fault : overlays::content::grid::tile_faults())
+    out << QStringLiteral("tile mirror, %1").arg(fault);
   return out;
 }
 
