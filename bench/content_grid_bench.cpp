@@ -31,7 +31,8 @@ std::vector<overlay::ContentEntry> mods(int count, int revision) {
     entry.title = "Mod " + std::to_string(i) + " r" + std::to_string(revision);
     entry.subtitle = "by someone";
     entry.description = "A mod that does things";
-    entry.chips = {{.text = "Fabric", .kind = "loader-fabric"}, {.text = "1.0", .kind = "version"}};
+    entry.chips = {{.text = "Fabric", .kind = overlay::ChipKind::LoaderFabric},
+                   {.text = "1.0", .kind = overlay::ChipKind::Version}};
     entry.actions = "file";
     out.push_back(std::move(entry));
   }

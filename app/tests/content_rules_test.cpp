@@ -10,6 +10,7 @@
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/search_rules.hpp"
+#include "ui/overlays/content/tile_mirror.hpp"
 #include "ui/overlays/content/wiring.hpp"
 #include "ui/views/game/instance_match.hpp"
 #include "usecases/content/content.hpp"
@@ -81,7 +82,7 @@ TEST(ContentSearchResults, FoundProjectsAsGridEntries) {
   EXPECT_EQ(result.entry.description, "Fast");
   ASSERT_EQ(result.entry.chips.size(), 2u);
   EXPECT_EQ(result.entry.chips[0].text, "Fabric");
-  EXPECT_EQ(result.entry.chips[1].kind, "loader-quilt");
+  EXPECT_EQ(result.entry.chips[1].kind, overlay::ChipKind::LoaderQuilt);
   EXPECT_EQ(result.entry.icon_url, std::optional<std::string>(""));
   EXPECT_EQ(result.entry.actions, "favorite");
 
@@ -92,7 +93,7 @@ TEST(ContentSearchResults, FoundProjectsAsGridEntries) {
   EXPECT_EQ(result.entry.subtitle, "by A,B");
   ASSERT_EQ(result.entry.chips.size(), 1u);
   EXPECT_EQ(result.entry.chips[0].text, "1.20.1");
-  EXPECT_EQ(result.entry.chips[0].kind, "version");
+  EXPECT_EQ(result.entry.chips[0].kind, overlay::ChipKind::Version);
   EXPECT_FALSE(result.entry.icon_url);
   EXPECT_EQ(search::result_of({.id = "1"}, overlay::kCurseForge).entry.subtitle, "by ");
 }
@@ -213,7 +214,7 @@ TEST(ContentLists, ModAndPackEntries) {
   EXPECT_EQ(entry->subtitle, "by A,B");
   ASSERT_EQ(entry->chips.size(), 2u);
   EXPECT_EQ(entry->chips[0].text, "Neoforge");
-  EXPECT_EQ(entry->chips[0].kind, "loader-neoforge");
+  EXPECT_EQ(entry->chips[0].kind, overlay::ChipKind::LoaderNeoForge);
   EXPECT_EQ(entry->chips[1].text, "1.0");
   mod.authors.clear();
   mod.loader = ::content::ModKind::Unknown;
@@ -236,6 +237,65 @@ TEST(ContentLists, ModAndPackEntries) {
   EXPECT_EQ(overlay::capitalize_first("ßa"), "SSa");
   EXPECT_EQ(overlay::capitalize_first("fabric"), "Fabric");
   EXPECT_EQ(overlay::capitalize_first(""), "");
+}
+
+TEST(ContentGrid, TileRowsShowEveryEntryMember) {
+  using overlay::ChipKind;
+  const overlay::ContentEntry world{
+      .key = "w",
+      .link = "https://example.org/w",
+      .title = "T",
+      .subtitle = "S",
+      .description = "D",
+      .chips = {{.text = "t",
+                 .hint = "h",
+                 .kind = ChipKind::LastPlayed,
+                 .date = overlay::RelativeDate{"year-month-day", 2, 3, 4, 2024}},
+                {.kind = ChipKind::CommandEnabled}},
+      .actions = "file",
+      .spawn = std::pair{-5, 7},
+      .show_subtitle = true,
+      .is_world = true,
+      .disabled = true,
+  };
+  auto row = overlay::grid::tile_row(world);
+  EXPECT_EQ(row.key, "w");
+  EXPECT_EQ(row.link, "https://example.org/w");
+  EXPECT_EQ(row.title, "T");
+  EXPECT_EQ(row.subtitle, "S");
+  EXPECT_EQ(row.description, "D");
+  EXPECT_EQ(row.actions, "file");
+  EXPECT_EQ(std::pair(row.spawn_x, row.spawn_z), std::pair(-5, 7));
+  EXPECT_TRUE(row.show_subtitle && row.is_world && row.disabled);
+  EXPECT_FALSE(row.unreadable || row.icon_loading);
+  ASSERT_EQ(row.chips.size(), 2);
+  // The date's own kind does not take the chip's; a chip without a date has none.
+  const auto played = row.chips[0].value<ui::models::ChipRow>();
+  EXPECT_EQ(played.kind, "last-played");
+  EXPECT_EQ(played.text, "t");
+  EXPECT_EQ(played.hint, "h");
+  EXPECT_EQ(played.date_kind, "year-month-day");
+  EXPECT_EQ((std::array{played.date_count, played.date_month, played.date_day, played.date_year}),
+            (std::array{2, 3, 4, 2024}));
+  const auto cheats = row.chips[1].value<ui::models::ChipRow>();
+  EXPECT_EQ(cheats.kind, "command-enabled");
+  EXPECT_EQ(cheats.date_kind, "");
+
+  // A file that does not read: its reason in place of the description, the
+  // marker before its chips.
+  const ui::common::Failure failure{ui::common::FailureKind::ContentUnreadable, "bad zip"};
+  row = overlay::grid::tile_row({.key = "b",
+                                 .description = "D",
+                                 .chips = {{.text = "1.0", .kind = ChipKind::Version}},
+                                 .problem = failure});
+  EXPECT_TRUE(row.unreadable);
+  EXPECT_EQ(row.description, ui::common::failure_text(failure));
+  ASSERT_EQ(row.chips.size(), 2);
+  EXPECT_EQ(row.chips[0].value<ui::models::ChipRow>(), (ui::models::ChipRow{.kind = "unreadable"}));
+  EXPECT_EQ(row.chips[1].value<ui::models::ChipRow>().text, "1.0");
+  EXPECT_TRUE(row.show_subtitle);
+  EXPECT_FALSE(row.is_world || row.disabled);
+  EXPECT_EQ(std::pair(row.spawn_x, row.spawn_z), std::pair(0, 0));
 }
 
 TEST(ContentActions, FileUrisAndNames) {

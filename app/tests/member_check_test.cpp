@@ -14,6 +14,7 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/member_check.hpp"
+#include "ui/overlays/content/tile_mirror.hpp"
 #include "ui/rows/option_rows_model.hpp"
 
 namespace {
@@ -158,6 +159,35 @@ TEST(MemberCheck, MirrorKeysThatFitNothingAreReported) {
                 .filter(QStringLiteral("palette"))
                 .size(),
             2);
+}
+
+// Every member of a tile row comes from the entry through the tables, or is
+// one the grid sets itself; a row member left without a source is reported.
+TEST(MemberCheck, TileMembersWithoutASourceAreReported) {
+  namespace grid = ui::overlays::content::grid;
+  using ui::models::ChipRow;
+  using ui::models::ContentTileRow;
+  using ui::overlays::content::ContentEntry;
+  using ui::overlays::content::DetailChip;
+  QStringList own;
+  for (std::string_view member : grid::grid_members()) own << QString::fromLatin1(member);
+  EXPECT_EQ(mirror::unsourced<ContentEntry>(ContentTileRow::staticMetaObject, grid::tile_keys()),
+            own);
+  EXPECT_TRUE(
+      mirror::unsourced<DetailChip>(ChipRow::staticMetaObject, grid::chip_keys()).isEmpty());
+
+  // A derived member dropped from the table is left without a source.
+  std::vector<mirror::Key<ContentEntry>> tile_keys;
+  for (const auto& k : grid::tile_keys())
+    if (k.key != "spawn_x") tile_keys.push_back(k);
+  EXPECT_EQ(mirror::unsourced<ContentEntry>(ContentTileRow::staticMetaObject, tile_keys),
+            QStringList{"spawn_x"} + own);
+  // Without its own member the date's kind would land on the chip's kind.
+  std::vector<mirror::Key<DetailChip>> chip_keys;
+  for (const auto& k : grid::chip_keys())
+    if (k.key != "date.kind") chip_keys.push_back(k);
+  EXPECT_EQ(mirror::unsourced<DetailChip>(ChipRow::staticMetaObject, chip_keys),
+            QStringList{"date_kind"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/theme.hpp"
+#include "ui/overlays/content/tile_mirror.hpp"
 #include "ui/overlays/content_rows.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/rows/option_rows_model.hpp"
@@ -83,6 +84,8 @@ QStringList member_faults() {
     }
   }
   out << theme_role_faults(theme_role_tables());
+  for (const QString& fault : overlays::content::grid::tile_faults())
+    out << QStringLiteral("tile mirror, %1").arg(fault);
   return out;
 }
 

@@ -35,6 +35,11 @@ void write(QObject& bridge, const QByteArray& name, const QVariant& value) {
   if (index >= 0) meta->property(index).write(&bridge, value);
 }
 
+void write(void* row, const QMetaObject& meta, const QByteArray& name, const QVariant& value) {
+  const int index = meta.indexOfProperty(name.constData());
+  if (index >= 0) meta.property(index).writeOnGadget(row, value);
+}
+
 QString fault(std::string_view key, const QString& what) {
   return ui::text::qstring(key) + QStringLiteral(": ") + what;
 }

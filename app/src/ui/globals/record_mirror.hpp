@@ -2,10 +2,12 @@
 // A record and a bridge, both ways, driven by the record's own list of members
 // (`fields`). Every member, also one of a nested record, is shown by the bridge
 // member of its own key (`launch.width` by `width`). Plain members copy as they
-// stand: a bool as a bool, text as UTF-8 text; an optional one shows its value
-// or the empty one of its kind and is always given back. Every other member is
-// named in the caller's table of keys with its rule, and `faults` checks such a
-// table against a bridge, so that a misspelt key or member fails loudly.
+// stand: a bool as a bool, an int as an int, text as UTF-8 text; an optional one
+// shows its value or the empty one of its kind and is always given back (an
+// optional nested record is shown only). Every other member is named in the
+// caller's table of keys with its rule, and `faults` checks such a table against
+// a bridge, so that a misspelt key or member fails loudly. The bridge is a
+// QObject, or a list row (a Q_GADGET value) that `show` fills the same way.
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -85,6 +87,16 @@ QByteArray member_name(std::string_view key, std::string_view member);
 // Writes an existing property only: QObject::setProperty would make up a
 // dynamic one for a misspelt name.
 void write(QObject& bridge, const QByteArray& name, const QVariant& value);
+// The same for a row: a gadget of the kind `meta` describes.
+void write(void* row, const QMetaObject& meta, const QByteArray& name, const QVariant& value);
+
+template <class Bridge>
+void write(Bridge& bridge, const QByteArray& name, const QVariant& value) {
+  if constexpr (std::is_base_of_v<QObject, Bridge>)
+    write(static_cast<QObject&>(bridge), name, value);
+  else
+    write(&bridge, Bridge::staticMetaObject, name, value);
+}
 QString fault(std::string_view key, const QString& what);
 
 template <class T>
@@ -97,6 +109,11 @@ struct Plain<std::optional<T>> {
 };
 template <class M>
 using ValueOf = typename Plain<M>::type;
+
+template <class M>
+constexpr bool optional_record = false;
+template <records::Record R>
+constexpr bool optional_record<std::optional<R>> = true;
 
 template <class Record>
 const Key<Record>* find(std::span<const Key<Record>> keys, std::string_view key) {
@@ -118,9 +135,15 @@ void each_member(Self& self, std::span<const Key<Record>> keys, std::string& key
     key += name;
     seen(std::string_view(key));
     const Key<Record>* entry = find(keys, key);
+    const bool entered = entry == nullptr || entry->rule != Rule::Unshown;
     if constexpr (records::Record<M>) {
-      if (entry == nullptr || entry->rule != Rule::Unshown)
-        each_member<Record>(member, keys, key, leaf, seen);
+      if (entered) each_member<Record>(member, keys, key, leaf, seen);
+    } else if constexpr (optional_record<M>) {
+      // Shown as its value or an empty one; a copy back leaves it as it is.
+      if constexpr (std::is_const_v<std::remove_reference_t<decltype(member)>>) {
+        static const typename M::value_type none{};
+        if (entered) each_member<Record>(member ? *member : none, keys, key, leaf, seen);
+      }
     } else {
       leaf(std::string_view(key), entry, member);
     }
@@ -143,7 +166,7 @@ constexpr bool fits(Rule rule) {
   constexpr bool optional = records::is_optional<M>::value;
   switch (rule) {
     case Rule::Plain:
-      return std::is_same_v<V, bool> || std::is_same_v<V, std::string>;
+      return std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, std::string>;
     case Rule::Unshown:
       return true;
     case Rule::Number:
@@ -167,7 +190,8 @@ template <class M>
 QMetaType bridge_type() {
   using V = ValueOf<M>;
   if constexpr (std::is_same_v<V, bool>) return QMetaType::fromType<bool>();
-  if constexpr (std::is_same_v<V, std::uint8_t>) return QMetaType::fromType<int>();
+  if constexpr (std::is_same_v<V, std::uint8_t> || std::is_same_v<V, int>)
+    return QMetaType::fromType<int>();
   return QMetaType::fromType<QString>();
 }
 
@@ -177,7 +201,7 @@ QVariant to_bridge(const M& member, const Key<Record>* entry) {
     if (member) return to_bridge<Record>(*member, entry);
     if constexpr (std::is_same_v<typename M::value_type, bool>) return QVariant(false);
     return QVariant(QString());
-  } else if constexpr (std::is_same_v<M, bool>) {
+  } else if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int>) {
     return QVariant(member);
   } else if constexpr (std::is_same_v<M, std::string>) {
     return ui::text::qstring(entry != nullptr && entry->normalise ? entry->normalise(member)
@@ -200,6 +224,8 @@ void from_bridge(const QVariant& value, M& member, const Key<Record>* entry) {
   const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
   if constexpr (std::is_same_v<V, bool>) {
     member = value.toBool();
+  } else if constexpr (std::is_same_v<V, int>) {
+    member = value.toInt();
   } else if constexpr (std::is_same_v<V, std::string>) {
     std::string read = utf8(value);
     if (rule == Rule::TextOrNone && read.empty()) {
@@ -231,8 +257,8 @@ void from_bridge(const QVariant& value, M& member, const Key<Record>* entry) {
 }  // namespace detail
 
 // Writes the bridge members that show `record` (those of `part`).
-template <class Record>
-void show(const Record& record, QObject& bridge,
+template <class Record, class Bridge>
+void show(const Record& record, Bridge& bridge,
           std::type_identity_t<std::span<const Key<Record>>> keys, Part part = {}) {
   detail::each_member<Record>(
       record, keys, [&](std::string_view key, const Key<Record>* entry, const auto& member) {
@@ -303,6 +329,32 @@ QStringList faults(const QMetaObject& bridge,
     } else if (std::find(met.begin(), met.end(), k.key) == met.end()) {
       out << detail::fault(k.key, QStringLiteral("the record has no such member"));
     }
+  }
+  return out;
+}
+
+// The members of the bridge that nothing in `keys` writes: no member of the
+// record shows itself through them and no derived key names them. Empty when
+// the record is the whole source of the bridge.
+template <class Record>
+QStringList unsourced(const QMetaObject& bridge,
+                      std::type_identity_t<std::span<const Key<Record>>> keys) {
+  std::vector<QByteArray> written;
+  const Record record{};
+  detail::each_member<Record>(
+      record, keys, [&](std::string_view key, const Key<Record>* entry, const auto& member) {
+        using M = std::remove_cvref_t<decltype(member)>;
+        const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
+        if (rule != Rule::Unshown && detail::fits<M>(rule))
+          written.push_back(detail::member_name(key, entry ? entry->member : std::string_view()));
+      });
+  for (const Key<Record>& k : keys)
+    if (k.rule == Rule::Derived) written.push_back(detail::member_name(k.key, k.member));
+  QStringList out;
+  for (int i = bridge.propertyOffset(); i < bridge.propertyCount(); ++i) {
+    const QByteArray name(bridge.property(i).name());
+    if (std::find(written.begin(), written.end(), name) == written.end())
+      out << QString::fromLatin1(name);
   }
   return out;
 }

@@ -100,7 +100,7 @@ QString theme_member(const QString& role) {
 }
 
 double chip_left_margin(const QString& kind) {
-  return kind == QLatin1String("command-enabled") || kind == QLatin1String("last-played") ? 4 : 0;
+  return rows::chip_left_margin(kind);
 }
 
 double chip_right_margin(const QString& kind) {

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <optional>
+
+#include "ui/rows/chip_kind.hpp"
+
 namespace ui::rows {
 namespace {
 
@@ -12,68 +16,124 @@ QString tr_here(const char* text) {
   return QCoreApplication::translate("TagRules", text);
 }
 
-bool is_loader(const QString& kind) {
-  static const QStringList loaders = {"loader-fabric", "loader-forge", "loader-neoforge",
-                                      "loader-quilt", "loader-liteloader"};
-  return loaders.contains(kind);
+// How a chip of one kind looks; a kind the rules do not know is a bare badge.
+struct ChipLook {
+  const char* fill = "";  // Theme member, "" for none
+  bool badge = true;
+  bool outlined = false;
+  double extra_width = 0;  // beyond the box around the label
+  double left_margin = 0;  // the part of `extra_width` before the box
+  const char* text = "badge_text";
+  double faded_percent = 0;
+};
+
+ChipLook look_of(ChipKind kind) {
+  constexpr ChipLook bare{.badge = false, .text = "text", .faded_percent = 30};
+  switch (kind) {
+    case ChipKind::Plain:
+      return bare;
+    case ChipKind::LastPlayed: {
+      ChipLook look = bare;
+      look.extra_width = 4;
+      look.left_margin = 4;
+      return look;
+    }
+    case ChipKind::Version:
+      return {.outlined = true, .extra_width = 4, .text = "text", .faded_percent = 10};
+    case ChipKind::LoaderFabric:
+    case ChipKind::LoaderLiteLoader:
+      return {.fill = "tag_fabric", .extra_width = 4};
+    case ChipKind::LoaderForge:
+      return {.fill = "border", .extra_width = 4};
+    case ChipKind::LoaderNeoForge:
+      return {.fill = "tag_neoforge", .extra_width = 4};
+    case ChipKind::LoaderQuilt:
+      return {.fill = "tag_quilt", .extra_width = 4};
+    case ChipKind::GameModeSurvival:
+      return {.fill = "tag_survival"};
+    case ChipKind::GameModeCreative:
+      return {.fill = "tag_quilt"};
+    case ChipKind::GameModeAdventure:
+      return {.fill = "tag_neoforge"};
+    case ChipKind::GameModeSpectator:
+      return {.fill = "border"};
+    case ChipKind::CommandEnabled:
+      return {.fill = "tag_fabric", .extra_width = 4, .left_margin = 4};
+    case ChipKind::Unreadable:
+      return {.fill = "tag_unreadable"};
+  }
+  return {};
+}
+
+std::optional<ChipKind> kind_of(const QString& kind) {
+  ChipKind out{};
+  if (!from_name(out, kind.toStdString())) return std::nullopt;
+  return out;
+}
+
+ChipLook look_of(const QString& kind) {
+  const auto known = kind_of(kind);
+  return known ? look_of(*known) : ChipLook{};
 }
 
 }  // namespace
 
 QString chip_label(const QString& kind, const QString& first, const QString& second,
                    const QString& relative_date) {
-  if (kind == QLatin1String("last-played"))
-    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Last played: ")) + relative_date;
-  if (kind == QLatin1String("game-mode-survival"))
-    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Survival"));
-  if (kind == QLatin1String("game-mode-creative"))
-    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Creative"));
-  if (kind == QLatin1String("game-mode-adventure"))
-    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Adventure"));
-  if (kind == QLatin1String("game-mode-spectator"))
-    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
-  if (kind == QLatin1String("command-enabled"))
-    return tr_here(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
-  // The marker the game view's list uses for an instance that does not load.
-  if (kind == QLatin1String("unreadable"))
-    return QCoreApplication::translate("GameView", QT_TRANSLATE_NOOP("GameView", "Unreadable"));
+  const auto known = kind_of(kind);
+  if (!known) return first + second;
+  switch (*known) {
+    case ChipKind::LastPlayed:
+      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Last played: ")) + relative_date;
+    case ChipKind::GameModeSurvival:
+      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Survival"));
+    case ChipKind::GameModeCreative:
+      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Creative"));
+    case ChipKind::GameModeAdventure:
+      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Adventure"));
+    case ChipKind::GameModeSpectator:
+      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
+    case ChipKind::CommandEnabled:
+      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
+    // The marker the game view's list uses for an instance that does not load.
+    case ChipKind::Unreadable:
+      return QCoreApplication::translate("GameView", QT_TRANSLATE_NOOP("GameView", "Unreadable"));
+    case ChipKind::Plain:
+    case ChipKind::Version:
+    case ChipKind::LoaderFabric:
+    case ChipKind::LoaderForge:
+    case ChipKind::LoaderNeoForge:
+    case ChipKind::LoaderQuilt:
+    case ChipKind::LoaderLiteLoader:
+      break;
+  }
   return first + second;
 }
 
 bool chip_is_badge(const QString& kind) {
-  return kind != QLatin1String("last-played") && kind != QLatin1String("plain");
+  return look_of(kind).badge;
 }
 
 QString chip_fill(const QString& kind) {
-  if (kind == QLatin1String("loader-fabric") || kind == QLatin1String("loader-liteloader") ||
-      kind == QLatin1String("command-enabled"))
-    return QStringLiteral("tag_fabric");
-  if (kind == QLatin1String("loader-forge") || kind == QLatin1String("game-mode-spectator"))
-    return QStringLiteral("border");
-  if (kind == QLatin1String("loader-neoforge") || kind == QLatin1String("game-mode-adventure"))
-    return QStringLiteral("tag_neoforge");
-  if (kind == QLatin1String("loader-quilt") || kind == QLatin1String("game-mode-creative"))
-    return QStringLiteral("tag_quilt");
-  if (kind == QLatin1String("game-mode-survival")) return QStringLiteral("tag_survival");
-  if (kind == QLatin1String("unreadable")) return QStringLiteral("tag_unreadable");
-  return {};
+  return QString::fromLatin1(look_of(kind).fill);
 }
 
 int chip_border(const QString& kind) {
-  return kind == QLatin1String("version") ? 1 : 0;
+  return look_of(kind).outlined ? 1 : 0;
 }
 
 ChipText chip_text(const QString& kind) {
-  if (!chip_is_badge(kind)) return {QStringLiteral("text"), 30};
-  if (kind == QLatin1String("version")) return {QStringLiteral("text"), 10};
-  return {QStringLiteral("badge_text"), 0};
+  const ChipLook look = look_of(kind);
+  return {QString::fromLatin1(look.text), look.faded_percent};
 }
 
 double chip_width(const QString& kind, double label_width) {
-  double width = chip_is_badge(kind) ? label_width + 12 : label_width;
-  if (kind == QLatin1String("version") || is_loader(kind)) width += 4;
-  if (kind == QLatin1String("command-enabled") || kind == QLatin1String("last-played")) width += 4;
-  return width;
+  const ChipLook look = look_of(kind);
+  return (look.badge ? label_width + 12 : label_width) + look.extra_width;
+}
+
+double chip_left_margin(const QString& kind) {
+  return look_of(kind).left_margin;
 }
 
 QString source_button_fill(bool pressed, bool hovered, bool selected) {

@@ -27,6 +27,8 @@ struct ChipText {
 [[nodiscard]] ChipText chip_text(const QString& kind);
 // The chip's width around a label of `label_width`.
 [[nodiscard]] double chip_width(const QString& kind, double label_width);
+// The part of that width before the chip's box.
+[[nodiscard]] double chip_left_margin(const QString& kind);
 
 // The Theme member that fills a source button; empty for none. Pressed wins over
 // hovered, and both over selected.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/common/error_text.hpp"
+#include "ui/rows/chip_kind.hpp"
 
 namespace usecases::content {
 // Whether the text starts with "http://" or "https://" (letter case ignored).
@@ -35,16 +36,40 @@ struct RelativeDate {
   int day = 0;
   int year = 0;
   bool operator==(const RelativeDate&) const = default;
+
+  static constexpr std::string_view kRecordName = "RelativeDate";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("kind", self.kind);
+    visit("count", self.count);
+    visit("month", self.month);
+    visit("day", self.day);
+    visit("year", self.year);
+  }
 };
+
+using rows::ChipKind;
+using rows::loader_chip;
 
 struct DetailChip {
   std::string text;
   std::string hint;
-  std::string kind;  // "version", "loader-fabric", "game-mode-survival", "last-played", ...
+  ChipKind kind = ChipKind::Plain;
   std::optional<RelativeDate> date;
   bool operator==(const DetailChip&) const = default;
+
+  static constexpr std::string_view kRecordName = "DetailChip";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("text", self.text);
+    visit("hint", self.hint);
+    visit("kind", self.kind);
+    visit("date", self.date);
+  }
 };
 
+// A tile of a content grid as the lists make it; the grid shows it member by
+// member (tile_mirror.cpp names those that are not shown as they stand).
 struct ContentEntry {
   std::string key;  // file path, world folder name or project id
   std::string link;
@@ -61,6 +86,25 @@ struct ContentEntry {
   bool disabled = false;
   // A file of the list that cannot be read: its reason replaces the description.
   std::optional<common::Failure> problem;
+
+  static constexpr std::string_view kRecordName = "ContentEntry";
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("key", self.key);
+    visit("link", self.link);
+    visit("title", self.title);
+    visit("subtitle", self.subtitle);
+    visit("description", self.description);
+    visit("chips", self.chips);
+    visit("icon", self.icon);
+    visit("icon_url", self.icon_url);
+    visit("actions", self.actions);
+    visit("spawn", self.spawn);
+    visit("show_subtitle", self.show_subtitle);
+    visit("is_world", self.is_world);
+    visit("disabled", self.disabled);
+    visit("problem", self.problem);
+  }
 };
 
 inline constexpr std::uint8_t kModrinth = 0;

@@ -9,6 +9,7 @@
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/state.hpp"
+#include "ui/overlays/content/tile_mirror.hpp"
 #include "ui/overlays/content/wiring.hpp"
 
 namespace ui::overlays::content::grid {
@@ -106,54 +107,6 @@ void set_grid_height(std::uint8_t grid_kind, int value) {
     default:
       break;
   }
-}
-
-models::ContentTileRow tile_row(const ContentEntry& entry) {
-  models::ContentTileRow row;
-  row.key = q(entry.key);
-  row.title = q(entry.title);
-  row.subtitle = q(entry.subtitle);
-  row.description = q(entry.description);
-  row.link = q(entry.link);
-  row.actions = q(entry.actions);
-  for (const auto& chip : entry.chips) {
-    models::ChipRow out;
-    out.text = q(chip.text);
-    out.kind = q(chip.kind);
-    out.hint = q(chip.hint);
-    if (chip.date) {
-      out.date_kind = q(chip.date->kind);
-      out.date_count = chip.date->count;
-      out.date_year = chip.date->year;
-      out.date_month = chip.date->month;
-      out.date_day = chip.date->day;
-    }
-    row.chips.push_back(QVariant::fromValue(out));
-  }
-  std::optional<QImage> image;
-  const bool has_url = entry.icon_url && !entry.icon_url->empty();
-  if (entry.icon) {
-    image = icon::icon_image(*entry.icon);
-  } else if (has_url) {
-    image = icon::cached_icon(q(*entry.icon_url));
-  }
-  row.icon_loading = !entry.icon && has_url && !image;
-  if (!row.icon_loading) row.icon = icon::placeholder_icon(image).value_or(QImage());
-  if (entry.spawn) {
-    row.spawn_x = entry.spawn->first;
-    row.spawn_z = entry.spawn->second;
-  }
-  row.show_subtitle = entry.show_subtitle;
-  row.is_world = entry.is_world;
-  row.disabled = entry.disabled;
-  if (entry.problem) {
-    row.unreadable = true;
-    row.description = common::failure_text(*entry.problem);
-    models::ChipRow marker;
-    marker.kind = QStringLiteral("unreadable");
-    row.chips.prepend(QVariant::fromValue(marker));
-  }
-  return row;
 }
 
 void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {

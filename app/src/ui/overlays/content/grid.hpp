@@ -1,5 +1,5 @@
 #pragma once
-// The tile grids of the content overlay: turning entries into tile rows, the
+// The tile grids of the content overlay: filling them with the entries' rows, the
 // tile layout by the viewport width, and the favourite marks of online results.
 
 #include <cstdint>
@@ -22,8 +22,6 @@ int layout_tiles(std::vector<models::ContentTileRow>& rows, int count, int width
 // The bridge's model of a grid kind; none for 255.
 TileModel* grid_rows(std::uint8_t grid_kind);
 void set_grid_height(std::uint8_t grid_kind, int value);
-
-models::ContentTileRow tile_row(const ContentEntry& entry);
 
 // Replaces a grid's rows by the entries (in place when the count holds) and
 // starts fetching the icons they still lack.

@@ -72,14 +72,15 @@ ContentEntry world_entry(const WorldSummary& world, std::optional<IconPixels> ic
   entry.key = world.folder;
   entry.title = world.level_name.value_or(world.folder);
   entry.subtitle = world.folder;
-  static const char* const modes[] = {"game-mode-survival", "game-mode-creative",
-                                      "game-mode-adventure", "game-mode-spectator"};
+  constexpr ChipKind modes[] = {ChipKind::GameModeSurvival, ChipKind::GameModeCreative,
+                                ChipKind::GameModeAdventure, ChipKind::GameModeSpectator};
   if (world.game_type && *world.game_type >= 0 && *world.game_type <= 3) {
     entry.chips.push_back(kind_chip(modes[*world.game_type]));
   }
-  if (world.commands) entry.chips.push_back(kind_chip("command-enabled"));
+  if (world.commands) entry.chips.push_back(kind_chip(ChipKind::CommandEnabled));
   if (world.last_played) {
-    entry.chips.push_back({.kind = "last-played", .date = relative_date(*world.last_played)});
+    entry.chips.push_back(
+        {.kind = ChipKind::LastPlayed, .date = relative_date(*world.last_played)});
   }
   entry.icon = std::move(icon);
   entry.actions = "file";
@@ -204,12 +205,12 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
 
 }  // namespace
 
-DetailChip kind_chip(std::string kind) {
-  return {.kind = std::move(kind)};
+DetailChip kind_chip(ChipKind kind) {
+  return {.kind = kind};
 }
 
-DetailChip text_chip(std::string text, std::string kind) {
-  return {.text = std::move(text), .kind = std::move(kind)};
+DetailChip text_chip(std::string text, ChipKind kind) {
+  return {.text = std::move(text), .kind = kind};
 }
 
 std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod) {
@@ -223,11 +224,10 @@ std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod) {
     entry.subtitle += mod.authors[i].name;
   }
   entry.description = mod.description.value_or("");
-  if (mod.loader != ::content::ModKind::Unknown) {
-    const std::string id(::content::to_string(mod.loader));
-    entry.chips.push_back(text_chip(capitalize_first(id), "loader-" + id));
-  }
-  if (mod.version) entry.chips.push_back(text_chip(*mod.version, "version"));
+  const std::string_view loader = ::content::to_string(mod.loader);
+  if (auto kind = loader_chip(loader))
+    entry.chips.push_back(text_chip(capitalize_first(loader), *kind));
+  if (mod.version) entry.chips.push_back(text_chip(*mod.version, ChipKind::Version));
   entry.icon_url = mod.icon;
   entry.actions = "file";
   entry.show_subtitle = true;
@@ -286,7 +286,7 @@ void open_packs(Overlay& o) {
     for (const auto& pack : listed->packs) {
       ContentEntry entry;
       if (auto version = pack_format_text(pack.metadata)) {
-        entry.chips.push_back(text_chip(*version, "version"));
+        entry.chips.push_back(text_chip(*version, ChipKind::Version));
       }
       entry.key = shared::utf8::lossy(pack.path.string());
       entry.title = pack.name;

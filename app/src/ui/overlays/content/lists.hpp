@@ -16,8 +16,8 @@
 
 namespace ui::overlays::content::lists {
 
-DetailChip kind_chip(std::string kind);
-DetailChip text_chip(std::string text, std::string kind);
+DetailChip kind_chip(ChipKind kind);
+DetailChip text_chip(std::string text, ChipKind kind);
 std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod);
 // "34-46", "46", "46+" from `pack.mcmeta`; none without a minimum format.
 std::optional<std::string> pack_format_text(const nlohmann::json& metadata);

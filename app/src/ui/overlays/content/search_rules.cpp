@@ -145,10 +145,11 @@ SearchResult result_of(const usecases::content::FoundProject& project, std::uint
   entry.subtitle = "by " + join(project.authors, ",");
   entry.description = project.summary;
   for (const auto& loader : project.loaders) {
-    entry.chips.push_back({.text = capitalize_first(loader), .kind = "loader-" + loader});
+    if (auto kind = loader_chip(loader))
+      entry.chips.push_back({.text = capitalize_first(loader), .kind = *kind});
   }
   if (project.game_version)
-    entry.chips.push_back({.text = *project.game_version, .kind = "version"});
+    entry.chips.push_back({.text = *project.game_version, .kind = ChipKind::Version});
   entry.icon_url = project.icon_url;
   entry.actions = "favorite";
   result.target = {project.id, platform};
