@@ -374,6 +374,7 @@ void MusicPlayerController::toggle_panel() {
 }
 
 void MusicPlayerController::stop() {
+  QObject::disconnect(deferred_);  // a stop before the first frame starts nothing later
   ui_.reset();
 }
 
