@@ -10,8 +10,10 @@
 #include "logging/log.hpp"
 #include "music/session.hpp"
 #include "storage/paths.hpp"
+#include "ui/globals/global.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
+#include "ui/main_window.hpp"
 #include "ui/overlays/music_player/player_rules.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "window/window.hpp"
@@ -300,20 +302,46 @@ void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp) {
   player::set_volume(ui.player.shared(), ramp, static_cast<float>(p) / 100.0f);
 }
 
-MusicPlayerController::MusicPlayerController(const Wiring& wiring)
-    : MusicPlayerController(QPointer<QObject>(wiring.window.data()), *player::alsa_host(),
-                            {wiring.app.paths.music_dir, wiring.app.paths.launcher_dir}) {}
+MusicPlayerController::MusicPlayerController(const Wiring& wiring) {
+  QPointer<QObject> window(wiring.window.data());
+  const Folders folders{wiring.app.paths.music_dir, wiring.app.paths.launcher_dir};
+  auto open = [this, window, folders] {
+    // Registered as the area's own, as when built with the others.
+    const globals::HandlerArea scope(area::kMusicPlayer);
+    begin(window, *player::alsa_host(), folders, {});
+  };
+  // Opening the sound device reads the audio layer's configuration and loads
+  // its plug-ins, which the first frame does not need: the device is opened
+  // once the window has shown it.
+  auto* main = MainWindow::instance();
+  if (main == nullptr || main->first_frame_shown() || wiring.window.isNull()) {
+    open();
+    return;
+  }
+  deferred_ = QObject::connect(main, &MainWindow::first_frame_shownChanged, wiring.window.data(),
+                               [this, open] {
+                                 QObject::disconnect(deferred_);
+                                 open();
+                               });
+}
 
 MusicPlayerController::MusicPlayerController(QPointer<QObject> window, player::OutputHost& host,
-                                             const Folders& folders, player::StartOptions options)
-    : ui_(start(window, host, folders, std::move(options))) {
+                                             const Folders& folders, player::StartOptions options) {
+  begin(window, host, folders, std::move(options));
+}
+
+void MusicPlayerController::begin(QPointer<QObject> window, player::OutputHost& host,
+                                  const Folders& folders, player::StartOptions options) {
+  ui_ = start(window, host, folders, std::move(options));
   if (!ui_) return;
   follow_focus(window, ui_);
   register_handlers(ui_);
   refresh(*ui_);
 }
 
-MusicPlayerController::~MusicPlayerController() = default;
+MusicPlayerController::~MusicPlayerController() {
+  QObject::disconnect(deferred_);
+}
 
 void MusicPlayerController::refresh_view() {
   if (ui_) refresh(*ui_);
@@ -346,6 +374,7 @@ void MusicPlayerController::toggle_panel() {
 }
 
 void MusicPlayerController::stop() {
+  QObject::disconnect(deferred_);  // a stop before the first frame starts nothing later
   ui_.reset();
 }
 

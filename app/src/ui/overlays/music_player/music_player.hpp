@@ -46,7 +46,8 @@ struct Folders {
 // lives.
 class MusicPlayerController {
  public:
-  // The program's: the player on ALSA's default device and the launcher's folders.
+  // The program's: the player on ALSA's default device and the launcher's
+  // folders, started once the main window has shown its first frame.
   explicit MusicPlayerController(const Wiring& wiring);
   // Starts the player on `host`, sends it the playlist and the saved session,
   // registers the bridge's handlers. Without a player (logged) the bridge's
@@ -73,7 +74,11 @@ class MusicPlayerController {
   void stop();
 
  private:
+  void begin(QPointer<QObject> window, music::player::OutputHost& host, const Folders& folders,
+             music::player::StartOptions options);
+
   std::shared_ptr<MusicPlayerUi> ui_;
+  QMetaObject::Connection deferred_;  // the wait for the first frame
 };
 
 // Clamps to 0..100; skips only an unchanged request without a ramp.
