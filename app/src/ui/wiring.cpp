@@ -22,6 +22,7 @@
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/shell/clock.hpp"
+#include "ui/shell/window_handlers.hpp"
 #include "ui/views/game/controller.hpp"
 #include "ui/views/launch/controller.hpp"
 #include "ui/views/settings/controller.hpp"
@@ -85,9 +86,9 @@ struct AccountAvatar {
   }
 };
 
-// The window's own callbacks: the clock, the view changes the launch view
-// follows, and the title bar's restart and music buttons, which belong to the
-// settings view and the music panel.
+// The window's own callbacks: the clock, dragging the window, the view
+// changes the launch view follows, and the title bar's restart and music
+// buttons, which belong to the settings view and the music panel.
 class Shell {
  public:
   struct Links {
@@ -95,8 +96,9 @@ class Shell {
     std::function<void()> restart;
     std::function<void()> toggle_music_panel;
   };
-  explicit Shell(Links links) {
+  Shell(QQuickWindow* window, Links links) {
     shell::register_clock();
+    if (window != nullptr) shell::register_window_drag(*window);
     globals::NavigationState::get().on_view_changed(std::move(links.view_changed));
     if (auto* main = MainWindow::instance()) {
       main->on_restart_requested(std::move(links.restart));
@@ -224,26 +226,28 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   const bool has_dirs = !wiring.window.isNull() && !wiring.paths.launcher_dir.empty();
 
   if (wanted(area::kShell)) {
-    a.build<Shell>(area::kShell, [&a] {
-      return std::make_shared<Shell>(Shell::Links{
-          // Leaving the launch view ends its attempt.
-          .view_changed =
-              [&a](const QString& view) {
-                if (a.launch != nullptr) a.launch->view_changed(view);
-              },
-          .restart =
-              [&a] {
-                if (a.settings != nullptr) {
-                  a.settings->restart_requested();
-                } else {
-                  services::app_config::restart_launcher();
-                }
-              },
-          .toggle_music_panel =
-              [&a] {
-                if (a.music != nullptr) a.music->toggle_panel();
-              },
-      });
+    a.build<Shell>(area::kShell, [&a, &wiring] {
+      return std::make_shared<Shell>(wiring.window.data(),
+                                     Shell::Links{
+                                         // Leaving the launch view ends its attempt.
+                                         .view_changed =
+                                             [&a](const QString& view) {
+                                               if (a.launch != nullptr)
+                                                 a.launch->view_changed(view);
+                                             },
+                                         .restart =
+                                             [&a] {
+                                               if (a.settings != nullptr) {
+                                                 a.settings->restart_requested();
+                                               } else {
+                                                 services::app_config::restart_launcher();
+                                               }
+                                             },
+                                         .toggle_music_panel =
+                                             [&a] {
+                                               if (a.music != nullptr) a.music->toggle_panel();
+                                             },
+                                     });
     });
   }
   if (wanted(area::kBackground)) {
@@ -265,6 +269,10 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
                           [&a] {
                             if (a.music != nullptr) a.music->settings_changed();
                           },
+                      .language_chosen =
+                          [&a] {
+                            if (a.game != nullptr) a.game->language_chosen();
+                          },
                   });
     });
   }
@@ -284,8 +292,8 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       links.browse_content_online = [&a] {
         if (a.content != nullptr) a.content->browse_content_online();
       };
-      links.load_previews = [&a](const std::string& instance_id) {
-        if (a.content != nullptr) a.content->load_previews(instance_id);
+      links.load_previews = [&a](const std::string& instance_id, auto show) {
+        if (a.content != nullptr) a.content->load_previews(instance_id, std::move(show));
       };
       links.drop_previews = [&a] {
         if (a.content != nullptr) a.content->drop_previews();
@@ -367,13 +375,34 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       // Finishing the wizard writes the settings, with an edit of the settings view.
       views::setup::Services::SaveSettings save_settings;
       if (auto* settings = a.settings) save_settings = [settings] { return settings->save_now(); };
-      return std::make_shared<views::setup::SetupController>(wiring, selection_, save_settings);
+      // The storage step chooses the locations the settings view shows.
+      views::setup::Services::Locations locations{
+          .shown =
+              [&a](usecases::storage::RootKind kind) {
+                return a.settings != nullptr ? a.settings->shown_location(kind) : QString();
+              },
+          .show =
+              [&a](usecases::storage::RootKind kind, const QString& dir) {
+                if (a.settings != nullptr) a.settings->show_location(kind, dir);
+              },
+          .notice =
+              [&a](const QString& notice) {
+                if (a.settings != nullptr) a.settings->show_storage_notice(notice);
+              },
+          .moving =
+              [&a](bool moving) {
+                if (a.settings != nullptr) a.settings->show_data_moving(moving);
+              },
+      };
+      return std::make_shared<views::setup::SetupController>(wiring, selection_, save_settings,
+                                                             std::move(locations));
     });
   }
   if (wanted(area::kMultiplayer)) {
     a.multiplayer =
         a.build<overlays::dialogs::multiplayer::MultiplayerController>(area::kMultiplayer, [&] {
-          return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(wiring);
+          return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(
+              wiring, [&a] { return a.game != nullptr ? a.game->player_name() : std::string(); });
         });
   }
   if (wanted(area::kWorldMap)) {
@@ -444,12 +473,16 @@ QStringList Controllers::foreign_handlers() {
     if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
       name.remove_prefix(colon + 1);
     const char* own = area_of_global(name);
+    const QStringList unanswered = global->missing_handlers();
     for (const QString& callback : global->callback_names()) {
       const char* by = global->handler_area(callback);
-      if (by == nullptr || std::strcmp(by, own) == 0) continue;
+      // A handler registered outside every area's build is nobody's to drop.
+      if (by == nullptr && unanswered.contains(callback)) continue;
+      if (by != nullptr && std::strcmp(by, own) == 0) continue;
       out << QStringLiteral("%1.%2 (%3)")
                  .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-                      callback, QString::fromLatin1(by));
+                      callback,
+                      by != nullptr ? QString::fromLatin1(by) : QStringLiteral("no area"));
     }
   }
   return out;

@@ -93,7 +93,8 @@ class Controllers {
   void stop_multiplayer();
 
   // "Bridge.callback (area)" for every handler registered by an area on a
-  // global of another area.
+  // global of another area, and "Bridge.callback (no area)" for one
+  // registered outside every area.
   static QStringList foreign_handlers();
 
  private:

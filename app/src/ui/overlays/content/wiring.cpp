@@ -624,8 +624,9 @@ void ContentController::open_project(std::string_view platform, const std::strin
   wiring::open_project(*overlay_, platform, project_id, kind);
 }
 
-void ContentController::load_previews(const std::string& instance_id) {
-  lists::load_previews(*overlay_, instance_id);
+void ContentController::load_previews(const std::string& instance_id,
+                                      std::function<void(models::ContentPreviews)> show) {
+  lists::load_previews(*overlay_, instance_id, std::move(show));
 }
 
 void ContentController::drop_previews() {
