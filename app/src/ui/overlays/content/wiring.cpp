@@ -585,6 +585,9 @@ Services make_services(const Wiring& wiring, ui::services::Selection* selection)
   svc.curseforge_key = curseforge::build_api_key();
   if (wiring.app != nullptr) svc.http_cache = wiring.app->http_cache;
   svc.selection = selection;
+  if (auto config = wiring.config) {
+    svc.language = [config] { return config->get().language.value_or(""); };
+  }
   return svc;
 }
 
