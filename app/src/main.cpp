@@ -171,7 +171,7 @@ void start_update_check(const context::AppContext& app, const config::Config& se
   });
 }
 
-// Minimise, restart and dragging; the window itself applies the close rule,
+// Minimise and restart; the window itself applies the close rule,
 // and a close it accepts ends the run.
 void connect_window_level_handlers(QQuickWindow& window) {
   ui::shell::connect_window_handlers(window);

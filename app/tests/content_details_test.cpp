@@ -602,7 +602,7 @@ TEST_F(ContentDetails, TranslationsOnlyForChineseAndOnlyNewIds) {
   QTest::qWait(200);
   EXPECT_TRUE(bodies.empty());
 
-  ui::globals::SettingsBridge::get().set_language(QStringLiteral("zh_tw"));
+  overlay().services.language = [] { return std::string("zh_tw"); };
   state().translations[overlay::search::translation_key(overlay::kModrinth, "a")] = "old";
   bridge().set_detail_project_id(QStringLiteral("d"));
   overlay::search::request_translations(overlay(), overlay::kModrinth,

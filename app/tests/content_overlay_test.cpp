@@ -692,10 +692,13 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   EXPECT_GE(shown.size(), 4u);
   EXPECT_TRUE(set.packs.empty());
 
-  content::lists::load_previews(overlay(), "inst");
-  auto& game = ui::globals::GameViewBridge::get();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return game.saves_previews().rowCount() == 4; }, kWait));
-  EXPECT_EQ(game.screenshots_previews().rowCount(), 4);
+  // The same strips reach the one they are loaded for.
+  std::optional<ui::models::ContentPreviews> strips;
+  content::lists::load_previews(overlay(), "inst",
+                                [&](ui::models::ContentPreviews previews) { strips = previews; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return strips.has_value(); }, kWait));
+  EXPECT_EQ(strips->saves.size(), 4u);
+  EXPECT_EQ(strips->screenshots.size(), 4u);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,11 +21,13 @@
 #include "instance/instances.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
+#include "support/ui/post.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/media_bridges.hpp"
+#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
@@ -114,6 +118,78 @@ TEST_F(ControllersTest, TheCheckNamesAHandlerRegisteredOnAnotherAreasBridge) {
       << ui::Controllers::foreign_handlers().join("\n").toStdString();
   view.drop_handlers_of(ui::area::kGame);
   EXPECT_FALSE(ui::Controllers::foreign_handlers().contains("AccountViewBridge.close (game)"));
+  // One registered outside every area's build is nobody's to drop.
+  view.on_close([] {});
+  EXPECT_TRUE(ui::Controllers::foreign_handlers().contains("AccountViewBridge.close (no area)"));
+  view.on_close(nullptr);
+  EXPECT_EQ(ui::Controllers::foreign_handlers(), QStringList());
+}
+
+// A write is its area's in the area's own code, in the handlers it
+// registered, and in the tasks and UI jobs that code started.
+TEST_F(ControllersTest, TheCheckNamesAWriteOnAnotherAreasGlobal) {
+  auto& game = GameViewBridge::get();
+  {
+    const ui::globals::HandlerArea scope(ui::area::kSettings);
+    game.set_measure_word(QStringLiteral("x"));
+  }
+  {
+    const ui::globals::HandlerArea scope(ui::area::kContent);
+    support::runtime::spawn([window = QPointer<QObject>(window_)](std::stop_token) {
+      support::ui::post(window, [] { GameViewBridge::get().saves_previews().set_rows({}); });
+    });
+  }
+  {
+    const ui::globals::HandlerArea scope(ui::area::kAccountView);
+    ui::globals::AccountViewBridge::get().on_close(
+        [] { GameViewBridge::get().set_search_text(QStringLiteral("y")); });
+  }
+  ui::globals::AccountViewBridge::get().close();
+  // Outside every area: the markup's writes, or a test's.
+  game.set_player_name(QStringLiteral("Steve"));
+  {
+    const ui::globals::HandlerArea scope(ui::area::kGame);
+    game.set_instance_name(QStringLiteral("own"));
+  }
+  ASSERT_TRUE(wait_for([] { return ui::Controllers::foreign_writes().size() == 3; }))
+      << ui::Controllers::foreign_writes().join("\n").toStdString();
+  EXPECT_EQ(ui::Controllers::foreign_writes(),
+            QStringList({"GameViewBridge.measure_word (settings)",
+                         "GameViewBridge.search_text (account_view)",
+                         "GameViewBridge.saves_previews (content)"}));
+  ui::globals::AccountViewBridge::get().on_close(nullptr);
+}
+
+// What the areas tell one another goes through links and the selection, so
+// each writes only its own globals: the game view's first listing and the
+// previews the content overlay reads for it, a language chosen in the
+// settings view, the wizard's storage step, and the overlays the game view opens.
+TEST_F(ControllersTest, NoAreaWritesTheGlobalsOfAnother) {
+  const auto screenshots = paths_.instances_dir / "survival" / "screenshots";
+  std::filesystem::create_directories(screenshots);
+  QImage shot(16, 16, QImage::Format_RGB32);
+  shot.fill(Qt::red);
+  ASSERT_TRUE(shot.save(QString::fromStdString((screenshots / "a.png").string())));
+  build();
+  auto& game = GameViewBridge::get();
+  ASSERT_TRUE(wait_for([&] { return game.screenshots_previews().count() == 1; }));
+
+  auto& settings = ui::globals::SettingsBridge::get();
+  settings.set_language(QStringLiteral("zh_cn"));
+  settings.settings_changed();
+  EXPECT_EQ(game.measure_word(), QStringLiteral("个"));
+
+  settings.set_instances_dir(QString());
+  ui::globals::SetupWizardBridge::get().save_storage_locations();
+  EXPECT_EQ(settings.instances_dir(), QString::fromStdString(paths_.instances_dir.string()));
+
+  game.open_content(QStringLiteral("mods"));
+  game.open_multiplayer();
+  ASSERT_TRUE(wait_for([] { return ui::globals::MultiplayerBridge::get().dialog_open(); }));
+  ASSERT_TRUE(wait_for([] { return support::runtime::runtime().in_flight() == 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui::Controllers::foreign_writes(), QStringList())
+      << ui::Controllers::foreign_writes().join("\n").toStdString();
 }
 
 TEST_F(ControllersTest, TheSetEndsWithItsOwnerAndIsBuiltAgain) {

@@ -145,7 +145,9 @@ class Journeys : public ::testing::Test {
                                    [this] { ++restarts_; },
                                    {},
                                    [&selection] { selection.instances_changed(); },
-                                   [this] { return settings_->save_now(); }});
+                                   [this] { return settings_->save_now(); },
+                                   {},
+                                   setup_fixture::locations_of(*settings_)});
     SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
     NavigationState::get().set_current_view(QStringLiteral("game"));
     NavigationState::get().set_transition(QStringLiteral("idle"));

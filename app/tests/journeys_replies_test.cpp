@@ -383,20 +383,20 @@ TEST_F(ContentJourney, PreviewsOfTheInstanceShownNow) {
   fs::create_directories(root_ / "other" / "screenshots");
   pelmo_testing::write_file(root_ / "inst" / "screenshots" / "a.png", png(30, 20));
   pelmo_testing::write_file(root_ / "other" / "screenshots" / "b.png", png(16, 16));
-  auto& strip = game().screenshots_previews();
-  strip.set_rows({});
+  std::vector<ui::models::ContentPreviews> shown;
+  auto show = [&shown](ui::models::ContentPreviews previews) { shown.push_back(previews); };
 
-  content::lists::load_previews(overlay(), "inst");
+  content::lists::load_previews(overlay(), "inst", show);
   ASSERT_TRUE(held_.wait_arrivals(1));
-  content::lists::load_previews(overlay(), "other");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return strip.rowCount() == 1; }, kWait));
-  EXPECT_EQ(strip.rows().front().image.width(), 16);
+  content::lists::load_previews(overlay(), "other", show);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, kWait));
+  ASSERT_EQ(shown.front().screenshots.size(), 1u);
+  EXPECT_EQ(shown.front().screenshots.front().image.width(), 16);
 
   const auto before = support::ui::dropped_results();
   held_.release();
   ASSERT_TRUE(wait_dropped(before));
-  ASSERT_EQ(strip.rowCount(), 1);
-  EXPECT_EQ(strip.rows().front().image.width(), 16);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(ContentJourney, ADetailAndItsInstalledCheckBelongToTheShownProject) {

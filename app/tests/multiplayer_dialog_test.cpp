@@ -18,7 +18,6 @@
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/dialogs/multiplayer/events.hpp"
@@ -56,8 +55,10 @@ class MultiplayerDialog : public ::testing::Test {
   void start(std::string digest, std::vector<std::string> urls) {
     controller.reset();
     controller = std::make_unique<dialog::MultiplayerController>(
-        &window, usecases::multiplayer::PluginSource{stub.native(), std::move(digest),
-                                                     std::move(urls), pelmo_testing::http()});
+        &window,
+        usecases::multiplayer::PluginSource{stub.native(), std::move(digest), std::move(urls),
+                                            pelmo_testing::http()},
+        [this] { return player_name; });
   }
   MultiplayerBridge& bridge() { return MultiplayerBridge::get(); }
   dialog::MultiplayerDialogState& state() { return *controller->state(); }
@@ -67,6 +68,7 @@ class MultiplayerDialog : public ::testing::Test {
   QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QObject window;
+  std::string player_name;  // the current account's, as the game view tells it
   std::unique_ptr<dialog::MultiplayerController> controller;
 };
 
@@ -181,7 +183,7 @@ TEST_F(MultiplayerDialog, OpeningShowsTheManagerOnlyForAVerifiedLibrary) {
 
 TEST_F(MultiplayerDialog, HostingFollowsEventsStateReadsAndPeers) {
   pelmo_testing::LogCapture logs;
-  ui::globals::GameViewBridge::get().set_player_name("Alex");
+  player_name = "Alex";
   bridge().set_has_error(true);
   bridge().create_room();
   EXPECT_FALSE(bridge().has_error());

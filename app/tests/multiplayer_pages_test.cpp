@@ -500,11 +500,11 @@ TEST_F(RoomPagesTest, HostingFromDownloadToClose) {
   releases.serve(urls[1].substr(releases.base_url().size()),
                  *shared::read_whole_file(mp_test::stub_path("libravlet_stub.so")));
   std::filesystem::remove(stub.file());
-  Globals::require().game_view_bridge().set_player_name(QStringLiteral("Steve"));
 
   build();
   dialog::MultiplayerController controller(
-      window(), {stub.native(), stub.digest(), urls, pelmo_testing::http()});
+      window(), {stub.native(), stub.digest(), urls, pelmo_testing::http()},
+      [] { return std::string("Steve"); });
   auto until = [&](const std::function<bool()>& done) {
     const bool held = QTest::qWaitFor(done, 60000);
     settle();

@@ -15,6 +15,7 @@
 #include "choosers.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "setup_fixture.hpp"
 #include "storage/locations.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
@@ -90,6 +91,7 @@ class SetupController : public ::testing::Test {
     // The instance list's new listings, counted.
     services.instances_changed = [this] { ++refreshes_; };
     services.save_settings = [this] { return settings_->save_now(); };
+    services.locations = setup_fixture::locations_of(*settings_);
     setup_ = std::make_unique<setup::SetupController>(
         window_,
         setup::Setup{store_, paths_, endpoints, shared::make_http_client("0.0.0-test", false)},
@@ -371,6 +373,7 @@ TEST_F(SetupController, FinishWaitingOnASilentServerWritesNothingAndCanBeCancell
   setup::Services services;
   services.restart = [this] { ++restarts_; };
   services.save_settings = [this] { return settings_->save_now(); };
+  services.locations = setup_fixture::locations_of(*settings_);
   setup_.reset();
   setup_ = std::make_unique<setup::SetupController>(
       window_,

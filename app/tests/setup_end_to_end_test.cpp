@@ -109,7 +109,9 @@ class SetupEndToEnd : public ::testing::Test {
                                    [this] { ++restarts_; },
                                    {},
                                    [&selection] { selection.instances_changed(); },
-                                   [settings_view] { return settings_view->save_now(); }});
+                                   [settings_view] { return settings_view->save_now(); },
+                                   {},
+                                   setup_fixture::locations_of(*settings_view)});
     SetupWizardBridge::get().set_storage_configured(storage::locations::load().initialized);
     NavigationState::get().set_current_view(QStringLiteral("game"));
     NavigationState::get().set_transition(QStringLiteral("idle"));

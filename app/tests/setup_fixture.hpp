@@ -1,5 +1,6 @@
 #pragma once
-// What the wizard's markup tests share: waiting for a step switch to finish.
+// What the wizard's tests share: waiting for a step switch to finish, and the
+// storage locations of a settings view, as the program's composition links them.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "ui/views/settings/controller.hpp"
+#include "ui/views/setup/controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace setup_fixture {
@@ -28,6 +31,17 @@ inline void settle_switch(widget_gallery::Page& page, QObject* steps) {
     return !steps->property("switch_pending").toBool() &&
            !steps->property("enter_pending").toBool() && step_at_rest(page.root());
   }));
+}
+
+// The wizard's storage step on the locations `settings` shows.
+inline ui::views::setup::Services::Locations locations_of(
+    ui::views::settings::SettingsController& settings) {
+  using usecases::storage::RootKind;
+  return {
+      .shown = [&settings](RootKind kind) { return settings.shown_location(kind); },
+      .show = [&settings](RootKind kind, const QString& dir) { settings.show_location(kind, dir); },
+      .notice = [&settings](const QString& notice) { settings.show_storage_notice(notice); },
+      .moving = [&settings](bool moving) { settings.show_data_moving(moving); }};
 }
 
 }  // namespace setup_fixture

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "ui/components/account_avatar/account_avatar.hpp"
@@ -22,6 +23,7 @@
 #include "ui/overlays/music_player/music_player.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/shell/clock.hpp"
+#include "ui/shell/window_handlers.hpp"
 #include "ui/views/game/controller.hpp"
 #include "ui/views/launch/controller.hpp"
 #include "ui/views/settings/controller.hpp"
@@ -30,7 +32,8 @@
 // The order matters: later areas read what earlier ones set up (the game view
 // uses the avatar images, the command palette the content overlay's
 // services), and every global callback gets exactly one handler. Areas reach
-// one another only through the selection and the links made here.
+// one another only through the selection and the links made here; a link runs
+// as the area it reaches, so each area writes only its own globals.
 
 namespace ui {
 namespace {
@@ -85,9 +88,9 @@ struct AccountAvatar {
   }
 };
 
-// The window's own callbacks: the clock, the view changes the launch view
-// follows, and the title bar's restart and music buttons, which belong to the
-// settings view and the music panel.
+// The window's own callbacks: the clock, dragging the window, the view
+// changes the launch view follows, and the title bar's restart and music
+// buttons, which belong to the settings view and the music panel.
 class Shell {
  public:
   struct Links {
@@ -95,8 +98,9 @@ class Shell {
     std::function<void()> restart;
     std::function<void()> toggle_music_panel;
   };
-  explicit Shell(Links links) {
+  Shell(QQuickWindow* window, Links links) {
     shell::register_clock();
+    if (window != nullptr) shell::register_window_drag(*window);
     globals::NavigationState::get().on_view_changed(std::move(links.view_changed));
     if (auto* main = MainWindow::instance()) {
       main->on_restart_requested(std::move(links.restart));
@@ -154,6 +158,15 @@ const char* area_of_global(std::string_view class_name) {
   return area::kShell;
 }
 
+// `reply` made to run as `area`'s own code, wherever it is called from.
+template <class... Args>
+std::function<void(Args...)> as_area(const char* area, std::function<void(Args...)> reply) {
+  return [area, reply = std::move(reply)](Args... args) {
+    const globals::HandlerArea acting(area);
+    reply(std::move(args)...);
+  };
+}
+
 struct Controllers::Areas {
   struct Built {
     const char* area;
@@ -171,6 +184,25 @@ struct Controllers::Areas {
   overlays::music_player::MusicPlayerController* music = nullptr;
   overlays::content::ContentController* content = nullptr;
   overlays::content::world_map::WorldMapController* world_map = nullptr;
+
+  // The area `object` was built for; null for none.
+  const char* area_of(const void* object) const {
+    for (const auto& entry : built) {
+      if (entry.object.get() == object) return entry.area;
+    }
+    return nullptr;
+  }
+
+  // Runs `step` on the object of an area still there, as that area's own
+  // code: what it writes and starts is the area's. Without the area, nothing
+  // runs and the result is a default one.
+  template <class T, class Step>
+  auto reach(T* object, Step step) -> std::invoke_result_t<Step&, T&> {
+    using Result = std::invoke_result_t<Step&, T&>;
+    if (object == nullptr) return Result();
+    const globals::HandlerArea acting(area_of(object));
+    return step(*object);
+  }
 
   // Builds one area with its handlers marked as the area's.
   template <class T, class Make>
@@ -217,6 +249,9 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     : areas_(std::make_unique<Areas>()) {
   if (g_composed) qFatal("the UI controllers were built while an earlier set still lives");
   g_composed = true;
+  if (auto* globals = globals::UiGlobals::maybe()) {
+    for (auto* global : globals->all()) global->forget_writes();
+  }
   auto wanted = [&only](const char* area) {
     return only.empty() || std::ranges::find(only, std::string_view(area)) != only.end();
   };
@@ -224,26 +259,24 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   const bool has_dirs = !wiring.window.isNull() && !wiring.app.paths.launcher_dir.empty();
 
   if (wanted(area::kShell)) {
-    a.build<Shell>(area::kShell, [&a] {
-      return std::make_shared<Shell>(Shell::Links{
+    a.build<Shell>(area::kShell, [&a, &wiring] {
+      Shell::Links links{
           // Leaving the launch view ends its attempt.
           .view_changed =
               [&a](const QString& view) {
-                if (a.launch != nullptr) a.launch->view_changed(view);
+                a.reach(a.launch, [&](auto& to) { to.view_changed(view); });
               },
           .restart =
               [&a] {
                 if (a.settings != nullptr) {
-                  a.settings->restart_requested();
+                  a.reach(a.settings, [](auto& to) { to.restart_requested(); });
                 } else {
                   services::app_config::restart_launcher();
                 }
               },
-          .toggle_music_panel =
-              [&a] {
-                if (a.music != nullptr) a.music->toggle_panel();
-              },
-      });
+          .toggle_music_panel = [&a] { a.reach(a.music, [](auto& to) { to.toggle_panel(); }); },
+      };
+      return std::make_shared<Shell>(wiring.window.data(), std::move(links));
     });
   }
   if (wanted(area::kBackground)) {
@@ -256,48 +289,44 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   if (wanted(area::kSettings)) {
     a.settings = a.build<views::settings::SettingsController>(area::kSettings, [&] {
       return std::make_shared<views::settings::SettingsController>(
-          wiring, views::settings::SettingsController::Links{
-                      .apply_background =
-                          [&a] {
-                            if (a.background != nullptr) a.background->apply_settings();
-                          },
-                      .apply_music =
-                          [&a] {
-                            if (a.music != nullptr) a.music->settings_changed();
-                          },
-                  });
+          wiring,
+          views::settings::SettingsController::Links{
+              .apply_background =
+                  [&a] { a.reach(a.background, [&](auto& to) { to.apply_settings(); }); },
+              .apply_music = [&a] { a.reach(a.music, [&](auto& to) { to.settings_changed(); }); },
+              .language_chosen = [&a] { a.reach(a.game, [&](auto& to) { to.language_chosen(); }); },
+          });
     });
   }
   // Tests that wire no window and no directories get no game view and no account view.
   if (wanted(area::kGame) && has_dirs) {
     a.game = a.build<views::game::GameViewController>(area::kGame, [&] {
       views::game::GameViewLinks links;
-      links.open_account_view = [&a] {
-        if (a.account_view != nullptr) a.account_view->open();
-      };
+      links.open_account_view = [&a] { a.reach(a.account_view, [&](auto& to) { to.open(); }); };
       links.open_instance_settings = [&a] {
-        if (a.instance_settings != nullptr) a.instance_settings->open();
+        a.reach(a.instance_settings, [&](auto& to) { to.open(); });
       };
       links.open_content = [&a](const QString& kind) {
-        if (a.content != nullptr) a.content->open_content(kind);
+        a.reach(a.content, [&](auto& to) { to.open_content(kind); });
       };
       links.browse_content_online = [&a] {
-        if (a.content != nullptr) a.content->browse_content_online();
+        a.reach(a.content, [&](auto& to) { to.browse_content_online(); });
       };
-      links.load_previews = [&a](const std::string& instance_id) {
-        if (a.content != nullptr) a.content->load_previews(instance_id);
+      links.load_previews = [&a](const std::string& instance_id, auto show) {
+        // The strips come back to the game view as its own writes.
+        a.reach(a.content, [&](auto& to) {
+          to.load_previews(instance_id, as_area(area::kGame, std::move(show)));
+        });
       };
-      links.drop_previews = [&a] {
-        if (a.content != nullptr) a.content->drop_previews();
-      };
+      links.drop_previews = [&a] { a.reach(a.content, [&](auto& to) { to.drop_previews(); }); };
       links.open_multiplayer = [&a] {
-        if (a.multiplayer != nullptr) a.multiplayer->open_dialog();
+        a.reach(a.multiplayer, [&](auto& to) { to.open_dialog(); });
       };
       links.launch = [&a](const instance::Instance& chosen) {
-        if (a.launch != nullptr) a.launch->hand_over(chosen);
+        a.reach(a.launch, [&](auto& to) { to.hand_over(chosen); });
       };
       links.delete_instance = [&a](const std::string& id) {
-        if (a.instance_settings != nullptr) a.instance_settings->request_delete(id);
+        a.reach(a.instance_settings, [&](auto& to) { to.request_delete(id); });
       };
       auto game = std::make_shared<views::game::GameViewController>(
           views::game::GameViewSetup{.instances_root = wiring.app.paths.instances_dir,
@@ -345,9 +374,8 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
   if (wanted(area::kLaunch) && wiring.app.runtime != nullptr) {
     a.launch = a.build<views::launch::LaunchViewController>(area::kLaunch, [&] {
       return std::make_shared<views::launch::LaunchViewController>(
-          wiring.app, wiring.window.data(), wiring.app.settings, selection_, [&a] {
-            if (a.music != nullptr) a.music->pause_for_game_launch();
-          });
+          wiring.app, wiring.window.data(), wiring.app.settings, selection_,
+          [&a] { a.reach(a.music, [&](auto& to) { to.pause_for_game_launch(); }); });
     });
   }
   if (wanted(area::kCreateInstance)) {
@@ -367,14 +395,39 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     a.build<views::setup::SetupController>(area::kSetup, [&] {
       // Finishing the wizard writes the settings, with an edit of the settings view.
       views::setup::Services::SaveSettings save_settings;
-      if (auto* settings = a.settings) save_settings = [settings] { return settings->save_now(); };
-      return std::make_shared<views::setup::SetupController>(wiring, selection_, save_settings);
+      if (a.settings != nullptr) {
+        save_settings = [&a] {
+          return a.reach(a.settings, [](auto& to) { return to.save_now(); });
+        };
+      }
+      // The storage step chooses the locations the settings view shows.
+      views::setup::Services::Locations locations{
+          .shown =
+              [&a](usecases::storage::RootKind kind) {
+                return a.reach(a.settings, [&](auto& to) { return to.shown_location(kind); });
+              },
+          .show =
+              [&a](usecases::storage::RootKind kind, const QString& dir) {
+                a.reach(a.settings, [&](auto& to) { to.show_location(kind, dir); });
+              },
+          .notice =
+              [&a](const QString& notice) {
+                a.reach(a.settings, [&](auto& to) { to.show_storage_notice(notice); });
+              },
+          .moving =
+              [&a](bool moving) {
+                a.reach(a.settings, [&](auto& to) { to.show_data_moving(moving); });
+              },
+      };
+      return std::make_shared<views::setup::SetupController>(wiring, selection_, save_settings,
+                                                             std::move(locations));
     });
   }
   if (wanted(area::kMultiplayer)) {
     a.multiplayer =
         a.build<overlays::dialogs::multiplayer::MultiplayerController>(area::kMultiplayer, [&] {
-          return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(wiring);
+          return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(
+              wiring, [&a] { return a.reach(a.game, [&](auto& to) { return to.player_name(); }); });
         });
   }
   if (wanted(area::kWorldMap)) {
@@ -391,14 +444,12 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     a.build<overlays::command_palette::CommandPaletteController>(area::kCommandPalette, [&] {
       auto services = overlays::command_palette::Services::defaults(wiring);
       services.select_instance = [&a](const std::string& id) {
-        if (a.game != nullptr) a.game->select_instance(QString::fromStdString(id));
+        a.reach(a.game, [&](auto& to) { to.select_instance(QString::fromStdString(id)); });
       };
-      services.launch = [&a] {
-        if (a.game != nullptr) a.game->launch();
-      };
+      services.launch = [&a] { a.reach(a.game, [&](auto& to) { to.launch(); }); };
       services.open_project = [&a](std::string_view platform, const std::string& project_id,
                                    std::string_view kind) {
-        if (a.content != nullptr) a.content->open_project(platform, project_id, kind);
+        a.reach(a.content, [&](auto& to) { to.open_project(platform, project_id, kind); });
       };
       return std::make_shared<overlays::command_palette::CommandPaletteController>(
           wiring.window.data(), std::move(services));
@@ -436,21 +487,57 @@ void Controllers::stop_multiplayer() {
   if (areas_->multiplayer != nullptr) areas_->multiplayer->shutdown();
 }
 
+namespace {
+
+// A global's class name without its namespace.
+std::string_view bare_name(const globals::Global& global) {
+  std::string_view name = global.metaObject()->className();
+  if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
+    name.remove_prefix(colon + 1);
+  return name;
+}
+
+QString text_of(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+QStringList Controllers::foreign_writes() {
+  QStringList out;
+  auto* globals = globals::UiGlobals::maybe();
+  if (globals == nullptr) return out;
+  for (const auto* global : globals->all()) {
+    const std::string_view name = bare_name(*global);
+    const char* own = area_of_global(name);
+    // The window's shared globals (navigation, dialog flags, notices) are everyone's to write.
+    if (std::strcmp(own, area::kShell) == 0) continue;
+    for (const auto& write : global->writes()) {
+      if (std::strcmp(write.area, own) == 0) continue;
+      out << QStringLiteral("%1.%2 (%3)")
+                 .arg(text_of(name), QString::fromLatin1(write.member),
+                      QString::fromLatin1(write.area));
+    }
+  }
+  return out;
+}
+
 QStringList Controllers::foreign_handlers() {
   QStringList out;
   auto* globals = globals::UiGlobals::maybe();
   if (globals == nullptr) return out;
   for (const auto* global : globals->all()) {
-    std::string_view name = global->metaObject()->className();
-    if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
-      name.remove_prefix(colon + 1);
+    const std::string_view name = bare_name(*global);
     const char* own = area_of_global(name);
+    const QStringList unanswered = global->missing_handlers();
     for (const QString& callback : global->callback_names()) {
       const char* by = global->handler_area(callback);
-      if (by == nullptr || std::strcmp(by, own) == 0) continue;
+      // A handler registered outside every area's build is nobody's to drop.
+      if (by == nullptr && unanswered.contains(callback)) continue;
+      if (by != nullptr && std::strcmp(by, own) == 0) continue;
       out << QStringLiteral("%1.%2 (%3)")
-                 .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-                      callback, QString::fromLatin1(by));
+                 .arg(text_of(name), callback,
+                      by != nullptr ? QString::fromLatin1(by) : QStringLiteral("no area"));
     }
   }
   return out;

@@ -86,8 +86,14 @@ class Controllers {
   void stop_multiplayer();
 
   // "Bridge.callback (area)" for every handler registered by an area on a
-  // global of another area.
+  // global of another area, and "Bridge.callback (no area)" for one
+  // registered outside every area.
   static QStringList foreign_handlers();
+  // "Bridge.member (area)" for every property or list of an area's global
+  // that another area wrote since this set was built: in its build, in its
+  // handlers, in its selection notices and language hooks, and in the tasks
+  // and UI jobs these started (see globals::HandlerArea).
+  static QStringList foreign_writes();
 
  private:
   struct Areas;

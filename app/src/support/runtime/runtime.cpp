@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "logging/log.hpp"
+#include "support/runtime/origin.hpp"
 
 namespace support::runtime {
 namespace {
@@ -117,7 +118,8 @@ Runtime::Job Runtime::task_job(TaskHandle& handle, std::function<void(std::stop_
 
 TaskHandle Runtime::spawn(std::function<void(std::stop_token)> task) {
   TaskHandle handle;
-  Job job = task_job(handle, std::move(task));
+  // A task runs as the code that started it.
+  Job job = with_origin(task_job(handle, std::move(task)));
   in_flight_.fetch_add(1, std::memory_order_acq_rel);
   {
     std::lock_guard lock(mutex_);
@@ -150,7 +152,7 @@ TaskHandle Runtime::spawn_blocking_task(std::function<void(std::stop_token)> tas
 void Runtime::submit_blocking(Job job) {
   in_flight_.fetch_add(1, std::memory_order_acq_rel);
   std::unique_lock lock(blocking_mutex_);
-  blocking_jobs_.push_back(std::move(job));
+  blocking_jobs_.push_back(with_origin(std::move(job)));
   if (blocking_idle_ >= blocking_jobs_.size() || blocking_alive_ >= blocking_ceiling()) {
     lock.unlock();
     blocking_ready_.notify_one();

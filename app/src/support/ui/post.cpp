@@ -6,6 +6,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "support/runtime/origin.hpp"
+
 namespace support::ui {
 
 namespace {
@@ -56,9 +58,10 @@ Q_COREAPP_STARTUP_FUNCTION(watch_new_application)
 bool post_to_ui(std::function<void()> job) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || loop_ended(app)) return false;
+  // The job runs as the code that posted it.
   return QMetaObject::invokeMethod(
       app,
-      [app, job = std::move(job)] {
+      [app, job = support::runtime::with_origin(std::move(job))]() mutable {
         if (loop_ended(app)) return;  // queued before the loop ended, run after it
         job();
       },

@@ -9,7 +9,10 @@
 // registered handler (or returns the result type's default without one) and
 // `on_name(handler)`, which replaces the handler. A handler remembers the area
 // whose controller registered it (see HandlerArea), so that the composition
-// can check who answers what and drop an area's handlers when it ends.
+// can check who answers what and drop an area's handlers when it ends; it runs
+// as that area's code. A write of a property or a list made while an area is
+// at work is noted with the area, so that the composition can check who writes
+// what.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -23,10 +26,12 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "support/runtime/origin.hpp"
 #include "ui/models/records.hpp"
 #include "ui/models/row_model.hpp"
 
 #include <functional>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -35,27 +40,42 @@ namespace ui::globals {
 class UiGlobals;
 class CallbackSlot;
 
-// While one lives, handlers registered on this thread are marked as the
-// named area's; scopes nest. Outside every scope a handler has no area.
+// While one lives, the current thread works for the named area: handlers
+// registered meanwhile are marked as the area's, and the members written
+// meanwhile are noted as written by it. Scopes nest; the runtime's tasks and
+// the jobs posted to the UI carry the area of the code that started them.
+// Outside every scope there is no area.
 class HandlerArea {
  public:
-  explicit HandlerArea(const char* area);
-  ~HandlerArea();
-  HandlerArea(const HandlerArea&) = delete;
-  HandlerArea& operator=(const HandlerArea&) = delete;
+  explicit HandlerArea(const char* area) : scope_(area) {}
   // The innermost scope's area, or null.
-  static const char* current();
+  static const char* current() { return support::runtime::origin(); }
 
  private:
-  const char* previous_;
+  support::runtime::OriginScope scope_;
 };
 
 // Base of every global: the back-reference to the owner and the list of its
 // callbacks, so that a controller test can ask which have no handler.
-class Global : public QObject {
+class Global : public QObject, public models::ListWatch {
   Q_OBJECT
  public:
   explicit Global(UiGlobals& owner) : owner_(&owner) {}
+
+  // A member written by an area (see HandlerArea).
+  struct Write {
+    const char* member;
+    const char* area;
+  };
+  // Every member written while an area was at work, with the area, once each,
+  // since the last forget_writes().
+  std::vector<Write> writes() const;
+  void forget_writes();
+  // Called by every setter and by the lists before a change.
+  void note_write(const char* member) {
+    if (const char* by = HandlerArea::current()) record_write(member, by);
+  }
+  void list_written(const char* member) override { note_write(member); }
 
   UiGlobals& owner() const { return *owner_; }
   // Recomputes the texts the global computes itself, in the installed language.
@@ -72,8 +92,12 @@ class Global : public QObject {
 
  private:
   friend class CallbackSlot;
+  void record_write(const char* member, const char* area);
+
   UiGlobals* owner_;
   std::vector<CallbackSlot*> callbacks_;
+  mutable std::mutex writes_mutex_;  // a stray write from another thread stays harmless
+  std::vector<Write> writes_;
 };
 
 class CallbackSlot {
@@ -122,6 +146,7 @@ class Callback<R(Args...)> final : public CallbackSlot {
       int& depth;
       ~Running() { --depth; }
     } guard{++running_};
+    const HandlerArea acting(area());
     return handler_(std::move(args)...);
   }
 
@@ -175,6 +200,7 @@ T* expose(QJSEngine* engine, T* global) {
     return name##_.value();                                    \
   }                                                            \
   void setter(const Type& value) {                             \
+    note_write(#name);                                         \
     name##_.setValue(value);                                   \
   }                                                            \
   QBindable<Type> bindable_##name() {                          \
@@ -194,6 +220,7 @@ T* expose(QJSEngine* engine, T* global) {
     return name##_.value();                                                                        \
   }                                                                                                \
   void set_##name(const QImage& value) {                                                           \
+    note_write(#name);                                                                             \
     if (name##_.hasBinding()) name##_.takeBinding();                                               \
     if (name##_.valueBypassingBindings().cacheKey() == value.cacheKey()) return;                   \
     name##_.setValueBypassingBindings(value);                                                      \
@@ -223,7 +250,7 @@ T* expose(QJSEngine* engine, T* global) {
   }                                                                       \
                                                                           \
  private:                                                                 \
-  ::ui::models::RowModel<::ui::models::Row> name##_{this};
+  ::ui::models::RowModel<::ui::models::Row> name##_{this, this, #name};
 
 // A property whose `set_<member>` name a callback of the same global takes
 // (GameViewBridge's `set_sort` callback beside its `sort` property): its

@@ -24,6 +24,8 @@ class LanguageWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+      // The globals' own texts are nobody's writes, whoever switched the language.
+      const support::runtime::OriginScope nobody(nullptr);
       globals_.retranslate();
     }
     return false;
@@ -51,24 +53,28 @@ QStringList Global::callback_names() const {
 
 namespace {
 
-thread_local const char* t_handler_area = nullptr;
-
 bool same_area(const char* a, const char* b) {
   return a != nullptr && b != nullptr && std::strcmp(a, b) == 0;
 }
 
 }  // namespace
 
-HandlerArea::HandlerArea(const char* area) : previous_(t_handler_area) {
-  t_handler_area = area;
+void Global::record_write(const char* member, const char* area) {
+  std::lock_guard lock(writes_mutex_);
+  for (const Write& write : writes_) {
+    if (write.member == member && write.area == area) return;
+  }
+  writes_.push_back({member, area});
 }
 
-HandlerArea::~HandlerArea() {
-  t_handler_area = previous_;
+std::vector<Global::Write> Global::writes() const {
+  std::lock_guard lock(writes_mutex_);
+  return writes_;
 }
 
-const char* HandlerArea::current() {
-  return t_handler_area;
+void Global::forget_writes() {
+  std::lock_guard lock(writes_mutex_);
+  writes_.clear();
 }
 
 QStringList Global::handlers_of(const char* area) const {

@@ -115,6 +115,12 @@ struct ContentPreviewRow {
   bool operator==(const ContentPreviewRow&) const = default;
 };
 
+// The four preview strips of one instance (five images each at most), which
+// the content overlay reads for the game view's instance page.
+struct ContentPreviews {
+  std::vector<ContentPreviewRow> saves, mods, resourcepacks, screenshots;
+};
+
 struct LoaderVersionRow {
   Q_GADGET
   Q_PROPERTY(QString version MEMBER version)

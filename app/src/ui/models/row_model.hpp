@@ -27,6 +27,15 @@
 
 namespace ui::models {
 
+// Told of every change asked of a list it owns, before the change is made.
+class ListWatch {
+ public:
+  virtual void list_written(const char* member) = 0;
+
+ protected:
+  virtual ~ListWatch() = default;
+};
+
 // The non-template part: QML sees `count`, and rows are compared field by field.
 class RowModelBase : public QAbstractListModel {
   Q_OBJECT
@@ -60,7 +69,13 @@ class RowModelBase : public QAbstractListModel {
   QVariant field(const void* row, int role) const;
   void fill(void* row, const QVariantMap& fields) const;
   void changed() { revision_.setValue(revision_.value() + 1); }
+  void asked() {
+    if (watch_ != nullptr) watch_->list_written(member_);
+  }
   virtual void assign_variants(const QVariantList& rows) = 0;
+
+  ListWatch* watch_ = nullptr;
+  const char* member_ = nullptr;
 
  private:
   const QMetaObject& row_type_;
@@ -73,6 +88,11 @@ template <class Row>
 class RowModel final : public RowModelBase {
  public:
   explicit RowModel(QObject* parent = nullptr) : RowModelBase(Row::staticMetaObject, parent) {}
+  // A list `member` of `watch`, which hears of every change asked of it.
+  RowModel(QObject* parent, ListWatch* watch, const char* member) : RowModel(parent) {
+    watch_ = watch;
+    member_ = member;
+  }
   explicit RowModel(std::vector<Row> rows, QObject* parent = nullptr) : RowModel(parent) {
     rows_ = std::move(rows);
   }
@@ -97,6 +117,7 @@ class RowModel final : public RowModelBase {
 
   // Replaces one row; past the end nothing changes. Only a row that differs notifies.
   void set_row(int index, Row value) {
+    asked();
     if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return;
     Row& current = rows_[static_cast<std::size_t>(index)];
     QList<int> roles = changed_roles(&current, &value);
@@ -115,6 +136,7 @@ class RowModel final : public RowModelBase {
 
   // Inserts rows before position `at` (clamped to the list), in order.
   void insert_rows(int at, std::vector<Row> rows) {
+    asked();
     if (rows.empty()) return;
     at = std::clamp(at, 0, count());
     beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
@@ -127,6 +149,7 @@ class RowModel final : public RowModelBase {
 
   // Removes `n` rows from position `at`; the part past the end is ignored.
   void remove_rows(int at, int n) {
+    asked();
     if (at < 0 || at >= count()) return;
     n = std::min(n, count() - at);
     if (n <= 0) return;
@@ -140,6 +163,7 @@ class RowModel final : public RowModelBase {
   // Applies a whole new list in place (see the file comment). Removals come
   // first and insertions last, so the rows around each change are final.
   void set_rows(std::vector<Row> rows) {
+    asked();
     const int old_size = static_cast<int>(rows_.size());
     const int new_size = static_cast<int>(rows.size());
     bool any = new_size != old_size;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/runtime/origin.hpp"
+
 namespace ui::services {
 
 // Ends its listener when it goes (or on `reset()`); outliving the notice is harmless.
@@ -40,13 +42,14 @@ class Subscription {
 
 // A notice many may follow, in the order they subscribed. A listener may
 // subscribe or end a subscription while the notice runs; the change counts
-// from the next notice.
+// from the next notice. Each listener runs with the origin of the code that
+// subscribed it (see support/runtime/origin.hpp), not of the one that told.
 template <class... Args>
 class Notice {
  public:
   [[nodiscard]] Subscription subscribe(std::function<void(Args...)> listener) {
     const std::uint64_t id = listeners_->next++;
-    listeners_->entries.emplace_back(id, std::move(listener));
+    listeners_->entries.emplace_back(id, support::runtime::with_origin(std::move(listener)));
     return Subscription([weak = std::weak_ptr<Listeners>(listeners_), id] {
       if (auto listeners = weak.lock())
         std::erase_if(listeners->entries, [id](const auto& entry) { return entry.first == id; });

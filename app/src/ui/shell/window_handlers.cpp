@@ -97,7 +97,10 @@ void connect_window_handlers(QQuickWindow& window) {
   QPointer<QWindow> handle(&window);
   on_window_callback(window, "minimize", [handle] { window::set_minimized(handle, true); });
   on_window_callback(window, "restart_requested", [] { services::app_config::restart_launcher(); });
-  globals::WindowChromeBridge::get().on_drag_requested([handle] {
+}
+
+void register_window_drag(QQuickWindow& window) {
+  globals::WindowChromeBridge::get().on_drag_requested([handle = QPointer<QWindow>(&window)] {
     if (handle) window::start_drag(*handle);
   });
 }

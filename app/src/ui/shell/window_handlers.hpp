@@ -41,7 +41,11 @@ void quit_when_close_accepted(QQuickWindow& window);
 // The first run opens the setup wizard; otherwise the default view stays.
 void open_first_view(const config::Config& settings, globals::NavigationState& navigation);
 
-// minimize, restart_requested and the title bar's drag areas.
+// minimize and restart_requested.
 void connect_window_handlers(QQuickWindow& window);
+
+// The title bar's drag areas; the shell's handler of WindowChromeBridge, which
+// the composition registers with the shell's others.
+void register_window_drag(QQuickWindow& window);
 
 }  // namespace ui::shell

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/runtime/origin.hpp"
 #include "ui/text/language_font.hpp"
 #include "ui/text/languages.hpp"
 
@@ -108,7 +109,8 @@ QString installed_catalogue() {
 }
 
 void on_language_change(QObject* context, std::function<void()> recompute) {
-  LanguageWatcher::instance().add(context, std::move(recompute));
+  // Recomputed as the code that asked for it, not as the one that switched the language.
+  LanguageWatcher::instance().add(context, support::runtime::with_origin(std::move(recompute)));
 }
 
 }  // namespace ui::text

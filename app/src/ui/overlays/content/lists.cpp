@@ -342,31 +342,32 @@ PreviewSet collect_previews(const Services& svc, const std::string& instance_id)
   return set;
 }
 
-void load_previews(Overlay& o, const std::string& instance_id) {
-  if (o.services.instances_root.empty()) return;  // the overlay is not wired (tests)
+void load_previews(Overlay& o, const std::string& instance_id,
+                   std::function<void(models::ContentPreviews)> show) {
+  if (o.services.instances_root.empty() || !show) return;  // the overlay is not wired (tests)
   // Only the newest instance's strips are shown, whichever load ends last.
   auto ticket = o.state.preview_loads.bump();
-  support::runtime::spawn_blocking_task(
-      [svc = o.services, weak = o.weak_from_this(), instance_id, ticket](std::stop_token) {
-        auto set = collect_previews(svc, instance_id);
-        const auto window = svc.window;
-        support::ui::post_result(window, ticket, on_overlay(weak, [set = std::move(set)](Overlay&) {
-                                   auto rows = [](const std::vector<IconPixels>& list) {
-                                     std::vector<models::ContentPreviewRow> out;
-                                     for (const auto& pixels : list) {
-                                       models::ContentPreviewRow row;
-                                       row.image = icon::icon_image(pixels);
-                                       out.push_back(std::move(row));
-                                     }
-                                     return out;
-                                   };
-                                   auto& bridge = globals::GameViewBridge::get();
-                                   bridge.saves_previews().set_rows(rows(set.saves));
-                                   bridge.mods_previews().set_rows(rows(set.mods));
-                                   bridge.resourcepacks_previews().set_rows(rows(set.packs));
-                                   bridge.screenshots_previews().set_rows(rows(set.screenshots));
-                                 }));
-      });
+  support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(), instance_id,
+                                         ticket, show = std::move(show)](std::stop_token) {
+    auto set = collect_previews(svc, instance_id);
+    const auto window = svc.window;
+    support::ui::post_result(window, ticket,
+                             on_overlay(weak, [set = std::move(set), show](Overlay&) {
+                               auto rows = [](const std::vector<IconPixels>& list) {
+                                 std::vector<models::ContentPreviewRow> out;
+                                 for (const auto& pixels : list) {
+                                   models::ContentPreviewRow row;
+                                   row.image = icon::icon_image(pixels);
+                                   out.push_back(std::move(row));
+                                 }
+                                 return out;
+                               };
+                               show({.saves = rows(set.saves),
+                                     .mods = rows(set.mods),
+                                     .resourcepacks = rows(set.packs),
+                                     .screenshots = rows(set.screenshots)});
+                             }));
+  });
 }
 
 void drop_previews(Overlay& o) {

@@ -4,6 +4,7 @@
 // thread, delivered as entries to the grids.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "content/resolved_mod.hpp"
 #include "nlohmann/json.hpp"
+#include "ui/models/records.hpp"
 #include "ui/overlays/content/entry.hpp"
 #include "ui/overlays/content/state.hpp"
 
@@ -45,7 +47,10 @@ struct PreviewSet {
   std::vector<IconPixels> saves, mods, packs, screenshots;
 };
 PreviewSet collect_previews(const Services& svc, const std::string& instance_id);
-void load_previews(Overlay& o, const std::string& instance_id);
+// Reads the strips of `instance_id` in the background and hands them to `show`,
+// unless a newer load or a drop came in between.
+void load_previews(Overlay& o, const std::string& instance_id,
+                   std::function<void(models::ContentPreviews)> show);
 // A load still running no longer fills the strips (no instance is selected).
 void drop_previews(Overlay& o);
 

@@ -264,7 +264,7 @@ void on_list_scrolled(Overlay& o, const std::string& value, float width) {
 
 void request_translations(Overlay& o, std::uint8_t platform, const std::vector<std::string>& ids) {
   const auto locale = ::ui::services::app_config::ui_locale_for(
-      globals::SettingsBridge::get().language().toStdString());
+      o.services.language ? o.services.language() : std::string());
   if (!locale.starts_with("zh")) return;
   auto wanted = untranslated_ids(o.state, platform, ids);
   if (wanted.empty()) return;

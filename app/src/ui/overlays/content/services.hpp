@@ -6,7 +6,9 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "http_cache/cache.hpp"
 #include "ui/services/selection.hpp"
@@ -21,6 +23,9 @@ struct Services : usecases::content::Services {
   // The instance whose content is shown; told when the overlay changed an
   // instance's files.
   ui::services::Selection* selection = nullptr;
+  // The interface language chosen in the settings (a language setting; empty:
+  // the system's). Unset: none is chosen.
+  std::function<std::string()> language;
 };
 
 inline constexpr const char* kWiringTarget = "pelmo_launcher::ui::overlays::content::wiring";

@@ -585,6 +585,9 @@ Services make_services(const Wiring& wiring, ui::services::Selection* selection)
   svc.curseforge_key = curseforge::build_api_key();
   svc.http_cache = wiring.app.http_cache;
   svc.selection = selection;
+  if (auto config = wiring.app.settings) {
+    svc.language = [config] { return config->get().language.value_or(""); };
+  }
   return svc;
 }
 
@@ -624,8 +627,9 @@ void ContentController::open_project(std::string_view platform, const std::strin
   wiring::open_project(*overlay_, platform, project_id, kind);
 }
 
-void ContentController::load_previews(const std::string& instance_id) {
-  lists::load_previews(*overlay_, instance_id);
+void ContentController::load_previews(const std::string& instance_id,
+                                      std::function<void(models::ContentPreviews)> show) {
+  lists::load_previews(*overlay_, instance_id, std::move(show));
 }
 
 void ContentController::drop_previews() {

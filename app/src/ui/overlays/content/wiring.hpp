@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "ui/models/records.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/wiring.hpp"
@@ -79,9 +81,10 @@ class ContentController {
   // The command palette's: a project's details (see wiring::open_project).
   void open_project(std::string_view platform, const std::string& project_id,
                     std::string_view kind);
-  // The game view's preview strips of the selected instance; a load still
-  // running no longer fills them once dropped (no instance is selected).
-  void load_previews(const std::string& instance_id);
+  // The game view's preview strips of the selected instance, handed to `show`;
+  // a load still running hands nothing once dropped (no instance is selected).
+  void load_previews(const std::string& instance_id,
+                     std::function<void(models::ContentPreviews)> show);
   void drop_previews();
 
   // The overlay's state and services, for tests and benchmarks.

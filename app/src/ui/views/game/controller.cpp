@@ -233,10 +233,25 @@ void GameViewController::rebuild() {
   bridge.store_sort(qs(state_.sort));
   bridge.store_group_mode(qs(state_.group_mode));
   bridge.set_search_text(search_);
-  auto language = setup_.config ? setup_.config->get().language.value_or("") : std::string();
-  bridge.set_measure_word(qs(std::string(services::app_config::measure_word(language))));
+  write_measure_word();
   write_details();
   write_accounts();
+}
+
+void GameViewController::write_measure_word() {
+  auto language = setup_.config ? setup_.config->get().language.value_or("") : std::string();
+  GameViewBridge::get().set_measure_word(
+      qs(std::string(services::app_config::measure_word(language))));
+}
+
+std::string GameViewController::player_name() const {
+  if (!setup_.config) return {};
+  const auto current = setup_.config->get().current_account;
+  return current ? current->player_name() : std::string();
+}
+
+void GameViewController::language_chosen() {
+  if (setup_.window) write_measure_word();
 }
 
 void GameViewController::apply_rows(std::vector<models::InstanceListRow> rows) {
@@ -335,7 +350,7 @@ void GameViewController::write_details() {
   bridge.set_last_played_month(played.month);
   bridge.set_last_played_year(played.year);
   bridge.set_is_starred(current->config.is_starred());
-  if (setup_.links.load_previews) setup_.links.load_previews(current->id);
+  load_previews(current->id);
 
   if (auto cached = summary_cache_.find(current->id); cached != summary_cache_.end()) {
     bridge.set_content_loading(false);
@@ -392,7 +407,20 @@ void GameViewController::content_changed(const std::string& id) {
   const auto* current = current_instance();
   if (current == nullptr || current->id != id) return;  // counted again when chosen
   recount(id);
-  if (setup_.links.load_previews) setup_.links.load_previews(id);
+  load_previews(id);
+}
+
+void GameViewController::load_previews(const std::string& id) {
+  if (!setup_.links.load_previews) return;
+  setup_.links.load_previews(
+      id, [guard = QPointer<QObject>(alive_.get())](models::ContentPreviews previews) {
+        if (!guard) return;
+        auto& bridge = GameViewBridge::get();
+        bridge.saves_previews().set_rows(std::move(previews.saves));
+        bridge.mods_previews().set_rows(std::move(previews.mods));
+        bridge.resourcepacks_previews().set_rows(std::move(previews.resourcepacks));
+        bridge.screenshots_previews().set_rows(std::move(previews.screenshots));
+      });
 }
 
 void GameViewController::write_summary(const usecases::game::InstanceSummary& summary) {

@@ -35,9 +35,11 @@ struct GameViewLinks {
   std::function<void()> open_instance_settings;
   std::function<void(const QString& kind)> open_content;
   std::function<void()> browse_content_online;
-  // The content overlay fills the preview strips of the chosen instance; the
-  // strips of one no longer chosen are dropped.
-  std::function<void(const std::string& instance_id)> load_previews;
+  // The content overlay reads the preview strips of the chosen instance and
+  // hands them to `show`; the strips of one no longer chosen are dropped.
+  std::function<void(const std::string& instance_id,
+                     std::function<void(models::ContentPreviews)> show)>
+      load_previews;
   std::function<void()> drop_previews;
   std::function<void()> open_multiplayer;
   // Play: the launch starts on the instance as listed here.
@@ -88,6 +90,10 @@ class GameViewController {
   void switch_account(const QString& key);
   // Reads the stored accounts again and settles the current one.
   void reload_accounts();
+  // Another interface language was chosen: the counted words follow it.
+  void language_chosen();
+  // The name the current account plays under; empty without an account.
+  std::string player_name() const;
   // Hands the chosen instance, as listed, to the launch and shows the launch view.
   void launch();
   void repair_and_launch();
@@ -114,9 +120,12 @@ class GameViewController {
   void reread(const std::string& id);
   void save_state();
   void apply_rows(std::vector<models::InstanceListRow> rows);
+  void write_measure_word();
   QImage row_icon(const instance::Instance& item);
   void write_details();
   void write_summary(const usecases::game::InstanceSummary& summary);
+  // Asks the content overlay for the strips of `id`, which this view shows.
+  void load_previews(const std::string& id);
   // The one place the header's counts are read again: those of `id`, kept for
   // it and shown while it is the chosen instance. The newest read wins.
   void recount(const std::string& id);

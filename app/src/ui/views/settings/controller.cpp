@@ -14,7 +14,6 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/while_alive.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -274,8 +273,7 @@ void on_settings_changed(State& s) {
   SettingsBridge::get().set_max_connections_applied(globals::connections_applied(after));
   if (after.language != before.language) {
     const std::string language = after.language.value_or("");
-    globals::GameViewBridge::get().set_measure_word(
-        text(std::string(app_config::measure_word(language))));
+    if (s.services.language_chosen) s.services.language_chosen();
     if (!s.setup.locale_from_environment) {
       s.services.apply_language(app_config::ui_locale_for(language));
     }
@@ -636,6 +634,7 @@ Services Services::defaults() {
   services.scan_java = [] { return java_discovery::scan_java_installations({}); };
   services.apply_background = [] {};
   services.apply_music = [] {};
+  services.language_chosen = [] {};
   services.apply_language = [](const std::string& locale) { app_config::apply_language(locale); };
   services.restart = [] { app_config::restart_launcher(); };
   services.close = [] { QCoreApplication::quit(); };
@@ -660,6 +659,7 @@ SettingsController::SettingsController(const Wiring& wiring, Links links) {
   auto services = Services::defaults();
   if (links.apply_background) services.apply_background = std::move(links.apply_background);
   if (links.apply_music) services.apply_music = std::move(links.apply_music);
+  if (links.language_chosen) services.language_chosen = std::move(links.language_chosen);
   install(QPointer<QObject>(wiring.window.data()),
           {wiring.app.settings, wiring.app.paths, std::getenv("PELMO_LOCALE") != nullptr},
           std::move(services));
@@ -739,6 +739,28 @@ bool SettingsController::finish_writes() {
 std::expected<void, std::string> SettingsController::save_now() {
   if (!state_) return {};
   return write_now(*state_);
+}
+
+QString SettingsController::shown_location(move::RootKind kind) const {
+  const auto& bridge = SettingsBridge::get();
+  return kind == move::RootKind::Launcher    ? bridge.launcher_dir()
+         : kind == move::RootKind::Minecraft ? bridge.minecraft_dir()
+                                             : bridge.instances_dir();
+}
+
+void SettingsController::show_location(move::RootKind kind, const QString& dir) {
+  auto& bridge = SettingsBridge::get();
+  if (kind == move::RootKind::Launcher) bridge.set_launcher_dir(dir);
+  if (kind == move::RootKind::Minecraft) bridge.set_minecraft_dir(dir);
+  if (kind == move::RootKind::Instances) bridge.set_instances_dir(dir);
+}
+
+void SettingsController::show_storage_notice(const QString& notice) {
+  SettingsBridge::get().set_storage_notice(notice);
+}
+
+void SettingsController::show_data_moving(bool moving) {
+  SettingsBridge::get().set_storage_busy(moving);
 }
 
 }  // namespace ui::views::settings

@@ -41,6 +41,8 @@ struct Services {
   // Other areas': nothing in `defaults`; the program's controller links them.
   std::function<void()> apply_background;
   std::function<void()> apply_music;
+  // Another interface language was chosen (and stored), whether or not the UI switches to it.
+  std::function<void()> language_chosen;
   std::function<void(const std::string& locale)> apply_language;
   std::function<void()> restart;
   // A game or an installation runs: no storage root may move meanwhile.
@@ -71,10 +73,12 @@ class SettingsController {
  public:
   struct State;
 
-  // What an edit re-applies in the background's and the music panel's areas.
+  // What an edit re-applies in the background's and the music panel's areas,
+  // and the game view's wording that follows the chosen language.
   struct Links {
     std::function<void()> apply_background;
     std::function<void()> apply_music;
+    std::function<void()> language_chosen;
   };
 
   // The program's view, with the real services; without settings it registers nothing.
@@ -95,6 +99,14 @@ class SettingsController {
   // Writes the settings now when they differ from what was last written (a
   // pending save included) and drops the pending save.
   [[nodiscard]] std::expected<void, std::string> save_now();
+
+  // The storage locations this view shows, which the first-run wizard's
+  // storage step chooses too, and the window's notice of data moving between
+  // them: busy while it moves, or why it did not.
+  QString shown_location(usecases::storage::RootKind kind) const;
+  void show_location(usecases::storage::RootKind kind, const QString& dir);
+  void show_storage_notice(const QString& notice);
+  void show_data_moving(bool moving);
 
  private:
   void install(QPointer<QObject> window, Setup setup, Services services);

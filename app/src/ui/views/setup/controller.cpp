@@ -29,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace app_config = services::app_config;
-using globals::SettingsBridge;
 using globals::SetupWizardBridge;
 using usecases::setup::RootKind;
 
@@ -101,18 +100,12 @@ void log_move_failure(RootKind kind, const std::string& cause) {
   }
 }
 
-QString bridge_dir(RootKind kind) {
-  auto& bridge = SettingsBridge::get();
-  return kind == RootKind::Launcher    ? bridge.launcher_dir()
-         : kind == RootKind::Minecraft ? bridge.minecraft_dir()
-                                       : bridge.instances_dir();
+QString shown_dir(const State& s, RootKind kind) {
+  return s.services.locations.shown ? s.services.locations.shown(kind) : QString();
 }
 
-void set_bridge_dir(RootKind kind, const QString& dir) {
-  auto& bridge = SettingsBridge::get();
-  if (kind == RootKind::Launcher) bridge.set_launcher_dir(dir);
-  if (kind == RootKind::Minecraft) bridge.set_minecraft_dir(dir);
-  if (kind == RootKind::Instances) bridge.set_instances_dir(dir);
+void show_dir(const State& s, RootKind kind, const QString& dir) {
+  if (s.services.locations.show) s.services.locations.show(kind, dir);
 }
 
 usecases::setup::Roots current_roots(const State& s) {
@@ -123,7 +116,7 @@ usecases::setup::Roots current_roots(const State& s) {
 usecases::setup::Roots chosen_roots(const State& s) {
   auto roots = current_roots(s);
   for (RootKind kind : {RootKind::Launcher, RootKind::Minecraft, RootKind::Instances}) {
-    const QString dir = bridge_dir(kind);
+    const QString dir = shown_dir(s, kind);
     if (!dir.isEmpty()) roots.of(kind) = fs::path(dir.toStdString());
   }
   return roots;
@@ -131,14 +124,18 @@ usecases::setup::Roots chosen_roots(const State& s) {
 
 // The storage step shows the folders in use again: a choice the wizard
 // abandoned must not look like the current location, nor be moved later.
-void show_roots(const usecases::setup::Roots& roots) {
+void show_roots(const State& s, const usecases::setup::Roots& roots) {
   for (RootKind kind : {RootKind::Launcher, RootKind::Minecraft, RootKind::Instances}) {
-    set_bridge_dir(kind, QString::fromStdString(roots.of(kind).string()));
+    show_dir(s, kind, QString::fromStdString(roots.of(kind).string()));
   }
 }
 
-void show_notice(const QString& notice) {
-  SettingsBridge::get().set_storage_notice(notice);
+void show_notice(const State& s, const QString& notice) {
+  if (s.services.locations.notice) s.services.locations.notice(notice);
+}
+
+void show_moving(const State& s, bool moving) {
+  if (s.services.locations.moving) s.services.locations.moving(moving);
 }
 
 void take_choice(State& s, RootKind kind, const std::string& picked);
@@ -148,7 +145,7 @@ void on_browse(State& s, const QString& kind_name) {
   if (!s.window || !kind) return;
   (void)s.chooser.open(
       s.window,
-      [pick = s.services.pick_folder, start = fs::path(bridge_dir(*kind).toStdString())] {
+      [pick = s.services.pick_folder, start = fs::path(shown_dir(s, *kind).toStdString())] {
         return pick(start);
       },
       [weak = s.weak_from_this(), kind = *kind](std::string picked) {
@@ -163,20 +160,20 @@ void take_choice(State& s, RootKind kind, const std::string& picked) {
   const auto refusal =
       usecases::setup::check_choice(kind, current_roots(s), chosen_roots(s), picked);
   if (refusal == usecases::setup::Refusal::OwnPlace) {
-    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView",
-                                          "%1: the chosen folder lies inside the current one, "
-                                          "or around it"))
-                    .arg(location_name(kind)));
+    show_notice(s, tr_here(QT_TRANSLATE_NOOP("SetupView",
+                                             "%1: the chosen folder lies inside the current one, "
+                                             "or around it"))
+                       .arg(location_name(kind)));
     return;
   }
   if (refusal == usecases::setup::Refusal::OtherRoot) {
-    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView",
-                                          "%1: the chosen folder overlaps the folder of other "
-                                          "game data"))
-                    .arg(location_name(kind)));
+    show_notice(s, tr_here(QT_TRANSLATE_NOOP("SetupView",
+                                             "%1: the chosen folder overlaps the folder of other "
+                                             "game data"))
+                       .arg(location_name(kind)));
     return;
   }
-  set_bridge_dir(kind, QString::fromStdString(picked));
+  show_dir(s, kind, QString::fromStdString(picked));
 }
 
 std::expected<void, std::string> save_settings(const State& s) {
@@ -222,7 +219,7 @@ fs::path settings_file_after(const State& s, const usecases::setup::Applied& app
 
 void on_save_locations(State& s) {
   if (!s.window || SetupWizardBridge::get().applying()) return;
-  show_roots(current_roots(s));
+  show_roots(s, current_roots(s));
   if (auto kept = usecases::setup::keep_locations(); !kept) {
     logging::error(kTarget, "failed to save the storage locations: {}", kept.error());
     save_pending(s);
@@ -243,15 +240,16 @@ usecases::setup::Roots roots_after(const State& s, const usecases::setup::Applie
 void finish_apply(State& s, const usecases::setup::Applied& applied,
                   const usecases::setup::Roots& chosen) {
   SetupWizardBridge::get().set_applying(false);
-  SettingsBridge::get().set_storage_busy(false);
+  show_moving(s, false);
   // A close asked for while the data moved ends the run once it arrived;
   // after a failure the window stays to tell why.
   const bool close = globals::DialogFlags::get().close_after_move();
   globals::DialogFlags::get().set_close_after_move(false);
-  if (applied.locations_error || applied.failure) show_roots(roots_after(s, applied, chosen));
+  if (applied.locations_error || applied.failure) show_roots(s, roots_after(s, applied, chosen));
   if (applied.locations_error) {
     logging::error(kTarget, "failed to save the storage locations: {}", *applied.locations_error);
-    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not save the storage locations: %1"))
+    show_notice(s,
+                tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not save the storage locations: %1"))
                     .arg(text(*applied.locations_error)));
     return;
   }
@@ -262,8 +260,8 @@ void finish_apply(State& s, const usecases::setup::Applied& applied,
     } else {
       log_move_failure(failure.kind, failure.error.text());
     }
-    show_notice(tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not move %1: %2"))
-                    .arg(location_name(failure.kind), text(failure.error.text())));
+    show_notice(s, tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not move %1: %2"))
+                       .arg(location_name(failure.kind), text(failure.error.text())));
     return;
   }
   complete_setup(s, settings_file_after(s, applied, chosen));
@@ -288,7 +286,7 @@ void start_apply(State& s) {
   // The window says that the data moves, and waits for it before it closes.
   for (RootKind kind : {RootKind::Launcher, RootKind::Minecraft, RootKind::Instances}) {
     if (!usecases::setup::same_place(current.of(kind), chosen.of(kind))) {
-      SettingsBridge::get().set_storage_busy(true);
+      show_moving(s, true);
     }
   }
   // Moving may take minutes: the window keeps drawing meanwhile.
@@ -407,7 +405,8 @@ bool vendor_java_available() {
 }
 
 SetupController::SetupController(const Wiring& wiring, services::Selection& selection,
-                                 Services::SaveSettings save_settings) {
+                                 Services::SaveSettings save_settings,
+                                 Services::Locations locations) {
   if (!wiring.app.settings) return;
   auto& bridge = SetupWizardBridge::get();
   bridge.set_storage_configured(::storage::locations::load().initialized);
@@ -415,6 +414,7 @@ SetupController::SetupController(const Wiring& wiring, services::Selection& sele
   auto services = Services::defaults();
   services.instances_changed = [&selection] { selection.instances_changed(); };
   services.save_settings = std::move(save_settings);
+  services.locations = std::move(locations);
   install(QPointer<QObject>(wiring.window.data()),
           {wiring.app.settings, wiring.app.paths, wiring.app.endpoints, wiring.app.http},
           std::move(services));

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <expected>
 #include <filesystem>
@@ -44,6 +45,16 @@ struct Services {
   // Ends the run: the window was closed while the data moved, and it arrived.
   // Unset: the wizard restarts as if nothing was asked.
   std::function<void()> close;
+  // The storage locations as the settings view shows them, which the storage
+  // step chooses, and the window's notice of data moving: the settings
+  // view's. Unset by `defaults`: the step shows no folder and no notice.
+  struct Locations {
+    std::function<QString(usecases::setup::RootKind kind)> shown;
+    std::function<void(usecases::setup::RootKind kind, const QString& dir)> show;
+    std::function<void(const QString& notice)> notice;
+    std::function<void(bool moving)> moving;
+  };
+  Locations locations;
 
   static Services defaults();
 };
@@ -67,7 +78,7 @@ class SetupController {
   // The program's wizard, which also sets SetupWizardBridge.storage_configured
   // (from locations.toml) and mojang_java_available.
   SetupController(const Wiring& wiring, services::Selection& selection,
-                  Services::SaveSettings save_settings);
+                  Services::SaveSettings save_settings, Services::Locations locations);
   SetupController(QPointer<QObject> window, Setup setup, Services services);
   ~SetupController();
   SetupController(const SetupController&) = delete;

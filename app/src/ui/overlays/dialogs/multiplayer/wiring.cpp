@@ -3,7 +3,6 @@
 #include "logging/log.hpp"
 #include "multiplayer/room_code.hpp"
 #include "shared/utf8.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/overlays/dialogs/multiplayer/events.hpp"
 #include "ui/overlays/dialogs/multiplayer/library.hpp"
@@ -44,7 +43,7 @@ void open_requested(MultiplayerDialogState& state) {
 }
 
 void create_room(MultiplayerDialogState& state) {
-  const std::string name = globals::GameViewBridge::get().player_name().toStdString();
+  const std::string name = state.player_name ? state.player_name() : std::string();
   bridge().set_has_error(false);
   support::runtime::spawn([session = state.session, name](std::stop_token) {
     if (auto result = usecases::multiplayer::host_room(*session, name); !result) {
@@ -57,7 +56,7 @@ void join_room(MultiplayerDialogState& state) {
   const std::string typed = bridge().invite_code().toStdString();
   const std::string code(shared::utf8::trim(typed));
   if (code.empty()) return;
-  const std::string name = globals::GameViewBridge::get().player_name().toStdString();
+  const std::string name = state.player_name ? state.player_name() : std::string();
   bridge().set_has_error(false);
   support::runtime::spawn(
       [session = state.session, window = state.window, code, name](std::stop_token) {
@@ -105,14 +104,16 @@ void copy_room_code(MultiplayerDialogState& state) {
 
 }  // namespace
 
-MultiplayerController::MultiplayerController(const Wiring& wiring)
+MultiplayerController::MultiplayerController(const Wiring& wiring, PlayerName player_name)
     : MultiplayerController(QPointer<QObject>(wiring.window.data()),
                             usecases::multiplayer::PluginSource::for_build(
                                 wiring.app.paths.native_dir, wiring.app.endpoints,
-                                usecases::multiplayer::kDefaultOrganisation, wiring.app.http)) {}
+                                usecases::multiplayer::kDefaultOrganisation, wiring.app.http),
+                            std::move(player_name)) {}
 
 MultiplayerController::MultiplayerController(QPointer<QObject> window,
-                                             usecases::multiplayer::PluginSource source) {
+                                             usecases::multiplayer::PluginSource source,
+                                             PlayerName player_name) {
   auto handle = std::make_shared<WindowHandle>();
   handle->window = window;
   auto state = std::make_shared<MultiplayerDialogState>();
@@ -120,6 +121,7 @@ MultiplayerController::MultiplayerController(QPointer<QObject> window,
   state->session = std::make_shared<::multiplayer::PluginSession>(
       usecases::multiplayer::make_loader(source), make_event_listener(handle, state));
   state->source = std::move(source);
+  state->player_name = std::move(player_name);
   state->copy_text = [](std::string_view value) -> std::expected<void, std::string> {
     if (auto copied = services::app_config::copy_to_toolkit_clipboard(value); !copied) {
       return std::unexpected(copied.error().text());

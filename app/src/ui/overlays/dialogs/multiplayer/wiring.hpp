@@ -44,17 +44,23 @@ struct MultiplayerDialogState : std::enable_shared_from_this<MultiplayerDialogSt
   std::uint64_t newest_version = 0;
   // Puts the room code on the clipboard (the toolkit's own); the reason when it did not.
   std::function<std::expected<void, std::string>(std::string_view)> copy_text;
+  // The name the player hosts and joins rooms under (the current account's); unset: none.
+  std::function<std::string()> player_name;
 };
 
 // The dialog's controller: the state and the handlers of MultiplayerBridge,
 // while this lives.
 class MultiplayerController {
  public:
+  // The name the player hosts and joins rooms under, which the game view knows.
+  using PlayerName = std::function<std::string()>;
+
   // The program's: the plug-in of this build in the launcher's native folder.
-  explicit MultiplayerController(const Wiring& wiring);
+  MultiplayerController(const Wiring& wiring, PlayerName player_name);
   // Creates the session and the state and registers the handlers, in order.
   // Nothing loads the plug-in yet.
-  MultiplayerController(QPointer<QObject> window, usecases::multiplayer::PluginSource source);
+  MultiplayerController(QPointer<QObject> window, usecases::multiplayer::PluginSource source,
+                        PlayerName player_name);
   ~MultiplayerController();
   MultiplayerController(const MultiplayerController&) = delete;
   MultiplayerController& operator=(const MultiplayerController&) = delete;
