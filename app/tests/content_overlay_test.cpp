@@ -676,7 +676,9 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   }
   auto set = content::lists::collect_previews(overlay().services, "inst");
   ASSERT_EQ(set.saves.size(), 4u);  // a, c, d, e: b counts as one of the five
-  EXPECT_NE(set.saves[1].key.find("data:image/png"), std::string::npos);
+  // Keyed by a digest of the icon's data URL, not by the whole image in text.
+  EXPECT_EQ(set.saves[1].key.size(), 5u + 64u);
+  EXPECT_TRUE(set.saves[1].key.starts_with("data:"));
   EXPECT_EQ(set.screenshots.size(), 4u);
   EXPECT_NE(set.screenshots.back().key.find("5.png"), std::string::npos);
   // The first five icons of the full listing; the broken one shows nothing.
@@ -684,7 +686,8 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   std::size_t tried = 0;
   for (const auto& mod : usecases::content::list_mods(overlay().services, "inst")) {
     if (!mod.icon || tried++ >= 5) continue;
-    if (*mod.icon != shared::base64::png_data_url("broken")) expected.push_back(*mod.icon);
+    if (*mod.icon != shared::base64::png_data_url("broken"))
+      expected.push_back(content::icon::cache_key(*mod.icon));
   }
   std::vector<std::string> shown;
   for (const auto& pixels : set.mods) shown.push_back(pixels.key);

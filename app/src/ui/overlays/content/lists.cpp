@@ -228,7 +228,13 @@ std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod) {
     entry.chips.push_back(text_chip(capitalize_first(id), "loader-" + id));
   }
   if (mod.version) entry.chips.push_back(text_chip(*mod.version, "version"));
-  entry.icon_url = mod.icon;
+  // An icon from the file itself is a whole image in text: the row names the
+  // file instead, and reads the icon from it whenever a tile shows it.
+  if (mod.icon && mod.icon->starts_with("data:")) {
+    entry.icon_url = icon::mod_file_icon(mod.path);
+  } else {
+    entry.icon_url = mod.icon;
+  }
   entry.actions = "file";
   entry.show_subtitle = true;
   entry.disabled = mod.disabled;
