@@ -126,15 +126,61 @@ int mods_row_index(const grid::TileModel& model, const QString& key) {
   return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
+void icons_skipped(Overlay& o, const std::vector<std::pair<int, std::string>>& rows);
+
+// Tiles that came near wait for their icon until the current UI turn is over,
+// then load a few at a time: a page that scrolls or opens starts no thread
+// per tile. UI thread.
+struct ShownLoads {
+  std::vector<IconGroup> waiting;
+  bool scheduled = false;
+};
+
+ShownLoads& shown_loads() {
+  static ShownLoads loads;
+  return loads;
+}
+
+void load_waiting_icons(Overlay& o) {
+  auto batch = std::make_shared<std::vector<IconGroup>>();
+  for (auto& group : std::exchange(shown_loads().waiting, {})) {
+    // Gone again meanwhile: the row waits without the ring.
+    if (!models::ImageItem::is_held(QString::fromStdString(group.rows.front().second))) {
+      icons_skipped(o, group.rows);
+      continue;
+    }
+    batch->push_back(std::move(group));
+  }
+  load_in_parallel(
+      batch->size(), kParallelShownLoads,
+      [batch, cache = o.services.http_cache, window = o.services.window,
+       weak = o.weak_from_this()](std::size_t at) {
+        auto& group = (*batch)[at];
+        auto pixels = load_icon(group.url, cache);
+        support::ui::post(
+            window, on_overlay(weak, [pixels = std::move(pixels), rows = std::move(group.rows)](
+                                         Overlay&) { apply_icon(pixels, rows, kGridMods); }));
+        return true;
+      });
+}
+
 void load_shown_icon(Overlay& o, int index, const std::string& key, const std::string& reference) {
-  support::runtime::spawn_blocking_task([index, key, reference, cache = o.services.http_cache,
-                                         window = o.services.window,
-                                         weak = o.weak_from_this()](std::stop_token) {
-    auto pixels = load_icon(reference, cache);
-    support::ui::post(window, on_overlay(weak, [pixels = std::move(pixels), index, key](Overlay&) {
-                        apply_icon(pixels, {{index, key}}, kGridMods);
-                      }));
+  auto& loads = shown_loads();
+  loads.waiting.push_back({reference, {{index, key}}});
+  if (loads.scheduled) return;
+  loads.scheduled = true;
+  const bool posted = support::ui::post_to_ui([weak = o.weak_from_this()] {
+    shown_loads().scheduled = false;
+    if (auto overlay = weak.lock()) {
+      load_waiting_icons(*overlay);
+    } else {
+      shown_loads().waiting.clear();
+    }
   });
+  if (!posted) {
+    loads.scheduled = false;
+    loads.waiting.clear();
+  }
 }
 
 // A tile of the mods grid came or went: its row takes its icon (loading it
@@ -320,28 +366,33 @@ void fetch_icons(Overlay& o, std::vector<IconGroup> groups, std::uint8_t grid_ki
     }
   }
   auto shared = std::make_shared<std::vector<IconGroup>>(std::move(groups));
-  load_in_parallel(
-      shared->size(), kMaxPendingLoads,
-      [shared, grid_kind, fill, cache = o.services.http_cache, window = o.services.window,
-       weak = o.weak_from_this()](std::size_t at) {
-        // Rows replaced since need none of the remaining icons.
-        if (!fill.is_current()) return false;
-        auto& group = (*shared)[at];
-        // A mod no tile shows loads its icon when one does.
-        if (grid_kind == kGridMods && !any_shown(group.rows)) {
-          support::ui::post_result(window, fill,
-                                   on_overlay(weak, [rows = std::move(group.rows)](Overlay& o) {
-                                     icons_skipped(o, rows);
-                                   }));
+  auto start = [shared, grid_kind, fill, cache = o.services.http_cache, window = o.services.window,
+                weak = o.weak_from_this()] {
+    load_in_parallel(
+        shared->size(), kMaxPendingLoads,
+        [shared, grid_kind, fill, cache, window, weak](std::size_t at) {
+          // Rows replaced since need none of the remaining icons.
+          if (!fill.is_current()) return false;
+          auto& group = (*shared)[at];
+          // A mod no tile shows loads its icon when one does.
+          if (grid_kind == kGridMods && !any_shown(group.rows)) {
+            support::ui::post_result(window, fill,
+                                     on_overlay(weak, [rows = std::move(group.rows)](Overlay& o) {
+                                       icons_skipped(o, rows);
+                                     }));
+            return true;
+          }
+          auto pixels = load_icon(group.url, cache);
+          support::ui::post_result(
+              window, fill,
+              on_overlay(weak, [pixels = std::move(pixels), rows = std::move(group.rows),
+                                grid_kind](Overlay&) { apply_icon(pixels, rows, grid_kind); }));
           return true;
-        }
-        auto pixels = load_icon(group.url, cache);
-        support::ui::post_result(
-            window, fill,
-            on_overlay(weak, [pixels = std::move(pixels), rows = std::move(group.rows),
-                              grid_kind](Overlay&) { apply_icon(pixels, rows, grid_kind); }));
-        return true;
-      });
+        });
+  };
+  // The mods grid's tiles are made once its rows are in place, in this UI
+  // turn: the loads start after it and so know which rows a tile shows.
+  if (grid_kind != kGridMods || !support::ui::post_to_ui(start)) start();
 }
 
 void apply_icon(const std::optional<IconPixels>& pixels,

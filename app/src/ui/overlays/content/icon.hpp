@@ -28,6 +28,8 @@ namespace ui::overlays::content::icon {
 
 inline constexpr std::size_t kCacheLimit = 500;
 inline constexpr std::size_t kMaxPendingLoads = 16;
+// The icons of tiles that came near load on at most this many tasks at once.
+inline constexpr std::size_t kParallelShownLoads = 4;
 
 using HttpCache = std::shared_ptr<::http_cache::Cache>;
 
