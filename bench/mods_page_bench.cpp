@@ -6,8 +6,16 @@
 // page's preview strip of an instance with 1,000 mods (each with its own icon,
 // all known to the mod caches) against one with 10, each collected in a fresh
 // process of this program, five interleaved pairs (target: at most 3 MB more).
+// And the memory with the mods page open on such an instance, through the real
+// content controller, once every icon near the window has arrived: 1,000 mods
+// against 10, fresh processes, five interleaved pairs, under the software
+// renderer and (on an X display) OpenGL (target: at most 1.15 times).
+
+#include <malloc.h>
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -22,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -35,8 +44,11 @@
 #include "ui/overlays/content/services.hpp"
 
 #include "ui/globals/content_bridges.hpp"
+#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/grid.hpp"
+#include "ui/overlays/content/wiring.hpp"
+#include "ui/services/selection.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)
 
@@ -211,16 +223,141 @@ void preview_memory() {
       median(extra) / 1024.0, kPreviewPairs);
 }
 
+// ---- the open mods page's memory
+
+constexpr int kPagePairs = 5;
+
+bool wait_for(const std::function<bool()>& done, int ms = 120000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+// Whether every tile the page has made shows its icon (or the placeholder).
+bool icons_arrived() {
+  const auto rows = ContentOverlayBridge::get().mods_rows().rows();
+  return std::ranges::none_of(rows, &ContentTileRow::icon_loading);
+}
+
+// In the child: the mods page of `root`'s instance opened through the content
+// controller; prints the resident size and the heap in use (kB) once the list
+// and its icons are shown.
+int page_child(const char* root, const char* cache, int count) {
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQmlComponent component(&engine);
+  component.setData(kPage, QUrl(QStringLiteral("bench.qml")));
+  std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+  if (!window) {
+    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return 1;
+  }
+  window->grabWindow();
+  ui::services::Selection selection;
+  ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("inst"));
+  selection.set_current_instance("inst");
+  ui::overlays::content::Services services;
+  services.selection = &selection;
+  services.window = window.get();
+  services.instances_root = root;
+  services.cache_dir = cache;
+  services.http = pelmo_testing::http();
+  for (auto* url : {&services.endpoints.modrinth_api, &services.endpoints.curseforge_api,
+                    &services.endpoints.mcim_mirror}) {
+    *url = "http://127.0.0.1:9";
+  }
+  ui::overlays::content::ContentController controller(std::move(services));
+  auto& bridge = ContentOverlayBridge::get();
+  controller.open_content(QStringLiteral("mods"));
+  const bool shown = wait_for([&] {
+    return !bridge.mods_loading() && bridge.mods_rows().rowCount() == count && icons_arrived();
+  });
+  if (!shown) {
+    std::fprintf(stderr, "the %d mods did not show\n", count);
+    return 1;
+  }
+  // A few frames, so that what the page draws is drawn and what it dropped is gone.
+  for (int i = 0; i < 3; ++i) {
+    window->grabWindow();
+    QCoreApplication::processEvents();
+  }
+  const auto heap = mallinfo2();
+  std::printf("%ld %zu\n", rss_kb(), (heap.uordblks + heap.hblkhd) / 1024);
+  return 0;
+}
+
+struct PageMemory {
+  long rss_kb = 0;
+  long heap_kb = 0;
+};
+
+PageMemory page_memory(const fs::path& root, int count, bool opengl) {
+  std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --page-rss '" +
+                        root.string() + "' '" + (root / "cache").string() + "' " +
+                        std::to_string(count) + (opengl ? " opengl" : " software");
+  const auto run = pelmo_testing::run_command(command);
+  PageMemory out;
+  if (run.status != 0 || std::sscanf(run.out.c_str(), "%ld %ld", &out.rss_kb, &out.heap_kb) != 2) {
+    std::fprintf(stderr, "the page child failed (%d): %s\n", run.status, run.out.c_str());
+    std::exit(1);
+  }
+  return out;
+}
+
+void page_memory_line(const fs::path& many, const fs::path& few, bool opengl) {
+  std::vector<double> ratios;
+  std::vector<long> many_kb, few_kb, per_mod, heap_per_mod;
+  for (int i = 0; i < kPagePairs; ++i) {
+    const auto a = page_memory(many, 1000, opengl);
+    const auto b = page_memory(few, 10, opengl);
+    ratios.push_back(static_cast<double>(a.rss_kb) / static_cast<double>(b.rss_kb));
+    many_kb.push_back(a.rss_kb);
+    few_kb.push_back(b.rss_kb);
+    per_mod.push_back((a.rss_kb - b.rss_kb) * 1024 / 990);
+    heap_per_mod.push_back((a.heap_kb - b.heap_kb) * 1024 / 990);
+  }
+  auto median = [](auto values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+  };
+  std::printf(
+      "mods page open (%s), RSS with 1,000 mods: %.1f MB; with 10 mods: %.1f MB; ratio %.2f "
+      "(target <= 1.15); %.1f KB more per mod, %.1f KB of it heap in use; median of %d pairs\n",
+      opengl ? "OpenGL" : "software", median(many_kb) / 1024.0, median(few_kb) / 1024.0,
+      median(ratios), median(per_mod) / 1024.0, median(heap_per_mod) / 1024.0, kPagePairs);
+}
+
+void page_memory_lines() {
+  pelmo_testing::TempHome home;
+  const fs::path many = home.root() / "many", few = home.root() / "few";
+  write_instance(many, many / "cache", 1000);
+  write_instance(few, few / "cache", 10);
+  page_memory_line(many, few, false);
+  // OpenGL needs a display (bench/run gives it one under Xvfb).
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) page_memory_line(many, few, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--preview-rss") == 0) {
     return preview_child(argv[2], argv[3]);
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
+  const bool page = argc == 6 && std::strcmp(argv[1], "--page-rss") == 0;
+  if (page && std::strcmp(argv[5], "opengl") == 0) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("QT_QUICK_BACKEND");
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+  }
   QGuiApplication app(argc, argv);
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+  if (page) return page_child(argv[2], argv[3], std::atoi(argv[4]));
   ContentOverlayBridge::get().set_kind(QStringLiteral("mods"));
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -244,5 +381,6 @@ int main(int argc, char** argv) {
       many * 1e3, few * 1e3, many / few);
   window.reset();
   preview_memory();
+  page_memory_lines();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "content_fixture.hpp"
 #include "shared/base64.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/models/image_item.hpp"
 #include "usecases/content/details.hpp"
 
 namespace {
@@ -643,6 +644,69 @@ TEST_F(ContentOverlay, ScreenshotsStripCopiesAndTheWholeSelectedPicture) {
 
 namespace {
 
+TEST_F(ContentOverlay, AModRowHoldsItsIconOnlyWhileATileShowsIt) {
+  const auto mods = root_ / "inst" / "mods";
+  const std::vector<std::pair<std::string, QColor>> files = {
+      {"a", Qt::red}, {"b", Qt::green}, {"c", Qt::blue}};
+  for (const auto& [id, colour] : files) {
+    QImage image(4, 4, QImage::Format_RGBA8888);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    pelmo_testing::JarWriter()
+        .add("fabric.mod.json",
+             json{{"schemaVersion", 1}, {"id", id}, {"version", "1.0"}, {"icon", "i.png"}}.dump())
+        .add("i.png", png.toStdString())
+        .write(mods / (id + ".jar"));
+  }
+  auto key = [&](const std::string& id) {
+    return QString::fromStdString((mods / (id + ".jar")).string());
+  };
+  auto& model = bridge().mods_rows();
+  auto row = [&](const std::string& id) {
+    for (const auto& r : model.rows()) {
+      if (r.key == key(id)) return r;
+    }
+    ADD_FAILURE() << "no row " << id;
+    return ui::models::ContentTileRow{};
+  };
+  // The tile of "a" is near the view; the others are not.
+  auto tile_a = std::make_unique<ui::models::ImageItem>();
+  tile_a->set_hold(key("a"));
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !bridge().mods_loading() && model.rowCount() == 3 &&
+               std::ranges::none_of(model.rows(), &ui::models::ContentTileRow::icon_loading);
+      },
+      kWait));
+  ASSERT_FALSE(row("a").icon.isNull());
+  EXPECT_EQ(row("a").icon.pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_TRUE(row("b").icon.isNull());
+  EXPECT_TRUE(row("c").icon.isNull());
+
+  // Scrolled on: "b" comes near and reads its icon from its file; "a" goes.
+  ui::models::ImageItem tile_b;
+  tile_b.set_hold(key("b"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !row("b").icon.isNull(); }, kWait));
+  EXPECT_EQ(row("b").icon.pixelColor(0, 0), QColor(Qt::green));
+  tile_a.reset();
+  EXPECT_TRUE(row("a").icon.isNull());
+  EXPECT_FALSE(row("a").icon_loading);
+  // And back: the same icon again.
+  tile_a = std::make_unique<ui::models::ImageItem>();
+  tile_a->set_hold(key("a"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !row("a").icon.isNull(); }, kWait));
+  EXPECT_EQ(row("a").icon.pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_TRUE(row("c").icon.isNull());
+
+  // A reference to a mod file's icon names only files this process listed.
+  EXPECT_FALSE(content::icon::fetch_icon("local-icon:999999", {}));
+  EXPECT_FALSE(content::icon::fetch_icon("local-icon:" + (mods / "a.jar").string(), {}));
+}
+
 TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   QImage image(2, 2, QImage::Format_RGBA8888);
   image.fill(Qt::yellow);
@@ -676,7 +740,9 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   }
   auto set = content::lists::collect_previews(overlay().services, "inst");
   ASSERT_EQ(set.saves.size(), 4u);  // a, c, d, e: b counts as one of the five
-  EXPECT_NE(set.saves[1].key.find("data:image/png"), std::string::npos);
+  // Keyed by a digest of the icon's data URL, not by the whole image in text.
+  EXPECT_EQ(set.saves[1].key.size(), 5u + 64u);
+  EXPECT_TRUE(set.saves[1].key.starts_with("data:"));
   EXPECT_EQ(set.screenshots.size(), 4u);
   EXPECT_NE(set.screenshots.back().key.find("5.png"), std::string::npos);
   // The first five icons of the full listing; the broken one shows nothing.
@@ -684,7 +750,8 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   std::size_t tried = 0;
   for (const auto& mod : usecases::content::list_mods(overlay().services, "inst")) {
     if (!mod.icon || tried++ >= 5) continue;
-    if (*mod.icon != shared::base64::png_data_url("broken")) expected.push_back(*mod.icon);
+    if (*mod.icon != shared::base64::png_data_url("broken"))
+      expected.push_back(content::icon::cache_key(*mod.icon));
   }
   std::vector<std::string> shown;
   for (const auto& pixels : set.mods) shown.push_back(pixels.key);

@@ -13,7 +13,8 @@ Item {
     property real column: 72
     property bool saves_style: false
     // The part of the list the page shows, in the list's coordinates; tiles
-    // are made once they come within a screen of it (-1: all at once).
+    // exist only while they are within a screen of it (-1: all at once), so
+    // a tile far away holds no picture.
     property real view_top: 0
     property real view_height: -1
 
@@ -37,30 +38,27 @@ Item {
         width: Math.max(list.width - 64, 0)
         height: list.content_height
         Repeater {
-            model: list.rows
+            // Only the rows near the shown part have a tile.
+            model: NearRows {
+                rows: list.rows
+                all: list.view_height < 0
+                top: list.view_top - list.view_height - 16
+                bottom: list.view_top + 2 * list.view_height - 16
+            }
             delegate: Item {
                 id: slot
                 required property var model
-                readonly property bool near: list.view_height < 0
-                    || (model.y + model.height + 16 >= list.view_top - list.view_height
-                        && model.y + 16 <= list.view_top + 2 * list.view_height)
-                property bool made: false
-                onNearChanged: if (near) made = true
-                Component.onCompleted: made = near
                 z: model.expanded ? 10 : 0
-                Loader {
-                    active: slot.made
-                    sourceComponent: ContentItemRow {
-                        entry: slot.model
-                        column: list.column
-                        saves_style: list.saves_style
-                        onPlay_clicked: key => list.play_clicked(key)
-                        onFolder_clicked: key => list.folder_clicked(key)
-                        onFavorite_clicked: key => list.favorite_clicked(key)
-                        onRemove_clicked: (key, title) => list.remove_clicked(key, title)
-                        onLink_clicked: link => list.link_clicked(link)
-                        onCard_clicked: key => list.card_clicked(key)
-                    }
+                ContentItemRow {
+                    entry: slot.model
+                    column: list.column
+                    saves_style: list.saves_style
+                    onPlay_clicked: key => list.play_clicked(key)
+                    onFolder_clicked: key => list.folder_clicked(key)
+                    onFavorite_clicked: key => list.favorite_clicked(key)
+                    onRemove_clicked: (key, title) => list.remove_clicked(key, title)
+                    onLink_clicked: link => list.link_clicked(link)
+                    onCard_clicked: key => list.card_clicked(key)
                 }
             }
         }

@@ -153,6 +153,8 @@ Item {
                     objectName: "tileImage"
                     anchors.fill: parent
                     image: row.entry.icon
+                    // The row keeps its icon while this tile shows it.
+                    hold: row.entry.key || ""
                     opacity: row.saves_style && row.hovered ? 0.4 : 1
                     Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
                 }
@@ -163,12 +165,16 @@ Item {
                 visible: opacity > 0
                 opacity: row.entry.icon_loading ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
-                ProgressRing {
+                // Made only while it shows: most tiles never wait for their icon.
+                Loader {
+                    active: parent.visible
                     x: (row.column - 4 - 24) / 2 + 2
                     y: (row.tile_height - 4 - 24) / 2 + 2
-                    size: 24
-                    gap: 8
-                    thickness: 4
+                    sourceComponent: ProgressRing {
+                        size: 24
+                        gap: 8
+                        thickness: 4
+                    }
                 }
             }
         }

@@ -5,14 +5,22 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "content/mods/inspect.hpp"
 #include "shared/base64.hpp"
+#include "shared/digest.hpp"
 #include "shared/text.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/models/image_item.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/services.hpp"
 
@@ -51,10 +59,206 @@ QImage image_in(Cache which, const IconPixels& pixels) {
   return image;
 }
 
+constexpr std::string_view kModFileIcon = "local-icon:";
+
+// The listed mod files whose own icon a reference names, both ways; any thread.
+struct ModFileIcons {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::string> by_file;
+  std::unordered_map<std::string, std::filesystem::path> by_reference;
+};
+
+ModFileIcons& mod_file_icons() {
+  static ModFileIcons registry;
+  return registry;
+}
+
+std::optional<std::string> mod_file_icon_bytes(const std::string& reference) {
+  std::filesystem::path file;
+  {
+    auto& registry = mod_file_icons();
+    const std::lock_guard lock(registry.mutex);
+    auto found = registry.by_reference.find(reference);
+    if (found == registry.by_reference.end()) return std::nullopt;
+    file = found->second;
+  }
+  auto mods = ::content::mods::inspect_mod_file(file);
+  if (!mods) return std::nullopt;
+  auto own = std::ranges::find(*mods, false, &::content::ResolvedMod::embedded);
+  if (own == mods->end() || !own->icon || !own->icon->starts_with("data:")) return std::nullopt;
+  return fetch_icon(*own->icon, nullptr);
+}
+
+// The mods grid's tiles that show their row's icon now, by row key: a fetch
+// skips rows no tile shows. Written on the UI thread, read by the loads.
+struct ShownTiles {
+  std::mutex mutex;
+  std::unordered_set<std::string> keys;
+};
+
+ShownTiles& shown_tiles() {
+  static ShownTiles shown;
+  return shown;
+}
+
+bool any_shown(const std::vector<std::pair<int, std::string>>& rows) {
+  auto& shown = shown_tiles();
+  const std::lock_guard lock(shown.mutex);
+  return std::ranges::any_of(rows,
+                             [&](const auto& row) { return shown.keys.contains(row.second); });
+}
+
+// Where each mods row's icon comes from, by row key, so that a row which let
+// its icon go loads it again when a tile shows it; UI thread.
+std::unordered_map<std::string, std::string>& mod_icon_sources() {
+  static std::unordered_map<std::string, std::string> sources;
+  return sources;
+}
+
+bool is_placeholder(const QImage& image) {
+  const auto placeholder = placeholder_icon(std::nullopt);
+  return placeholder && image.cacheKey() == placeholder->cacheKey();
+}
+
+int mods_row_index(const grid::TileModel& model, const QString& key) {
+  const auto& rows = model.rows();
+  auto found = std::ranges::find(rows, key, &models::ContentTileRow::key);
+  return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+void icons_skipped(Overlay& o, const std::vector<std::pair<int, std::string>>& rows);
+
+// Tiles that came near wait for their icon until the current UI turn is over,
+// then load a few at a time: a page that scrolls or opens starts no thread
+// per tile. UI thread.
+struct ShownLoads {
+  std::vector<IconGroup> waiting;
+  bool scheduled = false;
+};
+
+ShownLoads& shown_loads() {
+  static ShownLoads loads;
+  return loads;
+}
+
+void load_waiting_icons(Overlay& o) {
+  auto batch = std::make_shared<std::vector<IconGroup>>();
+  for (auto& group : std::exchange(shown_loads().waiting, {})) {
+    // Gone again meanwhile: the row waits without the ring.
+    if (!models::ImageItem::is_held(QString::fromStdString(group.rows.front().second))) {
+      icons_skipped(o, group.rows);
+      continue;
+    }
+    batch->push_back(std::move(group));
+  }
+  load_in_parallel(
+      batch->size(), kParallelShownLoads,
+      [batch, cache = o.services.http_cache, window = o.services.window,
+       weak = o.weak_from_this()](std::size_t at) {
+        auto& group = (*batch)[at];
+        auto pixels = load_icon(group.url, cache);
+        support::ui::post(
+            window, on_overlay(weak, [pixels = std::move(pixels), rows = std::move(group.rows)](
+                                         Overlay&) { apply_icon(pixels, rows, kGridMods); }));
+        return true;
+      });
+}
+
+void load_shown_icon(Overlay& o, int index, const std::string& key, const std::string& reference) {
+  auto& loads = shown_loads();
+  loads.waiting.push_back({reference, {{index, key}}});
+  if (loads.scheduled) return;
+  loads.scheduled = true;
+  const bool posted = support::ui::post_to_ui([weak = o.weak_from_this()] {
+    shown_loads().scheduled = false;
+    if (auto overlay = weak.lock()) {
+      load_waiting_icons(*overlay);
+    } else {
+      shown_loads().waiting.clear();
+    }
+  });
+  if (!posted) {
+    loads.scheduled = false;
+    loads.waiting.clear();
+  }
+}
+
+// A tile of the mods grid came or went: its row takes its icon (loading it
+// again when it let it go) or lets it go.
+void tile_held(std::weak_ptr<Overlay> weak, const QString& name, bool held) {
+  const std::string key = name.toStdString();
+  {
+    auto& shown = shown_tiles();
+    const std::lock_guard lock(shown.mutex);
+    if (held) {
+      shown.keys.insert(key);
+    } else {
+      shown.keys.erase(key);
+    }
+  }
+  auto overlay = weak.lock();
+  auto* model = grid::grid_rows(kGridMods);
+  if (!overlay || model == nullptr) return;
+  const int index = mods_row_index(*model, name);
+  const auto source = mod_icon_sources().find(key);
+  if (index < 0 || source == mod_icon_sources().end()) return;
+  auto row = *model->row(index);
+  if (held) {
+    if (row.icon.isNull() && !row.icon_loading)
+      load_shown_icon(*overlay, index, key, source->second);
+    return;
+  }
+  if (row.icon.isNull() || is_placeholder(row.icon)) return;
+  cache_of(Cache::Icons).remove(QString::fromStdString(cache_key(source->second)));
+  row.icon = QImage();
+  model->set_row(index, std::move(row));
+}
+
+// Rows whose icon a fetch did not load, as no tile showed them: they wait
+// without the loading ring; one a tile shows by now loads it at once.
+void icons_skipped(Overlay& o, const std::vector<std::pair<int, std::string>>& rows) {
+  auto* model = grid::grid_rows(kGridMods);
+  if (model == nullptr) return;
+  for (const auto& [index, key] : rows) {
+    auto row = model->row(index);
+    if (!row || row->key != QString::fromStdString(key)) continue;
+    const auto source = mod_icon_sources().find(key);
+    if (models::ImageItem::is_held(row->key) && row->icon.isNull() &&
+        source != mod_icon_sources().end()) {
+      load_shown_icon(o, index, key, source->second);
+      continue;
+    }
+    row->icon_loading = false;
+    model->set_row(index, *row);
+  }
+}
+
+void watch_tiles(Overlay& o) {
+  models::ImageItem::set_hold_hook(
+      [weak = o.weak_from_this()](const QString& name, bool held) { tile_held(weak, name, held); });
+}
+
 }  // namespace
+
+std::string mod_file_icon(const std::filesystem::path& file) {
+  auto& registry = mod_file_icons();
+  const std::lock_guard lock(registry.mutex);
+  auto [found, added] = registry.by_file.try_emplace(file.native());
+  if (added) {
+    found->second = std::string(kModFileIcon) + std::to_string(registry.by_file.size());
+    registry.by_reference.emplace(found->second, file);
+  }
+  return found->second;
+}
+
+std::string cache_key(const std::string& reference) {
+  if (!reference.starts_with("data:")) return reference;
+  return "data:" + shared::digest::hex(shared::digest::Algorithm::Sha256, reference);
+}
 
 std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache) {
   if (reference.empty()) return std::nullopt;
+  if (reference.starts_with(kModFileIcon)) return mod_file_icon_bytes(reference);
   if (reference.starts_with("data:")) {
     auto bytes = shared::base64::decode_data_url(reference);
     if (!bytes) return std::nullopt;
@@ -88,9 +292,9 @@ std::optional<IconPixels> decode_icon(std::string key, std::string_view bytes) {
 
 std::optional<IconPixels> load_icon(const std::string& reference, const HttpCache& cache) {
   if (auto bytes = fetch_icon(reference, cache)) {
-    if (auto pixels = decode_icon(reference, *bytes)) return pixels;
+    if (auto pixels = decode_icon(cache_key(reference), *bytes)) return pixels;
   }
-  if (reference.starts_with("data:") || !is_web_address(reference) || !cache) return std::nullopt;
+  if (!is_web_address(reference) || !cache) return std::nullopt;
   auto again = cache->get(reference, false);
   if (!again) return std::nullopt;
   return decode_icon(reference, *again);
@@ -99,7 +303,10 @@ std::optional<IconPixels> load_icon(const std::string& reference, const HttpCach
 std::optional<QImage> cached_icon(const QString& url) {
   if (url.isEmpty()) return std::nullopt;
   auto& map = cache_of(Cache::Icons);
-  if (auto found = map.constFind(url); found != map.cend()) return *found;
+  const QString key = url.startsWith(QStringLiteral("data:"))
+                          ? QString::fromStdString(cache_key(url.toStdString()))
+                          : url;
+  if (auto found = map.constFind(key); found != map.cend()) return *found;
   return std::nullopt;
 }
 
@@ -153,40 +360,65 @@ void load_in_parallel(std::size_t count, std::size_t parallel,
 
 void fetch_icons(Overlay& o, std::vector<IconGroup> groups, std::uint8_t grid_kind,
                  support::ui::RequestTicket fill) {
+  if (grid_kind == kGridMods) {
+    for (const auto& group : groups) {
+      for (const auto& row : group.rows) mod_icon_sources()[row.second] = group.url;
+    }
+  }
   auto shared = std::make_shared<std::vector<IconGroup>>(std::move(groups));
-  load_in_parallel(
-      shared->size(), kMaxPendingLoads,
-      [shared, grid_kind, fill, cache = o.services.http_cache, window = o.services.window,
-       weak = o.weak_from_this()](std::size_t at) {
-        // Rows replaced since need none of the remaining icons.
-        if (!fill.is_current()) return false;
-        auto& group = (*shared)[at];
-        auto pixels = load_icon(group.url, cache);
-        support::ui::post_result(
-            window, fill,
-            on_overlay(weak, [pixels = std::move(pixels), rows = std::move(group.rows),
-                              grid_kind](Overlay&) { apply_icon(pixels, rows, grid_kind); }));
-        return true;
-      });
+  auto start = [shared, grid_kind, fill, cache = o.services.http_cache, window = o.services.window,
+                weak = o.weak_from_this()] {
+    load_in_parallel(
+        shared->size(), kMaxPendingLoads,
+        [shared, grid_kind, fill, cache, window, weak](std::size_t at) {
+          // Rows replaced since need none of the remaining icons.
+          if (!fill.is_current()) return false;
+          auto& group = (*shared)[at];
+          // A mod no tile shows loads its icon when one does.
+          if (grid_kind == kGridMods && !any_shown(group.rows)) {
+            support::ui::post_result(window, fill,
+                                     on_overlay(weak, [rows = std::move(group.rows)](Overlay& o) {
+                                       icons_skipped(o, rows);
+                                     }));
+            return true;
+          }
+          auto pixels = load_icon(group.url, cache);
+          support::ui::post_result(
+              window, fill,
+              on_overlay(weak, [pixels = std::move(pixels), rows = std::move(group.rows),
+                                grid_kind](Overlay&) { apply_icon(pixels, rows, grid_kind); }));
+          return true;
+        });
+  };
+  // The mods grid's tiles are made once its rows are in place, in this UI
+  // turn: the loads start after it and so know which rows a tile shows.
+  if (grid_kind != kGridMods || !support::ui::post_to_ui(start)) start();
 }
 
 void apply_icon(const std::optional<IconPixels>& pixels,
                 const std::vector<std::pair<int, std::string>>& rows, std::uint8_t grid_kind) {
-  std::optional<QImage> image;
-  if (pixels) image = icon_image(*pixels);
-  image = placeholder_icon(image);
   auto* model = grid::grid_rows(grid_kind);
   if (model == nullptr) return;
+  auto shows = [grid_kind](const std::string& key) {
+    return grid_kind != kGridMods || models::ImageItem::is_held(QString::fromStdString(key));
+  };
+  std::optional<QImage> image;
+  if (pixels && std::ranges::any_of(rows, shows, &std::pair<int, std::string>::second)) {
+    image = icon_image(*pixels);
+  }
+  // The placeholder is one image for all rows: every row may keep it.
+  if (!pixels) image = placeholder_icon(std::nullopt);
   for (const auto& [index, key] : rows) {
     auto row = model->row(index);
     if (!row || row->key != QString::fromStdString(key)) continue;
-    row->icon = image.value_or(QImage());
+    row->icon = image && (!pixels || shows(key)) ? *image : QImage();
     row->icon_loading = false;
     model->set_row(index, *row);
   }
 }
 
 void sync_instance(Overlay& o) {
+  watch_tiles(o);
   auto& state = o.state;
   const auto* selection = o.services.selection;
   const std::string current = selection ? selection->current_instance() : std::string();
@@ -200,8 +432,12 @@ void sync_instance(Overlay& o) {
   state.install_checks.retire();
   auto& icons = cache_of(Cache::Icons);
   for (auto it = icons.begin(); it != icons.end();) {
-    it = it.key().startsWith(QStringLiteral("data:")) ? icons.erase(it) : std::next(it);
+    const bool local = it.key().startsWith(QStringLiteral("data:")) ||
+                       it.key().startsWith(QLatin1String(
+                           kModFileIcon.data(), static_cast<qsizetype>(kModFileIcon.size())));
+    it = local ? icons.erase(it) : std::next(it);
   }
+  mod_icon_sources().clear();
   cache_of(Cache::Screenshots).clear();
 }
 

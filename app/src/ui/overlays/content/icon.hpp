@@ -1,13 +1,16 @@
 #pragma once
 // Images of the content overlay: loading and decoding references off the UI
-// thread, the per-thread image caches (500 entries, cleared whole when full),
-// the built-in placeholder, and the task that fetches the icons a grid lacks.
+// thread, the per-thread image caches (500 entries, cleared whole when full,
+// keyed by a short form of each reference), the built-in placeholder, and the
+// task that fetches the icons a grid lacks. The mods grid's rows hold their
+// icon only while a tile shows it (a tile exists only near the viewport).
 
 #include <QImage>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,12 +28,21 @@ namespace ui::overlays::content::icon {
 
 inline constexpr std::size_t kCacheLimit = 500;
 inline constexpr std::size_t kMaxPendingLoads = 16;
+// The icons of tiles that came near load on at most this many tasks at once.
+inline constexpr std::size_t kParallelShownLoads = 4;
 
 using HttpCache = std::shared_ptr<::http_cache::Cache>;
 
-// The bytes of a `data:` URL (Base64 payloads only) or of an http(s) address
-// through the response cache; nothing for any other reference. Blocks.
+// The bytes of a `data:` URL (Base64 payloads only), of an http(s) address
+// through the response cache, or of a listed mod file's own icon (read from
+// the file again); nothing for any other reference. Blocks.
 std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache);
+// The short reference to the own icon of a listed mod file. It names the file
+// only inside this process: a reference from anywhere else names no file.
+std::string mod_file_icon(const std::filesystem::path& file);
+// What an image of `reference` is cached under: a digest for a `data:` URL
+// (whose text is the whole image), the reference itself otherwise.
+std::string cache_key(const std::string& reference);
 std::optional<IconPixels> decode_icon(std::string key, std::string_view bytes);
 // Fetch and decode, with one more fetch of an address whose bytes did not decode.
 std::optional<IconPixels> load_icon(const std::string& reference, const HttpCache& cache);

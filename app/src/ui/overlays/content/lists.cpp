@@ -228,7 +228,13 @@ std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod) {
   if (auto kind = loader_chip(loader))
     entry.chips.push_back(text_chip(capitalize_first(loader), *kind));
   if (mod.version) entry.chips.push_back(text_chip(*mod.version, ChipKind::Version));
-  entry.icon_url = mod.icon;
+  // An icon from the file itself is a whole image in text: the row names the
+  // file instead, and reads the icon from it whenever a tile shows it.
+  if (mod.icon && mod.icon->starts_with("data:")) {
+    entry.icon_url = icon::mod_file_icon(mod.path);
+  } else {
+    entry.icon_url = mod.icon;
+  }
   entry.actions = "file";
   entry.show_subtitle = true;
   entry.disabled = mod.disabled;

@@ -1,0 +1,59 @@
+#include "ui/models/near_rows.hpp"
+
+namespace ui::models {
+
+NearRows::NearRows(QObject* parent) : QSortFilterProxyModel(parent) {
+  // Only the band filters: a row's other fields never move it in or out.
+  setDynamicSortFilter(true);
+}
+
+void NearRows::set_rows(QAbstractItemModel* rows) {
+  if (rows_ == rows) return;
+  if (rows_) disconnect(rows_, nullptr, this, nullptr);
+  rows_ = rows;
+  find_roles();
+  if (rows_) connect(rows_, &QAbstractItemModel::modelReset, this, &NearRows::find_roles);
+  setSourceModel(rows);
+  emit rowsChanged();
+}
+
+void NearRows::set_top(qreal value) {
+  if (top_ == value) return;
+  top_ = value;
+  emit topChanged();
+  invalidateFilter();
+}
+
+void NearRows::set_bottom(qreal value) {
+  if (bottom_ == value) return;
+  bottom_ = value;
+  emit bottomChanged();
+  invalidateFilter();
+}
+
+void NearRows::set_all(bool value) {
+  if (all_ == value) return;
+  all_ = value;
+  emit allChanged();
+  invalidateFilter();
+}
+
+void NearRows::find_roles() {
+  y_role_ = height_role_ = -1;
+  if (!rows_) return;
+  const auto names = rows_->roleNames();
+  for (auto it = names.cbegin(); it != names.cend(); ++it) {
+    if (it.value() == "y") y_role_ = it.key();
+    if (it.value() == "height") height_role_ = it.key();
+  }
+}
+
+bool NearRows::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {
+  if (all_ || !rows_ || y_role_ < 0 || height_role_ < 0) return true;
+  const QModelIndex at = rows_->index(source_row, 0, source_parent);
+  const qreal y = rows_->data(at, y_role_).toReal();
+  const qreal height = rows_->data(at, height_role_).toReal();
+  return y + height >= top_ && y <= bottom_;
+}
+
+}  // namespace ui::models
