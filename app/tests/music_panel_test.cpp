@@ -89,8 +89,10 @@ class MusicPanelTest : public ::testing::Test {
       ++opened;
       return player::open_audio_file(path);
     };
-    music =
-        std::make_unique<mp::MusicPlayerController>(window(), host, folders, std::move(options));
+    // Music on and the last track resumed, as the settings set in SetUp say.
+    const config::MusicConfig stored{.enabled = true, .resume_on_startup = true};
+    music = std::make_unique<mp::MusicPlayerController>(
+        window(), host, folders, [stored] { return stored; }, std::move(options));
     // The title bar's music button, as the window's own controller forwards it.
     main->on_toggle_music_panel([this] { music->toggle_panel(); });
     return music->state() != nullptr;

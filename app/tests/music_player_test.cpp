@@ -24,7 +24,6 @@ namespace mp = ui::overlays::music_player;
 namespace player = music::player;
 using pelmo_testing::Clip;
 using ui::globals::MusicPlayerBridge;
-using ui::globals::SettingsBridge;
 
 // An f32 stereo 48 kHz device that swallows what it is given.
 struct SilentDevice final : player::OutputDevice {
@@ -77,14 +76,14 @@ class MusicController : public ::testing::Test {
   Host host;
   mp::Folders folders{home.root() / "music", home.root()};
   std::unique_ptr<mp::MusicPlayerController> music;
+  // The music settings as the settings' store holds them.
+  config::MusicConfig stored{.enabled = false,
+                             .resume_on_startup = true,
+                             .main_volumn = 100,
+                             .main_volumn_background = 25};
 
   void SetUp() override {
     widget_gallery::app();
-    auto& settings = SettingsBridge::get();
-    settings.set_music_enabled(false);
-    settings.set_resume_on_startup(true);
-    settings.set_main_volumn(100);
-    settings.set_main_volumn_background(25);
     MusicPlayerBridge::get().set_panel_open(false);
     std::filesystem::create_directories(folders.music_dir);
   }
@@ -92,7 +91,8 @@ class MusicController : public ::testing::Test {
 
   // Whether a player runs.
   bool start() {
-    music = std::make_unique<mp::MusicPlayerController>(&window, host, folders);
+    music = std::make_unique<mp::MusicPlayerController>(&window, host, folders,
+                                                        [this] { return stored; });
     return music->state() != nullptr;
   }
 
@@ -307,16 +307,16 @@ TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
   EXPECT_EQ(volume(), std::make_tuple(0.25f, 1.0f, true));
   music->focus_changed(false);  // no change, no new ramp
   EXPECT_EQ(std::get<0>(volume()), 0.25f);
-  SettingsBridge::get().set_main_volumn_background(10);
+  stored.main_volumn_background = 10;
   music->settings_changed();
   EXPECT_EQ(volume(), std::make_tuple(0.10f, 0.10f, false));
   music->focus_changed(true);
   EXPECT_EQ(std::get<0>(volume()), 1.0f);
   EXPECT_TRUE(std::get<2>(volume()));
-  SettingsBridge::get().set_main_volumn(140);  // 100 %, as applied: the ramp goes on
+  stored.main_volumn = 140;  // 100 %, as applied: the ramp goes on
   music->settings_changed();
   EXPECT_EQ(volume(), std::make_tuple(1.0f, 1.0f, true));
-  SettingsBridge::get().set_main_volumn(40);
+  stored.main_volumn = 40;
   music->settings_changed();
   EXPECT_EQ(volume(), std::make_tuple(0.4f, 0.4f, false));
 }
@@ -325,7 +325,7 @@ TEST_F(MusicController, VolumeFollowsFocusAndSettings) {
 // asked for, in the same list model.
 TEST_F(MusicController, LevelsWhilePlaying) {
   clip(Clip::quiet_200, "a.wav");
-  SettingsBridge::get().set_music_enabled(true);
+  stored.enabled = true;
   ASSERT_TRUE(start());
   auto& bridge = MusicPlayerBridge::get();
   bridge.set_visualizer_bars(48);
@@ -339,7 +339,7 @@ TEST_F(MusicController, LevelsWhilePlaying) {
   bridge.set_visualizer_bars(0);
   EXPECT_EQ(bridge.visualizer_levels().count(), 0);
   EXPECT_EQ(bridge.visualizer_levels_model(), model);
-  SettingsBridge::get().set_music_enabled(false);
+  stored.enabled = false;
   bridge.set_panel_open(true);
   music->settings_changed();
   EXPECT_FALSE(bridge.playing());

@@ -103,7 +103,8 @@ class SettingsPagesEndToEnd : public ::testing::Test {
                                                          std::move(services));
     pelmo_testing::write_clip(paths_.music_dir, pelmo_testing::Clip::quiet_200, "a.wav");
     music_ = std::make_unique<mp::MusicPlayerController>(
-        &window_, host_, mp::Folders{paths_.music_dir, paths_.launcher_dir});
+        &window_, host_, mp::Folders{paths_.music_dir, paths_.launcher_dir},
+        [store = store_] { return store->get().music; });
     ASSERT_NE(music_->state(), nullptr);
   }
   void TearDown() override {

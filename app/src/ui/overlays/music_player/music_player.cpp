@@ -12,7 +12,6 @@
 #include "storage/paths.hpp"
 #include "ui/globals/global.hpp"
 #include "ui/globals/media_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/main_window.hpp"
 #include "ui/overlays/music_player/player_rules.hpp"
 #include "ui/services/app_config/desktop.hpp"
@@ -25,7 +24,6 @@ namespace {
 constexpr std::string_view kTarget = "pelmo_launcher::ui::overlays::music_player::wiring";
 namespace player = music::player;
 using globals::MusicPlayerBridge;
-using globals::SettingsBridge;
 
 int clamp_percent(int percent) {
   return std::clamp(percent, 0, 100);
@@ -236,9 +234,8 @@ void refresh(MusicPlayerUi& ui) {
 void focus_changed(MusicPlayerUi& ui, bool focused) {
   if (focused != ui.focused) {
     ui.focused = focused;
-    const auto& settings = SettingsBridge::get();
-    set_volume_percent(ui, focused ? settings.main_volumn() : settings.main_volumn_background(),
-                       true);
+    const config::MusicConfig settings = ui.preferences();
+    set_volume_percent(ui, focused ? settings.main_volumn : settings.main_volumn_background, true);
   }
   refresh(ui);
 }
@@ -257,15 +254,16 @@ void follow_focus(QPointer<QObject> window, const Weak& weak) {
 // Starts the player and sends it the playlist and the saved session; null (logged)
 // when there is no player.
 std::shared_ptr<MusicPlayerUi> start(QPointer<QObject> window, player::OutputHost& host,
-                                     const Folders& folders, player::StartOptions options) {
+                                     const Folders& folders, const Preferences& preferences,
+                                     player::StartOptions options) {
   options.session_file = music::session::session_file_path(folders.launcher_dir);
   auto started = player::start_player(host, std::move(options));
   if (!started) {
     logging::error(kTarget, "background music is unavailable: {}", started.error().text());
     return nullptr;
   }
-  const auto& settings = SettingsBridge::get();
-  const int percent = clamp_percent(settings.main_volumn());
+  const config::MusicConfig settings = preferences();
+  const int percent = clamp_percent(settings.main_volumn);
   auto& shared = started->shared();
   player::set_volume(shared, false, static_cast<float>(percent) / 100.0f);
   const auto playlist = music::scan_music_folder(folders.music_dir);
@@ -276,23 +274,25 @@ std::shared_ptr<MusicPlayerUi> start(QPointer<QObject> window, player::OutputHos
   }
   const auto saved =
       music::session::load_saved_track(music::session::session_file_path(folders.launcher_dir));
-  if (player::send_command(shared, player::Start{saved, playlist, settings.music_enabled(),
-                                                 settings.resume_on_startup()})) {
+  if (player::send_command(
+          shared, player::Start{saved, playlist, settings.enabled, settings.resume_on_startup})) {
     std::lock_guard lock(shared.lock);
     shared.state.pending_loads = std::max(shared.state.pending_loads - 1, 0);
   }
-  auto ui = std::make_shared<MusicPlayerUi>(std::move(*started), window, percent);
+  auto ui = std::make_shared<MusicPlayerUi>(std::move(*started), window, percent, preferences);
   ui->music_dir = folders.music_dir;
   return ui;
 }
 
 }  // namespace
 
-MusicPlayerUi::MusicPlayerUi(player::MusicPlayer player_, QPointer<QObject> window_, int percent)
+MusicPlayerUi::MusicPlayerUi(player::MusicPlayer player_, QPointer<QObject> window_, int percent,
+                             Preferences preferences_)
     : player(std::move(player_)),
       window(window_),
       ticker(window_, [this] { refresh(*this); }),
-      last_percent(percent) {}
+      last_percent(percent),
+      preferences(std::move(preferences_)) {}
 
 void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp) {
   const int p = clamp_percent(percent);
@@ -302,7 +302,10 @@ void set_volume_percent(MusicPlayerUi& ui, int percent, bool ramp) {
   player::set_volume(ui.player.shared(), ramp, static_cast<float>(p) / 100.0f);
 }
 
-MusicPlayerController::MusicPlayerController(const Wiring& wiring) {
+MusicPlayerController::MusicPlayerController(const Wiring& wiring)
+    : preferences_([store = wiring.app.settings] {
+        return store ? store->get().music : config::MusicConfig{};
+      }) {
   QPointer<QObject> window(wiring.window.data());
   const Folders folders{wiring.app.paths.music_dir, wiring.app.paths.launcher_dir};
   auto open = [this, window, folders] {
@@ -326,13 +329,15 @@ MusicPlayerController::MusicPlayerController(const Wiring& wiring) {
 }
 
 MusicPlayerController::MusicPlayerController(QPointer<QObject> window, player::OutputHost& host,
-                                             const Folders& folders, player::StartOptions options) {
+                                             const Folders& folders, Preferences preferences,
+                                             player::StartOptions options)
+    : preferences_(std::move(preferences)) {
   begin(window, host, folders, std::move(options));
 }
 
 void MusicPlayerController::begin(QPointer<QObject> window, player::OutputHost& host,
                                   const Folders& folders, player::StartOptions options) {
-  ui_ = start(window, host, folders, std::move(options));
+  ui_ = start(window, host, folders, preferences_, std::move(options));
   if (!ui_) return;
   follow_focus(window, ui_);
   register_handlers(ui_);
@@ -352,13 +357,13 @@ void MusicPlayerController::focus_changed(bool focused) {
 }
 
 void MusicPlayerController::settings_changed() {
-  const auto& settings = SettingsBridge::get();
+  const config::MusicConfig settings = preferences_();
   if (ui_) {
-    set_volume_percent(
-        *ui_, ui_->focused ? settings.main_volumn() : settings.main_volumn_background(), false);
-    if (!settings.music_enabled()) player::pause_and_save_session(ui_->player.shared());
+    set_volume_percent(*ui_, ui_->focused ? settings.main_volumn : settings.main_volumn_background,
+                       false);
+    if (!settings.enabled) player::pause_and_save_session(ui_->player.shared());
   }
-  if (!settings.music_enabled()) MusicPlayerBridge::get().set_panel_open(false);
+  if (!settings.enabled) MusicPlayerBridge::get().set_panel_open(false);
   refresh_view();
 }
 

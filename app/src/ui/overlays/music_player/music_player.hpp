@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "config/config.hpp"
 #include "music/analyser.hpp"
 #include "music/output.hpp"
 #include "support/ui/post.hpp"
@@ -18,10 +20,14 @@
 
 namespace ui::overlays::music_player {
 
+// The music settings as stored now (the settings view's, read through its store).
+using Preferences = std::function<config::MusicConfig()>;
+
 // The controller's UI-thread state; exists only while a player runs. The
 // handlers hold it weakly: once it has gone they do nothing.
 struct MusicPlayerUi {
-  MusicPlayerUi(music::player::MusicPlayer player, QPointer<QObject> window, int percent);
+  MusicPlayerUi(music::player::MusicPlayer player, QPointer<QObject> window, int percent,
+                Preferences preferences);
   MusicPlayerUi(const MusicPlayerUi&) = delete;
   MusicPlayerUi& operator=(const MusicPlayerUi&) = delete;
 
@@ -35,6 +41,7 @@ struct MusicPlayerUi {
   bool volume_applied = true;
   int last_percent = 100;
   bool focused = true;
+  Preferences preferences;
 };
 
 struct Folders {
@@ -53,7 +60,8 @@ class MusicPlayerController {
   // registers the bridge's handlers. Without a player (logged) the bridge's
   // callbacks have no handlers.
   MusicPlayerController(QPointer<QObject> window, music::player::OutputHost& host,
-                        const Folders& folders, music::player::StartOptions options = {});
+                        const Folders& folders, Preferences preferences,
+                        music::player::StartOptions options = {});
   ~MusicPlayerController();
   MusicPlayerController(const MusicPlayerController&) = delete;
   MusicPlayerController& operator=(const MusicPlayerController&) = delete;
@@ -77,6 +85,7 @@ class MusicPlayerController {
   void begin(QPointer<QObject> window, music::player::OutputHost& host, const Folders& folders,
              music::player::StartOptions options);
 
+  Preferences preferences_;
   std::shared_ptr<MusicPlayerUi> ui_;
   QMetaObject::Connection deferred_;  // the wait for the first frame
 };
