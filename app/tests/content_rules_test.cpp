@@ -7,6 +7,8 @@
 
 #include <QUrl>
 
+#include <array>
+
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/search_rules.hpp"
@@ -296,6 +298,44 @@ TEST(ContentGrid, TileRowsShowEveryEntryMember) {
   EXPECT_TRUE(row.show_subtitle);
   EXPECT_FALSE(row.is_world || row.disabled);
   EXPECT_EQ(std::pair(row.spawn_x, row.spawn_z), std::pair(0, 0));
+}
+
+// One copy made for a table fills row after row; a row member of another kind
+// than the value takes it converted, and a member a row lacks is passed over.
+TEST(ContentGrid, AKeptCopyFillsRowsOfMembersOfAnotherKind) {
+  namespace mirror = ui::globals::mirror;
+  using overlay::DetailChip;
+  constexpr auto keys = std::to_array<mirror::Key<DetailChip>>({
+      {.key = "text", .member = "date_count"},
+      {.key = "hint", .member = "no_such_member"},
+      {.key = "kind", .rule = mirror::Rule::Choice, .member = "text"},
+      {.key = "date.kind", .member = "date_kind"},
+      {.key = "date.count", .member = "hint"},
+      {.key = "date.year", .member = "date_year"},
+      {.key = "date.month", .rule = mirror::Rule::Unshown},
+      {.key = "date.day", .rule = mirror::Rule::Unshown},
+  });
+  const mirror::Copy<DetailChip, ui::models::ChipRow> copy(keys);
+  struct Case {
+    DetailChip chip;
+    ui::models::ChipRow row;
+  };
+  const Case cases[] = {
+      {{.text = "12",
+        .hint = "h",
+        .kind = overlay::ChipKind::Version,
+        .date = overlay::RelativeDate{"days", 3, 0, 0, 2024}},
+       {.text = "version", .hint = "3", .date_kind = "days", .date_count = 12, .date_year = 2024}},
+      // No date: its members show their empty values. A text that is no
+      // number does not reach the int member.
+      {{.text = "many", .kind = overlay::ChipKind::LastPlayed},
+       {.text = "last-played", .hint = "0", .date_count = -1}},
+  };
+  for (const Case& c : cases) {
+    ui::models::ChipRow row{.date_count = -1};
+    copy.show(c.chip, row);
+    EXPECT_EQ(row, c.row) << row.text.toStdString();
+  }
 }
 
 TEST(ContentActions, FileUrisAndNames) {

@@ -29,15 +29,17 @@ QByteArray member_name(std::string_view key, std::string_view member) {
   return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-void write(QObject& bridge, const QByteArray& name, const QVariant& value) {
-  const QMetaObject* meta = bridge.metaObject();
-  const int index = meta->indexOfProperty(name.constData());
-  if (index >= 0) meta->property(index).write(&bridge, value);
+QMetaProperty property(const QMetaObject& bridge, std::string_view key, std::string_view member) {
+  return bridge.property(bridge.indexOfProperty(member_name(key, member).constData()));
 }
 
-void write(void* row, const QMetaObject& meta, const QByteArray& name, const QVariant& value) {
-  const int index = meta.indexOfProperty(name.constData());
-  if (index >= 0) meta.property(index).writeOnGadget(row, value);
+void write_member(const QMetaProperty& property, void* row, const void* value) {
+  const QMetaObject* owner = property.enclosingMetaObject();
+  int status = -1;
+  int flags = 0;
+  void* argv[] = {const_cast<void*>(value), nullptr, &status, &flags};
+  owner->d.static_metacall(reinterpret_cast<QObject*>(row), QMetaObject::WriteProperty,
+                           property.propertyIndex() - owner->propertyOffset(), argv);
 }
 
 QString fault(std::string_view key, const QString& what) {

@@ -84,19 +84,12 @@ std::string_view last_key(std::string_view key);
 bool admits(const Part& part, std::string_view key, Rule rule);
 // The bridge member of `key` as a NUL-terminated name.
 QByteArray member_name(std::string_view key, std::string_view member);
-// Writes an existing property only: QObject::setProperty would make up a
-// dynamic one for a misspelt name.
-void write(QObject& bridge, const QByteArray& name, const QVariant& value);
-// The same for a row: a gadget of the kind `meta` describes.
-void write(void* row, const QMetaObject& meta, const QByteArray& name, const QVariant& value);
-
-template <class Bridge>
-void write(Bridge& bridge, const QByteArray& name, const QVariant& value) {
-  if constexpr (std::is_base_of_v<QObject, Bridge>)
-    write(static_cast<QObject&>(bridge), name, value);
-  else
-    write(&bridge, Bridge::staticMetaObject, name, value);
-}
+// The bridge member of `key`; an invalid one where the bridge has none (a
+// QObject would make up a dynamic property for a misspelt name).
+QMetaProperty property(const QMetaObject& bridge, std::string_view key, std::string_view member);
+// Writes `value`, of the member's own type, to the member of a row (a gadget)
+// as Qt's own write does once it has a value of that type.
+void write_member(const QMetaProperty& property, void* row, const void* value);
 QString fault(std::string_view key, const QString& what);
 
 template <class T>
@@ -152,6 +145,51 @@ void each_member(Self& self, std::span<const Key<Record>> keys, std::string& key
   std::remove_const_t<Self>::fields(self, visit);
 }
 
+// Calls `leaf(member)` for every member that is no record, entering every
+// nested record (an absent optional one as its empty value): the same members
+// in the same order for every record of a kind.
+template <class Self, class Leaf>
+void each_leaf(const Self& self, Leaf& leaf) {
+  auto visit = [&](std::string_view, const auto& member) {
+    using M = std::remove_cvref_t<decltype(member)>;
+    if constexpr (records::Record<M>) {
+      each_leaf(member, leaf);
+    } else if constexpr (optional_record<M>) {
+      static const typename M::value_type none{};
+      each_leaf(member ? *member : none, leaf);
+    } else {
+      leaf(member);
+    }
+  };
+  Self::fields(self, visit);
+}
+
+// The same members with their keys and table entries: `leaf(key, entry,
+// member, hidden)`, `hidden` where the table leaves the member or a record
+// around it unshown.
+template <class Record, class Self, class Leaf>
+void each_leaf(const Self& self, std::span<const Key<Record>> keys, std::string& key, bool hidden,
+               Leaf& leaf) {
+  auto visit = [&](std::string_view name, const auto& member) {
+    using M = std::remove_cvref_t<decltype(member)>;
+    const std::size_t outer = key.size();
+    if (outer != 0) key += '.';
+    key += name;
+    const Key<Record>* entry = find(keys, key);
+    const bool unshown = hidden || (entry != nullptr && entry->rule == Rule::Unshown);
+    if constexpr (records::Record<M>) {
+      each_leaf<Record>(member, keys, key, unshown, leaf);
+    } else if constexpr (optional_record<M>) {
+      static const typename M::value_type none{};
+      each_leaf<Record>(member ? *member : none, keys, key, unshown, leaf);
+    } else {
+      leaf(std::string_view(key), entry, member, unshown);
+    }
+    key.resize(outer);
+  };
+  Self::fields(self, visit);
+}
+
 template <class Record, class Self, class Leaf>
 void each_member(Self& self, std::span<const Key<Record>> keys, Leaf leaf) {
   std::string key;
@@ -195,25 +233,28 @@ QMetaType bridge_type() {
   return QMetaType::fromType<QString>();
 }
 
-template <class Record, class M>
-QVariant to_bridge(const M& member, const Key<Record>* entry) {
+// Calls `shown` with what the bridge shows for `member`: a bool, an int or a
+// QString (an absent optional one as the empty one of its kind).
+template <class Record, class M, class Shown>
+void with_shown(const M& member, const Key<Record>* entry, Shown&& shown) {
   if constexpr (records::is_optional<M>::value) {
-    if (member) return to_bridge<Record>(*member, entry);
-    if constexpr (std::is_same_v<typename M::value_type, bool>) return QVariant(false);
-    return QVariant(QString());
+    if (member)
+      with_shown<Record>(*member, entry, shown);
+    else if constexpr (std::is_same_v<typename M::value_type, bool>)
+      shown(false);
+    else
+      shown(QString());
   } else if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int>) {
-    return QVariant(member);
+    shown(member);
   } else if constexpr (std::is_same_v<M, std::string>) {
-    return ui::text::qstring(entry != nullptr && entry->normalise ? entry->normalise(member)
-                                                                  : member);
+    shown(ui::text::qstring(entry != nullptr && entry->normalise ? entry->normalise(member)
+                                                                 : member));
   } else if constexpr (std::is_same_v<M, std::uint8_t>) {
-    return QVariant(static_cast<int>(member));
+    shown(static_cast<int>(member));
   } else if constexpr (std::is_same_v<M, std::uint64_t>) {
-    return QVariant(QString::number(member));
+    shown(QString::number(member));
   } else if constexpr (records::NamedEnum<M>) {
-    return ui::text::qstring(to_name(member));
-  } else {
-    return {};
+    shown(ui::text::qstring(to_name(member)));
   }
 }
 
@@ -256,22 +297,92 @@ void from_bridge(const QVariant& value, M& member, const Key<Record>* entry) {
 
 }  // namespace detail
 
+// A copy to one kind of bridge with its members found once: a list fills a
+// row per entry, and finding each row member by its name costs more than the
+// copy itself. Keep one per table (and part) for the life of the program.
+template <class Record, class Bridge>
+class Copy {
+ public:
+  Copy(const QMetaObject& bridge, std::span<const Key<Record>> keys, Part part = {}) {
+    std::string path;
+    auto leaf = [&](std::string_view key, const Key<Record>* entry, const auto& member,
+                    bool hidden) {
+      using M = std::remove_cvref_t<decltype(member)>;
+      const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
+      Step step{.entry = entry};
+      if (!hidden && detail::fits<M>(rule) && detail::admits(part, key, rule))
+        step.property = detail::property(bridge, key, entry ? entry->member : std::string_view());
+      leaves_.push_back(step);
+    };
+    const Record record{};
+    detail::each_leaf<Record>(record, keys, path, false, leaf);
+    for (const Key<Record>& k : keys)
+      if (k.rule == Rule::Derived && k.derive != nullptr && detail::admits(part, k.key, k.rule))
+        if (QMetaProperty shown = detail::property(bridge, k.key, k.member); shown.isValid())
+          derived_.push_back({.entry = &k, .property = shown});
+  }
+  explicit Copy(std::span<const Key<Record>> keys,
+                Part part = {}) requires(!std::is_base_of_v<QObject, Bridge>)
+      : Copy(Bridge::staticMetaObject, keys, part) {}
+
+  // Writes the bridge members that show `record`.
+  void show(const Record& record, Bridge& bridge) const {
+    std::size_t next = 0;
+    auto leaf = [&](const auto& member) {
+      const Step& step = leaves_[next++];
+      if (!step.property.isValid()) return;
+      detail::with_shown<Record>(member, step.entry, [&]<class T>(const T& value) {
+        if (step.property.metaType() == QMetaType::fromType<T>())
+          write(step.property, bridge, &value);
+        else
+          write(step.property, bridge, QVariant::fromValue(value));
+      });
+    };
+    detail::each_leaf(record, leaf);
+    for (const Step& step : derived_) {
+      const QVariant value = step.entry->derive(record);
+      if (value.metaType() == step.property.metaType())
+        write(step.property, bridge, value.constData());
+      else
+        write(step.property, bridge, value);
+    }
+  }
+
+ private:
+  struct Step {
+    const Key<Record>* entry = nullptr;
+    QMetaProperty property;  // none: the member is not shown
+  };
+
+  static void write(const QMetaProperty& property, Bridge& bridge, const QVariant& value) {
+    if constexpr (std::is_base_of_v<QObject, Bridge>)
+      property.write(&bridge, value);
+    else
+      property.writeOnGadget(&bridge, value);
+  }
+  // A value of the member's own type: a row takes it without a QVariant around it.
+  static void write(const QMetaProperty& property, Bridge& bridge, const void* value) {
+    if constexpr (std::is_base_of_v<QObject, Bridge>)
+      property.write(&bridge, QVariant(property.metaType(), value));
+    else
+      detail::write_member(property, &bridge, value);
+  }
+
+  // One per member that is no record, in the order the record lists them.
+  std::vector<Step> leaves_;
+  std::vector<Step> derived_;
+};
+
 // Writes the bridge members that show `record` (those of `part`).
 template <class Record, class Bridge>
 void show(const Record& record, Bridge& bridge,
           std::type_identity_t<std::span<const Key<Record>>> keys, Part part = {}) {
-  detail::each_member<Record>(
-      record, keys, [&](std::string_view key, const Key<Record>* entry, const auto& member) {
-        using M = std::remove_cvref_t<decltype(member)>;
-        const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
-        if (rule == Rule::Unshown || !detail::fits<M>(rule) || !detail::admits(part, key, rule))
-          return;
-        detail::write(bridge, detail::member_name(key, entry ? entry->member : std::string_view()),
-                      detail::to_bridge<Record>(member, entry));
-      });
-  for (const Key<Record>& k : keys)
-    if (k.rule == Rule::Derived && k.derive != nullptr && detail::admits(part, k.key, k.rule))
-      detail::write(bridge, detail::member_name(k.key, k.member), k.derive(record));
+  const QMetaObject* meta;
+  if constexpr (std::is_base_of_v<QObject, Bridge>)
+    meta = bridge.metaObject();
+  else
+    meta = &Bridge::staticMetaObject;
+  Copy<Record, Bridge>(*meta, keys, part).show(record, bridge);
 }
 
 // `record` with the bridge's members copied in, each by its rule.
@@ -300,7 +411,7 @@ QStringList faults(const QMetaObject& bridge,
   std::vector<std::string> met;
   const QString bridge_name = QString::fromLatin1(bridge.className());
   auto property = [&](std::string_view key, std::string_view member) {
-    return bridge.property(bridge.indexOfProperty(detail::member_name(key, member).constData()));
+    return detail::property(bridge, key, member);
   };
   auto leaf = [&](std::string_view key, const Key<Record>* entry, const auto& member) {
     using M = std::remove_cvref_t<decltype(member)>;

@@ -86,14 +86,16 @@ constexpr std::array<std::string_view, 8> kGridMembers{
 }  // namespace
 
 models::ChipRow chip_row(const DetailChip& chip) {
+  static const mirror::Copy<DetailChip, models::ChipRow> copy(kChipKeys);
   models::ChipRow row;
-  mirror::show(chip, row, kChipKeys);
+  copy.show(chip, row);
   return row;
 }
 
 models::ContentTileRow tile_row(const ContentEntry& entry) {
+  static const mirror::Copy<ContentEntry, models::ContentTileRow> copy(kTileKeys);
   models::ContentTileRow row;
-  mirror::show(entry, row, kTileKeys);
+  copy.show(entry, row);
   return row;
 }
 
