@@ -127,7 +127,13 @@ class ContentPages : public ::testing::Test {
     b.set_selected_index(0);
     b.set_screenshots_loading(false);
     b.set_grid_height(640);
+    // A failure an earlier overlay left in the shared bridges would show its
+    // notice in place of the list or the version strip.
+    b.set_results_failed(false);
+    b.set_results_error(QString());
     auto& s = ContentSearchBridge::get();
+    s.set_versions_failed(false);
+    s.set_versions_error(QString());
     s.set_query(QString());
     s.filter_groups().set_rows({});
     s.version_rows().set_rows({});

@@ -204,7 +204,8 @@ TEST_F(ContentPages, OnlineSearchPaneFiltersPagerAndEmpty) {
   s.set_page_count(2);
   s.filter_groups().set_rows(filter_groups());
   page->settle();
-  EXPECT_NE(page->find("versionBarHolder"), nullptr);
+  // The strip itself, not its failure notice.
+  ASSERT_NE(page->find("previousVersions"), nullptr);
   EXPECT_GT(qobject_cast<QQuickItem*>(pane)->height(), 116);
   EXPECT_GT(widths["favorites"], 0);
   EXPECT_GT(widths["1.20.1"], 0);

@@ -253,6 +253,16 @@ TEST_F(Journeys, ALaunchMenuChoiceActsOnceHoweverOftenTheViewComesBack) {
   ASSERT_TRUE(wait_for([&] { return game.instances().rowCount() >= 1; }));
   game.select_instance(QStringLiteral("alpha"));
   ASSERT_TRUE(wait_for([&] { return game.has_current_instance(); }));
+  // The view's header, which holds the launch menu and watches its choices,
+  // loads on its own after the view: on a busy machine well after the
+  // navigation has come to rest.
+  auto sections_made = [&] {
+    return widget_gallery::settle_until(*window_, [&] {
+      QQuickItem* view = Page::find_in(window_->contentItem(), QStringLiteral("gameView"));
+      return view != nullptr && view->property("sections_made").toBool();
+    });
+  };
+  ASSERT_TRUE(sections_made());
   // Counts the choices the view acts on; the launch itself is another story.
   int repairs = 0;
   game.on_repair_and_launch([&] {
@@ -280,13 +290,15 @@ TEST_F(Journeys, ALaunchMenuChoiceActsOnceHoweverOftenTheViewComesBack) {
     NavigationState::get().navigate(QStringLiteral("game"));
     ASSERT_TRUE(at_rest());
     EXPECT_EQ(NavigationState::get().current_view(), "game") << visit;
+    // The old choice would act once the new header watches the menu.
+    ASSERT_TRUE(sections_made()) << visit;
     EXPECT_EQ(repairs, 1) << visit;
     if (visit < 2) {
       NavigationState::get().navigate(QStringLiteral("launch"));
       ASSERT_TRUE(at_rest());
     }
   }
-  // The header and the toolbar are the view's own children, there from the start.
+  // The header and the toolbar are the view's own children.
   EXPECT_NE(item("instanceHeader"), nullptr);
   EXPECT_NE(item("instanceListToolbar"), nullptr);
   shot("journey-game-view-after-repair.png");
