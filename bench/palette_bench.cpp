@@ -21,7 +21,7 @@
 #include "main_window_support.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
-#include "ui/overlays/command_palette/command_palette.hpp"
+#include "ui/overlays/command_palette/controller.hpp"
 
 using Clock = std::chrono::steady_clock;
 namespace cp = ui::overlays::command_palette;

@@ -16,7 +16,7 @@
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
-#include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/content/world_map/controller.hpp"
 #include "ui/shell/clock.hpp"
 #include "worldmap/builtin_colors.hpp"
 #include "worldmap_terrain.hpp"

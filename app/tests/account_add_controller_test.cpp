@@ -33,7 +33,7 @@
 #include "testing/log_capture.hpp"
 #include "ui/globals/account_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/overlays/dialogs/account_add/controller.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/wiring.hpp"

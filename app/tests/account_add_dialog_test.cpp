@@ -21,7 +21,7 @@
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/overlays/dialogs/account_add/controller.hpp"
 
 namespace {
 

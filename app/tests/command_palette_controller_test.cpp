@@ -17,7 +17,7 @@
 #include "testing/gate.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/ui_globals.hpp"
-#include "ui/overlays/command_palette/command_palette.hpp"
+#include "ui/overlays/command_palette/controller.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/text/catalogue.hpp"

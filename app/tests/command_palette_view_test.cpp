@@ -16,7 +16,7 @@
 #include "palette_fixture.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/gate.hpp"
-#include "ui/overlays/command_palette/command_palette.hpp"
+#include "ui/overlays/command_palette/controller.hpp"
 #include "ui/overlays/content/icon.hpp"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
+#include "ui/overlays/dialogs/create_instance/controller.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

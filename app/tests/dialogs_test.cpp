@@ -11,7 +11,7 @@
 #include "instance/instances.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/gate.hpp"
-#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
+#include "ui/overlays/dialogs/create_instance/controller.hpp"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/account_view/controller.hpp"
 #include "ui/overlays/content/detail.hpp"
-#include "ui/overlays/dialogs/account_add/account_add.hpp"
-#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
+#include "ui/overlays/dialogs/account_add/controller.hpp"
+#include "ui/overlays/dialogs/create_instance/controller.hpp"
 #include "ui/views/game/controller.hpp"
 #include "ui/wiring.hpp"
 

@@ -22,7 +22,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/dialogs/multiplayer/events.hpp"
 #include "ui/overlays/dialogs/multiplayer/rules.hpp"
-#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/overlays/dialogs/multiplayer/controller.hpp"
 
 using namespace std::chrono_literals;
 namespace dialog = ui::overlays::dialogs::multiplayer;

@@ -13,7 +13,7 @@
 #include "stub_plugin.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/http.hpp"
-#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/overlays/dialogs/multiplayer/controller.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
-#include "ui/overlays/music_player/music_player.hpp"
+#include "ui/overlays/music_player/controller.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "widget_gallery.hpp"
 

@@ -21,7 +21,7 @@
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
-#include "ui/overlays/music_player/music_player.hpp"
+#include "ui/overlays/music_player/controller.hpp"
 #include "ui/views/settings/controller.hpp"
 #include "widget_gallery.hpp"
 

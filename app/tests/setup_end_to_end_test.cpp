@@ -33,7 +33,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/main_window.hpp"
-#include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/overlays/dialogs/account_add/controller.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/views/settings/controller.hpp"

@@ -19,7 +19,7 @@
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
-#include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/content/world_map/controller.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

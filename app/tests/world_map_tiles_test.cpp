@@ -18,7 +18,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
-#include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/content/world_map/controller.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/wiring.hpp"
 

@@ -13,7 +13,7 @@
 #include "account/microsoft_task.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
-#include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/overlays/dialogs/account_add/controller.hpp"
 #include "usecases/accounts/add.hpp"
 
 namespace ui::overlays::dialogs::account_add {

@@ -4,7 +4,7 @@
 #include "support/ui/post.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/overlays/dialogs/multiplayer/rules.hpp"
-#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/overlays/dialogs/multiplayer/controller.hpp"
 
 namespace ui::overlays::dialogs::multiplayer {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/overlays/dialogs/multiplayer/wiring.hpp"
+#include "ui/overlays/dialogs/multiplayer/controller.hpp"
 
 #include "logging/log.hpp"
 #include "multiplayer/room_code.hpp"

@@ -1,4 +1,4 @@
-#include "ui/overlays/music_player/music_player.hpp"
+#include "ui/overlays/music_player/controller.hpp"
 
 #include <QEvent>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/overlays/command_palette/command_palette.hpp"
+#include "ui/overlays/command_palette/controller.hpp"
 
 #include <exception>
 #include <future>

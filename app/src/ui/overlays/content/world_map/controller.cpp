@@ -1,6 +1,6 @@
 // The world map's handlers: the tile list and the two callbacks of the map view.
 
-#include "ui/overlays/content/world_map/wiring.hpp"
+#include "ui/overlays/content/world_map/controller.hpp"
 #include "content/worldmap.hpp"
 #include "ui/globals/content_bridges.hpp"
 #include "ui/text/catalogue.hpp"

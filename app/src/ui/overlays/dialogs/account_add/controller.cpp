@@ -1,4 +1,4 @@
-#include "ui/overlays/dialogs/account_add/account_add.hpp"
+#include "ui/overlays/dialogs/account_add/controller.hpp"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ui/overlays/dialogs/create_instance/create_instance.hpp"
+#include "ui/overlays/dialogs/create_instance/controller.hpp"
 
 #include <QCoreApplication>
 #include <QImageReader>
