@@ -212,7 +212,15 @@ TEST(ContentLists, ModAndPackEntries) {
   mod.authors = {{"A", {}}, {"B", {}}};
   mod.loader = ::content::ModKind::NeoForge;
   mod.version = "1.0";
+  mod.description = "Adds things";
+  mod.icon = "https://cdn.example/a.png";
+  mod.disabled = true;
   auto entry = overlay::lists::mod_entry(mod);
+  EXPECT_EQ(entry->key, "/i/mods/a.jar");
+  EXPECT_EQ(entry->title, "A");
+  EXPECT_EQ(entry->description, "Adds things");
+  EXPECT_EQ(entry->icon_url, "https://cdn.example/a.png");
+  EXPECT_TRUE(entry->disabled);
   EXPECT_EQ(entry->subtitle, "by A,B");
   ASSERT_EQ(entry->chips.size(), 2u);
   EXPECT_EQ(entry->chips[0].text, "Neoforge");
@@ -226,6 +234,9 @@ TEST(ContentLists, ModAndPackEntries) {
   EXPECT_TRUE(entry->chips.empty());
   mod.embedded = true;
   EXPECT_FALSE(overlay::lists::mod_entry(mod));
+  EXPECT_EQ((::content::copy::unmatched<overlay::ContentEntry, ::content::ResolvedMod>(
+                overlay::lists::kModPlan)),
+            std::vector<std::string>{});
 
   const std::vector<std::pair<json, std::optional<std::string>>> packs = {
       {{{"pack", {{"min_format", {34, 0}}, {"max_format", {46, 1}}}}}, "34-46"},

@@ -6,6 +6,8 @@
 #include "content/mods/remote/hash.hpp"
 #include "content/mods/remote/lookup.hpp"
 #include "content/mods/remote/project.hpp"
+#include "content/remote/curseforge/records.hpp"
+#include "content/remote/modrinth/records.hpp"
 #include "curseforge/fingerprint.hpp"
 #include "shared/http_client.hpp"
 #include "support.hpp"
@@ -373,4 +375,24 @@ TEST_F(Identification, ProjectModsWithDisabledUnknownAndUnreachableFiles) {
   EXPECT_EQ(
       project_mods(instance, launcher_cache, ModPlatform::CurseForge, "P1", online()).installed,
       false);
+}
+
+// A member added to a record and not to the one it fills (or a misspelt rename)
+// would drop its value silently; the plans must name every member.
+TEST(CopyPlans, EveryMemberIsCopiedOrNamedAsLeft) {
+  namespace mr = content::remote::modrinth;
+  namespace cf = content::remote::curseforge;
+  namespace copy = content::copy;
+  using Names = std::vector<std::string>;
+  EXPECT_EQ((copy::unmatched<RemoteCacheEntry, mr::Version>(kModrinthVersionPlan)), Names{});
+  EXPECT_EQ((copy::unmatched<RemoteCacheEntry, mr::Project>(kModrinthProjectPlan)), Names{});
+  EXPECT_EQ((copy::unmatched<RemoteCacheEntry, cf::Mod>(kCurseForgeModPlan)), Names{});
+  EXPECT_EQ((copy::unmatched<RemoteCacheEntry, cf::File>(kCurseForgeFilePlan)), Names{});
+  EXPECT_EQ((copy::unmatched<content::ResolvedMod, RemoteCacheEntry>(kRemotePlan)), Names{});
+  // And the check does see a member nothing takes.
+  constexpr std::string_view no_left[] = {"ts"};
+  EXPECT_EQ(
+      (copy::unmatched<content::ResolvedMod, RemoteCacheEntry>(
+          {.renames = kRemoteRenames, .left = no_left})),
+      (Names{"platform", "project_id", "authors", "download_url", "loaders", "game_versions"}));
 }

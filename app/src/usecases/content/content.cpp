@@ -5,6 +5,8 @@
 
 #include "content/mods/remote/cache.hpp"
 #include "content/mods/remote/hash.hpp"
+#include "content/remote/curseforge/records.hpp"
+#include "content/remote/modrinth/records.hpp"
 #include "content/saves.hpp"
 #include "download/engine.hpp"
 #include "instance/instances.hpp"
@@ -19,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+namespace remote = ::content::remote;
+namespace mr = remote::modrinth;
+namespace cf = remote::curseforge;
 using Item = std::expected<download::DownloadItem, Error>;
 
 constexpr const char* kRemoteTarget = "content::mods::remote";
@@ -29,19 +34,6 @@ std::unexpected<Error> bad_reply(std::string detail) {
 
 std::unexpected<Error> no_suitable_file(std::string detail) {
   return std::unexpected(Error{Problem{Problem::Reason::NoSuitableFile, std::move(detail)}});
-}
-
-std::optional<std::string> text_at(const json& object, std::string_view key) {
-  if (!object.is_object()) return std::nullopt;
-  auto found = object.find(key);
-  if (found == object.end() || !found->is_string()) return std::nullopt;
-  return found->get<std::string>();
-}
-
-std::optional<std::uint64_t> size_at(const json& object, std::string_view key) {
-  auto found = object.find(key);
-  if (found == object.end() || !found->is_number_unsigned()) return std::nullopt;
-  return found->get<std::uint64_t>();
 }
 
 // Nothing unchecked is installed: the digest must be there, the address a web
@@ -77,63 +69,37 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   const std::string mod = std::to_string(*mod_id);
   auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query);
   if (!reply) return std::unexpected(Error{reply.error()});
-  json files = reply->is_object() && reply->contains("data") && (*reply)["data"].is_array()
-                   ? (*reply)["data"]
-                   : json::array();
+  auto read = remote::read_reply<cf::FilesReply>(*reply);
+  const auto files =
+      read && read->data ? std::move(*read->data) : decltype(cf::FilesReply::data)::value_type{};
   if (files.empty()) return no_suitable_file("no compatible CurseForge file");
-  const json* chosen = &files.front();
-  for (const auto& file : files) {
-    if (file.is_object() && file.contains("isAvailable") && file["isAvailable"] == true) {
-      chosen = &file;
-      break;
-    }
-  }
-  const json& file = *chosen;
-  auto file_id = file.is_object() ? file.find("id") : file.end();
-  if (!file.is_object() || file_id == file.end() || !file_id->is_number_integer() ||
-      (file_id->is_number_unsigned() && file_id->get<std::uint64_t>() > INT64_MAX)) {
-    return bad_reply("no file id");
-  }
-  auto url = text_at(file, "downloadUrl");
-  if (!url || url->empty()) {
+  const auto available = std::ranges::find_if(
+      files, [](const auto& file) { return file && file->is_available == true; });
+  const auto& file = available == files.end() ? files.front() : *available;
+  if (!file || !file->id) return bad_reply("no file id");
+  auto url = file->download_url.value_or("");
+  if (url.empty()) {
     auto link = curseforge::request(
-        settings, "GET",
-        {"v1", "mods", mod, "files", std::to_string(file_id->get<std::int64_t>()), "download-url"});
+        settings, "GET", {"v1", "mods", mod, "files", std::to_string(*file->id), "download-url"});
     if (!link) return std::unexpected(Error{link.error()});
-    url = text_at(*link, "data");
-    if (!url) return bad_reply("no download url");
+    auto read = remote::read_reply<cf::DownloadUrlReply>(*link);
+    if (!read || !read->data) return bad_reply("no download url");
+    url = std::move(*read->data);
   }
+  const auto sha1 =
+      std::ranges::find_if(file->hashes, [](const cf::FileHash& hash) { return hash.algo == 1; });
   std::optional<std::string> digest;
-  if (auto hashes = file.find("hashes"); hashes != file.end() && hashes->is_array()) {
-    for (const auto& hash : *hashes) {
-      if (hash.is_object() && hash.contains("algo") && hash["algo"].is_number_integer() &&
-          hash["algo"].get<std::int64_t>() == 1) {
-        digest = text_at(hash, "value");
-        break;
-      }
-    }
-  }
-  auto name = text_at(file, "fileName");
-  if (!name) return bad_reply("no file name");
+  if (sha1 != file->hashes.end()) digest = sha1->value;
+  if (!file->file_name) return bad_reply("no file name");
   auto item =
-      make_item(std::move(digest), std::move(*url), *name, size_at(file, "fileLength"), dir);
+      make_item(std::move(digest), std::move(url), *file->file_name, file->file_length, dir);
   if (item) item->mirror_class = static_cast<download::MirrorClass>(6);
   return item;
 }
 
-bool suits(const json& version, const std::optional<std::string>& game_version) {
-  if (!game_version) return true;
-  auto versions = version.find("game_versions");
-  if (versions == version.end() || !versions->is_array() || versions->empty()) return true;
-  return std::ranges::any_of(*versions, [&](const json& v) {
-    return v.is_string() && v.get_ref<const std::string&>() == *game_version;
-  });
-}
-
-bool has_files(const json& version) {
-  if (!version.is_object()) return false;
-  auto files = version.find("files");
-  return files != version.end() && files->is_array() && !files->empty();
+bool suits(const mr::Version& version, const std::optional<std::string>& game_version) {
+  return !game_version || version.game_versions.empty() ||
+         std::ranges::find(version.game_versions, *game_version) != version.game_versions.end();
 }
 
 Item modrinth_file(const Services& svc, const Project& project, const InstanceFilters& filters,
@@ -145,42 +111,23 @@ Item modrinth_file(const Services& svc, const Project& project, const InstanceFi
   if (filters.game_version) params.game_versions = json::array({*filters.game_version}).dump();
   auto reply = modrinth::project_versions(svc.modrinth(), project.id, params);
   if (!reply) return std::unexpected(Error{reply.error()});
-  const json versions = reply->is_array() ? *reply : json::array();
-  const json* chosen = nullptr;
-  for (const auto& version : versions) {
-    if (has_files(version) && suits(version, filters.game_version)) {
-      chosen = &version;
-      break;
-    }
-  }
-  if (chosen == nullptr) {
-    for (const auto& version : versions) {
-      if (has_files(version)) {
-        chosen = &version;
-        break;
-      }
-    }
-  }
-  if (chosen == nullptr) return no_suitable_file("no compatible Modrinth version");
-  const auto& files = (*chosen)["files"];
-  const json* file = &files.front();
-  for (const auto& candidate : files) {
-    if (candidate.is_object() && candidate.contains("primary") && candidate["primary"] == true) {
-      file = &candidate;
-      break;
-    }
-  }
-  if (!file->is_object()) return bad_reply("no downloadable file");
-  auto url = text_at(*file, "url");
-  if (!url) return bad_reply("no download url");
-  auto name = text_at(*file, "filename");
-  if (!name) return bad_reply("no file name");
+  const auto versions = remote::read_list<mr::Version>(*reply);
+  auto has_files = [](const mr::Version& version) { return !version.files.empty(); };
+  auto chosen = std::ranges::find_if(versions, [&](const mr::Version& version) {
+    return has_files(version) && suits(version, filters.game_version);
+  });
+  if (chosen == versions.end()) chosen = std::ranges::find_if(versions, has_files);
+  if (chosen == versions.end()) return no_suitable_file("no compatible Modrinth version");
+  const auto& files = chosen->files;
+  const auto primary =
+      std::ranges::find_if(files, [](const auto& file) { return file && file->primary == true; });
+  const auto& file = primary == files.end() ? files.front() : *primary;
+  if (!file) return bad_reply("no downloadable file");
+  if (!file->url) return bad_reply("no download url");
+  if (!file->filename) return bad_reply("no file name");
   std::optional<std::string> digest;
-  const json::json_pointer sha512("/hashes/sha512");
-  if (file->contains(sha512) && file->at(sha512).is_string()) {
-    digest = file->at(sha512).get<std::string>();
-  }
-  auto item = make_item(std::move(digest), std::move(*url), *name, size_at(*file, "size"), dir);
+  if (file->hashes) digest = file->hashes->sha512;
+  auto item = make_item(std::move(digest), *file->url, *file->filename, file->size, dir);
   if (item) item->mirror_class = download::MirrorClass::ModrinthCdn;
   return item;
 }

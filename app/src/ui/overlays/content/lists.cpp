@@ -216,28 +216,22 @@ DetailChip text_chip(std::string text, ChipKind kind) {
 std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod) {
   if (mod.embedded) return std::nullopt;
   ContentEntry entry;
+  ::content::copy::copy_given(mod, entry, kModPlan);
   entry.key = shared::utf8::lossy(mod.path.string());
-  entry.title = mod.name;
   entry.subtitle = "by ";
   for (std::size_t i = 0; i < mod.authors.size(); ++i) {
     if (i > 0) entry.subtitle += ",";
     entry.subtitle += mod.authors[i].name;
   }
-  entry.description = mod.description.value_or("");
   const std::string_view loader = ::content::to_string(mod.loader);
   if (auto kind = loader_chip(loader))
     entry.chips.push_back(text_chip(capitalize_first(loader), *kind));
   if (mod.version) entry.chips.push_back(text_chip(*mod.version, ChipKind::Version));
   // An icon from the file itself is a whole image in text: the row names the
   // file instead, and reads the icon from it whenever a tile shows it.
-  if (mod.icon && mod.icon->starts_with("data:")) {
-    entry.icon_url = icon::mod_file_icon(mod.path);
-  } else {
-    entry.icon_url = mod.icon;
-  }
+  if (mod.icon && mod.icon->starts_with("data:")) entry.icon_url = icon::mod_file_icon(mod.path);
   entry.actions = "file";
   entry.show_subtitle = true;
-  entry.disabled = mod.disabled;
   return entry;
 }
 

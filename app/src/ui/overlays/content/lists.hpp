@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/given_copy.hpp"
 #include "content/resolved_mod.hpp"
 #include "nlohmann/json.hpp"
 #include "ui/models/records.hpp"
@@ -20,6 +21,12 @@ namespace ui::overlays::content::lists {
 
 DetailChip kind_chip(ChipKind kind);
 DetailChip text_chip(std::string text, ChipKind kind);
+// A mod's tile: the members of the same key by the plan, the rest by hand.
+inline constexpr ::content::copy::Rename kModRenames[] = {{"name", "title"}, {"icon", "icon_url"}};
+inline constexpr std::string_view kModLeft[] = {"path",      "version",   "depends",  "authors",
+                                                "license",   "loader",    "embedded", "source",
+                                                "source_id", "version_id"};
+inline constexpr ::content::copy::Plan kModPlan{.renames = kModRenames, .left = kModLeft};
 std::optional<ContentEntry> mod_entry(const ::content::ResolvedMod& mod);
 // "34-46", "46", "46+" from `pack.mcmeta`; none without a minimum format.
 std::optional<std::string> pack_format_text(const nlohmann::json& metadata);

@@ -143,11 +143,7 @@ void add_missing(RemoteCache& result, RemoteCache found) {
 }  // namespace
 
 void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry) {
-  auto given = [](const std::optional<std::string>& text) { return text && !text->empty(); };
-  if (!entry.name.empty()) mod.name = entry.name;
-  if (given(entry.description)) mod.description = entry.description;
-  if (given(entry.icon_url)) mod.icon = entry.icon_url;
-  if (given(entry.version_number)) mod.version = entry.version_number;
+  copy::copy_given(entry, mod, kRemotePlan);
   if (!entry.authors.empty()) {
     mod.authors.clear();
     for (const auto& name : entry.authors) mod.authors.push_back({name, std::nullopt});

@@ -76,17 +76,11 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
     }
     entry.ts = ts;
     entry.platform = ModPlatform::Modrinth;
-    entry.project_id = *version.project_id;
-    entry.version_id = version.id;
-    entry.name = project.title.value_or("");
-    entry.description = project.description;
-    entry.icon_url = project.icon_url;
+    copy::copy_given(version, entry, kModrinthVersionPlan);
+    copy::copy_given(project, entry, kModrinthProjectPlan);
     if (!version.files.empty() && version.files.front()) {
       entry.download_url = version.files.front()->url;
     }
-    entry.version_number = version.version_number;
-    entry.loaders = version.loaders;
-    entry.game_versions = version.game_versions;
 
     cache.insert_or_assign(digest, entry);
     result.ids.insert_or_assign(digest, entry.project_id);
@@ -153,15 +147,12 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
     entry.platform = ModPlatform::CurseForge;
     entry.project_id = std::to_string(id);
     if (file.id) entry.version_id = std::to_string(*file.id);
-    entry.name = data.name.value_or("");
-    entry.description = data.summary;
+    copy::copy_given(data, entry, kCurseForgeModPlan);
+    copy::copy_given(file, entry, kCurseForgeFilePlan);
     if (data.logo) entry.icon_url = data.logo->url;
     for (const auto& author : data.authors) {
       if (author && author->name) entry.authors.push_back(*author->name);
     }
-    entry.download_url = file.download_url;
-    entry.version_number = file.display_name;
-    entry.game_versions = file.game_versions;
 
     cache.insert_or_assign(digest->second, entry);
     result.ids.insert_or_assign(digest->second, entry.project_id);

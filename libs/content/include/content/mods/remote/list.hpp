@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/given_copy.hpp"
 #include "content/mods/remote/cache.hpp"
 #include "content/resolved_mod.hpp"
 
@@ -57,7 +58,17 @@ std::vector<std::string> first_mod_icons(const std::filesystem::path& instance_d
                                          const std::function<std::uint64_t()>& now = {});
 
 // Copies a platform's description into a mod record (name, description, icon,
-// version, authors, a loader still unknown, and the source fields).
+// version, authors, a loader still unknown, and the source fields): what the
+// plan names by its members' keys, the rest by hand. The source fields are
+// always replaced, an absent version id included.
+inline constexpr copy::Rename kRemoteRenames[] = {
+    {"icon_url", "icon"},
+    {"version_number", "version"},
+};
+inline constexpr std::string_view kRemoteLeft[] = {"ts",         "platform",     "project_id",
+                                                   "version_id", "authors",      "download_url",
+                                                   "loaders",    "game_versions"};
+inline constexpr copy::Plan kRemotePlan{.renames = kRemoteRenames, .left = kRemoteLeft};
 void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry);
 
 }  // namespace content::mods::remote

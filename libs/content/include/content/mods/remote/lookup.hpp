@@ -25,6 +25,37 @@ namespace content::mods::remote {
 
 using Clock = std::function<std::uint64_t()>;  // Unix seconds
 
+// How the platforms' records fill a cache entry: what the plans name by the
+// members' keys, the rest by hand.
+inline constexpr copy::Rename kModrinthVersionRenames[] = {{"id", "version_id"}};
+inline constexpr std::string_view kModrinthVersionLeft[] = {"files"};
+inline constexpr copy::Plan kModrinthVersionPlan{.renames = kModrinthVersionRenames,
+                                                 .left = kModrinthVersionLeft};
+inline constexpr copy::Rename kModrinthProjectRenames[] = {{"title", "name"}};
+inline constexpr std::string_view kModrinthProjectLeft[] = {
+    "id", "team", "body", "source_url", "gallery", "downloads", "followers"};
+inline constexpr copy::Plan kModrinthProjectPlan{.renames = kModrinthProjectRenames,
+                                                 .left = kModrinthProjectLeft};
+inline constexpr copy::Rename kCurseForgeModRenames[] = {{"summary", "description"}};
+inline constexpr std::string_view kCurseForgeModLeft[] = {"id",
+                                                          "classId",
+                                                          "links",
+                                                          "logo",
+                                                          "authors",
+                                                          "categories",
+                                                          "latestFilesIndexes",
+                                                          "downloadCount",
+                                                          "thumbsUpCount"};
+inline constexpr copy::Plan kCurseForgeModPlan{.renames = kCurseForgeModRenames,
+                                               .left = kCurseForgeModLeft};
+inline constexpr copy::Rename kCurseForgeFileRenames[] = {{"displayName", "version_number"},
+                                                          {"downloadUrl", "download_url"},
+                                                          {"gameVersions", "game_versions"}};
+inline constexpr std::string_view kCurseForgeFileLeft[] = {
+    "id", "modId", "fileFingerprint", "fileName", "isAvailable", "fileLength", "hashes"};
+inline constexpr copy::Plan kCurseForgeFilePlan{.renames = kCurseForgeFileRenames,
+                                                .left = kCurseForgeFileLeft};
+
 // New descriptions are added to `cache`, stamped with one time per call.
 LookupResult lookup_modrinth(const modrinth::Settings& settings,
                              const std::vector<std::string>& digests, RemoteCache& cache,

@@ -103,6 +103,19 @@ struct Mod {
   }
 };
 
+struct FileHash {
+  Lenient<std::int64_t> algo;  // 1: SHA-1
+  Lenient<std::string> value;
+
+  static constexpr std::string_view kRecordName = "FileHash";
+  static constexpr bool kKeysDefaulted = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("algo", self.algo);
+    visit("value", self.value);
+  }
+};
+
 // One file of a mod.
 struct File {
   Lenient<std::int64_t> id;
@@ -110,6 +123,10 @@ struct File {
   Lenient<std::uint64_t> file_fingerprint;  // matched by its low 32 bits
   Lenient<std::string> display_name;
   Lenient<std::string> download_url;
+  Lenient<std::string> file_name;
+  Lenient<bool> is_available;
+  Lenient<std::uint64_t> file_length;
+  LenientList<FileHash> hashes;
   LenientList<std::string> game_versions;
 
   static constexpr std::string_view kRecordName = "File";
@@ -121,6 +138,10 @@ struct File {
     visit("fileFingerprint", self.file_fingerprint);
     visit("displayName", self.display_name);
     visit("downloadUrl", self.download_url);
+    visit("fileName", self.file_name);
+    visit("isAvailable", self.is_available);
+    visit("fileLength", self.file_length);
+    visit("hashes", self.hashes);
     visit("gameVersions", self.game_versions);
   }
 };
@@ -171,7 +192,20 @@ struct ModReply {
   }
 };
 
-// The reply of v1/mods/<id>/description: the HTML text.
+// The reply of v1/mods/<id>/files.
+struct FilesReply {
+  Lenient<LenientList<Lenient<File>>> data;  // every position kept: the first is the fallback
+
+  static constexpr std::string_view kRecordName = "FilesReply";
+  static constexpr bool kKeysDefaulted = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("data", self.data);
+  }
+};
+
+// The reply of v1/mods/<id>/description (the HTML text) and of
+// v1/mods/<id>/files/<id>/download-url (the address).
 struct DescriptionReply {
   Lenient<std::string> data;
 
@@ -182,6 +216,7 @@ struct DescriptionReply {
     visit("data", self.data);
   }
 };
+using DownloadUrlReply = DescriptionReply;
 
 struct Pagination {
   Lenient<std::uint64_t> total_count;

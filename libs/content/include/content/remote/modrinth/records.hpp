@@ -11,15 +11,34 @@
 
 namespace content::remote::modrinth {
 
+struct FileHashes {
+  Lenient<std::string> sha512;
+
+  static constexpr std::string_view kRecordName = "FileHashes";
+  static constexpr bool kKeysDefaulted = true;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    visit("sha512", self.sha512);
+  }
+};
+
 // One file of a version.
 struct VersionFile {
   Lenient<std::string> url;
+  Lenient<std::string> filename;
+  Lenient<bool> primary;
+  Lenient<std::uint64_t> size;
+  Lenient<FileHashes> hashes;
 
   static constexpr std::string_view kRecordName = "VersionFile";
   static constexpr bool kKeysDefaulted = true;
   template <class Self, class Visit>
   static void fields(Self& self, Visit& visit) {
     visit("url", self.url);
+    visit("filename", self.filename);
+    visit("primary", self.primary);
+    visit("size", self.size);
+    visit("hashes", self.hashes);
   }
 };
 
@@ -28,7 +47,7 @@ struct Version {
   Lenient<std::string> id;
   Lenient<std::string> project_id;
   Lenient<std::string> version_number;
-  LenientList<Lenient<VersionFile>> files;  // the first is the primary one
+  LenientList<Lenient<VersionFile>> files;  // the primary one is marked, or else the first
   LenientList<std::string> loaders;
   LenientList<std::string> game_versions;
 
