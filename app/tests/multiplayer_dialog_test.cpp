@@ -20,9 +20,9 @@
 #include "testing/log_capture.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/dialogs/multiplayer/controller.hpp"
 #include "ui/overlays/dialogs/multiplayer/events.hpp"
 #include "ui/overlays/dialogs/multiplayer/rules.hpp"
-#include "ui/overlays/dialogs/multiplayer/controller.hpp"
 
 using namespace std::chrono_literals;
 namespace dialog = ui::overlays::dialogs::multiplayer;

@@ -18,8 +18,8 @@
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/overlays/content/world_map/controller.hpp"
+#include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

@@ -17,8 +17,8 @@
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
-#include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/overlays/content/world_map/controller.hpp"
+#include "ui/overlays/content/world_map/tiles.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/wiring.hpp"
 
