@@ -14,10 +14,10 @@
 #include "best_of.hpp"
 #include "testing/fake_platforms.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/overlays/content/wiring.hpp"
 
 namespace overlay = ui::overlays::content;
 

@@ -46,8 +46,8 @@
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "ui/services/selection.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)

@@ -40,11 +40,11 @@
 #include "ui/globals/content_bridges.hpp"
 #include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/overlays/content/wiring.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)
 

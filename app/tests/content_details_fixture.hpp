@@ -14,8 +14,8 @@
 #include "testing/gate.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "widget_gallery.hpp"
 
 class DetailsFixture : public ::testing::Test {

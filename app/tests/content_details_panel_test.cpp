@@ -15,9 +15,9 @@
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "widget_gallery.hpp"
 

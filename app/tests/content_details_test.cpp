@@ -23,11 +23,11 @@
 #include "ui/components/markdown/layout/style.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/search_rules.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

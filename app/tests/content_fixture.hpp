@@ -25,12 +25,12 @@
 #include "testing/nbt_writer.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/acquire.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "widget_gallery.hpp"
 
 namespace content_fixture {

@@ -9,11 +9,11 @@
 
 #include <array>
 
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/search_rules.hpp"
 #include "ui/overlays/content/tile_mirror.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "ui/views/game/instance_match.hpp"
 #include "usecases/content/content.hpp"
 

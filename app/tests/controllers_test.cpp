@@ -31,7 +31,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
-#include "ui/overlays/content/wiring.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"

@@ -14,7 +14,7 @@
 #include "ui/main_window.hpp"
 #include "ui/overlays/account_view/controller.hpp"
 #include "ui/overlays/command_palette/controller.hpp"
-#include "ui/overlays/content/wiring.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/world_map/controller.hpp"
 #include "ui/overlays/dialogs/account_add/controller.hpp"
 #include "ui/overlays/dialogs/create_instance/controller.hpp"

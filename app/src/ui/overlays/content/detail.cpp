@@ -9,11 +9,11 @@
 #include "support/ui/post.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/search_rules.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "ui/text/qstring.hpp"
 
 namespace ui::overlays::content::detail {

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/overlays/content/tile_mirror.hpp"
-#include "ui/overlays/content/wiring.hpp"
 
 namespace ui::overlays::content::grid {
 

@@ -7,9 +7,9 @@
 #include "support/ui/post.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/services.hpp"
-#include "ui/overlays/content/wiring.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/text/qstring.hpp"
 

@@ -1,4 +1,4 @@
-#include "ui/overlays/content/wiring.hpp"
+#include "ui/overlays/content/controller.hpp"
 
 #include <QQuickWindow>
 
