@@ -201,6 +201,10 @@ std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchContr
         } else if constexpr (std::is_same_v<T, LaunchEvent::Finished>) {
           return [window, quit = value.quit_launcher,
                   pause = value.pause_music ? pause_music : nullptr] {
+            // The game runs: that is said even when the line of its output that
+            // says so is read after this, and would come to a view gone by then.
+            if (auto started = launch_step(::launch::LaunchStep::game_started()))
+              started->apply(LaunchProgressBridge::get());
             LaunchProgressBridge::get().set_task_running(false);
             game_started(window, quit, pause);
           };
