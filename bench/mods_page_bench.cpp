@@ -7,7 +7,9 @@
 // all known to the mod caches) against one with 10, each collected in a fresh
 // process of this program, five interleaved pairs (target: at most 3 MB more).
 // And the memory with the mods page open on such an instance, through the real
-// content controller, once every icon near the window has arrived: 1,000 mods
+// content controller, once every icon near the window has arrived and the
+// window has come to rest (the launcher then hands back what building the
+// page left, as it does after every change of view): 1,000 mods
 // against 10, fresh processes, five interleaved pairs, under the software
 // renderer and (on an X display) OpenGL (target: at most 1.15 times).
 
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <QBuffer>
@@ -49,6 +52,7 @@
 #include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/services/selection.hpp"
+#include "ui/shell/memory_release.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)
 
@@ -243,6 +247,13 @@ bool icons_arrived() {
   return std::ranges::none_of(rows, &ContentTileRow::icon_loading);
 }
 
+// Whether a tile under `item` still shows its loading ring (fading out).
+bool ring_showing(QQuickItem* item) {
+  if (item->objectName() == QLatin1String("loadingLayer") && item->isVisible()) return true;
+  const auto children = item->childItems();
+  return std::ranges::any_of(children, ring_showing);
+}
+
 // In the child: the mods page of `root`'s instance opened through the content
 // controller; prints the resident size and the heap in use (kB) once the list
 // and its icons are shown.
@@ -257,6 +268,8 @@ int page_child(const char* root, const char* cache, int count) {
     return 1;
   }
   window->grabWindow();
+  // As in the launcher: the memory a change leaves goes back once the window rests.
+  ui::shell::release_memory_when_settled(*window);
   ui::services::Selection selection;
   ui::globals::GameViewBridge::get().set_current_instance_id(QStringLiteral("inst"));
   selection.set_current_instance("inst");
@@ -278,6 +291,16 @@ int page_child(const char* root, const char* cache, int count) {
   });
   if (!shown) {
     std::fprintf(stderr, "the %d mods did not show\n", count);
+    return 1;
+  }
+  // The page at rest: the rings have faded out and their items are gone, and
+  // the launcher has handed back what building the page left.
+  if (!wait_for([&] { return !ring_showing(window->contentItem()); }, 10000)) {
+    std::fprintf(stderr, "the loading rings did not go\n");
+    return 1;
+  }
+  if (!wait_for([] { return ui::shell::settled_releases() > 0; }, 20000)) {
+    std::fprintf(stderr, "the memory was not released\n");
     return 1;
   }
   // A few frames, so that what the page draws is drawn and what it dropped is gone.
@@ -344,6 +367,8 @@ void page_memory_lines() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The launcher's own heap settings, in every child as in the launcher.
+  ui::shell::limit_heap_arenas();
   if (argc == 4 && std::strcmp(argv[1], "--preview-rss") == 0) {
     return preview_child(argv[2], argv[3]);
   }

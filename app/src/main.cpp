@@ -256,6 +256,7 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  ui::shell::limit_heap_arenas();
   const auto started = std::chrono::system_clock::now();
   // A move of the data an earlier run left half done is finished or undone
   // before anything reads where the data is; the window tells the outcome.

@@ -675,13 +675,12 @@ TEST_F(ContentOverlay, AModRowHoldsItsIconOnlyWhileATileShowsIt) {
   // The tile of "a" is near the view; the others are not.
   auto tile_a = std::make_unique<ui::models::ImageItem>();
   tile_a->set_hold(key("a"));
+  auto listed = [&] {
+    return !bridge().mods_loading() && model.rowCount() == 3 &&
+           std::ranges::none_of(model.rows(), &ui::models::ContentTileRow::icon_loading);
+  };
   game().open_content(QStringLiteral("mods"));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return !bridge().mods_loading() && model.rowCount() == 3 &&
-               std::ranges::none_of(model.rows(), &ui::models::ContentTileRow::icon_loading);
-      },
-      kWait));
+  ASSERT_TRUE(QTest::qWaitFor(listed, kWait));
   ASSERT_FALSE(row("a").icon.isNull());
   EXPECT_EQ(row("a").icon.pixelColor(0, 0), QColor(Qt::red));
   EXPECT_TRUE(row("b").icon.isNull());
@@ -702,9 +701,24 @@ TEST_F(ContentOverlay, AModRowHoldsItsIconOnlyWhileATileShowsIt) {
   EXPECT_EQ(row("a").icon.pixelColor(0, 0), QColor(Qt::red));
   EXPECT_TRUE(row("c").icon.isNull());
 
+  // Listed again, the icons come from the mod caches' image files.
+  game().open_content(QStringLiteral("saves"));
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor(listed, kWait));
+  ASSERT_FALSE(row("a").icon.isNull());
+  EXPECT_EQ(row("a").icon.pixelColor(0, 0), QColor(Qt::red));
+  tile_b.set_hold(key("c"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !row("c").icon.isNull(); }, kWait));
+  EXPECT_EQ(row("c").icon.pixelColor(0, 0), QColor(Qt::blue));
+
   // A reference to a mod file's icon names only files this process listed.
   EXPECT_FALSE(content::icon::fetch_icon("local-icon:999999", {}));
   EXPECT_FALSE(content::icon::fetch_icon("local-icon:" + (mods / "a.jar").string(), {}));
+  EXPECT_FALSE(content::icon::fetch_icon("local-icon:0", {}));
+  const fs::path picture = mods / "cached.png";
+  pelmo_testing::write_file(picture, "the picture's bytes");
+  EXPECT_EQ(content::icon::fetch_icon(content::icon::cached_icon_file(picture), {}),
+            "the picture's bytes");
 }
 
 TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {

@@ -383,7 +383,11 @@ TEST_F(ContentPagesLive, SavesAndOnlinePagesFollowTheController) {
   ASSERT_TRUE(page.show());
   page.settle();
   EXPECT_TRUE(page.find("modrinthPager")->isVisible());
-  EXPECT_EQ(Page::find_all(page.root(), "tileFrame").size(), 20);
+  // The page's 20 results, of which only those near the view have a tile.
+  EXPECT_EQ(bridge().results_rows().rowCount(), 20);
+  const auto tiles = Page::find_all(page.root(), "tileFrame").size();
+  EXPECT_GT(tiles, 0);
+  EXPECT_LT(tiles, 20);
   auto& scroller = *page.find("modsPage")->property("scroller").value<QObject*>();
   QMetaObject::invokeMethod(&scroller, "jump_to", Q_ARG(double, 1e9));
   page.settle();

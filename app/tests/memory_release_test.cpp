@@ -1,6 +1,7 @@
 // Giving memory back once the window is still: the resident pages of mapped
 // font files go and come back with the same bytes, other files and a written
-// mapping keep theirs; a language switch leads to the release by itself.
+// mapping keep theirs; a language switch, a content page and a list that
+// arrives lead to the release by themselves.
 
 #include <sys/mman.h>
 
@@ -13,9 +14,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "testing/fixtures.hpp"
+#include "ui/globals/content_bridges.hpp"
 #include "ui/shell/memory_release.hpp"
 #include "ui/text/catalogue.hpp"
 #include "widget_gallery.hpp"
@@ -109,6 +113,25 @@ TEST(MemoryRelease, ALanguageSwitchReleasesOnceTheWindowIsStill) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return mapping.resident_kb() == 0; }, 30000));
   EXPECT_EQ(mapping.data()[1], 'b');
   ui::text::install_catalogue(nullptr, QString());
+}
+
+TEST(MemoryRelease, AContentPageAndAListThatArrivesReleaseOnceTheWindowIsStill) {
+  widget_gallery::app();
+  QQuickWindow window;
+  ui::shell::release_memory_when_settled(window);
+  auto& content = ui::globals::ContentOverlayBridge::get();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a page opens", [&] { content.set_kind(QStringLiteral("mods")); }},
+      {"its list loads", [&] { content.set_mods_loading(true); }},
+      {"and arrives", [&] { content.set_mods_loading(false); }},
+      {"the overlay closes", [&] { content.set_kind(QString()); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const auto before = ui::shell::settled_releases();
+    change();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui::shell::settled_releases() > before; }, 30000));
+  }
 }
 
 }  // namespace

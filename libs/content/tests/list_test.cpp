@@ -212,6 +212,23 @@ TEST_F(ListModsTest, JarIconsAreCachedAsFilesAndServedFromThere) {
   EXPECT_EQ(pelmo_testing::read_file(cache / kIconCacheDir / (digest_of(path) + ".png")),
             "\xFF\xD8\xFFjpeg!");
   EXPECT_EQ(list(), first);
+
+  // A caller that draws icons later takes a reference to the cached file instead;
+  // a file without a cached icon gets none.
+  const fs::path plain = add_jar("plain.jar", jar_with("fabric.mod.json", fabric_json("plain")));
+  std::vector<fs::path> asked;
+  options.cached_icon = [&](const fs::path& file) {
+    asked.push_back(file);
+    return "ref:" + file.filename().string();
+  };
+  const auto referenced = list();
+  ASSERT_EQ(referenced.size(), 2u);
+  const auto& pretty = referenced[0].path == path ? referenced[0] : referenced[1];
+  const auto& other = referenced[0].path == path ? referenced[1] : referenced[0];
+  EXPECT_EQ(pretty.icon, "ref:" + digest_of(path) + ".png");
+  EXPECT_EQ(other.path, plain);
+  EXPECT_EQ(other.icon, std::nullopt);
+  EXPECT_EQ(asked, std::vector<fs::path>{cache / kIconCacheDir / (digest_of(path) + ".png")});
 }
 
 TEST_F(ListModsTest, IconTextsThatAreNoBase64DataAreNotCached) {

@@ -13,8 +13,8 @@ Item {
     property real column: 72
     property bool saves_style: false
     // The part of the list the page shows, in the list's coordinates; tiles
-    // exist only while they are within a screen of it (-1: all at once), so
-    // a tile far away holds no picture.
+    // exist only while they are within half a screen of it (-1: all at once),
+    // so a tile far away holds no picture and costs no memory.
     property real view_top: 0
     property real view_height: -1
 
@@ -42,8 +42,8 @@ Item {
             model: NearRows {
                 rows: list.rows
                 all: list.view_height < 0
-                top: list.view_top - list.view_height - 16
-                bottom: list.view_top + 2 * list.view_height - 16
+                top: list.view_top - list.view_height / 4 - 16
+                bottom: list.view_top + 1.25 * list.view_height - 16
             }
             delegate: Item {
                 id: slot

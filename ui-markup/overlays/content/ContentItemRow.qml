@@ -28,9 +28,12 @@ Item {
     readonly property bool has_actions: actions !== ""
     readonly property bool favorite_actions: actions === "favorite"
     // Only the open panel's preview reports hover for its own tile.
-    readonly property bool panel_hovered: panelArea.containsMouse
+    readonly property bool panel_hovered: mapPanel.hovered
         || (entry.expanded === true && WorldMapBridge.preview_hovered)
     readonly property bool hovered: area.containsMouse || panel_hovered
+    // The action icons are made once the pointer has been on the tile.
+    property bool strip_wanted: false
+    onHoveredChanged: if (hovered) strip_wanted = true
     property real reserve: hovered ? 16 : 0
     Behavior on reserve { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
     readonly property real card_width: ContentRules.card_width(tile_width, column, reserve)
@@ -94,34 +97,40 @@ Item {
         }
 
         // The two action icons at the right edge, while the pointer is on the tile.
-        Item {
-            objectName: "actionStrip"
-            visible: row.has_actions
+        // Made when the pointer first comes, and kept so that they fade out again.
+        Loader {
+            active: row.has_actions && row.strip_wanted
             x: row.tile_width - 18
-            width: 14
-            height: row.tile_height
-            Repeater {
-                model: 2
-                delegate: Item {
-                    required property int index
-                    readonly property bool is_top: index === 0
-                    readonly property bool on_zone: is_top ? row.top_zone : row.bottom_zone
-                    objectName: is_top ? "topAction" : "bottomAction"
-                    y: is_top ? 12 : row.tile_height - 26
-                    width: 14
-                    height: 14
-                    opacity: !row.hovered ? 0 : on_zone ? (area.pressed ? 0.9 : 1.0) : 0.8
-                    Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
-                    scale: row.hovered ? 1.0 : 0.5
-                    Behavior on scale { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
-                    Icon {
-                        objectName: "actionIcon"
-                        anchors.centerIn: parent
-                        size: 14
-                        name: parent.is_top
-                            ? (row.favorite_actions ? (row.entry.favorite ? "heart" : "heart-outline") : "folder")
-                            : (row.favorite_actions ? "link" : "trash")
-                        color: name === "heart" ? Theme.red : Theme.faded(Theme.foreground, 10)
+            sourceComponent: Item {
+                objectName: "actionStrip"
+                width: 14
+                height: row.tile_height
+                // False for the first frame, so that the icons grow and fade in.
+                property bool shown: false
+                Component.onCompleted: shown = Qt.binding(() => row.hovered)
+                Repeater {
+                    model: 2
+                    delegate: Item {
+                        required property int index
+                        readonly property bool is_top: index === 0
+                        readonly property bool on_zone: is_top ? row.top_zone : row.bottom_zone
+                        objectName: is_top ? "topAction" : "bottomAction"
+                        y: is_top ? 12 : row.tile_height - 26
+                        width: 14
+                        height: 14
+                        opacity: !parent.shown ? 0 : on_zone ? (area.pressed ? 0.9 : 1.0) : 0.8
+                        Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
+                        scale: parent.shown ? 1.0 : 0.5
+                        Behavior on scale { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
+                        IconItem {
+                            objectName: "actionIcon"
+                            anchors.centerIn: parent
+                            size: 14
+                            name: parent.is_top
+                                ? (row.favorite_actions ? (row.entry.favorite ? "heart" : "heart-outline") : "folder")
+                                : (row.favorite_actions ? "link" : "trash")
+                            color: name === "heart" ? Theme.red : Theme.faded(Theme.foreground, 10)
+                        }
                     }
                 }
             }
@@ -183,7 +192,7 @@ Item {
         Rectangle {
             objectName: "textCard"
             // Once the map panel has faded in over it, nothing of it shows.
-            visible: mapPanel.opacity < 1
+            visible: mapPanel.panel_opacity < 1
             x: row.column - 8
             width: row.card_width
             height: row.tile_height
@@ -272,56 +281,66 @@ Item {
         }
 
         // The play icon over a world's picture.
-        Item {
-            objectName: "playOverlay"
-            visible: row.entry.is_world === true
+        Loader {
+            active: row.entry.is_world === true
             x: 20
             y: (row.tile_height - 18) / 2
-            width: 18
-            height: 18
-            opacity: row.hovered ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
-            scale: row.hovered ? 1.0 : 0.5
-            Behavior on scale { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
-            Icon {
-                anchors.centerIn: parent
-                name: "play"
-                size: 18
-                color: Theme.faded(Theme.foreground, 10)
+            sourceComponent: Item {
+                objectName: "playOverlay"
+                width: 18
+                height: 18
+                property bool shown: false
+                Component.onCompleted: shown = Qt.binding(() => row.hovered)
+                opacity: shown ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
+                scale: shown ? 1.0 : 0.5
+                Behavior on scale { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
+                IconItem {
+                    anchors.centerIn: parent
+                    name: "play"
+                    size: 18
+                    color: Theme.faded(Theme.foreground, 10)
+                }
             }
         }
 
-        // The expanded world's map panel.
-        Item {
+        // A world's map panel, shown while the world is open.
+        Loader {
             id: mapPanel
-            objectName: "mapPanel"
-            y: row.panel_offset
-            width: row.tile_width
-            height: row.panel_height
-            visible: row.entry.expanded === true
-            opacity: row.entry.expanded ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radius_normal
-                border.width: 2
-                border.color: Theme.blue
-                color: Theme.surface0
-                MouseArea {
-                    id: panelArea
+            active: row.entry.is_world === true
+            readonly property real panel_opacity: item ? item.opacity : 0
+            readonly property bool hovered: item ? item.hovered : false
+            sourceComponent: Item {
+                objectName: "mapPanel"
+                readonly property bool hovered: panelArea.containsMouse
+                y: row.panel_offset
+                width: row.tile_width
+                height: row.panel_height
+                visible: row.entry.expanded === true
+                opacity: row.entry.expanded ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+                Rectangle {
                     anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: row.entry.expanded === true
-                }
-                Loader {
-                    active: row.entry.expanded === true && GameViewBridge.has_current_instance
-                    sourceComponent: WorldMapPreview {
-                        objectName: "mapPreview"
-                        width: row.tile_width
-                        panel_height: row.panel_height
-                        key: row.entry.key || ""
-                        spawn_x: row.entry.spawn_x || 0
-                        spawn_z: row.entry.spawn_z || 0
+                    radius: Theme.radius_normal
+                    border.width: 2
+                    border.color: Theme.blue
+                    color: Theme.surface0
+                    MouseArea {
+                        id: panelArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        enabled: row.entry.expanded === true
+                    }
+                    Loader {
+                        active: row.entry.expanded === true && GameViewBridge.has_current_instance
+                        sourceComponent: WorldMapPreview {
+                            objectName: "mapPreview"
+                            width: row.tile_width
+                            panel_height: row.panel_height
+                            key: row.entry.key || ""
+                            spawn_x: row.entry.spawn_x || 0
+                            spawn_z: row.entry.spawn_z || 0
+                        }
                     }
                 }
             }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -17,12 +18,17 @@
 #include <string>
 #include <string_view>
 
+#include "ui/globals/content_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/text/catalogue.hpp"
 
 namespace ui::shell {
 namespace {
+
+// A few arenas keep the threads that allocate at once (hashing, icon decoding,
+// the render thread) from waiting on each other.
+constexpr int kHeapArenas = 4;
 
 // Long enough that a fade, a page's slide and the texts' new layout have ended.
 constexpr int kQuietMs = 2000;
@@ -59,6 +65,8 @@ void release_font_pages() {
   }
 }
 
+std::atomic<std::uint64_t> g_releases{0};
+
 // Waits for the window to draw nothing for kQuietMs after a change, then
 // releases what the change left.
 class Releaser : public QObject {
@@ -71,6 +79,7 @@ class Releaser : public QObject {
       if (auto* engine = qmlEngine(parent())) engine->collectGarbage();
       release_memory(fonts_);
       pending_ = fonts_ = false;
+      ++g_releases;
     });
     // Every frame of the change starts the wait again.
     connect(&window, &QQuickWindow::afterAnimating, this, [this] {
@@ -81,6 +90,16 @@ class Releaser : public QObject {
             [this] { changed(false); });
     connect(&globals::Theme::get(), &globals::Theme::palette_nameChanged, this,
             [this] { changed(false); });
+    // A content page is a view of its own, and a list that arrives builds its tiles.
+    auto& content = globals::ContentOverlayBridge::get();
+    connect(&content, &globals::ContentOverlayBridge::kindChanged, this,
+            [this] { changed(false); });
+    for (auto loading : {&globals::ContentOverlayBridge::saves_loadingChanged,
+                         &globals::ContentOverlayBridge::mods_loadingChanged,
+                         &globals::ContentOverlayBridge::packs_loadingChanged,
+                         &globals::ContentOverlayBridge::results_loadingChanged}) {
+      connect(&content, loading, this, [this] { changed(false); });
+    }
   }
 
  private:
@@ -101,6 +120,14 @@ class Releaser : public QObject {
 
 void release_memory_when_settled(QQuickWindow& window) {
   new Releaser(window);
+}
+
+std::uint64_t settled_releases() {
+  return g_releases.load();
+}
+
+void limit_heap_arenas() {
+  ::mallopt(M_ARENA_MAX, kHeapArenas);
 }
 
 void release_memory(bool font_files) {

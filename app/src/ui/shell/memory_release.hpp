@@ -10,11 +10,21 @@
 
 #include <QQuickWindow>
 
+#include <cstdint>
+
 namespace ui::shell {
 
 // Watches `window` (and the language, the view and the scheme) for as long as
 // the window lives. Call it on the UI thread once the UI globals exist.
 void release_memory_when_settled(QQuickWindow& window);
+// How many such releases have run in this process (for benchmarks).
+std::uint64_t settled_releases();
+
+// Caps the heap's per-thread arenas for a UI process: the pools, the render
+// thread and the libraries' own threads would each keep an arena of their
+// own, and the memory freed in one stays with it. Call it first in main(),
+// before any thread starts.
+void limit_heap_arenas();
 
 // What the release does, at once: the heap's free memory back to the system
 // and, with `font_files`, the resident pages of every mapped font file.

@@ -87,10 +87,13 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
       read_reply<cf::DescriptionReply>(*description).value_or(cf::DescriptionReply{}));
 }
 
-std::vector<::content::ResolvedMod> list_mods(const Services& services,
-                                              const std::string& instance_id) {
+std::vector<::content::ResolvedMod> list_mods(
+    const Services& services, const std::string& instance_id,
+    std::function<std::string(const std::filesystem::path&)> cached_icon) {
+  auto options = lookups(services);
+  options.cached_icon = std::move(cached_icon);
   return ::content::mods::remote::list_mods(services.instance_dir(instance_id), services.cache_dir,
-                                            lookups(services));
+                                            options);
 }
 
 ::content::mods::remote::ProjectMods installed_files(const Services& services,

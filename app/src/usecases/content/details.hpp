@@ -3,6 +3,8 @@
 // instance's mod files belong to it.
 
 #include <expected>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +43,12 @@ ProjectDetails details_of(const ::content::remote::curseforge::Mod& mod,
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
                                                      const std::string& project_id);
 
-// The instance's mods, identified on both platforms. Blocks.
-std::vector<::content::ResolvedMod> list_mods(const Services& services,
-                                              const std::string& instance_id);
+// The instance's mods, identified on both platforms. Blocks. `cached_icon`, when
+// given, makes the icon text of a mod whose icon the cache holds (see
+// `ListModsOptions::cached_icon`).
+std::vector<::content::ResolvedMod> list_mods(
+    const Services& services, const std::string& instance_id,
+    std::function<std::string(const std::filesystem::path&)> cached_icon = {});
 // The records of the instance's mod files that belong to the project, and
 // whether one does. Blocks.
 ::content::mods::remote::ProjectMods installed_files(const Services& services,

@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "content/mods/inspect.hpp"
 #include "shared/base64.hpp"
 #include "shared/digest.hpp"
+#include "shared/fd.hpp"
 #include "shared/text.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
@@ -61,11 +64,18 @@ QImage image_in(Cache which, const IconPixels& pixels) {
 
 constexpr std::string_view kModFileIcon = "local-icon:";
 
-// The listed mod files whose own icon a reference names, both ways; any thread.
+// The files whose icon a reference names; any thread. A reference names a
+// mod file, whose own icon is read from it again, or an image file. A list of
+// thousands of mods keeps one path text per file here.
+struct IconFile {
+  std::string path;
+  bool image = false;
+};
+
 struct ModFileIcons {
   std::mutex mutex;
-  std::unordered_map<std::string, std::string> by_file;
-  std::unordered_map<std::string, std::filesystem::path> by_reference;
+  std::vector<IconFile> files;                           // reference N names files[N - 1]
+  std::unordered_map<std::string, std::size_t> by_file;  // path to N
 };
 
 ModFileIcons& mod_file_icons() {
@@ -73,16 +83,34 @@ ModFileIcons& mod_file_icons() {
   return registry;
 }
 
+std::string reference_to(const std::filesystem::path& file, bool image) {
+  auto& registry = mod_file_icons();
+  const std::lock_guard lock(registry.mutex);
+  auto [found, added] = registry.by_file.try_emplace(file.native(), registry.files.size() + 1);
+  if (added) registry.files.push_back({file.native(), image});
+  return std::string(kModFileIcon) + std::to_string(found->second);
+}
+
 std::optional<std::string> mod_file_icon_bytes(const std::string& reference) {
-  std::filesystem::path file;
+  std::size_t number = 0;
+  const std::string_view digits = std::string_view(reference).substr(kModFileIcon.size());
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (ec != std::errc() || end != digits.data() + digits.size() || number == 0) {
+    return std::nullopt;
+  }
+  IconFile file;
   {
     auto& registry = mod_file_icons();
     const std::lock_guard lock(registry.mutex);
-    auto found = registry.by_reference.find(reference);
-    if (found == registry.by_reference.end()) return std::nullopt;
-    file = found->second;
+    if (number > registry.files.size()) return std::nullopt;
+    file = registry.files[number - 1];
   }
-  auto mods = ::content::mods::inspect_mod_file(file);
+  if (file.image) {
+    auto bytes = shared::read_whole_file(file.path);
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
+  }
+  auto mods = ::content::mods::inspect_mod_file(file.path);
   if (!mods) return std::nullopt;
   auto own = std::ranges::find(*mods, false, &::content::ResolvedMod::embedded);
   if (own == mods->end() || !own->icon || !own->icon->starts_with("data:")) return std::nullopt;
@@ -241,14 +269,11 @@ void watch_tiles(Overlay& o) {
 }  // namespace
 
 std::string mod_file_icon(const std::filesystem::path& file) {
-  auto& registry = mod_file_icons();
-  const std::lock_guard lock(registry.mutex);
-  auto [found, added] = registry.by_file.try_emplace(file.native());
-  if (added) {
-    found->second = std::string(kModFileIcon) + std::to_string(registry.by_file.size());
-    registry.by_reference.emplace(found->second, file);
-  }
-  return found->second;
+  return reference_to(file, false);
+}
+
+std::string cached_icon_file(const std::filesystem::path& file) {
+  return reference_to(file, true);
 }
 
 std::string cache_key(const std::string& reference) {

@@ -35,11 +35,14 @@ using HttpCache = std::shared_ptr<::http_cache::Cache>;
 
 // The bytes of a `data:` URL (Base64 payloads only), of an http(s) address
 // through the response cache, or of a listed mod file's own icon (read from
-// the file again); nothing for any other reference. Blocks.
+// the file again) or of a cached icon file; nothing for any other reference.
+// Blocks.
 std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache);
 // The short reference to the own icon of a listed mod file. It names the file
 // only inside this process: a reference from anywhere else names no file.
 std::string mod_file_icon(const std::filesystem::path& file);
+// The same kind of reference to an icon the mod caches keep as an image file.
+std::string cached_icon_file(const std::filesystem::path& file);
 // What an image of `reference` is cached under: a digest for a `data:` URL
 // (whose text is the whole image), the reference itself otherwise.
 std::string cache_key(const std::string& reference);

@@ -1,5 +1,7 @@
 #include "ui/overlays/content/lists.hpp"
 
+#include <malloc.h>
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -127,7 +129,7 @@ std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id
       return entries.push_back(unreadable_file(file, ::content::Error::not_a_mod_file()));
     show(*own);
   };
-  for (const auto& mod : usecases::content::list_mods(svc, id)) {
+  for (const auto& mod : usecases::content::list_mods(svc, id, icon::cached_icon_file)) {
     if (mod.embedded || !listed.contains(mod.path) || !shown.insert(mod.path).second) continue;
     if (mod.loader == ::content::ModKind::Unknown) {
       show_inspected(mod.path);
@@ -195,6 +197,10 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
       [load = std::move(load), ticket, grid_kind, window = svc.window, svc_copy = svc,
        weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token) {
         auto entries = load(svc_copy, id);
+        // Reading a big list parses every cache and file record on this thread;
+        // that memory is free again now, but stays with the process unless it
+        // is handed back.
+        ::malloc_trim(0);
         support::ui::post_result(
             window, ticket,
             on_overlay(weak, [grid_kind, entries = std::move(entries)](Overlay& o) mutable {

@@ -92,8 +92,15 @@ void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
   }
 }
 
-std::optional<std::string> cached_icon(const fs::path& cache_dir, const std::string& digest) {
-  auto bytes = content::detail::read_whole_file(cache_dir / kIconCacheDir / (digest + ".png"));
+std::optional<std::string> cached_icon(const fs::path& cache_dir, const std::string& digest,
+                                       const ListModsOptions& options) {
+  const fs::path file = cache_dir / kIconCacheDir / (digest + ".png");
+  if (options.cached_icon) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    return options.cached_icon(file);
+  }
+  auto bytes = content::detail::read_whole_file(file);
   if (!bytes) return std::nullopt;
   return shared::base64::png_data_url(*bytes);
 }
@@ -326,7 +333,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     const RemoteCacheEntry* remote = found == result.end() ? nullptr : &found->second;
     std::optional<std::string> local_icon;
     if (!remote || !remote->icon_url || remote->icon_url->empty()) {
-      local_icon = cached_icon(cache_dir, file.digest);
+      local_icon = cached_icon(cache_dir, file.digest, options);
     }
     for (auto& mod : file.records) {
       if (!mod.embedded) {
@@ -396,7 +403,7 @@ std::vector<std::string> first_mod_icons(const fs::path& instance_dir,
         if (mod.embedded) continue;
         std::optional<std::string> icon = remote_icon ? remote->icon_url : mod.icon;
         if (!icon) {
-          if (!local_icon) local_icon = cached_icon(cache_dir, *digest);
+          if (!local_icon) local_icon = cached_icon(cache_dir, *digest, ListModsOptions{});
           icon = *local_icon;
         }
         if (!icon) continue;

@@ -35,6 +35,10 @@ struct ListModsOptions {
   ModrinthLookup lookup_modrinth;      // unset: finds nothing
   CurseForgeLookup lookup_curseforge;  // unset: finds nothing
   std::function<std::uint64_t()> now;  // Unix seconds; unset: the system clock
+  // Turns the cached icon file of a mod into its `icon` text; unset: the data URL
+  // of the file's bytes. A caller that only draws the icons later can keep a
+  // reference to the file instead of a thousand images in text.
+  std::function<std::string(const std::filesystem::path& icon_file)> cached_icon;
 };
 
 // A cached description is fresh for one day.
