@@ -100,6 +100,9 @@ class Releaser : public QObject {
                          &globals::ContentOverlayBridge::results_loadingChanged}) {
       connect(&content, loading, this, [this] { changed(false); });
     }
+    // Starting is a change too: what reading the markup, the fonts and the
+    // settings left goes back once the first view has come to rest.
+    changed(false);
   }
 
  private:
