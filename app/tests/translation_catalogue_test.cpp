@@ -329,6 +329,9 @@ TEST(TranslationCatalogues, FontsPreparedInTheBackgroundServeTheUiThread) {
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Comfortaa"));
   EXPECT_EQ(QFont::substitutes(QString::fromLatin1(text::kUiFace)).first().toLower(),
             QStringLiteral("comfortaa"));
+  // Both built-in faces are registered, the one no package provides too.
+  EXPECT_TRUE(QFont::substitutes(QString::fromLatin1(text::kUiFace))
+                  .contains(QStringLiteral("Nunito"), Qt::CaseInsensitive));
   QTextLayout layout(QStringLiteral("日本語 Русский"), font);
   layout.beginLayout();
   const QTextLine line = layout.createLine();

@@ -10,6 +10,7 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QTextLayout>
 #include <QWindow>
 
@@ -112,7 +113,15 @@ void register_ui_faces() {
     QStringList families;
     for (const char* file : {":/qt/qml/Pelmo/assets/Comfortaa-Regular.ttf",
                              ":/qt/qml/Pelmo/assets/nunito-latin-400-normal.woff"}) {
-      const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+      // The font database keeps the bytes for as long as the process runs: a
+      // face stored as it is is read in place, a compressed one is unpacked once.
+      const QResource resource(QString::fromLatin1(file));
+      const QByteArray bytes =
+          resource.compressionAlgorithm() == QResource::NoCompression
+              ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                        static_cast<qsizetype>(resource.size()))
+              : resource.uncompressedData();
+      const int id = bytes.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(bytes);
       if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
     }
     const QString face = QString::fromLatin1(kUiFace);

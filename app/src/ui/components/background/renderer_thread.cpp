@@ -69,7 +69,7 @@ bool RendererThread::try_send(const FrameRequest& request) {
 
 void RendererThread::run() {
   raster::Canvas canvas;
-  scene::Scene scene;
+  std::optional<scene::Scene> scene;  // made with the first world frame
   std::vector<std::array<raster::Projected, 4>> projected;
   std::array<QImage, 2> buffers;
   int current = 1;  // the first frame draws into buffer 0
@@ -92,8 +92,9 @@ void RendererThread::run() {
       // asked for again.
       buffers = {};
       canvas = raster::Canvas();
-      scene = scene::Scene();
-      projected = {};
+      scene.reset();
+      // Assigning {} would keep the storage.
+      std::vector<std::array<raster::Projected, 4>>().swap(projected);
     }
     if (request.world) {
       current ^= 1;
@@ -103,8 +104,9 @@ void RendererThread::run() {
       if (!buffer.isNull()) {
         // bits() copies a buffer the UI still shows before it is written.
         canvas.set_target(reinterpret_cast<std::uint32_t*>(buffer.bits()));
+        if (!scene) scene.emplace();
         raster::draw_world(
-            canvas, scene,
+            canvas, *scene,
             raster::FrameRequest{request.width, request.height, request.scale, request.camera_depth,
                                  request.red, request.green, request.blue, request.dark},
             projected);
