@@ -99,6 +99,21 @@ std::vector<ContentTileRow> mods(int count, int revision) {
   return rows;
 }
 
+// The mods page in a window of its own, drawn once; null (and why on standard
+// error) when the markup does not load.
+std::unique_ptr<QQuickWindow> page_window(QQmlEngine& engine) {
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQmlComponent component(&engine);
+  component.setData(kPage, QUrl(QStringLiteral("bench.qml")));
+  std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+  if (!window) {
+    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return nullptr;
+  }
+  window->grabWindow();
+  return window;
+}
+
 // Publishing the rows (laid out for the window) up to the rendered frame.
 double first_frame(QQuickWindow& window, int count, int revision) {
   auto& bridge = ContentOverlayBridge::get();
@@ -259,15 +274,8 @@ bool ring_showing(QQuickItem* item) {
 // and its icons are shown.
 int page_child(const char* root, const char* cache, int count) {
   QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  QQmlComponent component(&engine);
-  component.setData(kPage, QUrl(QStringLiteral("bench.qml")));
-  std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-  if (!window) {
-    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-    return 1;
-  }
-  window->grabWindow();
+  auto window = page_window(engine);
+  if (!window) return 1;
   // As in the launcher: the memory a change leaves goes back once the window rests.
   ui::shell::release_memory_when_settled(*window);
   ui::services::Selection selection;
@@ -385,15 +393,8 @@ int main(int argc, char** argv) {
   if (page) return page_child(argv[2], argv[3], std::atoi(argv[4]));
   ContentOverlayBridge::get().set_kind(QStringLiteral("mods"));
   QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  QQmlComponent component(&engine);
-  component.setData(kPage, QUrl(QStringLiteral("bench.qml")));
-  std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-  if (!window) {
-    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-    return 1;
-  }
-  window->grabWindow();
+  auto window = page_window(engine);
+  if (!window) return 1;
 
   double many = 1e9, few = 1e9;
   for (int r = 0; r < kRounds; ++r) {

@@ -13,8 +13,8 @@ Item {
     property real column: 72
     property bool saves_style: false
     // The part of the list the page shows, in the list's coordinates; tiles
-    // exist only while they are within half a screen of it (-1: all at once),
-    // so a tile far away holds no picture and costs no memory.
+    // exist only while they are within a quarter screen of it (-1: all at
+    // once), so a tile far away holds no picture and costs no memory.
     property real view_top: 0
     property real view_height: -1
 

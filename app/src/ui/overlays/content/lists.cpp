@@ -1,7 +1,5 @@
 #include "ui/overlays/content/lists.hpp"
 
-#include <malloc.h>
-
 #include <QDateTime>
 
 #include <algorithm>
@@ -197,10 +195,6 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
       [load = std::move(load), ticket, grid_kind, window = svc.window, svc_copy = svc,
        weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token) {
         auto entries = load(svc_copy, id);
-        // Reading a big list parses every cache and file record on this thread;
-        // that memory is free again now, but stays with the process unless it
-        // is handed back.
-        ::malloc_trim(0);
         support::ui::post_result(
             window, ticket,
             on_overlay(weak, [grid_kind, entries = std::move(entries)](Overlay& o) mutable {

@@ -92,13 +92,16 @@ void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
   }
 }
 
-std::optional<std::string> cached_icon(const fs::path& cache_dir, const std::string& digest,
-                                       const ListModsOptions& options) {
+// The cached icon of `digest`: what `reference` makes of its file, or the file's
+// data URL when it is unset.
+std::optional<std::string> cached_icon(
+    const fs::path& cache_dir, const std::string& digest,
+    const std::function<std::string(const fs::path&)>& reference = {}) {
   const fs::path file = cache_dir / kIconCacheDir / (digest + ".png");
-  if (options.cached_icon) {
+  if (reference) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    return options.cached_icon(file);
+    return reference(file);
   }
   auto bytes = content::detail::read_whole_file(file);
   if (!bytes) return std::nullopt;
@@ -333,7 +336,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     const RemoteCacheEntry* remote = found == result.end() ? nullptr : &found->second;
     std::optional<std::string> local_icon;
     if (!remote || !remote->icon_url || remote->icon_url->empty()) {
-      local_icon = cached_icon(cache_dir, file.digest, options);
+      local_icon = cached_icon(cache_dir, file.digest, options.cached_icon);
     }
     for (auto& mod : file.records) {
       if (!mod.embedded) {
@@ -403,7 +406,7 @@ std::vector<std::string> first_mod_icons(const fs::path& instance_dir,
         if (mod.embedded) continue;
         std::optional<std::string> icon = remote_icon ? remote->icon_url : mod.icon;
         if (!icon) {
-          if (!local_icon) local_icon = cached_icon(cache_dir, *digest, ListModsOptions{});
+          if (!local_icon) local_icon = cached_icon(cache_dir, *digest);
           icon = *local_icon;
         }
         if (!icon) continue;
