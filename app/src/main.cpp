@@ -273,6 +273,7 @@ int main(int argc, char* argv[]) {
   ui::text::read_font_config_in_background();
 
   QGuiApplication app(argc, argv);
+  ui::shell::shorten_idle_pool_threads();
   QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
   // Matches the window to the desktop entry: the X11 class, the Wayland app id.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(single_instance::kApplicationId.data(),

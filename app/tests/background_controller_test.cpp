@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "testing/log_capture.hpp"
 #include "ui/components/background/gl.hpp"
 #include "ui/components/background/renderer_thread.hpp"
+#include "ui/components/background/sky.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "widget_gallery.hpp"
 
@@ -170,6 +172,14 @@ TEST_F(BackgroundControllerTest, TheFirstFrameHoldsWorldAndSkyAndOnlyOneIsInFlig
   EXPECT_EQ(bridge().world_frame().value<QImage>().size(), QSize(907, 575));
   EXPECT_EQ(bridge().sky_image().size(), QSize(907, 575));
   EXPECT_EQ(bridge().world_frame().value<QImage>().format(), QImage::Format_RGBA8888_Premultiplied);
+  // The sky keeps a byte per pixel and shows the very pixels it was drawn with.
+  const QImage shown_sky = bridge().sky_image();
+  EXPECT_EQ(shown_sky.depth(), 8);
+  const auto drawn_sky = ui::components::background::sky::draw(907, 575, 1.08f, bridge().dark());
+  const QImage words = shown_sky.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  ASSERT_EQ(words.bytesPerLine(), 907 * 4);
+  EXPECT_EQ(std::memcmp(words.constBits(), drawn_sky.pixels.data(), drawn_sky.pixels.size() * 4),
+            0);
   // The sky is drawn again only for another size, scale or brightness.
   const qint64 sky = bridge().sky_image().cacheKey();
   ASSERT_TRUE(c.request_frame());

@@ -1,12 +1,16 @@
 // Giving memory back once the window is still: the resident pages of mapped
 // font files go and come back with the same bytes, other files and a written
 // mapping keep theirs; a language switch, a content page and a list that
-// arrives lead to the release by themselves.
+// arrives lead to the release by themselves; the painter's pool threads go
+// soon after their last fill.
 
 #include <sys/mman.h>
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -132,6 +136,34 @@ TEST(MemoryRelease, AContentPageAndAListThatArrivesReleaseOnceTheWindowIsStill) 
     change();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ui::shell::settled_releases() > before; }, 30000));
   }
+}
+
+// The threads of Qt's shared pool, by the name Qt gives them.
+int pool_threads() {
+  int count = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    if (pelmo_testing::read_file(task.path() / "comm").starts_with("Thread (pooled)")) ++count;
+  }
+  return count;
+}
+
+TEST(MemoryRelease, ThePaintersPoolThreadsGoSoonAfterTheirLastFill) {
+  widget_gallery::app();
+  ui::shell::shorten_idle_pool_threads();
+  // A large antialiased outline, as an icon's mask is drawn: the painter
+  // spreads its spans over the pool.
+  QImage image(1200, 1200, QImage::Format_Alpha8);
+  image.fill(0);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath rings;
+    for (int r = 20; r < 600; r += 7) rings.addEllipse(QPointF(600, 600), r, r);
+    painter.strokePath(rings, QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  }
+  ASSERT_GT(pool_threads(), 0);
+  // The default wait is 30 s.
+  EXPECT_TRUE(QTest::qWaitFor([] { return pool_threads() == 0; }, 15000));
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ TEST_F(DesktopPortalTest, TheBackgroundFollowsTheDesktopFromLightToDarkInOneUpda
   const QColor ground = world.pixelColor(world.width() / 2, world.height() - 1);
   const QColor light_ground = light_world.pixelColor(world.width() / 2, world.height() - 1);
   EXPECT_LT(ground.red(), light_ground.red());
-  const QImage sky = bridge.sky_image();
+  const QImage sky = bridge.sky_image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   bool white_line = false;
   for (int y = 0; y < sky.height() && !white_line; ++y) {
     for (int x = 0; x < sky.width(); ++x) {

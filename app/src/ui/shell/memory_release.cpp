@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QQmlEngine>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +30,9 @@ namespace {
 // A few arenas keep the threads that allocate at once (hashing, icon decoding,
 // the render thread) from waiting on each other.
 constexpr int kHeapArenas = 4;
+
+// How long a thread of the shared pool waits for its next task.
+constexpr int kPoolThreadIdleMs = 1000;
 
 // Long enough that a fade, a page's slide and the texts' new layout have ended.
 constexpr int kQuietMs = 2000;
@@ -131,6 +135,10 @@ std::uint64_t settled_releases() {
 
 void limit_heap_arenas() {
   ::mallopt(M_ARENA_MAX, kHeapArenas);
+}
+
+void shorten_idle_pool_threads() {
+  QThreadPool::globalInstance()->setExpiryTimeout(kPoolThreadIdleMs);
 }
 
 void release_memory(bool font_files) {

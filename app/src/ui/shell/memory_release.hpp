@@ -26,6 +26,12 @@ std::uint64_t settled_releases();
 // before any thread starts.
 void limit_heap_arenas();
 
+// Qt's painter spreads a large fill (an icon's outline, a full-window
+// repaint) over the application's shared thread pool, whose threads then wait
+// half a minute for more, each holding its stack. A UI process lets them go a
+// second after their last fill; the next burst starts them again.
+void shorten_idle_pool_threads();
+
 // What the release does, at once: the heap's free memory back to the system
 // and, with `font_files`, the resident pages of every mapped font file.
 void release_memory(bool font_files);

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <system_error>
 #include <tuple>
 #include <vector>
@@ -20,13 +19,20 @@ namespace {
 
 constexpr std::string_view kTarget = "background";
 
-QImage to_qimage(const sky::Image& sky) {
-  QImage image(static_cast<int>(sky.width), static_cast<int>(sky.height),
-               QImage::Format_RGBA8888_Premultiplied);
+// The sky is one colour (black, or white when dark) at many strengths, so it
+// is kept as 8-bit strengths with a colour table from strength to colour: a
+// quarter of the memory of its RGBA words, and the same pixels when drawn.
+QImage to_qimage(const sky::Image& sky, bool dark) {
+  QImage image(static_cast<int>(sky.width), static_cast<int>(sky.height), QImage::Format_Indexed8);
   if (image.isNull()) return image;
+  const int grey = dark ? 255 : 0;
+  QList<QRgb> colours(256);
+  for (int a = 0; a < 256; ++a) colours[a] = qRgba(grey, grey, grey, a);
+  image.setColorTable(colours);
   for (std::uint32_t y = 0; y < sky.height; ++y) {
-    std::memcpy(image.scanLine(static_cast<int>(y)), sky.pixels.data() + std::size_t{y} * sky.width,
-                std::size_t{sky.width} * 4);
+    const std::uint32_t* words = sky.pixels.data() + std::size_t{y} * sky.width;
+    uchar* line = image.scanLine(static_cast<int>(y));
+    for (std::uint32_t x = 0; x < sky.width; ++x) line[x] = static_cast<uchar>(words[x] >> 24);
   }
   return image;
 }
@@ -121,7 +127,8 @@ void RendererThread::run() {
                         static_cast<long>(std::floor(request.sky_scale * 1000.0)), request.dark);
     if (sky_key != key) {
       logging::debug(kTarget, "sky redrawn at {}x{}", request.width, request.height);
-      sky = to_qimage(sky::draw(request.width, request.height, request.sky_scale, request.dark));
+      sky = to_qimage(sky::draw(request.width, request.height, request.sky_scale, request.dark),
+                      request.dark);
       sky_key = key;
     }
     deliver_(std::move(world), std::move(sky));
