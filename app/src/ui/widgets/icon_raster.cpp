@@ -52,18 +52,22 @@ struct MaskKey {
   }
 };
 
-// A path painted into a fresh coverage image.
+// A path painted into a fresh coverage image. An image that was painted on
+// keeps the painter's engine (its rasteriser's and stroker's buffers) for as
+// long as it lives; the mask, kept for good, is a copy without it.
 QImage coverage(const QPainterPath& path, QSize pixels, const QPen* pen) {
   QImage image(pixels, QImage::Format_Alpha8);
   image.fill(0);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (pen != nullptr) {
-    painter.strokePath(path, *pen);
-  } else {
-    painter.fillPath(path, Qt::black);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (pen != nullptr) {
+      painter.strokePath(path, *pen);
+    } else {
+      painter.fillPath(path, Qt::black);
+    }
   }
-  return image;
+  return image.copy();
 }
 
 std::shared_ptr<const IconMask> draw_mask(const MaskKey& key) {
