@@ -8,6 +8,8 @@
 #include <QUrl>
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
@@ -402,6 +404,16 @@ TEST(InstanceMatch, NameVersionAndLoader) {
   EXPECT_EQ(names(" \u3000 ", true), "Alpha;Beta;Gamma;my world 1.20;ΟΔΥΣΣΕΥΣ;");
   // The capital sigma at a word's end lower-cases to the final sigma.
   EXPECT_EQ(ui::views::game::lower_full("ΟΔΥΣΣΕΥΣ"), "οδυσσευς");
+  // ASCII text and ASCII space are prepared as the Unicode tables would.
+  for (const auto& [typed, prepared] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"\t\n\v\f\r My World 1.20 \r\n", "my world 1.20"},
+           {"  ", ""},
+           {"[Forge]_Pack-Z@", "[forge]_pack-z@"},
+           {"\x1f X \x1f", "\x1f x \x1f"},
+           {"\u00a0Alpha\u2003", "alpha"},
+           {" \u00c9T\u00c9 ", "\u00e9t\u00e9"}}) {
+    EXPECT_EQ(ui::views::game::prepare_query(typed), prepared) << typed;
+  }
   EXPECT_EQ(names("σευς"), "ΟΔΥΣΣΕΥΣ;");
   EXPECT_EQ(names("σευσ"), "");
   // Only the candidates are lower-cased: an unprepared query keeps its capitals.
