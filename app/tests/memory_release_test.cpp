@@ -151,17 +151,20 @@ TEST(MemoryRelease, ThePaintersPoolThreadsGoSoonAfterTheirLastFill) {
   widget_gallery::app();
   ui::shell::shorten_idle_pool_threads();
   // A large antialiased outline, as an icon's mask is drawn: the painter
-  // spreads its spans over the pool.
-  QImage image(1200, 1200, QImage::Format_Alpha8);
-  image.fill(0);
-  {
+  // spreads its spans over the pool (drawn again on a machine so busy that
+  // the threads were gone before they were counted).
+  QPainterPath rings;
+  for (int r = 20; r < 600; r += 7) rings.addEllipse(QPointF(600, 600), r, r);
+  bool pooled = false;
+  for (int attempt = 0; attempt < 10 && !pooled; ++attempt) {
+    QImage image(1200, 1200, QImage::Format_Alpha8);
+    image.fill(0);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath rings;
-    for (int r = 20; r < 600; r += 7) rings.addEllipse(QPointF(600, 600), r, r);
     painter.strokePath(rings, QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    pooled = pool_threads() > 0;
   }
-  ASSERT_GT(pool_threads(), 0);
+  ASSERT_TRUE(pooled);
   // The default wait is 30 s.
   EXPECT_TRUE(QTest::qWaitFor([] { return pool_threads() == 0; }, 15000));
 }
