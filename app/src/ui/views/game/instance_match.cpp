@@ -6,34 +6,23 @@
 
 #include <algorithm>
 
+#include "shared/text.hpp"
+
 namespace ui::views::game {
 
 namespace {
 
+// Most names and queries are ASCII: for them the root locale's full
+// lower-casing is A-Z to a-z, and Unicode's white space is ASCII's own, so
+// they never need the Unicode tables.
 bool is_ascii(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// The white space of the Unicode tables that ASCII holds: tab to carriage
-// return, and the space.
-bool is_ascii_space(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// For ASCII text the full lower-casing of the root locale is A-Z to a-z;
-// most names and queries are ASCII and never need the Unicode tables.
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
 }
 
 }  // namespace
 
 std::string lower_full(std::string_view utf8) {
-  if (is_ascii(utf8)) return ascii_lower(utf8);
+  if (is_ascii(utf8)) return shared::text::ascii_lower(utf8);
   auto text = icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
   text.toLower(icu::Locale::getRoot());
@@ -43,11 +32,7 @@ std::string lower_full(std::string_view utf8) {
 }
 
 std::string prepare_query(std::string_view typed) {
-  if (is_ascii(typed)) {
-    while (!typed.empty() && is_ascii_space(typed.front())) typed.remove_prefix(1);
-    while (!typed.empty() && is_ascii_space(typed.back())) typed.remove_suffix(1);
-    return ascii_lower(typed);
-  }
+  if (is_ascii(typed)) return shared::text::ascii_lower(shared::text::trim(typed));
   auto text = icu::UnicodeString::fromUTF8(
       icu::StringPiece(typed.data(), static_cast<std::int32_t>(typed.size())));
   std::int32_t start = 0;
