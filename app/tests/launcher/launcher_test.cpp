@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "launcher_process.hpp"
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/wait.hpp"
@@ -36,53 +37,7 @@ namespace {
 
 constexpr const char* kTitle = "Pelmo Launcher";
 
-// One run of the launcher binary, with its standard error in a file.
-class Launcher {
- public:
-  Launcher(const fs::path& stderr_file, const fs::path& cwd, std::vector<std::string> args = {},
-           const fs::path& binary = PELMO_LAUNCHER_BINARY) {
-    std::vector<std::string> argv{binary.string()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(fd, STDERR_FILENO);
-      if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-      std::vector<char*> raw;
-      for (auto& a : argv) raw.push_back(a.data());
-      raw.push_back(nullptr);
-      ::execv(raw[0], raw.data());
-      ::_exit(127);
-    }
-  }
-  ~Launcher() {
-    if (!status_ && pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  void send(int signal) { ::kill(pid_, signal); }
-  pid_t pid() const { return pid_; }
-
-  // The exit status, or nothing when it is still running after `limit`.
-  std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!status_ && std::chrono::steady_clock::now() < end) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      } else {
-        std::this_thread::sleep_for(50ms);
-      }
-    }
-    return status_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
+using launcher_process::Launcher;
 
 bool window_listed() {
   return pelmo_testing::run_command("wmctrl -l 2>/dev/null").out.find(kTitle) != std::string::npos;

@@ -3,11 +3,12 @@ import Pelmo
 
 // The place of one wizard step: made only while the wizard shows that step.
 // The step's file is named, not declared, so that the markup of a step not on
-// show is not even read before the wizard reaches it; the step the wizard
-// opens on is made after the window's first frame, while the card is still
-// transparent. The wizard asks for that step while the window is being made,
-// before the view's entrance has begun, so the slot waits for the frame
-// itself; a window that is not the program's main window has none to wait for.
+// show is not even read before the wizard reaches it. The step is made at
+// once, with the rest of the wizard, so the first frame that shows the wizard
+// shows its step too; and it is given its wizard as it is made, every time
+// it is made: a Loader drops the properties it was handed once when it starts
+// a load over, and a step without its wizard stands invisible and one button
+// wide.
 Loader {
     id: root
 
@@ -16,10 +17,17 @@ Loader {
     required property string file
 
     width: parent ? parent.width : 0
-    readonly property bool window_shown: typeof MainWindow === "undefined" || MainWindow === null
-        || MainWindow.first_frame_shown
 
-    asynchronous: root.wizard.phase !== "shown"
-    active: root.wizard.current_step === root.step && root.window_shown
-    Component.onCompleted: setSource(root.file, { wizard: root.wizard })
+    active: root.wizard.current_step === root.step
+    onActiveChanged: root.make()
+    Component.onCompleted: root.make()
+
+    function make() {
+        if (root.active) {
+            if (root.item === null)
+                root.setSource(root.file, { wizard: root.wizard })
+        }
+        else
+            root.source = ""
+    }
 }

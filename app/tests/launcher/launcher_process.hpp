@@ -1,0 +1,80 @@
+#pragma once
+// One run of the launcher binary as a child process, with its standard error
+// in a file; killed at the end of the test when it is still running.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace launcher_process {
+
+class Launcher {
+ public:
+  // `env` holds variables to set (a value) or to remove (none) in the child.
+  Launcher(const std::filesystem::path& stderr_file, const std::filesystem::path& cwd,
+           std::vector<std::string> args = {},
+           const std::filesystem::path& binary = PELMO_LAUNCHER_BINARY,
+           std::vector<std::pair<std::string, std::optional<std::string>>> env = {}) {
+    std::vector<std::string> argv{binary.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(fd, STDERR_FILENO);
+      if (::chdir(cwd.c_str()) != 0) ::_exit(126);
+      for (const auto& [name, value] : env) {
+        if (value) {
+          ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+          ::unsetenv(name.c_str());
+        }
+      }
+      std::vector<char*> raw;
+      for (auto& a : argv) raw.push_back(a.data());
+      raw.push_back(nullptr);
+      ::execv(raw[0], raw.data());
+      ::_exit(127);
+    }
+  }
+  ~Launcher() {
+    if (!status_ && pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Launcher(const Launcher&) = delete;
+  Launcher& operator=(const Launcher&) = delete;
+
+  void send(int signal) { ::kill(pid_, signal); }
+  pid_t pid() const { return pid_; }
+
+  // The exit status, or nothing when it is still running after `limit`.
+  std::optional<int> wait(std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!status_ && std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }
+    return status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+}  // namespace launcher_process
