@@ -1,0 +1,101 @@
+#pragma once
+// A program's window as its user meets it, read from outside the program: the
+// accessibility tree that a screen reader reads on the session's
+// accessibility bus, and the X server's pixels.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sdbus {
+class IConnection;
+}
+
+namespace pelmo_testing::screen {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool inside(const Rect& outer) const {
+    return x >= outer.x && y >= outer.y && x + w <= outer.x + outer.w && y + h <= outer.y + outer.h;
+  }
+  int centre_x() const { return x + w / 2; }
+  int centre_y() const { return y + h / 2; }
+};
+
+// One node of the tree.
+struct Node {
+  std::string bus;
+  std::string path;
+  std::string role;
+  std::string name;
+  Rect extents;  // on the screen
+  bool showing = false;
+  int parent = -1;  // index into the same snapshot
+};
+
+// The accessibility tree of the programs on the session bus.
+class ScreenReader {
+ public:
+  // Turns the desktop's accessibility on, as a screen reader does: programs
+  // that start from now on expose their trees.
+  ScreenReader();
+  ~ScreenReader();
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+
+  // The windows of the application called `application` and everything in
+  // them, in the tree's order; empty while it has not registered or while its
+  // tree changed under the walk.
+  std::vector<Node> snapshot(const std::string& application);
+  // The path of the node a pointer at this point of the screen would meet in `window`.
+  std::optional<std::string> at_point(const Node& window, int x, int y);
+
+ private:
+  void walk(const std::string& bus, const std::string& path, int parent, std::vector<Node>& out);
+
+  std::unique_ptr<sdbus::IConnection> session_;
+  std::unique_ptr<sdbus::IConnection> a11y_;
+};
+
+// The first node of role "frame" (the window), or nothing.
+const Node* window_node(const std::vector<Node>& nodes);
+// Whether the pointer at the centre of `nodes[index]` meets it or a part of it.
+bool uncovered(ScreenReader& reader, const std::vector<Node>& nodes, int index);
+
+// Pixels as the X server holds them, 0xAARRGGBB.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
+
+// The X connection of $DISPLAY, kept for repeated grabs.
+class XScreen {
+ public:
+  XScreen();
+  ~XScreen();
+  XScreen(const XScreen&) = delete;
+  XScreen& operator=(const XScreen&) = delete;
+
+  // The whole screen, or the window `window` (its own coordinates); empty on failure.
+  Picture grab(std::uint32_t window = 0);
+  // The top-level window that process `pid` shows, from the window manager's list.
+  std::optional<std::uint32_t> window_of(pid_t pid);
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> x_;
+};
+
+// Whether something is drawn in `area`: enough pixels stand apart from the
+// area's most common colour, as the strokes of a text do from its ground.
+bool drawn_in(const Picture& picture, const Rect& area);
+
+}  // namespace pelmo_testing::screen
