@@ -1,15 +1,25 @@
-// The launcher binary as the desktop starts it, offscreen, from an empty home
-// and on a private session bus of its own:
-// - start to first rendered frame against quick_rectangle, the smallest Qt
-//   Quick program (one window, one rectangle);
+// The launcher binary as the desktop starts it, from an empty home and on a
+// private session bus of its own:
+// - start to the first complete view, what the player waits for: the first
+//   frame in which every text of the view is drawn (the wizard's first step
+//   with its language grid; the game view with five instances), against
+//   quick_texts, a Qt Quick program that loads the same face and draws as many
+//   texts, on an X display;
+// - start to first rendered frame (offscreen) against quick_rectangle, the
+//   smallest Qt Quick program (one window, one rectangle);
 // - a later copy handing its launch over to the running one, start to exit,
 //   against dbus-send making the same ExecuteCallback call.
 // Prints the best times and the ratios.
 //
-// The first frame is seen from outside, without a hook in the program: Qt's
+// Frames are seen from outside, without a hook in the program: Qt's
 // own render-loop timing category ("qt.scenegraph.time.renderloop", switched
 // on through QT_LOGGING_RULES) writes one line to standard error each time a
 // frame has been rendered and swapped. Both programs are timed by that line.
+// A view counts as complete at the first such frame after which the X server's
+// picture of the window shows something drawn where each of the view's texts
+// stands once it rests; where they stand, and how many texts the view has, is
+// read once before the timed runs from the accessibility tree that a screen
+// reader reads (the timed runs go without it).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +27,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,10 +35,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "instance/config.hpp"
 #include "single_instance/single_instance.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/screen.hpp"
+#include "x_display.hpp"
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -99,6 +114,27 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   Clock::time_point started() const { return started_; }
+  pid_t pid() const { return pid_; }
+
+  // When the last of the frame lines that arrived within `patience` came;
+  // nothing when none did.
+  std::optional<Clock::time_point> frames(std::chrono::milliseconds patience) {
+    std::optional<Clock::time_point> last;
+    for (int wait = static_cast<int>(patience.count());; wait = 0) {
+      pollfd p{out_, POLLIN, 0};
+      if (::poll(&p, 1, wait) <= 0) return last;
+      char chunk[4096];
+      const ssize_t n = ::read(out_, chunk, sizeof chunk);
+      if (n <= 0) return last;
+      const std::size_t before = seen_.size();
+      seen_.append(chunk, static_cast<std::size_t>(n));
+      if (seen_.find(kFrameLine, before > kFrameLine.size() ? before - kFrameLine.size() : 0) !=
+          std::string::npos) {
+        last = Clock::now();
+      }
+      if (seen_.size() > (1u << 20)) seen_.erase(0, seen_.size() - kFrameLine.size());
+    }
+  }
 
   // When the first line containing `text` arrived; nothing on end of output or timeout.
   std::optional<Clock::time_point> wait_for_line(std::string_view text) {
@@ -174,15 +210,21 @@ class PrivateBus {
                 Child::Capture::StandardOutput) {
     const std::string address = daemon_.first_line();
     if (address.empty()) fail("dbus-daemon gave no address");
+    if (const char* outer = std::getenv("DBUS_SESSION_BUS_ADDRESS")) outer_ = outer;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
   }
   ~PrivateBus() {
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (outer_) {
+      ::setenv("DBUS_SESSION_BUS_ADDRESS", outer_->c_str(), 1);
+    } else {
+      ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
     daemon_.stop();
   }
 
  private:
   Child daemon_;
+  std::optional<std::string> outer_;
 };
 
 // Start of `program` to its first rendered frame; the program is then stopped.
@@ -204,13 +246,177 @@ double handover(std::vector<std::string> argv) {
   return seconds(child.run_time());
 }
 
+// --- the first complete view ---------------------------------------------------
+
+using pelmo_testing::screen::Node;
+using pelmo_testing::screen::Rect;
+
+// A first view: the texts it shows once complete, and the home it starts from.
+struct Scene {
+  const char* name;
+  std::vector<std::string> texts;
+  void (*prepare)(const pelmo_testing::TempHome&);
+};
+
+void empty_home(const pelmo_testing::TempHome&) {}
+
+// Set up, with five instances: the game view comes first.
+void home_with_five_instances(const pelmo_testing::TempHome& home) {
+  const std::filesystem::path launcher_dir = home.data_home() / "pelmo";
+  pelmo_testing::write_file(launcher_dir / "config.toml",
+                            "setup_completed = true\nauto_update = false\n");
+  for (int i = 1; i <= 5; ++i) {
+    instance::InstanceConfig config;
+    config.name = "Instance " + std::to_string(i);
+    config.runtime.minecraft = "1.21";
+    const auto text = instance::format_config(config);
+    if (!text) fail("cannot write an instance");
+    pelmo_testing::write_file(
+        launcher_dir / "instances" / ("i" + std::to_string(i)) / "instance.toml", *text);
+  }
+}
+
+// Where a program's view shows each of its texts once it rests (relative to
+// its window), and how many texts it shows in all.
+struct Layout {
+  std::vector<Rect> areas;
+  int texts = 0;
+};
+
+const Node* named(const std::vector<Node>& nodes, const std::string& name) {
+  for (const Node& n : nodes) {
+    if (n.name == name && n.showing && n.extents.w > 0 && n.extents.h > 0) return &n;
+  }
+  return nullptr;
+}
+
+Layout calibrate(pelmo_testing::screen::ScreenReader& reader, std::vector<std::string> argv,
+                 const std::string& application, const std::vector<std::string>& texts) {
+  Child child(std::move(argv), Child::Capture::Nothing);
+  const auto all_shown = [&](const std::vector<Node>& nodes) {
+    return std::ranges::all_of(texts,
+                               [&](const std::string& t) { return named(nodes, t) != nullptr; });
+  };
+  const auto end = Clock::now() + kLimit;
+  while (!all_shown(reader.snapshot(application))) {
+    if (Clock::now() > end) fail(application + " never showed its view's texts");
+    std::this_thread::sleep_for(100ms);
+  }
+  std::this_thread::sleep_for(2s);  // the entrance has ended
+  const std::vector<Node> nodes = reader.snapshot(application);
+  const Node* window = pelmo_testing::screen::window_node(nodes);
+  if (window == nullptr || !all_shown(nodes)) fail(application + "'s view changed as it rested");
+  Layout layout;
+  for (const std::string& t : texts) {
+    Rect r = named(nodes, t)->extents;
+    r.x -= window->extents.x;
+    r.y -= window->extents.y;
+    layout.areas.push_back(r);
+  }
+  for (const Node& n : nodes) {
+    layout.texts +=
+        n.role == "label" && !n.name.empty() && n.showing && n.extents.inside(window->extents);
+  }
+  child.stop();
+  return layout;
+}
+
+// Start to the first frame after which every area of `layout` is drawn.
+double complete_view(std::vector<std::string> argv, const Layout& layout,
+                     pelmo_testing::screen::XScreen& x) {
+  Child child(std::move(argv), Child::Capture::StandardError);
+  std::optional<Clock::time_point> last_frame;
+  std::optional<std::uint32_t> window;
+  bool fresh = false;
+  const auto end = Clock::now() + kLimit;
+  while (Clock::now() < end) {
+    if (const auto frame = child.frames(10ms)) {
+      last_frame = frame;
+      fresh = true;
+    }
+    if (!last_frame) continue;
+    if (!window) window = x.window_of(child.pid());
+    // After each frame, and for a while after the last one: the X server may
+    // not have shown a frame yet when its line arrives.
+    if (!window || (!fresh && Clock::now() - *last_frame > 250ms)) continue;
+    fresh = false;
+    const pelmo_testing::screen::Picture picture = x.grab(*window);
+    if (std::ranges::all_of(layout.areas, [&](const Rect& r) {
+          return pelmo_testing::screen::drawn_in(picture, r);
+        })) {
+      const double took = seconds(*last_frame - child.started());
+      child.stop();
+      return took;
+    }
+  }
+  fail("no complete view within the limit:\n" + child.output());
+}
+
+struct ViewFigures {
+  double launcher = 1e9, reference = 1e9;
+  int texts = 0;
+};
+
+ViewFigures time_first_view(const Scene& scene) {
+  ViewFigures figures;
+  Layout launcher, reference;
+  {
+    pelmo_testing::screen::ScreenReader reader;
+    {
+      pelmo_testing::TempHome home;
+      scene.prepare(home);
+      launcher = calibrate(reader, {PELMO_LAUNCHER_BINARY}, "pelmo-launcher", scene.texts);
+    }
+    figures.texts = launcher.texts;
+    std::vector<std::string> names;
+    for (int i = 0; i < launcher.texts; ++i) names.push_back("text " + std::to_string(i));
+    const std::string count = std::to_string(launcher.texts);
+    {
+      pelmo_testing::TempHome home;
+      reference = calibrate(reader, {QUICK_TEXTS_BINARY, count}, "quick_texts", names);
+    }
+    reader.set_enabled(false);  // the timed runs go as most desktops start programs
+  }
+  pelmo_testing::screen::XScreen x;
+  const std::string count = std::to_string(launcher.texts);
+  for (int round = 0; round < kRounds; ++round) {
+    pelmo_testing::TempHome home;
+    scene.prepare(home);
+    if (::chdir(home.home().c_str()) != 0) fail("no home directory");
+    figures.reference =
+        std::min(figures.reference, complete_view({QUICK_TEXTS_BINARY, count}, reference, x));
+    figures.launcher =
+        std::min(figures.launcher, complete_view({PELMO_LAUNCHER_BINARY}, launcher, x));
+    if (::chdir("/") != 0) fail("chdir / failed");
+  }
+  return figures;
+}
+
+constexpr double kCompleteViewTarget = 3.0;
+
 }  // namespace
 
-int main() {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+int main(int argc, char** argv) {
+  if (!run_on_an_x_display(argc, argv, PELMO_WITH_X_SERVER)) return 1;
   ::setenv("QT_QUICK_BACKEND", "software", 1);
   ::setenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true", 1);
   ::setenv("QT_FORCE_STDERR_LOGGING", "1", 1);  // never to the journal
+
+  // The first complete views, in the window on the X display.
+  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  const std::array<Scene, 2> scenes = {
+      Scene{"wizard, first step",
+            {"Welcome", "Welcome to the first-run setup wizard!", "English", "简体中文", "繁體中文",
+             "日本語", "한국어", "Deutsch", "Français", "Español", "Português (Brasil)", "Русский",
+             "Let's get started!"},
+            empty_home},
+      Scene{"game view, five instances",
+            {"Instance 1", "Instance 2", "Instance 3", "Instance 4", "Instance 5", "New instance"},
+            home_with_five_instances}};
+  std::vector<ViewFigures> views;
+  for (const Scene& scene : scenes) views.push_back(time_first_view(scene));
+
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   const std::string name = single_instance::well_known_name();
   const std::string path = single_instance::object_path();
@@ -243,6 +449,14 @@ int main() {
     if (::chdir("/") != 0) fail("chdir / failed");
   }
 
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    const ViewFigures& v = views[i];
+    std::printf(
+        "first complete view, %s: launcher %.1f ms, %d-text Qt Quick program %.1f ms, ratio %.2f "
+        "(target <= %.1f)\n",
+        scenes[i].name, v.launcher * 1e3, v.texts, v.reference * 1e3, v.launcher / v.reference,
+        kCompleteViewTarget);
+  }
   std::printf("first frame: launcher %.1f ms, one-rectangle Qt Quick program %.1f ms, ratio %.2f\n",
               launcher_frame * 1e3, reference_frame * 1e3, launcher_frame / reference_frame);
   std::printf("hand-over, start to exit: later copy %.1f ms, dbus-send %.1f ms, ratio %.2f\n",

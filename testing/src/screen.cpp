@@ -45,6 +45,13 @@ ScreenReader::ScreenReader() {
 
 ScreenReader::~ScreenReader() = default;
 
+void ScreenReader::set_enabled(bool enabled) {
+  sdbus::createProxy(*session_, "org.a11y.Bus", "/org/a11y/bus")
+      ->setProperty("IsEnabled")
+      .onInterface("org.a11y.Status")
+      .toValue(enabled);
+}
+
 std::vector<Node> ScreenReader::snapshot(const std::string& application) {
   std::vector<Node> nodes;
   try {
@@ -183,7 +190,7 @@ std::optional<std::uint32_t> XScreen::window_of(pid_t pid) {
   const auto atom = [this](const char* name) {
     xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
         x_->c, xcb_intern_atom(x_->c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r != nullptr ? r->atom : XCB_ATOM_NONE;
+    const xcb_atom_t a = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(r);
     return a;
   };

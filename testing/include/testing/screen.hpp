@@ -47,6 +47,9 @@ class ScreenReader {
   ScreenReader(const ScreenReader&) = delete;
   ScreenReader& operator=(const ScreenReader&) = delete;
 
+  // Accessibility on or off for the programs that start from now on.
+  void set_enabled(bool enabled);
+
   // The windows of the application called `application` and everything in
   // them, in the tree's order; empty while it has not registered or while its
   // tree changed under the walk.
