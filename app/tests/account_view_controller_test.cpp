@@ -173,9 +173,9 @@ class AccountViewTest : public ::testing::Test {
   ui::SharedConfig config_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
   std::unique_ptr<av::AccountViewController> controller_;
   QAbstractItemModelTester cells_tester_{bridge().activity_cells_model(),
-                                         QAbstractItemModelTester::FailureReportingMode::Warning};
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
   QAbstractItemModelTester capes_tester_{bridge().capes_model(),
-                                         QAbstractItemModelTester::FailureReportingMode::Warning};
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(AccountViewTest, EveryCallbackHasAHandler) {

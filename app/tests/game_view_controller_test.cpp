@@ -264,7 +264,7 @@ class GameViewControllerTest : public ::testing::Test {
   QObject window_;
   ui::SharedConfig config_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
   QAbstractItemModelTester tester_{GameViewBridge::get().instances_model(),
-                                   QAbstractItemModelTester::FailureReportingMode::Warning};
+                                   QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(GameViewControllerTest, AnEmptyDirectoryListsNothingAndSavesNoSelection) {
