@@ -119,22 +119,10 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStarts) {
   ASSERT_TRUE(fs::is_regular_file(metainfo));
   EXPECT_FALSE(fs::exists(prefix / "bin/update-policy")) << "only the portable archive has one";
 
-  // Debian 12's validator predates the SingleMainWindow key (desktop entry
-  // format 1.5); everything else must pass it.
-  auto validated = pelmo_testing::run_command("desktop-file-validate " + quoted(entry) + " 2>&1");
-  std::string complaints;
-  for (std::size_t at = 0; at < validated.out.size();) {
-    const auto end = validated.out.find('\n', at);
-    const std::string line = validated.out.substr(at, end - at);
-    if (!line.empty() && line.find("\"SingleMainWindow\"") == std::string::npos) {
-      complaints += line + "\n";
-    }
-    at = end == std::string::npos ? validated.out.size() : end + 1;
-  }
-  EXPECT_EQ(complaints, "");
+  // The validators of the supported system, as they are: not even a warning.
+  EXPECT_EQ(must_run("desktop-file-validate " + quoted(entry)), "");
   const std::string text = pelmo_testing::read_file(entry);
-  for (const char* line :
-       {"Exec=pelmo-launcher\n", "Categories=Game;\n", "SingleMainWindow=true\n"}) {
+  for (const char* line : {"Exec=pelmo-launcher\n", "Categories=Game;\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   EXPECT_NE(text.find(std::string("Icon=") + kAppId + "\n"), std::string::npos);
