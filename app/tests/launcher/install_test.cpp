@@ -163,14 +163,25 @@ TEST_F(InstalledProgram, ThePortableArchiveUpdatesItself) {
     if (entry.path().string().ends_with(".tar.gz")) archive = entry.path();
   }
   ASSERT_TRUE(archive);
+  EXPECT_EQ(archive->filename(), "pelmo-launcher-" PELMO_VERSION "-linux-x86_64.tar.gz");
+  const std::string folder = "pelmo-launcher-" PELMO_VERSION;
+  const std::string listing = must_run("tar -tzf " + quoted(*archive));
+  for (std::size_t at = 0; at < listing.size();) {
+    const auto end = listing.find('\n', at);
+    const std::string name = listing.substr(at, end - at);
+    EXPECT_TRUE(name.starts_with(folder + "/")) << name;
+    at = end == std::string::npos ? listing.size() : end + 1;
+  }
   const fs::path unpacked = home_.root() / "portable";
   fs::create_directories(unpacked);
   must_run("tar -xzf " + quoted(*archive) + " -C " + quoted(unpacked));
-  // Flat, as the self-update unpacks it: the program and its policy at the top.
-  EXPECT_TRUE(fs::is_regular_file(unpacked / "pelmo-launcher"));
-  EXPECT_EQ(pelmo_testing::read_file(unpacked / "update-policy"), "portable\n");
+  const fs::path copy = unpacked / folder;
+  for (const char* name : {"pelmo-launcher", "README.md", "NOTICE"}) {
+    EXPECT_TRUE(fs::is_regular_file(copy / name)) << name;
+  }
+  EXPECT_EQ(pelmo_testing::read_file(copy / "update-policy"), "portable\n");
 
-  run_to_window(unpacked / "pelmo-launcher");
+  run_to_window({(copy / "pelmo-launcher").string()});
   EXPECT_NE(log().find("install form: portable"), std::string::npos) << log();
 }
 
