@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "testing/fixtures.hpp"
 #include "testing/wait.hpp"
@@ -37,15 +38,19 @@ std::string must_run(const std::string& command) {
   return result.out;
 }
 
-// One run of an installed program; killed when the test ends early.
+// One run of an installed program (argv[0], or the last of the commands that
+// exec one another to it); killed when the test ends early.
 class Program {
  public:
-  Program(const fs::path& binary, const fs::path& stderr_file) {
+  Program(std::vector<std::string> argv, const fs::path& stderr_file) {
     pid_ = ::fork();
     if (pid_ == 0) {
       int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(fd, STDERR_FILENO);
-      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      std::vector<char*> raw;
+      for (auto& arg : argv) raw.push_back(arg.data());
+      raw.push_back(nullptr);
+      ::execvp(raw[0], raw.data());
       ::_exit(127);
     }
   }
@@ -55,6 +60,7 @@ class Program {
       ::waitpid(pid_, nullptr, 0);
     }
   }
+  pid_t pid() const { return pid_; }
   void terminate() { ::kill(pid_, SIGTERM); }
   std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
     pelmo_testing::wait_until(
@@ -84,6 +90,39 @@ std::string wait_for_window() {
   return {};
 }
 
+// The window shows its icon once its first frame is drawn: by then the
+// renderer and everything it loads are in place.
+bool wait_for_first_frame(const std::string& window) {
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < end) {
+    auto icon = pelmo_testing::run_command("xprop -len 8 -id " + window + " _NET_WM_ICON 2>&1");
+    if (icon.status == 0 && icon.out.find("not found") == std::string::npos) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+// The command that runs `binary` with the build and source trees out of sight:
+// an empty folder over each, in a mount namespace of its own (a user namespace
+// mapped to root can mount; a second one gives the program its own user back).
+std::vector<std::string> without_the_trees(const fs::path& binary) {
+  return {"unshare",
+          "--user",
+          "--map-root-user",
+          "--mount",
+          "--",
+          "sh",
+          "-c",
+          "mount -t tmpfs -o size=64k tmpfs \"$1\" && mount -t tmpfs -o size=64k tmpfs \"$2\" && "
+          "exec unshare --map-user=\"$3\" --map-group=\"$4\" -- \"$5\"",
+          "sh",
+          PELMO_BUILD_DIR,
+          PELMO_SOURCE_DIR,
+          std::to_string(::getuid()),
+          std::to_string(::getgid()),
+          binary.string()};
+}
+
 class InstalledProgram : public ::testing::Test {
  protected:
   fs::path log_file() const { return home_.data_home() / "pelmo/logs/pelmo-launcher.log"; }
@@ -91,23 +130,33 @@ class InstalledProgram : public ::testing::Test {
     return fs::exists(log_file()) ? pelmo_testing::read_file(log_file()) : std::string();
   }
 
-  // Starts `binary` to its window, checks the window's class, and ends it as
-  // the session would.
-  std::string run_to_window(const fs::path& binary) {
-    Program program(binary, home_.root() / "program.err");
+  // Starts the program to its first frame, keeps what it has mapped by then
+  // in `maps` when asked, checks the window's class, and ends it as the
+  // session would.
+  std::string run_to_window(std::vector<std::string> argv,
+                            const std::optional<fs::path>& maps = std::nullopt) {
+    Program program(std::move(argv), home_.root() / "program.err");
     const std::string window = wait_for_window();
     EXPECT_FALSE(window.empty()) << pelmo_testing::read_file(home_.root() / "program.err");
     std::string wm_class;
-    if (!window.empty()) wm_class = must_run("xprop -id " + window + " WM_CLASS");
+    if (!window.empty()) {
+      wm_class = must_run("xprop -id " + window + " WM_CLASS");
+      if (maps) {
+        EXPECT_TRUE(wait_for_first_frame(window));
+        // Read, not copied: the kernel gives the file no size.
+        pelmo_testing::write_file(
+            *maps, pelmo_testing::read_file("/proc/" + std::to_string(program.pid()) + "/maps"));
+      }
+    }
     program.terminate();
-    EXPECT_EQ(program.wait(), 0);
+    EXPECT_EQ(program.wait(), 0) << pelmo_testing::read_file(home_.root() / "program.err");
     return wm_class;
   }
 
   pelmo_testing::TempHome home_;
 };
 
-TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStarts) {
+TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStartsOnItsOwn) {
   const fs::path destdir = home_.root() / "destdir";
   must_run("DESTDIR=" + quoted(destdir) + " " PELMO_CMAKE " --install " + quoted(PELMO_BUILD_DIR) +
            " --prefix /usr --strip");
@@ -119,22 +168,10 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStarts) {
   ASSERT_TRUE(fs::is_regular_file(metainfo));
   EXPECT_FALSE(fs::exists(prefix / "bin/update-policy")) << "only the portable archive has one";
 
-  // Debian 12's validator predates the SingleMainWindow key (desktop entry
-  // format 1.5); everything else must pass it.
-  auto validated = pelmo_testing::run_command("desktop-file-validate " + quoted(entry) + " 2>&1");
-  std::string complaints;
-  for (std::size_t at = 0; at < validated.out.size();) {
-    const auto end = validated.out.find('\n', at);
-    const std::string line = validated.out.substr(at, end - at);
-    if (!line.empty() && line.find("\"SingleMainWindow\"") == std::string::npos) {
-      complaints += line + "\n";
-    }
-    at = end == std::string::npos ? validated.out.size() : end + 1;
-  }
-  EXPECT_EQ(complaints, "");
+  // The validators of the supported system, as they are: not even a warning.
+  EXPECT_EQ(must_run("desktop-file-validate " + quoted(entry)), "");
   const std::string text = pelmo_testing::read_file(entry);
-  for (const char* line :
-       {"Exec=pelmo-launcher\n", "Categories=Game;\n", "SingleMainWindow=true\n"}) {
+  for (const char* line : {"Exec=pelmo-launcher\n", "Categories=Game;\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   EXPECT_NE(text.find(std::string("Icon=") + kAppId + "\n"), std::string::npos);
@@ -160,13 +197,32 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStarts) {
     EXPECT_EQ(be32(20), size);
   }
 
-  const std::string wm_class = run_to_window(prefix / "bin/pelmo-launcher");
+  // From the prefix alone, drawn as on a player's desktop (OpenGL, which the
+  // software renderer of the other tests leaves unloaded).
+  const fs::path binary = prefix / "bin/pelmo-launcher";
+  const bool can_hide =
+      pelmo_testing::run_command("unshare --user --map-root-user --mount true").status == 0;
+  const fs::path maps = home_.root() / "maps";
+  std::string wm_class;
+  {
+    pelmo_testing::ScopedEnv drawn("QT_QUICK_BACKEND", std::nullopt);
+    wm_class = run_to_window(
+        can_hide ? without_the_trees(binary) : std::vector<std::string>{binary.string()}, maps);
+  }
   EXPECT_NE(wm_class.find(std::string("\"") + kAppId + "\""), std::string::npos) << wm_class;
   EXPECT_NE(log().find(std::string("desktop entry: ") + kAppId), std::string::npos) << log();
   EXPECT_NE(log().find("install form: package-managed"), std::string::npos) << log();
+
+  // What it linked, opens by name, imports or had mapped comes with the
+  // packages the README tells a player to install.
+  ASSERT_NE(pelmo_testing::read_file(maps).find("/libqxcb.so"), std::string::npos);
+  must_run("python3 " PELMO_SOURCE_DIR "/scripts/check-runtime-packages --program " +
+           quoted(binary) +
+           " --qt-plugins " PELMO_QT_PLUGINS " --qt-qml " PELMO_QT_QML " --loaded " + quoted(maps));
+  if (!can_hide) GTEST_SKIP() << "no user namespace here to hide the build tree in";
 }
 
-TEST_F(InstalledProgram, ThePortableArchiveUpdatesItself) {
+TEST_F(InstalledProgram, ThePortableArchiveUnpacksIntoItsFolderAndUpdatesItself) {
   const fs::path packages = home_.root() / "packages";
   must_run(std::string(PELMO_CPACK) + " -G TGZ --config " +
            quoted(fs::path(PELMO_BUILD_DIR) / "CPackConfig.cmake") + " -B " + quoted(packages));
@@ -175,14 +231,25 @@ TEST_F(InstalledProgram, ThePortableArchiveUpdatesItself) {
     if (entry.path().string().ends_with(".tar.gz")) archive = entry.path();
   }
   ASSERT_TRUE(archive);
+  EXPECT_EQ(archive->filename(), "pelmo-launcher-" PELMO_VERSION "-linux-x86_64.tar.gz");
+  const std::string folder = "pelmo-launcher-" PELMO_VERSION;
+  const std::string listing = must_run("tar -tzf " + quoted(*archive));
+  for (std::size_t at = 0; at < listing.size();) {
+    const auto end = listing.find('\n', at);
+    const std::string name = listing.substr(at, end - at);
+    EXPECT_TRUE(name.starts_with(folder + "/")) << name;
+    at = end == std::string::npos ? listing.size() : end + 1;
+  }
   const fs::path unpacked = home_.root() / "portable";
   fs::create_directories(unpacked);
   must_run("tar -xzf " + quoted(*archive) + " -C " + quoted(unpacked));
-  // Flat, as the self-update unpacks it: the program and its policy at the top.
-  EXPECT_TRUE(fs::is_regular_file(unpacked / "pelmo-launcher"));
-  EXPECT_EQ(pelmo_testing::read_file(unpacked / "update-policy"), "portable\n");
+  const fs::path copy = unpacked / folder;
+  for (const char* name : {"pelmo-launcher", "README.md", "NOTICE"}) {
+    EXPECT_TRUE(fs::is_regular_file(copy / name)) << name;
+  }
+  EXPECT_EQ(pelmo_testing::read_file(copy / "update-policy"), "portable\n");
 
-  run_to_window(unpacked / "pelmo-launcher");
+  run_to_window({(copy / "pelmo-launcher").string()});
   EXPECT_NE(log().find("install form: portable"), std::string::npos) << log();
 }
 

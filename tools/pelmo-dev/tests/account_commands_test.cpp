@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "run_pelmo_dev.hpp"
 #include "testing/fake_yggdrasil.hpp"
 #include "testing/fixtures.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,6 +47,54 @@ TEST(PelmoDevAccounts, AccountsListsTheStoresWithoutTokens) {
   EXPECT_EQ(doc["set_aside"][0]["file"], (dir / "microsoft.json").string());
   EXPECT_EQ(pelmo_testing::read_file(doc["set_aside"][0]["kept"].get<std::string>()), "{broken");
   EXPECT_FALSE(nlohmann::json::parse(run("accounts").out).contains("set_aside"));
+}
+
+// The current account, as the settings file holds it.
+nlohmann::json current_account(const fs::path& data) {
+  auto shown = run("config " + (data / "config.toml").string());
+  EXPECT_EQ(shown.status, 0);
+  return nlohmann::json::parse(shown.out)["current_account"];
+}
+
+TEST(PelmoDevAccounts, AddOfflineStoresTheAccountAndSettlesTheCurrentOne) {
+  pelmo_testing::TempHome home;
+  const fs::path data = home.data_home() / "pelmo";
+  auto first = run("add-offline ' Player '");
+  ASSERT_EQ(first.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(first.out),
+            (nlohmann::json{{"key", "offline-a01e3843-e521-3998-958a-f459800e4d11"},
+                            {"player_name", "Player"},
+                            {"uuid", "a01e3843-e521-3998-958a-f459800e4d11"},
+                            {"current", true}}));
+  EXPECT_EQ(current_account(data)["data"]["name"], "Player");
+
+  // A typed UUID stands in for the derived one; the current account stays.
+  const std::string typed = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
+  auto second = run("add-offline Alex --uuid " + typed);
+  ASSERT_EQ(second.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(second.out)["current"], false);
+  EXPECT_EQ(current_account(data)["data"]["name"], "Player");
+  // The same UUID again is the same account: one record, moved to the end.
+  ASSERT_EQ(run("add-offline Steve --uuid a01e3843-e521-3998-958a-f459800e4d11").status, 0);
+  auto listed = nlohmann::json::parse(run("accounts").out)["offline"];
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]["uuid"], typed);
+  EXPECT_EQ(listed[1]["player_name"], "Steve");
+}
+
+TEST(PelmoDevAccounts, AddOfflineRefusesBadInputAndUnreadableSettings) {
+  pelmo_testing::TempHome home;
+  const fs::path data = home.data_home() / "pelmo";
+  for (const char* args : {"add-offline", "add-offline ' '", "add-offline A B",
+                           "add-offline Alex --uuid not-a-uuid"}) {
+    EXPECT_EQ(run(args).status, 1) << args;
+  }
+  EXPECT_FALSE(fs::exists(data / "accounts/offline.json"));
+
+  pelmo_testing::write_file(data / "config.toml", "[launch\n");
+  EXPECT_EQ(run("add-offline Alex").status, 1);
+  EXPECT_EQ(pelmo_testing::read_file(data / "config.toml"), "[launch\n");
+  EXPECT_FALSE(fs::exists(data / "accounts/offline.json"));
 }
 
 }  // namespace

@@ -144,6 +144,27 @@ TEST(PelmoDevLaunch, AHostileVersionIdReachesNoPath) {
   EXPECT_EQ(written, std::vector<fs::path>({outside / "x.json"}));
 }
 
+// A fresh data directory has no account to play with until one is added.
+TEST(PelmoDevLaunch, PlayAfterAddingAnOfflineAccount) {
+  Harness h;
+  pelmo_testing::write_file(h.data / "config.toml",
+                            "[launch]\nauto_memory = false\nmax_memory = 256\n");
+  auto created = h.dev("create-instance Fresh " + std::string(FakeGameServer::kVersionId));
+  ASSERT_EQ(created.status, 0);
+  const std::string id = nlohmann::json::parse(created.out)["id"];
+
+  auto refused = h.dev("play " + shell_quoted(id));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(h.lines(refused.out).back(),
+            (nlohmann::json{{"event", "prompt"}, {"prompt", "no_account"}}));
+
+  ASSERT_EQ(h.dev("add-offline Alex").status, 0);
+  auto played = h.dev("play " + shell_quoted(id) + " --wait");
+  ASSERT_EQ(played.status, 0) << played.out;
+  const std::string args = pelmo_testing::read_file(h.data / "instances" / id / "args.txt");
+  EXPECT_NE(args.find("--username\nAlex\n"), std::string::npos) << args;
+}
+
 TEST(PelmoDevLaunch, FailuresExitWithTheMessage) {
   Harness h;
   auto missing = h.dev("play no-such-instance");
