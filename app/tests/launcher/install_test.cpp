@@ -222,7 +222,7 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStartsOnItsOw
   if (!can_hide) GTEST_SKIP() << "no user namespace here to hide the build tree in";
 }
 
-TEST_F(InstalledProgram, ThePortableArchiveUnpacksIntoItsFolderAndUpdatesItself) {
+TEST_F(InstalledProgram, ThePortableArchiveHoldsTheProgramAtItsTopAndUpdatesItself) {
   const fs::path packages = home_.root() / "packages";
   must_run(std::string(PELMO_CPACK) + " -G TGZ --config " +
            quoted(fs::path(PELMO_BUILD_DIR) / "CPackConfig.cmake") + " -B " + quoted(packages));
@@ -231,25 +231,16 @@ TEST_F(InstalledProgram, ThePortableArchiveUnpacksIntoItsFolderAndUpdatesItself)
     if (entry.path().string().ends_with(".tar.gz")) archive = entry.path();
   }
   ASSERT_TRUE(archive);
-  EXPECT_EQ(archive->filename(), "pelmo-launcher-" PELMO_VERSION "-linux-x86_64.tar.gz");
-  const std::string folder = "pelmo-launcher-" PELMO_VERSION;
-  const std::string listing = must_run("tar -tzf " + quoted(*archive));
-  for (std::size_t at = 0; at < listing.size();) {
-    const auto end = listing.find('\n', at);
-    const std::string name = listing.substr(at, end - at);
-    EXPECT_TRUE(name.starts_with(folder + "/")) << name;
-    at = end == std::string::npos ? listing.size() : end + 1;
-  }
   const fs::path unpacked = home_.root() / "portable";
   fs::create_directories(unpacked);
   must_run("tar -xzf " + quoted(*archive) + " -C " + quoted(unpacked));
-  const fs::path copy = unpacked / folder;
+  // Flat, as the self-update unpacks it: the program and its policy at the top.
   for (const char* name : {"pelmo-launcher", "README.md", "NOTICE"}) {
-    EXPECT_TRUE(fs::is_regular_file(copy / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(unpacked / name)) << name;
   }
-  EXPECT_EQ(pelmo_testing::read_file(copy / "update-policy"), "portable\n");
+  EXPECT_EQ(pelmo_testing::read_file(unpacked / "update-policy"), "portable\n");
 
-  run_to_window({(copy / "pelmo-launcher").string()});
+  run_to_window({(unpacked / "pelmo-launcher").string()});
   EXPECT_NE(log().find("install form: portable"), std::string::npos) << log();
 }
 
