@@ -228,9 +228,10 @@ class TextFieldAccess : public QAccessibleObject,
   }
 
   // The field's own edit: the markup stores the text and raises its edited
-  // handling, as typing would. A read-only field takes nothing.
+  // handling, as typing would. A read-only field takes nothing, nor does one
+  // that takes no input now (disabled, or behind a dialog).
   void set_whole_text(const QString& text) {
-    if (read_only()) return;
+    if (read_only() || !field()->isEnabled()) return;
     QMetaObject::invokeMethod(field(), "reader_set_text", Q_ARG(QVariant, text));
   }
 };
