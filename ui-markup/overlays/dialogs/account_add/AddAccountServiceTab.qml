@@ -14,6 +14,24 @@ Rectangle {
 
     readonly property bool selected: AccountAddBridge.method === tab.method
 
+    // A click, and Space or Enter while the tab holds the keys.
+    function choose() {
+        InteractionCounter.bump()
+        tab.chosen(tab.method)
+    }
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+            event.accepted = true
+            tab.choose()
+        }
+    }
+    Accessible.role: Accessible.PageTab
+    Accessible.name: tab.label
+    Accessible.selectable: true
+    Accessible.selected: tab.selected
+    Accessible.onPressAction: tab.choose()
+
     width: 12 + 15 + 4 + labelText.implicitWidth + 12
     height: 32
     radius: Theme.radius_small
@@ -39,17 +57,18 @@ Rectangle {
         font.pixelSize: Theme.font_size_body
         Tint.color: "text"
         Tint.color_alpha: tab.selected ? -1 : 0.7
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        // The tab speaks for its label.
+        Accessible.ignored: true
     }
     MouseArea {
         id: touch
         objectName: "tabTouch"
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: {
-            InteractionCounter.bump()
-            tab.chosen(tab.method)
-        }
+        onClicked: tab.choose()
+    }
+    FocusRing {
+        shown: tab.activeFocus
+        radius: tab.radius + 3
     }
 }

@@ -16,6 +16,28 @@ Item {
     height: 44
     opacity: already_added ? 0.4 : 1
 
+    // Where the list scrolls to when the row takes the keys.
+    signal focused()
+    function toggle() {
+        if (!row.already_added)
+            AccountAddBridge.toggle_yggdrasil_profile(row.index)
+    }
+    // An added profile cannot be chosen again: the keys pass it by.
+    activeFocusOnTab: !row.already_added
+    onActiveFocusChanged: if (activeFocus) row.focused()
+    Keys.onPressed: (event) => {
+        if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+            event.accepted = true
+            row.toggle()
+        }
+    }
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: profileName.text
+    Accessible.checkable: true
+    Accessible.checked: row.selected
+    Accessible.onPressAction: row.toggle()
+    Accessible.onToggleAction: row.toggle()
+
     Rectangle {
         objectName: "profileRowBackground"
         anchors.fill: parent
@@ -46,6 +68,7 @@ Item {
         }
     }
     Text {
+        id: profileName
         objectName: "profileName"
         x: 76
         width: row.width - 86
@@ -58,8 +81,8 @@ Item {
         color: Theme.faded(Theme.text, 10)
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        // The row speaks for its name.
+        Accessible.ignored: true
     }
     MouseArea {
         id: touch
@@ -67,6 +90,10 @@ Item {
         anchors.fill: parent
         enabled: !row.already_added
         hoverEnabled: enabled
-        onClicked: AccountAddBridge.toggle_yggdrasil_profile(row.index)
+        onClicked: row.toggle()
+    }
+    FocusRing {
+        shown: row.activeFocus
+        radius: Theme.radius_normal + 3
     }
 }
