@@ -193,7 +193,7 @@ Window {
                         height: MainWindow.title_bar_height
                         // Behind an open dialog the bar takes no input, nor does a
                         // screen reader reach it; the dialog's backdrop moves the window.
-                        enabled: !root.dialog_visible
+                        InputGate { open: !root.dialog_visible }
 
                         TitleBar {
                             id: topBar
@@ -233,7 +233,7 @@ Window {
                         height: root.view_height
                         clip: true
                         // Behind an open dialog the views take no input at all.
-                        enabled: !root.dialog_visible
+                        InputGate { open: !root.dialog_visible }
 
                         // Only the current view takes input: the one that
                         // leaves holds no focus and lets clicks through to the

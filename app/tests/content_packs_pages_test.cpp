@@ -705,8 +705,9 @@ TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
     ASSERT_NE(coded, nullptr);
     EXPECT_TRUE(coded->property("truncated").toBool());
     rest_on(*page, coded);
-    EXPECT_EQ(anchor.text(), "Warm torches, cold lanterns and bright candles for every room of "
-                             "every house in every village of the world");
+    EXPECT_EQ(anchor.text(),
+              "Warm torches, cold lanterns and bright candles for every room of "
+              "every house in every village of the world");
     EXPECT_TRUE(anchor.hovered());
     tile = coded;
     while (tile != nullptr && !tile->property("panel_hovered").isValid()) tile = tile->parentItem();

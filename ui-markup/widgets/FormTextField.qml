@@ -66,6 +66,9 @@ Rectangle {
         // then shows what the form kept. A password reads as its mask.
         Accessible.role: Accessible.EditableText
         Accessible.name: root.accessible_name
+        // What the reader's interface names the field by (a password field's
+        // own name is not kept by the toolkit).
+        readonly property string reader_name: root.accessible_name
         Accessible.passwordEdit: root.password
         function reader_set_text(text) {
             root.edited(text)

@@ -110,8 +110,9 @@ Item {
                         text: qsTr("Search...")
                         // A placeholder: typed text takes its place.
                         visible: GameViewBridge.search_text.length === 0
-                        // The field is named by it.
-                        Accessible.ignored: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
                     }
                     TextInput {
                         id: input

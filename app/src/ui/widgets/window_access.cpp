@@ -1,5 +1,7 @@
 #include "window_access.hpp"
 
+#include "input_gate.hpp"
+
 #include <QAccessibleObject>
 #include <QGuiApplication>
 #include <QPointer>
@@ -18,13 +20,19 @@ bool is_node(const QQuickItem* item) {
       children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
 }
 
+// A part its input gate has shut (a view set aside, the views behind an open
+// dialog, a closing dialog).
+bool shut(const QQuickItem* item) {
+  return !item->isEnabled() && item->property(kGatedProperty).toBool();
+}
+
 // The first nodes below `from` in the item tree, as Qt Quick finds them,
-// without the parts that are disabled.
+// without the parts that are shut.
 void top_nodes(QQuickItem* from, QList<QQuickItem*>& out) {
   for (QQuickItem* child : from->childItems()) {
     if (is_node(child)) {
       out.append(child);
-    } else if (child->isEnabled()) {
+    } else if (!shut(child)) {
       top_nodes(child, out);
     }
   }
@@ -90,6 +98,19 @@ class WindowAccess : public QAccessibleObject {
 };
 
 }  // namespace
+
+bool left_out(const QQuickItem* item) {
+  if (item == nullptr || item->window() == nullptr) return false;
+  const QQuickItem* content = item->window()->contentItem();
+  QList<const QQuickItem*> path;  // from the item up to the content item's child
+  for (const QQuickItem* at = item; at != nullptr && at != content; at = at->parentItem())
+    path.prepend(at);
+  for (const QQuickItem* at : path) {
+    if (is_node(at)) return false;
+    if (shut(at)) return true;
+  }
+  return false;
+}
 
 QAccessibleInterface* window_access(const QString&, QObject* object) {
   if (object == nullptr || !object->isWindowType() || !object->inherits("QQuickWindow"))

@@ -57,8 +57,8 @@ Rectangle {
         font.pixelSize: Theme.font_size_body
         Tint.color: "text"
         Tint.color_alpha: tab.selected ? -1 : 0.7
-        // The tab speaks for its label.
-        Accessible.ignored: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     MouseArea {
         id: touch

@@ -22,8 +22,10 @@ Item {
         if (!row.already_added)
             AccountAddBridge.toggle_yggdrasil_profile(row.index)
     }
-    // An added profile cannot be chosen again: the keys pass it by.
-    activeFocusOnTab: !row.already_added
+    // An added profile cannot be chosen again: neither the pointer nor the
+    // keys take it.
+    enabled: !row.already_added
+    activeFocusOnTab: true
     onActiveFocusChanged: if (activeFocus) row.focused()
     Keys.onPressed: (event) => {
         if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
@@ -53,6 +55,8 @@ Item {
         y: 13
         checked: row.selected
         enabled: false
+        // The row is the check box a reader meets.
+        Accessible.ignored: true
     }
     Item {
         x: 38
@@ -81,8 +85,8 @@ Item {
         color: Theme.faded(Theme.text, 10)
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        // The row speaks for its name.
-        Accessible.ignored: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
     MouseArea {
         id: touch
