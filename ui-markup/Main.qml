@@ -191,6 +191,9 @@ Window {
                         objectName: "dragArea"
                         width: root.width
                         height: MainWindow.title_bar_height
+                        // Behind an open dialog the bar takes no input, nor does a
+                        // screen reader reach it; the dialog's backdrop moves the window.
+                        InputGate { open: !root.dialog_visible }
 
                         TitleBar {
                             id: topBar
@@ -229,6 +232,8 @@ Window {
                         width: root.width
                         height: root.view_height
                         clip: true
+                        // Behind an open dialog the views take no input at all.
+                        InputGate { open: !root.dialog_visible }
 
                         // Only the current view takes input: the one that
                         // leaves holds no focus and lets clicks through to the

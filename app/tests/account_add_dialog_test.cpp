@@ -321,10 +321,13 @@ TEST_F(AddAccountDialog, YggdrasilByKeyboardAndMouse) {
   EXPECT_TRUE(b.yggdrasil_password().isEmpty());
 }
 
-// Both forms by the keyboard: Tab and Shift+Tab walk the fields in their
-// order; Enter in a field starts nothing, the form's button does.
+// Both forms finished by the keyboard alone, from the dialog as it opens:
+// Tab and Shift+Tab walk the tabs, fields, switch, rows and buttons in their
+// order and Space or Enter works each; Enter in a field starts nothing.
 TEST_F(AddAccountDialog, FormsByKeysAlone) {
-  yggdrasil_.add_user("bob", "pw", {{std::string(32, '1'), "Ann", {}, false}});
+  yggdrasil_.add_user(
+      "bob", "pw",
+      {{std::string(32, '1'), "Ann", {}, false}, {std::string(32, '2'), "Ben", {}, false}});
   open();
   auto& b = bridge();
   auto keys = [this](const QString& text) {
@@ -335,75 +338,110 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
       QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
     else
       QTest::keyClick(window(), Qt::Key_Tab);
+    return window()->activeFocusItem();
   };
-  click(find("tabExternal"));
+  auto press = [this](Qt::Key key) {
+    QTest::keyClick(window(), key);
+    settle();
+  };
+  // The frame holds the keys once it is up; the tabs come first.
+  ASSERT_TRUE(find("accountFrame")->hasActiveFocus());
+  EXPECT_EQ(tab(), find("tabMicrosoft"));
+  // The link box copies the sign-in address with Space.
+  EXPECT_EQ(tab(), find("tabExternal"));
+  EXPECT_EQ(tab(), find("tabOffline"));
+  EXPECT_EQ(tab(), find("linkBox"));
+  press(Qt::Key_Space);
+  EXPECT_EQ(copied_.back(), b.browser_login_url().toStdString());
+  EXPECT_EQ(tab(), find("browserCancel"));
+  EXPECT_EQ(tab(), find("logInButton"));
+  EXPECT_EQ(tab(), find("tabMicrosoft"));  // round again, inside the dialog
+  EXPECT_EQ(tab(true), find("logInButton"));
+  EXPECT_EQ(tab(), find("tabMicrosoft"));
+  EXPECT_EQ(tab(), find("tabExternal"));
+  press(Qt::Key_Space);
+  EXPECT_EQ(b.method(), "yggdrasil");
   rest();
+
   auto* server = find(find("serverField"), "formInput");
   auto* user = find(find("usernameField"), "formInput");
   auto* password = find(find("passwordField"), "formInput");
-  click(server);
-  ASSERT_TRUE(server->hasActiveFocus());
+  EXPECT_EQ(tab(), find("tabOffline"));
+  ASSERT_EQ(tab(), server);
   keys(QString::fromStdString(yggdrasil_.api_root()));
-  tab();
-  ASSERT_TRUE(user->hasActiveFocus());
+  ASSERT_EQ(tab(), user);
   keys("bob");
-  tab();
-  ASSERT_TRUE(password->hasActiveFocus());
+  ASSERT_EQ(tab(), password);
   keys("pw");
-  tab(true);
-  EXPECT_TRUE(user->hasActiveFocus());
-  tab(true);
-  EXPECT_TRUE(server->hasActiveFocus());
+  EXPECT_EQ(tab(true), user);
+  EXPECT_EQ(tab(true), server);
   EXPECT_EQ(b.yggdrasil_server(), QString::fromStdString(yggdrasil_.api_root()));
   EXPECT_EQ(b.yggdrasil_username(), "bob");
   EXPECT_EQ(b.yggdrasil_password(), "pw");
   tab();
   tab();
-  ASSERT_TRUE(password->hasActiveFocus());
-  // Past the last field the keys stay in the dialog.
-  tab();
-  QQuickItem* next = window()->activeFocusItem();
-  ASSERT_NE(next, nullptr);
-  EXPECT_TRUE(dialog()->isAncestorOf(next))
-      << next->objectName().toStdString() << " " << next->metaObject()->className();
-  tab(true);
-  ASSERT_TRUE(password->hasActiveFocus());
-  QTest::keyClick(window(), Qt::Key_Return);
-  settle();
+  press(Qt::Key_Return);
   EXPECT_EQ(b.yggdrasil_state(), "form");
-  click(find("yggdrasilSignIn"));  // one profile: it is added at once
-  ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
+  EXPECT_EQ(tab(), find("yggdrasilCancel"));
+  EXPECT_EQ(tab(), find("yggdrasilSignIn"));
+  press(Qt::Key_Space);
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }))
       << b.yggdrasil_state().toStdString() << ": " << b.yggdrasil_error().toStdString();
+  rest();
+  // The profiles: a row takes Space, then "Add profiles" takes Enter.
+  find("accountFrame")->forceActiveFocus();
+  for (int i = 0; i < 3; ++i) tab();  // past the three tabs
+  EXPECT_EQ(tab(), find("profileRow0"));
+  EXPECT_EQ(tab(), find("profileRow1"));
+  press(Qt::Key_Space);
+  EXPECT_TRUE(b.yggdrasil_profiles_chosen());
+  EXPECT_EQ(tab(), find("profilesBack"));
+  EXPECT_EQ(tab(), find("addProfiles"));
+  shot("add-account-keys-profiles.png");
+  press(Qt::Key_Return);
+  ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
+      << b.yggdrasil_state().toStdString() << ": " << b.profiles_error().toStdString();
   auto stored = account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)
                     .load<account::YggdrasilAccount>();
   ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(stored->size(), 1u);
+  ASSERT_EQ(stored->size(), 1u);
+  EXPECT_EQ(stored->front().profile.name, "Ben");
 
-  // The offline form: name, then the UUID once it is the player's own.
+  // The offline form: name, the switch, the player's own UUID, then create.
   Globals::require().dialog_flags().set_account_add_open(true);
   rest();
-  click(find("tabOffline"));
+  ASSERT_TRUE(find("accountFrame")->hasActiveFocus());
+  for (int i = 0; i < 3; ++i) tab();
+  ASSERT_EQ(window()->activeFocusItem(), find("tabOffline"));
+  press(Qt::Key_Enter);
+  EXPECT_EQ(b.method(), "offline");
   rest();
-  click(find("customUuidSwitch"));
-  settle();
   auto* name = find(find("offlineNameField"), "formInput");
   auto* uuid = find(find("offlineUuidField"), "formInput");
-  ASSERT_TRUE(uuid->isEnabled());
-  click(name);
-  ASSERT_TRUE(name->hasActiveFocus());
+  ASSERT_EQ(tab(), name);
   keys("Alex");
-  tab();
-  ASSERT_TRUE(uuid->hasActiveFocus());
+  // The UUID is derived while the switch is off: the keys pass its field by.
+  ASSERT_EQ(tab(), find("customUuidSwitch"));
+  EXPECT_EQ(tab(), find("offlineCancel"));
+  EXPECT_EQ(tab(true), find("customUuidSwitch"));
+  press(Qt::Key_Space);
+  EXPECT_TRUE(b.offline_custom_uuid());
+  ASSERT_TRUE(uuid->isEnabled());
+  ASSERT_EQ(tab(), uuid);
   keys("not-a-uuid");
   EXPECT_TRUE(b.offline_uuid_flag());
   QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
   keys("069a79f4-44e9-4726-a5be-fca90e38aaf5");
-  tab(true);
-  ASSERT_TRUE(name->hasActiveFocus());
-  QTest::keyClick(window(), Qt::Key_Return);
-  settle();
+  EXPECT_EQ(tab(true), find("customUuidSwitch"));
+  EXPECT_EQ(tab(true), name);
+  press(Qt::Key_Return);
   EXPECT_TRUE(Globals::require().dialog_flags().account_add_open());
-  click(find("createOffline"));
+  tab();
+  tab();
+  EXPECT_EQ(tab(), find("offlineCancel"));
+  EXPECT_EQ(tab(), find("createOffline"));
+  shot("add-account-keys-offline.png");
+  press(Qt::Key_Return);
   ASSERT_TRUE(wait_for([] { return !Globals::require().dialog_flags().account_add_open(); }))
       << b.offline_error().toStdString();
   auto offline = account::stores::Stores(storage::launcher::build_paths_or_exit().accounts_dir)
@@ -411,6 +449,39 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
   ASSERT_TRUE(offline.has_value());
   ASSERT_EQ(offline->size(), 1u);
   EXPECT_EQ(offline->front().name, "Alex");
+  EXPECT_EQ(offline->front().uuid.to_string(), "069a79f4-44e9-4726-a5be-fca90e38aaf5");
+}
+
+// The server's look-up waits until the typing rests: one look-up for an
+// address typed key by key, and what a failed one said about an address goes
+// as soon as the address is typed over.
+TEST_F(AddAccountDialog, ServerLookUpWaitsForTheTypingToRest) {
+  open();
+  auto& b = bridge();
+  click(find("tabExternal"));
+  rest();
+  auto* server = find(find("serverField"), "formInput");
+  type(server, QStringLiteral("http://127.0.0.1:9/api"));
+  ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
+  ASSERT_TRUE(wait_for([&] { return find("serverLookupError")->isVisible(); }));
+  shot("add-account-lookup-failed.png");
+  type(server, QStringLiteral("x"));
+  settle();
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty()) << b.yggdrasil_server_error().toStdString();
+  EXPECT_FALSE(find("serverLookupError")->isVisible());
+  // Typed over at a player's pace: asked once, named once it answers.
+  QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+  for (QChar c : QString::fromStdString(yggdrasil_.api_root())) {
+    QTest::keyClick(window(), c.toLatin1());
+    QTest::qWait(60);
+  }
+  EXPECT_EQ(b.yggdrasil_server(), QString::fromStdString(yggdrasil_.api_root()));
+  ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Fake Yggdrasil"; }));
+  std::size_t asked = 0;
+  for (const auto& request : yggdrasil_.service().requests())
+    if (request.method == "GET") ++asked;
+  EXPECT_EQ(asked, 1u);
+  EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
 }
 
 // Tabs show selection, hover and the lock; the link confirmation clears itself.
@@ -513,8 +584,14 @@ TEST_F(AddAccountDialog, OfflineForm) {
   rest();
   type(find(find("offlineNameField"), "formInput"), " Steve ");
   EXPECT_TRUE(b.offline_can_add());
-  EXPECT_EQ(find(find("offlineUuidField"), "formInput")->property("text").toString(),
-            b.offline_uuid());
+  auto* derived = find(find("offlineUuidField"), "formInput");
+  EXPECT_EQ(derived->property("text").toString(), b.offline_uuid());
+  // The derived UUID shows whole, from its first character on.
+  EXPECT_LE(derived->property("contentWidth").toDouble(), derived->width());
+  QRectF first;
+  QMetaObject::invokeMethod(derived, "positionToRectangle", Q_RETURN_ARG(QRectF, first),
+                            Q_ARG(int, 0));
+  EXPECT_GE(first.x(), 0) << "the first characters are scrolled out of the field";
   shot("add-account-offline.png");
   click(find("customUuidSwitch"));
   settle();

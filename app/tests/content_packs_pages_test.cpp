@@ -652,6 +652,19 @@ TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
                                 .bytes());
   write_pack("Fresh", "\u00a7aFresh\u00a7r looks for \u00a7lall\u00a7r <b>blocks</b>",
              QColor(0xa6, 0xe3, 0xa1));
+  // Coloured, and too long for its line.
+  const std::string coded_line =
+      "\u00a76Warm\u00a7r torches, \u00a7bcold\u00a7r lanterns and \u00a7lbright\u00a7r "
+      "candles for every room of every house in every village of the world";
+  pelmo_testing::write_file(root_ / "inst" / "mods" / "glow.jar",
+                            pelmo_testing::JarWriter()
+                                .add("fabric.mod.json", nlohmann::json{{"schemaVersion", 1},
+                                                                       {"id", "glow"},
+                                                                       {"version", "1"},
+                                                                       {"name", "Glow"},
+                                                                       {"description", coded_line}}
+                                                            .dump())
+                                .bytes());
   auto& anchor = ui::globals::PopupAnchor::get();
   // The pointer leaves what it was on and, once an open tooltip has gone,
   // rests on `text`.
@@ -686,6 +699,21 @@ TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
     rest_on(*page, line);
     EXPECT_EQ(anchor.text(), QString::fromStdString(long_line));
     EXPECT_TRUE(anchor.hovered());
+
+    // A coded description cut short shows whole, without its codes, in the tooltip.
+    QQuickItem* coded = tile_text(*page, "tileDescription", "Warm torches");
+    ASSERT_NE(coded, nullptr);
+    EXPECT_TRUE(coded->property("truncated").toBool());
+    rest_on(*page, coded);
+    EXPECT_EQ(anchor.text(),
+              "Warm torches, cold lanterns and bright candles for every room of "
+              "every house in every village of the world");
+    EXPECT_TRUE(anchor.hovered());
+    tile = coded;
+    while (tile != nullptr && !tile->property("panel_hovered").isValid()) tile = tile->parentItem();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->property("hovered").toBool());  // the tile keeps its hover
+    shot(*page, "mods-coded-tooltip.png");
   }
 
   game().open_content(QStringLiteral("resourcepacks"));

@@ -401,13 +401,13 @@ TEST_F(HeaderAndToolbar, SearchFieldRaisesEveryEdit) {
   // Readable on the dark palettes too: the text takes the theme's colour.
   EXPECT_EQ(input->property("color").value<QColor>(),
             page_->global("Theme")->property("text").value<QColor>());
-  EXPECT_EQ(hint->opacity(), 0);
-  // The hint keeps its place: the input still starts after it.
-  EXPECT_EQ(rect_in(input, find("searchField")).x(), 16 + hint->width());
+  EXPECT_FALSE(hint->isVisible());
+  // Typed text starts where the hint stood, not after its width.
+  EXPECT_EQ(rect_in(input, find("searchField")).x(), rect_in(hint, find("searchField")).x());
   input->setProperty("text", QString());
   GameViewBridge::get().set_search_text(QString());
   page_->settle();
-  EXPECT_EQ(hint->opacity(), 1);
+  EXPECT_TRUE(hint->isVisible());
 
   click(input);
   type("ab");
@@ -426,7 +426,7 @@ TEST_F(HeaderAndToolbar, SearchFieldRaisesEveryEdit) {
   EXPECT_FALSE(field->state().disabled);
   EXPECT_FALSE(field->state().readOnly);
   EXPECT_EQ(field->text(QAccessible::Value), "ab");
-  EXPECT_EQ(field->text(QAccessible::Name), "");
+  EXPECT_EQ(field->text(QAccessible::Name), "Search...");  // named by its hint
   QAccessible::setActive(false);
 }
 

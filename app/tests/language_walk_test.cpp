@@ -36,6 +36,7 @@
 #include <tuple>
 #include <vector>
 
+#include "accessible_tree.hpp"
 #include "account/records.hpp"
 #include "config/file.hpp"
 #include "context/app_context.hpp"
@@ -43,6 +44,7 @@
 #include "instance/instances.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
+#include "storage/system_info.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
@@ -76,8 +78,15 @@ using ui::globals::GameViewBridge;
 using ui::globals::NavigationState;
 using ui::globals::SettingsBridge;
 
-constexpr const char* kLongInstanceName = "Forge Pack with a rather long instance name here";
-constexpr const char* kLongAccountName = "Alexandra_the_patient_tower_builder";
+// Neither is the instance's name bound: one too long for any place that shows it.
+constexpr const char* kLongInstanceName =
+    "Forge Pack with a rather long instance name here, for the winter builds of the whole "
+    "family and friends";
+// No name field sets a bound, so the account's name is one too long for the
+// bar at any window size: it must be cut there, never push what follows.
+constexpr const char* kLongAccountName =
+    "Alexandra_the_patient_tower_builder_of_the_northern_snowy_hills_who_never_stops_"
+    "building_towers";
 
 // The languages whose main views are saved as screenshots.
 const QStringList kShotLanguages = {QStringLiteral("de_DE"), QStringLiteral("ja_JP"),
@@ -306,6 +315,8 @@ class LanguageWalk : public ::testing::Test {
     auto window = ui::load_main_window(*engine_);
     ASSERT_TRUE(window.has_value());
     window_ = *window;
+    // As the program sets them on Linux: the window buttons and the shortcut's chip.
+    ui::shell::set_platform_members(*window_, storage::OsFamily::Linux);
     window_->resize(1280, 720);
     const config::Config settings = app_->settings->get();
     app_config::apply_language("");
@@ -783,11 +794,30 @@ class DefaultWindowSize : public LanguageWalk {
       if (!it->isVisible() || it->opacity() < 0.02) return false;
     return true;
   }
+  // The account's pill and the globe beside it stand clear of "New instance",
+  // and a click on the chevron reaches the chevron, whatever the name.
+  QStringList bar_faults(const QString& language) {
+    QQuickItem* globe = item("globeButton");
+    QQuickItem* chevron = item("accountChevron");
+    QQuickItem* add = item("newInstanceButton");
+    if (globe == nullptr || chevron == nullptr || add == nullptr) return {language + " no bar"};
+    QStringList out;
+    const QRectF globe_box = globe->mapRectToScene(globe->boundingRect());
+    const QRectF add_box = add->mapRectToScene(add->boundingRect());
+    if (globe_box.right() > add_box.left() - 8)
+      out << language + " the globe reaches \"New instance\"";
+    const QPointF centre =
+        chevron->mapToScene(QPointF(chevron->width() / 2, chevron->height() / 2));
+    if (centre.x() > add_box.left() - 8)
+      out << language + " the chevron lies under \"New instance\"";
+    return out;
+  }
   QStringList faults_;
   QSet<QQuickItem*> opened_;
 };
 
 TEST_F(DefaultWindowSize, GameViewTitleToolbarAndPopups) {
+  account_name_ = kLongAccountName;
   start_small(true);
   ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
   GameViewBridge::get().select_instance(QString());
@@ -802,6 +832,7 @@ TEST_F(DefaultWindowSize, GameViewTitleToolbarAndPopups) {
     rest();
     each_language(QStringLiteral("game-") + group, [&](const QString& language) {
       faults_ << fit_faults(window_, language, QStringLiteral("game view"));
+      faults_ << bar_faults(language);
       // The title stays clear of the toolbar panel beside it.
       const QRectF title_box = title->mapRectToScene(title->boundingRect());
       const QRectF panel = toolbar->mapRectToScene(toolbar->boundingRect());
@@ -902,6 +933,22 @@ TEST_F(DefaultWindowSize, GameViewItsOverlaysAndTheLaunchView) {
   game.select_instance(QStringLiteral("forge"));
   rest();
   check_stop(QStringLiteral("game long name"));
+  // The rename pencil stays beside the cut name, inside its card.
+  game.open_instance_settings();
+  rest();
+  check_stop(QStringLiteral("instance settings long name"));
+  {
+    QQuickItem* pencil = item("editIcon");
+    QQuickItem* card = item("headerCard");
+    ASSERT_TRUE(pencil != nullptr && card != nullptr);
+    const QRectF mark = pencil->mapRectToScene(pencil->boundingRect());
+    const QRectF box = card->mapRectToScene(card->boundingRect());
+    EXPECT_TRUE(effectively_visible(pencil) && box.contains(mark))
+        << "the pencil at " << mark.x() << " lies outside the card " << box.x() << "+"
+        << box.width();
+  }
+  ui::globals::InstanceSettingsBridge::get().close();
+  rest();
   game.select_instance(QStringLiteral("copper"));
   rest();
   check_stop(QStringLiteral("game"));
@@ -1309,6 +1356,244 @@ TEST_F(LanguageWalk, ScaledInstanceCardRedrawsItsTextsAfterASwitch) {
   settle();
   EXPECT_EQ(shot.copy(box), window_->grabWindow().copy(box))
       << "the card differs from one drawn afresh";
+}
+
+// --- Keys and screen readers ---------------------------------------------------
+
+// The nodes a player acts on.
+bool is_control(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::MenuItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::Link:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString role_text(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+      return QStringLiteral("button");
+    case QAccessible::CheckBox:
+      return QStringLiteral("check box");
+    case QAccessible::PageTab:
+      return QStringLiteral("tab");
+    case QAccessible::EditableText:
+      return QStringLiteral("text field");
+    case QAccessible::MenuItem:
+      return QStringLiteral("menu item");
+    default:
+      return QStringLiteral("control of role %1").arg(int(role));
+  }
+}
+
+// Where an item is, by the names of the items around it.
+QString place_of(const QQuickItem* item) {
+  QStringList names;
+  for (const QQuickItem* up = item; up != nullptr && names.size() < 3; up = up->parentItem())
+    if (!up->objectName().isEmpty()) names.prepend(up->objectName());
+  return names.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : names.join('/');
+}
+
+bool inside(const QQuickItem* item, const QQuickItem* within) {
+  return item == within || within->isAncestorOf(item);
+}
+
+// The window as the keyboard and a screen reader meet it, in every language
+// at the default size and a larger one. A reader's walk of the tree (from the
+// window down, as the accessibility bus serves it) finds every control named,
+// and with a dialog up none outside the dialog. Tab from the start of the
+// add-account dialog reaches each of its controls that takes input, in the
+// tree's order, and comes round to the first; Shift+Tab walks the same way
+// back.
+class KeysAndReaders : public DefaultWindowSize {
+ protected:
+  struct Control {
+    QQuickItem* item;
+    QAccessible::Role role;
+    QString name;
+  };
+  // The controls shown now, in the tree's order.
+  std::vector<Control> controls() {
+    std::vector<Control> out;
+    for (const auto& n : accessible_tree::nodes(accessible_tree::root(window_))) {
+      if (!is_control(n.role)) continue;
+      auto* at = qobject_cast<QQuickItem*>(n.node->object());
+      if (at == nullptr || n.node->state().invisible || !effectively_visible(at)) continue;
+      out.push_back({at, n.role, n.name});
+    }
+    return out;
+  }
+  void read(const QString& language, const QString& stop, const QQuickItem* dialog) {
+    for (const Control& c : controls()) {
+      if (c.name.trimmed().isEmpty())
+        faults_ << QStringLiteral("%1 %2 | %3 | a %4 without a name")
+                       .arg(language, stop, place_of(c.item), role_text(c.role));
+      if (dialog != nullptr && !inside(c.item, dialog))
+        faults_ << QStringLiteral("%1 %2 | %3 | the %4 \"%5\" is reachable behind the dialog")
+                       .arg(language, stop, place_of(c.item), role_text(c.role), c.name);
+    }
+  }
+  static QString names(const std::vector<QQuickItem*>& items) {
+    QStringList out;
+    for (const QQuickItem* at : items) out << (at != nullptr ? place_of(at) : QStringLiteral("-"));
+    return out.join(QStringLiteral(", "));
+  }
+  void keys(const QString& language, const QString& stop, QQuickItem* frame) {
+    std::vector<QQuickItem*> expected;
+    for (const Control& c : controls())
+      if (inside(c.item, frame) && c.item->isEnabled()) expected.push_back(c.item);
+    if (expected.empty()) {
+      faults_ << language + " " + stop + ": no control takes the keys";
+      return;
+    }
+    // The frame holds the keys as it opens.
+    frame->forceActiveFocus();
+    std::vector<QQuickItem*> forward;
+    for (size_t i = 0; i <= expected.size(); ++i) {
+      QTest::keyClick(window_, Qt::Key_Tab);
+      forward.push_back(window_->activeFocusItem());
+    }
+    std::vector<QQuickItem*> round = expected;
+    round.push_back(expected.front());
+    if (forward != round)
+      faults_ << QStringLiteral("%1 %2: Tab reaches %3, not %4")
+                     .arg(language, stop, names(forward), names(round));
+    std::vector<QQuickItem*> back;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      QTest::keyClick(window_, Qt::Key_Backtab, Qt::ShiftModifier);
+      back.push_back(window_->activeFocusItem());
+    }
+    std::vector<QQuickItem*> reverse(expected.rbegin(), expected.rend());
+    if (back != reverse)
+      faults_ << QStringLiteral("%1 %2: Shift+Tab reaches %3, not %4")
+                     .arg(language, stop, names(back), names(reverse));
+  }
+  // Both walks of the add-account dialog's state on screen, in every language.
+  void walk_dialog(const QString& stop) {
+    QQuickItem* frame = item("accountFrame");
+    ASSERT_NE(frame, nullptr);
+    for (const QString& language : ui::text::catalogue_names()) {
+      enter(language);
+      read(language, stop, frame);
+      keys(language, stop, frame);
+    }
+    app_config::apply_language("");
+    settle();
+  }
+  void walk_reader(const QString& stop, const QQuickItem* dialog = nullptr) {
+    for (const QString& language : ui::text::catalogue_names()) {
+      enter(language);
+      read(language, stop, dialog);
+    }
+    app_config::apply_language("");
+    settle();
+  }
+  void walk_all(int width, int height) {
+    account_name_ = kLongAccountName;
+    start(true);
+    window_->resize(width, height);
+    rest();
+    QAccessible::setActive(true);
+    ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 3; }));
+    GameViewBridge::get().select_instance(QStringLiteral("copper"));
+    rest();
+    walk_reader(QStringLiteral("game view"));
+    ASSERT_TRUE(call_up(item("accountPill"), "toggle_switcher"));
+    rest();
+    walk_reader(QStringLiteral("account switcher"));
+    close_popup();
+
+    auto& flags = ui::globals::DialogFlags::get();
+    auto& add = ui::globals::AccountAddBridge::get();
+    GameViewBridge::get().add_account_requested();
+    ASSERT_TRUE(wait_for([&] { return flags.account_add_open(); }));
+    rest();
+    walk_dialog(QStringLiteral("add account microsoft"));
+    // Behind the dialog the instance search takes no value from a reader.
+    QQuickItem* search = item("searchInput");
+    ASSERT_NE(search, nullptr);
+    QAccessible::queryAccessibleInterface(search)->setText(QAccessible::Value, "pack");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GameViewBridge::get().search_text(), QString())
+        << "the search behind the dialog took a value";
+    add.set_device_code(QStringLiteral("HJ4K-9QWX"));
+    add.set_verification_url(QStringLiteral("https://www.microsoft.com/link"));
+    add.set_microsoft_step_index(899);
+    add.set_microsoft_state(QStringLiteral("device-code"));
+    rest();
+    walk_dialog(QStringLiteral("add account device code"));
+    add.set_microsoft_state(QStringLiteral("auth-code"));
+    add.set_method(QStringLiteral("yggdrasil"));
+    rest();
+    walk_dialog(QStringLiteral("add account yggdrasil"));
+    add.set_yggdrasil_server(QStringLiteral("https://auth.example.invalid/api/yggdrasil"));
+    add.set_yggdrasil_username(QStringLiteral("ann"));
+    add.set_yggdrasil_password(QStringLiteral("pw"));
+    add.yggdrasil_form_edited();
+    rest();
+    walk_dialog(QStringLiteral("add account yggdrasil filled"));
+    add.set_yggdrasil_error(QStringLiteral("Invalid credentials. Invalid username or password."));
+    add.set_yggdrasil_state(QStringLiteral("error"));
+    rest();
+    walk_dialog(QStringLiteral("add account yggdrasil failed"));
+    add.yggdrasil_profiles().set_rows(
+        {{"5f8e0b0a-3c1d-4e2f-9a7b-6c5d4e3f2a1b", "Steve", {}, false, true},
+         {"9a7b6c5d-4e3f-2a1b-5f8e-0b0a3c1d4e2f", "Alex_the_builder", {}, true, false},
+         {"0b0a3c1d-4e2f-9a7b-6c5d-4e3f2a1b5f8e", "Ann", {}, false, false}});
+    add.set_yggdrasil_profiles_chosen(true);
+    add.set_yggdrasil_state(QStringLiteral("profiles"));
+    rest();
+    walk_dialog(QStringLiteral("add account yggdrasil profiles"));
+    add.set_yggdrasil_state(QStringLiteral("form"));
+    add.set_method(QStringLiteral("offline"));
+    rest();
+    walk_dialog(QStringLiteral("add account offline"));
+    add.set_offline_name(QStringLiteral("Steve"));
+    add.toggle_offline_custom_uuid();
+    add.offline_uuid_edited();
+    rest();
+    walk_dialog(QStringLiteral("add account offline own uuid"));
+    add.reset();
+    add.cancel_requested();
+    ASSERT_TRUE(wait_for([&] { return !flags.account_add_open(); }));
+    rest();
+
+    GameViewBridge::get().new_instance_requested();
+    ASSERT_TRUE(wait_for([&] { return flags.create_instance_open(); }));
+    ui::globals::CreateInstanceBridge::get().set_page(QStringLiteral("settings"));
+    rest();
+    walk_reader(QStringLiteral("create instance"), item("createInstanceFrame"));
+    flags.set_create_instance_open(false);
+    rest();
+    ui::globals::DeleteAccountConfirmBridge::get().set_account_name(QStringLiteral("Steve"));
+    flags.set_delete_account_open(true);
+    rest();
+    walk_reader(QStringLiteral("delete account"), item("deleteAccountFrame"));
+    flags.set_delete_account_open(false);
+    rest();
+    QAccessible::setActive(false);
+    EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+  }
+};
+
+TEST_F(KeysAndReaders, AtTheDefaultSize) {
+  walk_all(840, 532);
+}
+
+TEST_F(KeysAndReaders, AtALargerSize) {
+  walk_all(1280, 800);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(RowColours, DescriptionsTakeAnExactAlphaFromAnyAlpha) {
   }
 }
 
-TEST_F(InstanceRows, TwentyTwoRowsInSevenSections) {
+TEST_F(InstanceRows, TwentyOneRowsInSevenSections) {
   OptionRowsModel model;
   model.set_list(QStringLiteral("instance"));
   model.set_form(&form());

@@ -64,6 +64,11 @@ Item {
                 objectName: "accountRow" + index
                 width: root.list_width - 22
                 height: 26
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: row.label
+                Accessible.checkable: true
+                Accessible.checked: row.value === DropdownPopupState.value
+                Accessible.onPressAction: DropdownPopupState.choose(row.value)
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.control_radius
@@ -80,16 +85,19 @@ Item {
                     account_kind: row.detail
                     avatar: row.avatar
                 }
-                Text {
+                ElidedLabel {
                     objectName: "accountName"
                     x: 34
-                    y: (26 - height) / 2
                     width: root.list_width - 64
+                    height: 26
+                    verticalAlignment: Text.AlignVCenter
                     text: row.label
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
                     font.pixelSize: Theme.font_size_label
                     color: Theme.faded(Theme.text, 10)
+                    // The row keeps its own hover, and speaks for the name.
+                    area_tells: true
+                    pointer_on: hover.containsMouse
+                    Accessible.ignored: true
                 }
                 MouseArea {
                     id: hover
@@ -105,6 +113,9 @@ Item {
             visible: DropdownPopupState.show_add_account
             width: root.list_width - 22
             height: 26
+            Accessible.role: Accessible.MenuItem
+            Accessible.name: addLabel.text
+            Accessible.onPressAction: DropdownPopupState.choose("__add_account__")
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.control_radius

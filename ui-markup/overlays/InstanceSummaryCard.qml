@@ -113,21 +113,20 @@ Item {
         width: card.width - 49
         height: 16
 
-        Text {
+        // A name of any length is cut before the pencil, and shown whole in the tooltip.
+        ElidedLabel {
             id: nameText
             objectName: "instanceName"
             height: 16
             width: Math.min(implicitWidth, card.width - 79)
             text: card.name
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
             font.pixelSize: Theme.font_size_title
             font.weight: 400
-            Tint.color: "foreground"
-            Tint.color_fade: 10
+            color: Theme.faded(Theme.foreground, 10)
             verticalAlignment: Text.AlignVCenter
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            // The rename area over the name keeps its own hover.
+            area_tells: card.editable
+            pointer_on: nameArea.containsMouse
         }
         Icon {
             objectName: "editIcon"

@@ -18,10 +18,12 @@ Item {
     readonly property real popup_y: DropdownPopupState.opens_upward
         ? DropdownPopupState.anchor_y + full_height - popup_height : DropdownPopupState.anchor_y
     readonly property bool catching: DropdownPopupState.open || popup_height > 0.5
-    // The opener's width, widened to the widest row so that no row is cut.
-    readonly property real menu_width: Math.max(DropdownPopupState.width,
+    // The opener's width, widened to the widest row so that no row is cut,
+    // but never wider than the window less 8 px on each side: a row longer
+    // than that (a name of any length) is cut and shown whole in the tooltip.
+    readonly property real menu_width: Math.min(Math.max(DropdownPopupState.width,
         accountList.item ? accountList.item.needed_width : 0,
-        optionList.item ? optionList.item.needed_width : 0)
+        optionList.item ? optionList.item.needed_width : 0), Math.max(0, width - 16))
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -81,7 +83,7 @@ Item {
         visible: host.popup_height > 0 || host.popup_appear > 0
         // Kept inside the window: an opener near the right edge (the account
         // switcher beside a long name) would otherwise push rows out of sight.
-        x: Math.max(0, Math.min(DropdownPopupState.anchor_x, host.width - host.menu_width))
+        x: Math.max(0, Math.min(DropdownPopupState.anchor_x, host.width - 8 - host.menu_width))
         y: host.popup_y
         width: host.menu_width
         height: host.popup_height

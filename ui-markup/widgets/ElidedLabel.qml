@@ -20,7 +20,10 @@ Item {
     // whether the pointer is on the text; the text then watches none itself.
     property bool area_tells: false
     property bool pointer_on: false
-    readonly property bool pointed: root.area_tells ? root.pointer_on : hover.hovered
+    // Styled text takes the hover from the area below it, so it watches the
+    // pointer itself.
+    readonly property bool styled: root.textFormat !== Text.PlainText
+    readonly property bool pointed: root.area_tells && !root.styled ? root.pointer_on : hover.hovered
     onPointedChanged: root.evaluate()
     // The token this text took the tooltip with; 0 when it never did.
     property int token: 0
@@ -34,13 +37,18 @@ Item {
         PopupAnchor.owner_token = 0
     }
 
+    // Styled text (a description with the game's formatting codes) reports
+    // the width it is drawn at as its own once elided: the cut tells.
+    readonly property real natural_width: label.truncated ? Math.max(label.implicitWidth, label.width + 1)
+                                                          : label.implicitWidth
+
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: root.tooltip_text
 
     function evaluate() {
-        const step = WidgetRules.tooltip_step(root.pointed, label.implicitWidth, label.width,
+        const step = WidgetRules.tooltip_step(root.pointed, root.natural_width, label.width,
                                               PopupAnchor.request_count, root.owns_tooltip)
         const next = step.token
         if (next !== 0) {
@@ -63,7 +71,7 @@ Item {
         const p = label.mapToItem(null, 0, 0)
         PopupAnchor.place(p.x, p.y, label.width)
         PopupAnchor.hovered = root.pointed
-            && WidgetRules.description_truncated(label.implicitWidth, label.width)
+            && WidgetRules.description_truncated(root.natural_width, label.width)
     }
 
     Text {
@@ -71,8 +79,8 @@ Item {
         anchors.fill: parent
         text: root.text
         textFormat: root.textFormat
-        // Styled text takes the hover for its links, of which it has none
-        // here; what lies below keeps it.
+        // Presses go to what lies below (styled text would take them for its
+        // links, of which it has none here).
         enabled: false
         // The label speaks for itself as a whole.
         Accessible.ignored: true
@@ -81,7 +89,7 @@ Item {
     }
     HoverHandler {
         id: hover
-        enabled: !root.area_tells
+        enabled: !root.area_tells || root.styled
     }
     Timer {
         interval: 8

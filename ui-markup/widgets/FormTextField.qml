@@ -6,12 +6,14 @@ import Pelmo
 // of input. `value` is what the owner holds; a user edit raises `edited` with
 // the new text and the owner writes it back. Any click elsewhere that bumps
 // InteractionCounter takes the keyboard focus away. Tab moves on to the next
-// field of the form; Enter does nothing beyond the input's own behaviour.
+// control of the form; Enter does nothing beyond the input's own behaviour.
 Rectangle {
     id: root
 
     property string value: ""
     property string placeholder: ""
+    // What a screen reader calls the field: its label beside it, else its placeholder.
+    property string accessible_name: placeholder
     property bool password: false
     property bool input_enabled: true
     property bool error: false
@@ -63,7 +65,10 @@ Rectangle {
         // A screen reader's value is an edit as typing makes one; the input
         // then shows what the form kept. A password reads as its mask.
         Accessible.role: Accessible.EditableText
-        Accessible.name: root.placeholder
+        Accessible.name: root.accessible_name
+        // What the reader's interface names the field by (a password field's
+        // own name is not kept by the toolkit).
+        readonly property string reader_name: root.accessible_name
         Accessible.passwordEdit: root.password
         function reader_set_text(text) {
             root.edited(text)

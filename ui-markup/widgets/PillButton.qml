@@ -33,7 +33,20 @@ Item {
     Layout.maximumHeight: 30
     Accessible.role: Accessible.Button
     Accessible.name: root.text
-    Accessible.onPressAction: root.clicked()
+    Accessible.onPressAction: root.activate()
+
+    // A click, and Space or Enter while the button holds the keys (a form
+    // puts its buttons on the Tab chain with activeFocusOnTab).
+    function activate() {
+        InteractionCounter.bump()
+        root.clicked()
+    }
+    Keys.onPressed: (event) => {
+        if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+            event.accepted = true
+            root.activate()
+        }
+    }
 
     scale: touch.pressed ? 0.97 : touch.containsMouse ? 1.02 : 1.0
     Behavior on scale { NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
@@ -68,9 +81,9 @@ Item {
         id: touch
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: {
-            InteractionCounter.bump()
-            root.clicked()
-        }
+        onClicked: root.activate()
+    }
+    FocusRing {
+        shown: root.activeFocus
     }
 }

@@ -223,18 +223,23 @@ Item {
                     PathSvg { path: IconSet.icon_fill_path("search") }
                 }
             }
-            Text {
-                objectName: "placeholderText"
-                x: 36
-                y: (26 - height) / 2
-                text: root.search_placeholder
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.font_size_body
-                color: Theme.faded(Theme.foreground, 20)
-            }
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.search_clicked()
+            }
+            // Up to the shortcut's chip: a longer hint is cut there, and shown
+            // whole in the tooltip.
+            ElidedLabel {
+                objectName: "placeholderText"
+                x: 36
+                y: (26 - height) / 2
+                width: Math.max(0, Math.min(implicitWidth, root.field_width - 36
+                    - (root.shortcut_text.length > 0 ? shortcutMetrics.advanceWidth + 12 + 10 + 6 : 8)))
+                text: root.search_placeholder
+                font.pixelSize: Theme.font_size_body
+                color: Theme.faded(Theme.foreground, 20)
+                // The field is named by it.
+                Accessible.ignored: true
             }
         }
 

@@ -17,6 +17,21 @@ Item {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: root.checked
+    Accessible.onPressAction: root.flip()
+    Accessible.onToggleAction: root.flip()
+
+    // A click, and Space or Enter while the switch holds the keys.
+    function flip() {
+        InteractionCounter.bump()
+        root.checked = !root.checked
+        root.toggled()
+    }
+    Keys.onPressed: (event) => {
+        if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+            event.accepted = true
+            root.flip()
+        }
+    }
 
     Rectangle {
         objectName: "outline"
@@ -44,10 +59,16 @@ Item {
         width: 32
         height: 16
         hoverEnabled: true
-        onClicked: {
-            InteractionCounter.bump()
-            root.checked = !root.checked
-            root.toggled()
+        onClicked: root.flip()
+    }
+    Item {
+        x: 5
+        y: -1
+        width: 34
+        height: 18
+        FocusRing {
+            shown: root.activeFocus
+            radius: 12
         }
     }
     Item {

@@ -30,7 +30,10 @@ Item {
     // Only the open panel's preview reports hover for its own tile.
     readonly property bool panel_hovered: mapPanel.hovered
         || (entry.expanded === true && WorldMapBridge.preview_hovered)
+    // A styled description takes the hover from the tile's area while the
+    // pointer is on it; the tile is hovered all the same.
     readonly property bool hovered: area.containsMouse || panel_hovered
+        || (description.styled && description.pointed)
     // The action icons are made once the pointer has been on the tile.
     property bool strip_wanted: false
     onHoveredChanged: if (hovered) strip_wanted = true
@@ -248,6 +251,7 @@ Item {
                     text: author_line ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
                 }
                 ElidedLabel {
+                    id: description
                     objectName: "tileDescription"
                     area_tells: true
                     pointer_on: row.pointer_on(this)

@@ -12,7 +12,11 @@ Item {
     readonly property bool switcher_open: DropdownPopupState.open && DropdownPopupState.owner_id === "account-switcher"
     property real flip: switcher_open ? 1 : 0
     Behavior on flip { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out } }
-    readonly property real label_width: label.implicitWidth
+    // How far from the strip's left edge the area may reach (the next button's
+    // edge); 0 sets no bound. A longer name is cut, and shown whole in the tooltip.
+    property real room: 0
+    readonly property real label_room: room > 0 ? Math.max(0, room - 68 - 84 - 8 - 46) : Infinity
+    readonly property real label_width: Math.min(label.implicitWidth, label_room)
 
     signal open_account_view()
     signal open_multiplayer()
@@ -74,15 +78,21 @@ Item {
             height: 36
             radius: Theme.radius_normal
             color: Theme.surface0
-            Text {
+            ElidedLabel {
                 id: label
                 objectName: "accountLabel"
                 x: 32
-                anchors.verticalCenter: parent.verticalCenter
+                width: root.label_width
+                height: 36
+                verticalAlignment: Text.AlignVCenter
                 text: GameViewBridge.player_name
-                textFormat: Text.PlainText
                 font.pixelSize: Theme.font_size_emphasis
                 color: labelArea.containsMouse ? Theme.yellow : Theme.faded(Theme.text, 10)
+                // The name's cell keeps its own hover.
+                area_tells: true
+                pointer_on: labelArea.containsMouse
+                // The cell below speaks for the name.
+                Accessible.ignored: true
             }
             MouseArea {
                 id: labelArea
@@ -139,6 +149,7 @@ Item {
         }
     }
     GlobeButton {
+        objectName: "globeButton"
         x: pillHolder.x + pill.width + 8
         entered: root.entered
         onClicked: root.open_multiplayer()

@@ -12,6 +12,8 @@ Item {
         objectName: "accountArea"
         active: GameViewBridge.has_account
         sourceComponent: AccountButton {
+            // Clear of "New instance" whatever the name's length.
+            room: newInstanceButton.x - 12
             onOpen_account_view: GameViewBridge.open_account_view()
             onOpen_multiplayer: GameViewBridge.open_multiplayer()
         }

@@ -108,17 +108,17 @@ Item {
                         font.pixelSize: Theme.font_size_emphasis
                         color: Theme.faded(Theme.text, 40)
                         text: qsTr("Search...")
-                        // Hidden, it keeps its place in the row.
-                        opacity: GameViewBridge.search_text.length === 0 ? 1 : 0
+                        // A placeholder: typed text takes its place.
+                        visible: GameViewBridge.search_text.length === 0
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        Accessible.ignored: opacity === 0
+                        Accessible.ignored: !visible
                     }
                     TextInput {
                         id: input
                         objectName: "searchInput"
-                        x: hint.x + hint.width
-                        width: parent.width - x
+                        x: hint.x
+                        width: parent.width - x - 8
                         height: 40
                         font.pixelSize: Theme.font_size_emphasis
                         verticalAlignment: TextInput.AlignVCenter
@@ -135,6 +135,7 @@ Item {
                         // beside it is the label. A screen reader's value filters as
                         // typing does.
                         Accessible.role: Accessible.EditableText
+                        Accessible.name: hint.text
                         Accessible.editable: true
                         Accessible.readOnly: false
                         function reader_set_text(text) {

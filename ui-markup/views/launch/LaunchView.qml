@@ -132,17 +132,18 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Text {
+            // A name of any length: cut well inside the window, shown whole in
+            // the tooltip.
+            ElidedLabel {
                 objectName: "launchPlayerName"
                 Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                 Layout.preferredHeight: 13
+                Layout.preferredWidth: implicitWidth
+                Layout.maximumWidth: Math.max(0, root.width / 2 - 48)
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: Theme.font_size_body
                 color: root.foreground
-                textFormat: Text.PlainText
                 text: LaunchProgressBridge.player_name
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
         Item { width: 1; height: 36 }

@@ -66,6 +66,8 @@ void InputGate::componentComplete() {
 
 void InputGate::apply() {
   if (!complete_ || target_.isNull()) return;
+  // Marks the part as one that is shut whole while closed (see window_access).
+  target_->setProperty(kGatedProperty, true);
   if (!open_) release_focus(target_);
   target_->setEnabled(open_);
   watch_keys();

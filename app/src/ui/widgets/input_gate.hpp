@@ -17,6 +17,10 @@ namespace ui::widgets {
 // field inside it. Does nothing when the focus is elsewhere.
 void release_focus(QQuickItem* within);
 
+// The property an input gate sets on its target: a part that is shut whole
+// while its gate is closed.
+inline constexpr const char* kGatedProperty = "pelmo_input_gated";
+
 // Enables its target (by default the item it is declared in) exactly while
 // `open` holds. On closing it first gives the keyboard focus inside the
 // target back to the enclosing scope, then disables the target, which also

@@ -1,5 +1,7 @@
 #include "text_field_access.hpp"
 
+#include "window_access.hpp"
+
 #include <QAccessibleObject>
 #include <QMetaObject>
 #include <QQuickItem>
@@ -86,8 +88,14 @@ class TextFieldAccess : public QAccessibleObject,
       case QAccessible::Name:
       case QAccessible::Description: {
         const QObject* attached = attached_of(field());
-        if (attached == nullptr) return {};
-        return attached->property(kind == QAccessible::Name ? "name" : "description").toString();
+        const QString said =
+            attached == nullptr
+                ? QString()
+                : attached->property(kind == QAccessible::Name ? "name" : "description").toString();
+        // A field may name itself where the toolkit keeps no name for it.
+        if (kind == QAccessible::Name && said.isEmpty())
+          return field()->property("reader_name").toString();
+        return said;
       }
       case QAccessible::Value:
         return shown_text();
@@ -228,9 +236,10 @@ class TextFieldAccess : public QAccessibleObject,
   }
 
   // The field's own edit: the markup stores the text and raises its edited
-  // handling, as typing would. A read-only field takes nothing.
+  // handling, as typing would. A read-only field takes nothing, nor does one
+  // the window leaves out (behind a dialog), even when a reader still holds it.
   void set_whole_text(const QString& text) {
-    if (read_only()) return;
+    if (read_only() || left_out(field())) return;
     QMetaObject::invokeMethod(field(), "reader_set_text", Q_ARG(QVariant, text));
   }
 };

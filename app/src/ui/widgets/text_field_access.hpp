@@ -11,8 +11,9 @@
 // reader selects (in the field's own text positions, never inside a character)
 // and hands every value a reader sets to `reader_set_text`, which runs the
 // field's edit as typing does, also for the text the field already shows. A
-// read-only field takes no value, and a masked one (a password) reads as its
-// mask. Every text input of the program opts in.
+// read-only field, or one the window leaves out of its tree, takes no value,
+// and a masked one (a password) reads as its mask. Every text input of the
+// program opts in.
 
 #include <QAccessible>
 #include <QString>

@@ -98,4 +98,9 @@ int WidgetRules::text_index_at_byte(const QString& text, double byte_offset) con
   return static_cast<int>(QString::fromUtf8(utf8.constData(), static_cast<qsizetype>(at)).size());
 }
 
+bool WidgetRules::activates(int key, int modifiers) const {
+  if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 }  // namespace ui::widgets

@@ -54,6 +54,9 @@ class WidgetRules : public QObject {
   // The text position (UTF-16) of a byte offset into the text's UTF-8 form,
   // moved forward onto a character boundary and kept inside the text.
   Q_INVOKABLE int text_index_at_byte(const QString& text, double byte_offset) const;
+  // Whether a key press acts on the control that holds the keys: Space, Enter
+  // or Return, alone (the keypad's Enter too).
+  Q_INVOKABLE bool activates(int key, int modifiers) const;
 };
 
 }  // namespace ui::widgets

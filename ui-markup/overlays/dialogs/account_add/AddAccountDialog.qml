@@ -91,6 +91,8 @@ Item {
                 Row {
                     id: tabs
                     spacing: Theme.spacing_small
+                    // Neither clicks nor keys change the method while locked.
+                    enabled: !AccountAddBridge.microsoft_busy
                     AddAccountServiceTab {
                         objectName: "tabMicrosoft"
                         label: qsTr("Microsoft")

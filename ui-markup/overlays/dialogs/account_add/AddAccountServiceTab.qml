@@ -14,6 +14,24 @@ Rectangle {
 
     readonly property bool selected: AccountAddBridge.method === tab.method
 
+    // A click, and Space or Enter while the tab holds the keys.
+    function choose() {
+        InteractionCounter.bump()
+        tab.chosen(tab.method)
+    }
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+            event.accepted = true
+            tab.choose()
+        }
+    }
+    Accessible.role: Accessible.PageTab
+    Accessible.name: tab.label
+    Accessible.selectable: true
+    Accessible.selected: tab.selected
+    Accessible.onPressAction: tab.choose()
+
     width: 12 + 15 + 4 + labelText.implicitWidth + 12
     height: 32
     radius: Theme.radius_small
@@ -47,9 +65,10 @@ Rectangle {
         objectName: "tabTouch"
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: {
-            InteractionCounter.bump()
-            tab.chosen(tab.method)
-        }
+        onClicked: tab.choose()
+    }
+    FocusRing {
+        shown: tab.activeFocus
+        radius: tab.radius + 3
     }
 }

@@ -53,6 +53,7 @@ PanelSlide {
             height: view.host.side_inset + 30
             spacing: 0
             Text {
+                id: linkLabel
                 Layout.topMargin: view.host.side_inset
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Login link:")
@@ -74,6 +75,26 @@ PanelSlide {
                 color: linkTouch.pressed || linkTouch.containsMouse
                        ? (view.dark ? Theme.surface2 : Theme.surface0) : Theme.control_background
                 ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
+
+                // A click, and Space or Enter while the box holds the keys.
+                function copy() {
+                    // "Copied" only for a copy that worked.
+                    if (AccountAddBridge.copy_text(AccountAddBridge.browser_login_url))
+                        AccountAddBridge.browser_link_copied = true
+                }
+                activeFocusOnTab: true
+                Keys.onPressed: (event) => {
+                    if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+                        event.accepted = true
+                        linkBox.copy()
+                    }
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: linkLabel.text
+                Accessible.onPressAction: linkBox.copy()
+                FocusRing {
+                    shown: linkBox.activeFocus
+                }
 
                 Text {
                     objectName: "loginUrl"
@@ -122,11 +143,7 @@ PanelSlide {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        // "Copied" only for a copy that worked.
-                        if (AccountAddBridge.copy_text(AccountAddBridge.browser_login_url))
-                            AccountAddBridge.browser_link_copied = true
-                    }
+                    onClicked: linkBox.copy()
                 }
             }
         }
@@ -137,6 +154,7 @@ PanelSlide {
             spacing: Theme.spacing_normal
             PillButton {
                 objectName: "browserCancel"
+                activeFocusOnTab: true
                 visible: !view.embedded
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Cancel")
@@ -144,6 +162,7 @@ PanelSlide {
             }
             PillButton {
                 objectName: "logInButton"
+                activeFocusOnTab: true
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Log in")
                 accent: Theme.blue

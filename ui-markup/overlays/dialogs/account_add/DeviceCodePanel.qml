@@ -74,6 +74,26 @@ PanelSlide {
                 color: codeTouch.pressed ? Theme.surface1 : codeTouch.containsMouse ? Theme.surface0 : "transparent"
                 ColorFade on color { duration: Theme.duration_fast; curve: Theme.ease_standard }
 
+                // A click, and Space or Enter while the box holds the keys.
+                function copy() {
+                    // "Copied" only for a copy that worked.
+                    if (AccountAddBridge.copy_text(AccountAddBridge.device_code))
+                        AccountAddBridge.device_code_copied = true
+                }
+                activeFocusOnTab: true
+                Keys.onPressed: (event) => {
+                    if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+                        event.accepted = true
+                        codeBox.copy()
+                    }
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: AccountAddBridge.device_code
+                Accessible.onPressAction: codeBox.copy()
+                FocusRing {
+                    shown: codeBox.activeFocus
+                }
+
                 Text {
                     id: code
                     objectName: "deviceCode"
@@ -123,11 +143,7 @@ PanelSlide {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        // "Copied" only for a copy that worked.
-                        if (AccountAddBridge.copy_text(AccountAddBridge.device_code))
-                            AccountAddBridge.device_code_copied = true
-                    }
+                    onClicked: codeBox.copy()
                 }
             }
         }
@@ -138,6 +154,7 @@ PanelSlide {
             spacing: Theme.spacing_normal
             PillButton {
                 objectName: "deviceCancel"
+                activeFocusOnTab: true
                 visible: !view.host.host.embedded
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Cancel")

@@ -45,6 +45,7 @@ PanelSlide {
             spacing: Theme.spacing_normal
             PillButton {
                 objectName: "microsoftErrorCancel"
+                activeFocusOnTab: true
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Cancel")
                 onClicked: AccountAddBridge.cancel_requested()

@@ -63,6 +63,7 @@ PanelSlide {
         height: 16 + 30
         PillButton {
             objectName: "microsoftProgressCancel"
+            activeFocusOnTab: true
             Layout.alignment: Qt.AlignBottom
             text: qsTr("Cancel")
             onClicked: AccountAddBridge.cancel_requested()

@@ -66,6 +66,7 @@ PanelSlide {
                 width: form.width
                 height: 30
                 Text {
+                    id: advancedLabel
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Enable advanced settings")
                     font.pixelSize: Theme.font_size_body
@@ -75,6 +76,8 @@ PanelSlide {
                 }
                 ToggleSwitch {
                     objectName: "customUuidSwitch"
+                    activeFocusOnTab: true
+                    Accessible.name: advancedLabel.text
                     x: form.width - width
                     anchors.verticalCenter: parent.verticalCenter
                     checked: AccountAddBridge.offline_custom_uuid
@@ -119,7 +122,8 @@ PanelSlide {
                     objectName: "offlineUuidField"
                     x: form.width - width
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 260
+                    // The derived UUID is shown whole: the field grows to it.
+                    width: input_enabled ? 260 : Math.max(260, Math.ceil(input.contentWidth) + 18)
                     placeholder: qsTr("UUID")
                     value: AccountAddBridge.offline_uuid
                     input_enabled: AccountAddBridge.offline_custom_uuid
@@ -151,6 +155,7 @@ PanelSlide {
             spacing: Theme.spacing_normal
             PillButton {
                 objectName: "offlineCancel"
+                activeFocusOnTab: true
                 visible: !form.embedded
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Cancel")
@@ -158,6 +163,7 @@ PanelSlide {
             }
             PillButton {
                 objectName: "createOffline"
+                activeFocusOnTab: true
                 Layout.alignment: Qt.AlignBottom
                 text: qsTr("Create offline profile")
                 accent: "#7287fd"

@@ -28,6 +28,7 @@ Item {
         }
         PillButton {
             objectName: "yggdrasilBack"
+            activeFocusOnTab: true
             anchors.horizontalCenter: parent.horizontalCenter
             width: implicitWidth
             text: qsTr("Back")

@@ -45,12 +45,14 @@ Column {
         spacing: Theme.spacing_section
         PillButton {
             objectName: "profilesBack"
+            activeFocusOnTab: true
             Layout.alignment: Qt.AlignBottom
             text: qsTr("Back")
             onClicked: AccountAddBridge.yggdrasil_state = "form"
         }
         PillButton {
             objectName: "addProfiles"
+            activeFocusOnTab: true
             Layout.alignment: Qt.AlignBottom
             text: qsTr("Add profiles")
             accent: "#7287fd"

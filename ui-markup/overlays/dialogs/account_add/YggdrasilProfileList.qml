@@ -43,6 +43,8 @@ Item {
                 delegate: YggdrasilProfileListRow {
                     x: 4
                     width: list.width - 8
+                    // A row reached by the keys is scrolled into view.
+                    onFocused: scroller.ensure_visible(y + 2, height, 4)
                 }
             }
         }

@@ -16,6 +16,30 @@ Item {
     height: 44
     opacity: already_added ? 0.4 : 1
 
+    // Where the list scrolls to when the row takes the keys.
+    signal focused()
+    function toggle() {
+        if (!row.already_added)
+            AccountAddBridge.toggle_yggdrasil_profile(row.index)
+    }
+    // An added profile cannot be chosen again: neither the pointer nor the
+    // keys take it.
+    enabled: !row.already_added
+    activeFocusOnTab: true
+    onActiveFocusChanged: if (activeFocus) row.focused()
+    Keys.onPressed: (event) => {
+        if (WidgetRules.activates(event.key, event.modifiers) && !event.isAutoRepeat) {
+            event.accepted = true
+            row.toggle()
+        }
+    }
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: profileName.text
+    Accessible.checkable: true
+    Accessible.checked: row.selected
+    Accessible.onPressAction: row.toggle()
+    Accessible.onToggleAction: row.toggle()
+
     Rectangle {
         objectName: "profileRowBackground"
         anchors.fill: parent
@@ -31,6 +55,8 @@ Item {
         y: 13
         checked: row.selected
         enabled: false
+        // The row is the check box a reader meets.
+        Accessible.ignored: true
     }
     Item {
         x: 38
@@ -46,6 +72,7 @@ Item {
         }
     }
     Text {
+        id: profileName
         objectName: "profileName"
         x: 76
         width: row.width - 86
@@ -67,6 +94,10 @@ Item {
         anchors.fill: parent
         enabled: !row.already_added
         hoverEnabled: enabled
-        onClicked: AccountAddBridge.toggle_yggdrasil_profile(row.index)
+        onClicked: row.toggle()
+    }
+    FocusRing {
+        shown: row.activeFocus
+        radius: Theme.radius_normal + 3
     }
 }

@@ -26,6 +26,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.spacing_tight
                 Text {
+                    id: serverLabel
                     // Wraps before the field rather than running under it.
                     width: Math.min(implicitWidth, form.width - 300 - Theme.spacing_normal)
                     wrapMode: Text.Wrap
@@ -44,6 +45,7 @@ Column {
                 x: form.width - width
                 anchors.verticalCenter: parent.verticalCenter
                 width: 300
+                accessible_name: serverLabel.text
                 value: AccountAddBridge.yggdrasil_server
                 onEdited: (text) => {
                     AccountAddBridge.yggdrasil_server = text
@@ -68,6 +70,7 @@ Column {
             width: form.width
             height: 30
             Text {
+                id: usernameLabel
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Username")
                 font.pixelSize: Theme.font_size_body
@@ -77,6 +80,7 @@ Column {
                 objectName: "usernameField"
                 x: form.width - width
                 width: 300
+                accessible_name: usernameLabel.text
                 value: AccountAddBridge.yggdrasil_username
                 onEdited: (text) => {
                     AccountAddBridge.yggdrasil_username = text
@@ -88,6 +92,7 @@ Column {
             width: form.width
             height: 30
             Text {
+                id: passwordLabel
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Password")
                 font.pixelSize: Theme.font_size_body
@@ -97,6 +102,7 @@ Column {
                 objectName: "passwordField"
                 x: form.width - width
                 width: 300
+                accessible_name: passwordLabel.text
                 password: true
                 value: AccountAddBridge.yggdrasil_password
                 onEdited: (text) => {
@@ -112,6 +118,7 @@ Column {
         spacing: Theme.spacing_normal
         PillButton {
             objectName: "yggdrasilCancel"
+            activeFocusOnTab: true
             visible: !form.host.embedded
             Layout.alignment: Qt.AlignBottom
             text: qsTr("Cancel")
@@ -119,6 +126,7 @@ Column {
         }
         PillButton {
             objectName: "yggdrasilSignIn"
+            activeFocusOnTab: true
             Layout.alignment: Qt.AlignBottom
             text: qsTr("Verify and add profile")
             accent: "#7287fd"

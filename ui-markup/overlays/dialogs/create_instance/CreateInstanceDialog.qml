@@ -395,6 +395,7 @@ Item {
                     }
                 }
                 RowShell {
+                    id: launcherBackgroundRow
                     objectName: "rowLauncherBackground"
                     bottom_radius: 8
                     hover_look: false
@@ -402,6 +403,7 @@ Item {
                     row.title: qsTr("Use instance background as launcher background")
                     ToggleSwitch {
                         objectName: "launcherBackgroundSwitch"
+                        Accessible.name: launcherBackgroundRow.row.title
                         checked: CreateInstanceBridge.use_as_launcher_background
                         onToggled: CreateInstanceBridge.use_as_launcher_background = !CreateInstanceBridge.use_as_launcher_background
                     }

@@ -151,6 +151,7 @@ void leave_yggdrasil_runs(ControllerState& state) {
 void reset_yggdrasil_form(ControllerState& state) {
   // A fresh form is not touched by what an earlier sign-in or look-up answers.
   leave_yggdrasil_runs(state);
+  state.looked_up_server.clear();
   auto& b = bridge();
   b.set_yggdrasil_state(QStringLiteral("form"));
   b.set_yggdrasil_server(QString());
@@ -164,6 +165,19 @@ void reset_yggdrasil_form(ControllerState& state) {
   recompute_can_sign_in();
 }
 
+// Each edit: what the line or a failed look-up said about another address
+// goes at once; the next look-up waits until the typing rests.
+void yggdrasil_form_edited(ControllerState& state) {
+  recompute_can_sign_in();
+  auto& b = bridge();
+  const std::string server(shared::text::trim(text(b.yggdrasil_server())));
+  if (server == state.looked_up_server) return;
+  state.looked_up_server.clear();
+  state.lookups.leave();
+  b.set_yggdrasil_server_name(QString());
+  b.set_yggdrasil_server_error(QString());
+}
+
 void yggdrasil_server_edited(ControllerState& state) {
   auto& b = bridge();
   // The line names the server the password would go to: until the new
@@ -172,6 +186,7 @@ void yggdrasil_server_edited(ControllerState& state) {
   b.set_yggdrasil_server_name(QString());
   b.set_yggdrasil_server_error(QString());
   const std::string server(shared::text::trim(text(b.yggdrasil_server())));
+  state.looked_up_server = server;
   if (server.empty()) {
     state.lookups.leave();
     return;
@@ -477,7 +492,7 @@ AccountAddController::AccountAddController(QPointer<QObject> window, Services se
   });
   b.on_open_url(with(open_url));
   b.on_reset_yggdrasil_form(with(reset_yggdrasil_form));
-  b.on_yggdrasil_form_edited([] { recompute_can_sign_in(); });
+  b.on_yggdrasil_form_edited(with(yggdrasil_form_edited));
   b.on_yggdrasil_server_edited(with(yggdrasil_server_edited));
   b.on_yggdrasil_sign_in(with(yggdrasil_sign_in));
   b.on_toggle_yggdrasil_profile([](int index) { toggle_yggdrasil_profile(index); });

@@ -64,6 +64,9 @@ struct ControllerState : std::enable_shared_from_this<ControllerState> {
   // dialog, another tab, a newer address or the time limit leaves a run.
   Runs yggdrasil_runs;
   Runs lookups;
+  // The trimmed address the server line or the look-up's reason speak of (or
+  // whose look-up runs); an edit away from it makes them stale.
+  std::string looked_up_server;
   // Saves of added accounts: one that ends after the dialog was closed or
   // reset stores its accounts but no longer closes or marks the dialog.
   support::ui::RequestGeneration saves;

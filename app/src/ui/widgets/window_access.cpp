@@ -1,0 +1,129 @@
+#include "window_access.hpp"
+
+#include "input_gate.hpp"
+
+#include <QAccessibleObject>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace ui::widgets {
+
+namespace {
+
+bool is_node(const QQuickItem* item) {
+  const QObjectList& children = item->children();
+  return std::ranges::any_of(
+      children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
+}
+
+// A part its input gate has shut (a view set aside, the views behind an open
+// dialog, a closing dialog).
+bool shut(const QQuickItem* item) {
+  return !item->isEnabled() && item->property(kGatedProperty).toBool();
+}
+
+// The first nodes below `from` in the item tree, as Qt Quick finds them,
+// without the parts that are shut.
+void top_nodes(QQuickItem* from, QList<QQuickItem*>& out) {
+  for (QQuickItem* child : from->childItems()) {
+    if (is_node(child)) {
+      out.append(child);
+    } else if (!shut(child)) {
+      top_nodes(child, out);
+    }
+  }
+}
+
+class WindowAccess : public QAccessibleObject {
+ public:
+  explicit WindowAccess(QQuickWindow* window) : QAccessibleObject(window) {}
+
+  QQuickWindow* quick_window() const { return static_cast<QQuickWindow*>(object()); }
+  QWindow* window() const override { return quick_window(); }
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(qApp);
+  }
+  int childCount() const override { return static_cast<int>(roots().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QQuickItem*> kids = roots();
+    if (index < 0 || index >= kids.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(kids.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* node) const override {
+    if (node == nullptr) return -1;
+    return static_cast<int>(roots().indexOf(static_cast<QQuickItem*>(node->object())));
+  }
+  QAccessibleInterface* focusChild() const override {
+    QObject* focused = quick_window()->focusObject();
+    if (focused == nullptr) return nullptr;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focused);
+    if (node == nullptr || node == this || node->focusChild() == nullptr) return node;
+    return node->focusChild();
+  }
+  // The frontmost node under the point (screen coordinates), then its own child there.
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QList<QQuickItem*> kids = roots();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
+      if (node == nullptr || !node->rect().contains(x, y)) continue;
+      QAccessibleInterface* inner = node->childAt(x, y);
+      return inner != nullptr ? inner : node;
+    }
+    return nullptr;
+  }
+
+  QAccessible::Role role() const override { return QAccessible::Window; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (quick_window() == QGuiApplication::focusWindow()) state.active = true;
+    if (!quick_window()->isVisible()) state.invisible = true;
+    return state;
+  }
+  QRect rect() const override { return quick_window()->geometry(); }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? quick_window()->title() : QString();
+  }
+
+ private:
+  QList<QQuickItem*> roots() const {
+    QList<QQuickItem*> out;
+    if (QQuickItem* content = quick_window()->contentItem()) top_nodes(content, out);
+    return out;
+  }
+};
+
+}  // namespace
+
+bool left_out(const QQuickItem* item) {
+  if (item == nullptr || item->window() == nullptr) return false;
+  const QQuickItem* content = item->window()->contentItem();
+  QList<const QQuickItem*> path;  // from the item up to the content item's child
+  for (const QQuickItem* at = item; at != nullptr && at != content; at = at->parentItem())
+    path.prepend(at);
+  for (const QQuickItem* at : path) {
+    if (is_node(at)) return false;
+    if (shut(at)) return true;
+  }
+  return false;
+}
+
+QAccessibleInterface* window_access(const QString&, QObject* object) {
+  if (object == nullptr || !object->isWindowType() || !object->inherits("QQuickWindow"))
+    return nullptr;
+  return new WindowAccess(static_cast<QQuickWindow*>(object));
+}
+
+void install_window_access() {
+  QAccessible::installFactory(&window_access);
+}
+
+void remove_window_access() {
+  QAccessible::removeFactory(&window_access);
+}
+
+}  // namespace ui::widgets

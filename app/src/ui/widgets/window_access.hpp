@@ -1,0 +1,33 @@
+#pragma once
+// What a screen reader finds at the top of a window: the window's nodes, less
+// every part of it that takes no input. Qt Quick lists a disabled item, and
+// all that lies inside it, as a live control (Qt 6.4 reports no disabled
+// state for an item and still runs its actions), so a reader would reach the
+// view behind an open dialog, or one that is no longer current, and act on
+// it. Here a part that its input gate has shut (a view the window has set
+// aside, the views behind an open dialog, a dialog that closes) is left out of
+// the window's children whole; an item that is itself a node stays, whatever
+// its state, and so does a disabled control elsewhere (read as disabled).
+
+#include <QAccessible>
+#include <QString>
+
+class QObject;
+class QQuickItem;
+
+namespace ui::widgets {
+
+// Adds the interface to Qt's accessibility layer, once; the program's UI
+// globals do this before the first window exists.
+void install_window_access();
+void remove_window_access();
+
+// The accessibility layer's factory: the interface for a Qt Quick window,
+// null for every other object.
+QAccessibleInterface* window_access(const QString& class_name, QObject* object);
+
+// Whether the window leaves `item` out of its tree: a part above it that is
+// no node of its own is shut by its input gate (a view behind an open dialog).
+[[nodiscard]] bool left_out(const QQuickItem* item);
+
+}  // namespace ui::widgets
