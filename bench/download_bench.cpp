@@ -127,8 +127,8 @@ int main() {
 
   const fs::path items_file = home.root() / "items.json";
   write_items(items_file, sources, fake, ours_dir);
-  const std::string ours_command = "'" PELMO_DEV_BINARY "' download --items '" +
-                                   items_file.string() + "' >/dev/null 2>&1";
+  const std::string ours_command =
+      "'" PELMO_DEV_BINARY "' download --items '" + items_file.string() + "' >/dev/null 2>&1";
 
   std::vector<double> curl_s, ours_s, cold_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;

@@ -357,7 +357,8 @@ void page_memory_line(const fs::path& many, const fs::path& few, bool opengl) {
   };
   std::printf(
       "mods page open (%s), RSS with 1,000 mods: %.1f MB; with 10 mods: %.1f MB; ratio %.3f "
-      "(target <= 1.12; pairs %.3f to %.3f); %.1f KB more per mod, %.1f KB of it heap in use; median of %d pairs\n",
+      "(target <= 1.12; pairs %.3f to %.3f); %.1f KB more per mod, %.1f KB of it heap in use; "
+      "median of %d pairs\n",
       opengl ? "OpenGL" : "software", median(many_kb) / 1024.0, median(few_kb) / 1024.0,
       median(ratios), *std::ranges::min_element(ratios), *std::ranges::max_element(ratios),
       median(per_mod) / 1024.0, median(heap_per_mod) / 1024.0, kPagePairs);
