@@ -218,6 +218,14 @@ void prepare_launcher_home(const pelmo_testing::TempHome& home, bool background,
   pelmo_testing::write_file(launcher_dir / "config.toml", config);
 }
 
+// The smallest and the largest ratio of one round's figures.
+std::pair<double, double> round_ratios(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(a[i] / b[i]);
+  const auto [low, high] = std::ranges::minmax_element(ratios);
+  return {*low, *high};
+}
+
 struct Run {
   Sample shown;
   std::optional<Sample> minimised;
@@ -284,13 +292,14 @@ int main(int argc, char** argv) {
     for (bool background : {true, false}) {
       const Series& s = launcher[{r, background}];
       const double cpu = median(s.cpu), rss = median(s.rss);
+      const auto [low, high] = round_ratios(s.rss, text[r].rss);
       std::printf(
           "%s, background %s: CPU %.1f %% of a core (bare window %.1f %%%s), RSS %.0f MiB "
-          "(text window %.0f MiB, ratio %.3f, target <= %.2f; bare window %.0f MiB, ratio "
-          "%.3f)\n",
+          "(text window %.0f MiB, ratio %.3f, target <= %.2f, rounds %.3f to %.3f; bare window "
+          "%.0f MiB, ratio %.3f)\n",
           to_name(r), background ? "on" : "off", cpu, bare_cpu,
           r == Renderer::OpenGl && background ? ", target <= 15 %" : "", rss, text_rss,
-          rss / text_rss, kRssTarget, bare_rss, rss / bare_rss);
+          rss / text_rss, kRssTarget, low, high, bare_rss, rss / bare_rss);
       if (background) {
         std::printf(
             "%s, background on, minimised: CPU %.2f %% of a core (bare window %.2f %%, target "
@@ -300,11 +309,12 @@ int main(int argc, char** argv) {
       }
     }
     const double rss = median(player[r].rss);
+    const auto [low, high] = round_ratios(player[r].rss, text[r].rss);
     std::printf(
         "%s, background on, %d instances: CPU %.1f %% of a core, RSS %.0f MiB (text window %.0f "
-        "MiB, ratio %.3f, target <= %.2f)\n",
+        "MiB, ratio %.3f, target <= %.2f, rounds %.3f to %.3f)\n",
         to_name(r), kPlayerInstances, median(player[r].cpu), rss, text_rss, rss / text_rss,
-        kRssTarget);
+        kRssTarget, low, high);
   }
   const double gl_cpu = median(launcher[{Renderer::OpenGl, true}].cpu);
   std::printf("OpenGL, background on: CPU %.1f %% against the target %.0f %%, ratio %.2f\n", gl_cpu,
