@@ -130,7 +130,13 @@ int main() {
   const std::string ours_command =
       "'" PELMO_DEV_BINARY "' download --items '" + items_file.string() + "' >/dev/null 2>&1";
 
-  std::vector<double> curl_s, ours_s, cold_ratios;
+  // What the files' way to the disk costs: the same curl run followed by one
+  // sync of the file system, as our run ends (shown beside the figure, not the
+  // reference of its target).
+  const std::string curl_synced_command =
+      curl_command + " && sync -f '" + home.root().string() + "'";
+
+  std::vector<double> curl_s, ours_s, cold_ratios, synced_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;
   for (int pair = 0; pair < kPairs; ++pair) {
     double curl = 0, ours = 0;
@@ -151,17 +157,22 @@ int main() {
     curl_s.push_back(curl);
     ours_s.push_back(ours);
     cold_ratios.push_back(ours / curl);
+    fs::remove_all(curl_dir);
+    ::sync();
+    synced_ratios.push_back(ours / timed(curl_synced_command));
   }
   std::printf(
       "cold download of %zu files (%.0f MiB), whole processes: ours %.3f s, curl --parallel "
-      "%.3f s, ratio %.3f (target <= 1.15; pairs %.3f to %.3f); connections: ours %zu, curl %zu "
-      "(limit 8); median of %d pairs\n",
+      "%.3f s, ratio %.3f (target <= 1.15; pairs %.3f to %.3f); against curl and one sync of the "
+      "file system, as ours ends, ratio %.3f; connections: ours %zu, curl %zu (limit 8); median "
+      "of %d pairs\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), median(cold_ratios),
       *std::ranges::min_element(cold_ratios), *std::ranges::max_element(cold_ratios),
-      ours_connections, curl_connections, kPairs);
+      median(synced_ratios), ours_connections, curl_connections, kPairs);
 
-  // The last cold run was curl's or ours; both folders are whole for the warm check.
-  if (!fs::exists(ours_dir)) timed(ours_command);
+  // The warm check runs over our last cold run's files.
+  fs::remove_all(ours_dir);
+  timed(ours_command);
   const fs::path file_list = home.root() / "files.txt";
   {
     std::ofstream list(file_list);

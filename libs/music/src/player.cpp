@@ -243,14 +243,19 @@ template <std::size_t Fixed>
 float* interpolate(const float* in, std::size_t frames, std::size_t channels, double& pos,
                    double step, float* out) {
   const std::size_t n = Fixed != 0 ? Fixed : channels;
-  while (static_cast<double>(frames) > pos + 1) {
-    const auto i = static_cast<std::size_t>(pos);
-    const auto t = static_cast<float>(pos - static_cast<double>(i));
+  // Each position from the start, not from the last one: the frames do not
+  // wait on each other, and no rounding adds up along the batch.
+  const double start = pos;
+  const double last = static_cast<double>(frames) - 1;
+  std::size_t k = 0;
+  for (double at = start; at < last; at = start + static_cast<double>(++k) * step) {
+    const auto i = static_cast<std::size_t>(at);
+    const auto t = static_cast<float>(at - static_cast<double>(i));
     const float* a = in + i * n;
     for (std::size_t c = 0; c < n; ++c) out[c] = a[c] + (a[n + c] - a[c]) * t;
     out += n;
-    pos += step;
   }
+  pos = start + static_cast<double>(k) * step;
   return out;
 }
 
