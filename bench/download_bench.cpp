@@ -1,11 +1,16 @@
-// The download engine against reference tools, in the same run:
+// The download engine against reference tools, each a whole process from its
+// start to its exit (`pelmo-dev download`, which runs the engine as the
+// launcher does), in the same run:
 // - cold: 4,000 objects of 1-64 KiB and 20 files of 1-10 MiB from a fake file
 //   host on loopback, against `curl --parallel --parallel-max 8` fetching the
-//   same list; also counts the connections each opened (target: ratio <= 1.2,
+//   same list; also counts the connections each opened (target: ratio <= 1.15,
 //   connections <= 8);
 // - warm: the same files already present and all verified, against `sha1sum`
 //   over the same files (target: ratio >= cores / 2).
+// Seven interleaved pairs each, the order of the two swapped every pair;
+// prints the median ratio and the pairs' range.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,10 +23,8 @@
 
 #include <unistd.h>
 
-#include "download/download.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
-#include "testing/http.hpp"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -48,14 +51,35 @@ struct Source {
   std::uint64_t size;
 };
 
-std::vector<download::DownloadItem> items_into(const std::vector<Source>& sources,
-                                               const pelmo_testing::FakeService& fake,
-                                               const fs::path& dir) {
-  std::vector<download::DownloadItem> items;
-  for (const auto& s : sources) {
-    items.push_back({s.size, download::Checksum::sha1(s.sha1), fake.url(s.path), dir / s.relative});
+// The items file `pelmo-dev download --items` reads.
+void write_items(const fs::path& file, const std::vector<Source>& sources,
+                 const pelmo_testing::FakeService& fake, const fs::path& dir) {
+  std::ofstream out(file);
+  out << "[";
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const auto& s = sources[i];
+    out << (i ? ",\n" : "\n") << R"({"url":")" << fake.url(s.path) << R"(","path":")"
+        << (dir / s.relative).string() << R"(","sha1":")" << s.sha1 << R"(","size":)" << s.size
+        << "}";
   }
-  return items;
+  out << "\n]\n";
+}
+
+// Wall seconds of one whole process run through the shell (either side pays the same shell).
+double timed(const std::string& command) {
+  const auto start = Clock::now();
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "failed: %s\n", command.c_str());
+    std::exit(1);
+  }
+  return seconds_since(start);
+}
+
+constexpr int kPairs = 7;
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
 }
 
 // Connections that sent the requests recorded from `from` on.
@@ -101,68 +125,81 @@ int main() {
       "'" +
       curl_list.string() + "' 2>/dev/null";
 
-  download::DownloadSettings settings;
-  settings.endpoints.libraries = fake.base_url();
-  settings.http = pelmo_testing::http();
-  auto items = items_into(sources, fake, ours_dir);
+  const fs::path items_file = home.root() / "items.json";
+  write_items(items_file, sources, fake, ours_dir);
+  const std::string ours_command =
+      "'" PELMO_DEV_BINARY "' download --items '" + items_file.string() + "' >/dev/null 2>&1";
 
-  double best_curl = 1e9, best_ours = 1e9;
+  // What the files' way to the disk costs: the same curl run followed by one
+  // sync of the file system, as our run ends (shown beside the figure, not the
+  // reference of its target).
+  const std::string curl_synced_command =
+      curl_command + " && sync -f '" + home.root().string() + "'";
+
+  std::vector<double> curl_s, ours_s, cold_ratios, synced_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;
-  for (int round = 0; round < 3; ++round) {
+  for (int pair = 0; pair < kPairs; ++pair) {
+    double curl = 0, ours = 0;
+    for (int side = 0; side < 2; ++side) {
+      const bool curl_side = (side == 0) == (pair % 2 == 0);
+      fs::remove_all(curl_dir);
+      fs::remove_all(ours_dir);
+      ::sync();  // neither side pays for the other's unwritten data
+      const std::size_t mark = fake.requests().size();
+      if (curl_side) {
+        curl = timed(curl_command);
+        curl_connections = std::max(curl_connections, connections_since(fake, mark));
+      } else {
+        ours = timed(ours_command);
+        ours_connections = std::max(ours_connections, connections_since(fake, mark));
+      }
+    }
+    curl_s.push_back(curl);
+    ours_s.push_back(ours);
+    cold_ratios.push_back(ours / curl);
     fs::remove_all(curl_dir);
-    fs::remove_all(ours_dir);
-    ::sync();  // neither side pays for the other's unwritten data
-    std::size_t mark = fake.requests().size();
-    auto start = Clock::now();
-    if (std::system(curl_command.c_str()) != 0) {
-      std::fprintf(stderr, "curl failed\n");
-      return 1;
-    }
-    best_curl = std::min(best_curl, seconds_since(start));
-    curl_connections = std::max(curl_connections, connections_since(fake, mark));
-
     ::sync();
-    mark = fake.requests().size();
-    start = Clock::now();
-    auto result = download::download_all(items, settings, download::Progress{});
-    best_ours = std::min(best_ours, seconds_since(start));
-    if (!result) {
-      std::fprintf(stderr, "download failed: %s\n", result.error().message().c_str());
-      return 1;
-    }
-    ours_connections = std::max(ours_connections, connections_since(fake, mark));
+    synced_ratios.push_back(ours / timed(curl_synced_command));
   }
   std::printf(
-      "cold download of %zu files (%.0f MiB): ours %.3f s, curl --parallel %.3f s, ratio %.2f "
-      "(target <= 1.20); connections: ours %zu, curl %zu (limit 8)\n",
-      sources.size(), total_bytes / 1048576.0, best_ours, best_curl, best_ours / best_curl,
-      ours_connections, curl_connections);
+      "cold download of %zu files (%.0f MiB), whole processes: ours %.3f s, curl --parallel "
+      "%.3f s, ratio %.3f (target <= 1.15; pairs %.3f to %.3f); against curl and one sync of the "
+      "file system, as ours ends, ratio %.3f; connections: ours %zu, curl %zu (limit 8); median "
+      "of %d pairs\n",
+      sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), median(cold_ratios),
+      *std::ranges::min_element(cold_ratios), *std::ranges::max_element(cold_ratios),
+      median(synced_ratios), ours_connections, curl_connections, kPairs);
 
+  // The warm check runs over our last cold run's files.
+  fs::remove_all(ours_dir);
+  timed(ours_command);
   const fs::path file_list = home.root() / "files.txt";
   {
     std::ofstream list(file_list);
-    for (const auto& item : items) list << item.path.string() << "\n";
+    for (const auto& s : sources) list << (ours_dir / s.relative).string() << "\n";
   }
   const std::string sha1sum_command =
       "xargs -a '" + file_list.string() + "' -d '\\n' sha1sum > /dev/null";
-  double best_warm = 1e9, best_sha1sum = 1e9;
-  for (int round = 0; round < 3; ++round) {
-    std::size_t mark = fake.requests().size();
-    auto start = Clock::now();
-    auto result = download::download_all(items, settings, download::Progress{});
-    best_warm = std::min(best_warm, seconds_since(start));
-    if (!result || fake.requests().size() != mark) {
+  std::vector<double> warm_s, sha1sum_s, warm_ratios;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const std::size_t mark = fake.requests().size();
+    double warm = 0, sha1sum = 0;
+    if (pair % 2 == 0) sha1sum = timed(sha1sum_command);
+    warm = timed(ours_command);
+    if (pair % 2 == 1) sha1sum = timed(sha1sum_command);
+    if (fake.requests().size() != mark) {
       std::fprintf(stderr, "warm run fetched files again\n");
       return 1;
     }
-    start = Clock::now();
-    if (std::system(sha1sum_command.c_str()) != 0) return 1;
-    best_sha1sum = std::min(best_sha1sum, seconds_since(start));
+    warm_s.push_back(warm);
+    sha1sum_s.push_back(sha1sum);
+    warm_ratios.push_back(sha1sum / warm);
   }
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   std::printf(
-      "warm check of %zu files: ours %.3f s, sha1sum %.3f s, ratio %.2f (target >= %.1f on %u "
-      "cores)\n",
-      items.size(), best_warm, best_sha1sum, best_sha1sum / best_warm, cores / 2.0, cores);
+      "warm check of %zu files, whole processes: ours %.3f s, sha1sum %.3f s, ratio %.3f (target "
+      ">= %.1f on %u cores; pairs %.3f to %.3f); median of %d pairs\n",
+      sources.size(), median(warm_s), median(sha1sum_s), median(warm_ratios), cores / 2.0, cores,
+      *std::ranges::min_element(warm_ratios), *std::ranges::max_element(warm_ratios), kPairs);
   return 0;
 }

@@ -5,8 +5,11 @@
 // CPU time per second of wall time (per cent of one core) and resident memory,
 // with the animated background on (camera flight and pointer parallax, the
 // defaults) and off, on Qt Quick's software renderer and on OpenGL (Mesa's
-// llvmpipe on the X server), and minimised with the background on. Median of
-// five interleaved rounds; prints each figure beside its reference and target.
+// llvmpipe on the X server), minimised with the background on, and with five
+// instances listed (as a player's window holds them). Median of five
+// interleaved rounds; prints each figure beside its reference and target: the
+// resident memory is held to the text window's (a window that shows text keeps
+// its face and its glyphs, which the bare window does not).
 //
 // Both programs run on an X display with a window manager (the bench starts
 // one of its own, on a session bus of its own, when no display is set), from
@@ -39,6 +42,7 @@
 #include <thread>
 #include <vector>
 
+#include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
 #include "x_display.hpp"
 
@@ -55,6 +59,8 @@ constexpr auto kLimit = 60s;
 constexpr auto kSettle = 4s;           // after the window is managed
 constexpr auto kSettleMinimised = 1s;  // after the iconify request
 constexpr double kCpuTarget = 15;      // per cent of one core, background on, OpenGL
+constexpr double kRssTarget = 1.5;     // times the text window's resident memory
+constexpr int kPlayerInstances = 5;
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "idle_bench: %s\n", what.c_str());
@@ -70,12 +76,6 @@ enum class Renderer { Software, OpenGl };
 const char* to_name(Renderer r) {
   return r == Renderer::Software ? "software" : "OpenGL";
 }
-// Times the bare window's resident memory; the software renderer keeps the
-// glyphs of every text it drew in memory of its own.
-double rss_target(Renderer r) {
-  return r == Renderer::Software ? 1.75 : 1.5;
-}
-
 // A program under test, with its own environment additions; its output goes
 // to a file, so a chatty child never blocks on a full pipe.
 class Program {
@@ -198,14 +198,32 @@ void minimise(const std::string& window) {
   fail("the window manager did not minimise the window: " + state);
 }
 
-// A home after set-up: the game view comes first, music is off.
-void prepare_launcher_home(const pelmo_testing::TempHome& home, bool background) {
+// A home after set-up: the game view comes first, music is off; `instances`
+// instances are listed.
+void prepare_launcher_home(const pelmo_testing::TempHome& home, bool background, int instances) {
   const fs::path launcher_dir = home.data_home() / "pelmo";
   fs::create_directories(launcher_dir);
+  for (int i = 0; i < instances; ++i) {
+    const std::string id = "instance-" + std::to_string(i + 1);
+    instance::InstanceConfig config;
+    config.name = "Instance " + std::to_string(i + 1);
+    config.runtime.minecraft = "1.20.1";
+    if (!instance::create_instance(launcher_dir / "instances", config, id)) {
+      fail("the instance " + id + " could not be made");
+    }
+  }
   std::string config = "setup_completed = true\nauto_update = false\n\n[appearance]\n";
   if (!background) config += "background_camera_move = false\nbackground_parallax = false\n";
   config += "\n[music]\nenabled = false\n";
   pelmo_testing::write_file(launcher_dir / "config.toml", config);
+}
+
+// The smallest and the largest ratio of one round's figures.
+std::pair<double, double> round_ratios(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) ratios.push_back(a[i] / b[i]);
+  const auto [low, high] = std::ranges::minmax_element(ratios);
+  return {*low, *high};
 }
 
 struct Run {
@@ -214,9 +232,9 @@ struct Run {
 };
 
 Run run_once(const char* binary, Renderer renderer, std::optional<bool> background,
-             bool and_minimised, std::chrono::milliseconds span) {
+             bool and_minimised, std::chrono::milliseconds span, int instances = 0) {
   pelmo_testing::TempHome home;
-  if (background) prepare_launcher_home(home, *background);
+  if (background) prepare_launcher_home(home, *background, instances);
   Program program(binary, renderer, home.root() / "stderr.txt");
   const std::string window = program.wait_for_window();
   std::this_thread::sleep_for(kSettle);
@@ -251,6 +269,7 @@ int main(int argc, char** argv) {
 
   std::map<Renderer, Series> bare, text;
   std::map<std::pair<Renderer, bool>, Series> launcher;
+  std::map<Renderer, Series> player;  // background on, five instances
   for (int round = 0; round < kRounds; ++round) {
     for (Renderer r : {Renderer::Software, Renderer::OpenGl}) {
       bare[r].add(run_once(QUICK_RECTANGLE_BINARY, r, std::nullopt, true, span));
@@ -259,6 +278,7 @@ int main(int argc, char** argv) {
         launcher[{r, background}].add(
             run_once(PELMO_LAUNCHER_BINARY, r, background, background, span));
       }
+      player[r].add(run_once(PELMO_LAUNCHER_BINARY, r, true, false, span, kPlayerInstances));
     }
     std::printf("round %d of %d done\n", round + 1, kRounds);
     std::fflush(stdout);
@@ -272,13 +292,14 @@ int main(int argc, char** argv) {
     for (bool background : {true, false}) {
       const Series& s = launcher[{r, background}];
       const double cpu = median(s.cpu), rss = median(s.rss);
+      const auto [low, high] = round_ratios(s.rss, text[r].rss);
       std::printf(
           "%s, background %s: CPU %.1f %% of a core (bare window %.1f %%%s), RSS %.0f MiB "
-          "(bare window %.0f MiB, ratio %.2f, target <= %.2f; text window %.0f MiB, ratio "
-          "%.2f)\n",
+          "(text window %.0f MiB, ratio %.3f, target <= %.2f, rounds %.3f to %.3f; bare window "
+          "%.0f MiB, ratio %.3f)\n",
           to_name(r), background ? "on" : "off", cpu, bare_cpu,
-          r == Renderer::OpenGl && background ? ", target <= 15 %" : "", rss, bare_rss,
-          rss / bare_rss, rss_target(r), text_rss, rss / text_rss);
+          r == Renderer::OpenGl && background ? ", target <= 15 %" : "", rss, text_rss,
+          rss / text_rss, kRssTarget, low, high, bare_rss, rss / bare_rss);
       if (background) {
         std::printf(
             "%s, background on, minimised: CPU %.2f %% of a core (bare window %.2f %%, target "
@@ -287,6 +308,13 @@ int main(int argc, char** argv) {
             median(s.minimised_rss));
       }
     }
+    const double rss = median(player[r].rss);
+    const auto [low, high] = round_ratios(player[r].rss, text[r].rss);
+    std::printf(
+        "%s, background on, %d instances: CPU %.1f %% of a core, RSS %.0f MiB (text window %.0f "
+        "MiB, ratio %.3f, target <= %.2f, rounds %.3f to %.3f)\n",
+        to_name(r), kPlayerInstances, median(player[r].cpu), rss, text_rss, rss / text_rss,
+        kRssTarget, low, high);
   }
   const double gl_cpu = median(launcher[{Renderer::OpenGl, true}].cpu);
   std::printf("OpenGL, background on: CPU %.1f %% against the target %.0f %%, ratio %.2f\n", gl_cpu,

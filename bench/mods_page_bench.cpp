@@ -11,7 +11,7 @@
 // window has come to rest (the launcher then hands back what building the
 // page left, as it does after every change of view): 1,000 mods
 // against 10, fresh processes, five interleaved pairs, under the software
-// renderer and (on an X display) OpenGL (target: at most 1.15 times).
+// renderer and (on an X display) OpenGL (target: at most 1.12 times).
 
 #include <malloc.h>
 
@@ -356,10 +356,12 @@ void page_memory_line(const fs::path& many, const fs::path& few, bool opengl) {
     return values[values.size() / 2];
   };
   std::printf(
-      "mods page open (%s), RSS with 1,000 mods: %.1f MB; with 10 mods: %.1f MB; ratio %.2f "
-      "(target <= 1.15); %.1f KB more per mod, %.1f KB of it heap in use; median of %d pairs\n",
+      "mods page open (%s), RSS with 1,000 mods: %.1f MB; with 10 mods: %.1f MB; ratio %.3f "
+      "(target <= 1.12; pairs %.3f to %.3f); %.1f KB more per mod, %.1f KB of it heap in use; "
+      "median of %d pairs\n",
       opengl ? "OpenGL" : "software", median(many_kb) / 1024.0, median(few_kb) / 1024.0,
-      median(ratios), median(per_mod) / 1024.0, median(heap_per_mod) / 1024.0, kPagePairs);
+      median(ratios), *std::ranges::min_element(ratios), *std::ranges::max_element(ratios),
+      median(per_mod) / 1024.0, median(heap_per_mod) / 1024.0, kPagePairs);
 }
 
 void page_memory_lines() {

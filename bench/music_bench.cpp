@@ -1,11 +1,17 @@
 // The music player's decode path over a 3-minute stereo 44.1 kHz MP3 (lame):
 // decoded, resampled to 48 kHz and played out in 16 ms buffers, as fast as the
 // worker goes, at transform sizes 512 and 16384 (the spectrum bars are not
-// shown, so the output analyses nothing: the two differ only by chance).
-// Each run is a fresh process, as `ffmpeg -f null` decoding the same file is:
-// five rounds of the three interleaved. Reported, as medians: CPU seconds per
-// second of audio against ffmpeg's (target: at most 1.3x), and the output
-// call's p99 against its 16 ms period.
+// shown, so the output analyses nothing: the two differ only by chance),
+// against ffmpeg doing the same conversion (the same file decoded, resampled
+// to 48 kHz with its cheapest resampler, linear interpolation, and made
+// interleaved float): `ffmpeg -af aresample=48000:filter_size=1:linear_interp=1
+// -c:a pcm_f32le -f null`.
+// Each run is a fresh process. Neither side's start-up counts: each side also
+// plays a 2-second file of the same encoder, and the figure is what the 178
+// seconds more cost (ffmpeg's process start, library loading and probing, and
+// the player's opening of the decoder, fall out). Five rounds, interleaved.
+// Reported, as medians: CPU seconds per second of audio against ffmpeg's
+// (target: at most 1.3x), and the output call's p99 against its 16 ms period.
 
 #include <sys/resource.h>
 
@@ -38,7 +44,7 @@ struct Run {
   double p99_us;
 };
 
-Run play_through(const std::filesystem::path& file, std::size_t analysis_size) {
+Run play_through(const std::filesystem::path& file, std::size_t analysis_size, int seconds) {
   auto shared = std::make_shared<PlayerShared>(48000, 2);
   shared->analysis_size = analysis_size;
   std::thread worker([shared] { run_worker(shared); });
@@ -64,9 +70,9 @@ Run play_through(const std::filesystem::path& file, std::size_t analysis_size) {
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     now += std::chrono::milliseconds(16);
     frames += 768;
-    // The player stops at the end of the one-track playlist only through the
-    // wrap; stop after the file's length instead.
-    if (frames >= 180 * 48000) break;
+    // The player starts the one-track playlist again at its end; stop after
+    // the file's length instead.
+    if (frames >= static_cast<std::size_t>(seconds) * 48000) break;
   }
   close_channel(*shared);
   worker.join();
@@ -84,10 +90,10 @@ double median(std::vector<double> values) {
 }
 
 // One run of the player in a fresh process of this program.
-Run player_process(const std::filesystem::path& file, std::size_t analysis_size) {
+Run player_process(const std::filesystem::path& file, std::size_t analysis_size, int seconds) {
   const auto out = pelmo_testing::run_command(
       "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' --play '" +
-      file.string() + "' " + std::to_string(analysis_size));
+      file.string() + "' " + std::to_string(analysis_size) + " " + std::to_string(seconds));
   Run run{};
   if (out.status != 0 ||
       std::sscanf(out.out.c_str(), "%lf %lf %lf", &run.cpu, &run.audio, &run.p99_us) != 3) {
@@ -97,56 +103,65 @@ Run player_process(const std::filesystem::path& file, std::size_t analysis_size)
   return run;
 }
 
+// CPU seconds of one ffmpeg run doing the player's conversion of `file`.
+double ffmpeg_cpu(const std::filesystem::path& file) {
+  const double before = cpu_seconds(RUSAGE_CHILDREN);
+  const auto run = pelmo_testing::run_command(
+      "ffmpeg -nostdin -v error -threads 1 -i '" + file.string() +
+      "' -af aresample=48000:filter_size=1:linear_interp=1 -c:a pcm_f32le -f null - 2>&1");
+  if (run.status != 0) {
+    std::fprintf(stderr, "ffmpeg failed: %s\n", run.out.c_str());
+    std::exit(1);
+  }
+  return cpu_seconds(RUSAGE_CHILDREN) - before;
+}
+
+std::filesystem::path mp3_of(const pelmo_testing::TempHome& home, const char* name,
+                             double seconds) {
+  const auto wav = home.tmp() / (std::string(name) + ".wav");
+  pelmo_testing::write_wav(wav, 44100, 2, pelmo_testing::sine(440, seconds, 44100, 2, 0.4));
+  const auto mp3 = home.tmp() / (std::string(name) + ".mp3");
+  pelmo_testing::encode(wav, mp3, true);
+  return mp3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "--play") == 0) {
-    const auto run = play_through(argv[2], std::stoul(argv[3]));
+  if (argc == 5 && std::strcmp(argv[1], "--play") == 0) {
+    const auto run = play_through(argv[2], std::stoul(argv[3]), std::stoi(argv[4]));
     std::printf("%.6f %.3f %.3f\n", run.cpu, run.audio, run.p99_us);
     return 0;
   }
   pelmo_testing::TempHome home;
-  const auto wav = home.tmp() / "bench.wav";
-  pelmo_testing::write_wav(wav, 44100, 2, pelmo_testing::sine(440, 180, 44100, 2, 0.4));
-  const auto mp3 = home.tmp() / "bench.mp3";
-  pelmo_testing::encode(wav, mp3, true);
+  const auto mp3 = mp3_of(home, "bench", 180);
+  const auto short_mp3 = mp3_of(home, "short", 2);
 
   const std::size_t sizes[] = {512, 16384};
-  std::vector<double> ffmpeg_cpu;
-  std::vector<Run> runs[2];
-  std::vector<double> ratios[2];
+  std::vector<double> ffmpeg_per_s;  // CPU s per s of audio beyond the short file
+  std::vector<double> per_s[2], p99[2], ratios[2];
   for (int round = 0; round < kRounds; ++round) {
-    const double before = cpu_seconds(RUSAGE_CHILDREN);
-    const auto reference = pelmo_testing::run_command("ffmpeg -nostdin -v error -threads 1 -i '" +
-                                                      mp3.string() + "' -f null - 2>&1");
-    ffmpeg_cpu.push_back(cpu_seconds(RUSAGE_CHILDREN) - before);
-    if (reference.status != 0) {
-      std::fprintf(stderr, "ffmpeg failed: %s\n", reference.out.c_str());
-      return 1;
-    }
+    const double reference = (ffmpeg_cpu(mp3) - ffmpeg_cpu(short_mp3)) / 178;
+    ffmpeg_per_s.push_back(reference);
+    const Run short_run = player_process(short_mp3, sizes[0], 2);
     for (int i = 0; i < 2; ++i) {
-      runs[i].push_back(player_process(mp3, sizes[i]));
-      ratios[i].push_back(runs[i].back().cpu / std::max(ffmpeg_cpu.back(), 1e-6));
+      const Run run = player_process(mp3, sizes[i], 180);
+      const double player = (run.cpu - short_run.cpu) / std::max(run.audio - short_run.audio, 1.0);
+      per_s[i].push_back(player);
+      p99[i].push_back(run.p99_us);
+      ratios[i].push_back(player / std::max(reference, 1e-9));
     }
   }
-  const double reference = median(ffmpeg_cpu);
-  std::printf("ffmpeg -f null: %.3f CPU s for 180 s of audio (%.5f of real time), median of %d\n",
-              reference, reference / 180, kRounds);
+  std::printf(
+      "ffmpeg, decode and linear resample to 48 kHz float: %.5f CPU s per s of audio beyond "
+      "start-up, median of %d\n",
+      median(ffmpeg_per_s), kRounds);
   for (int i = 0; i < 2; ++i) {
-    std::vector<double> cpu, audio, p99;
-    for (const auto& run : runs[i]) {
-      cpu.push_back(run.cpu);
-      audio.push_back(run.audio);
-      p99.push_back(run.p99_us);
-    }
-    const double ratio = median(ratios[i]);
     std::printf(
-        "player, n = %zu: %.3f CPU s for %.1f s of audio (%.5f of real time), %.2fx ffmpeg "
-        "(target <= 1.3x; rounds %.2f to %.2f); output call p99 %.1f us of a 16000 us period "
-        "(%.4f)\n",
-        sizes[i], median(cpu), median(audio), median(cpu) / median(audio), ratio,
-        *std::ranges::min_element(ratios[i]), *std::ranges::max_element(ratios[i]), median(p99),
-        median(p99) / 16000);
+        "player, n = %zu: %.5f CPU s per s of audio beyond start-up, %.3fx ffmpeg (target <= "
+        "1.3x; rounds %.3f to %.3f); output call p99 %.1f us of a 16000 us period (%.4f)\n",
+        sizes[i], median(per_s[i]), median(ratios[i]), *std::ranges::min_element(ratios[i]),
+        *std::ranges::max_element(ratios[i]), median(p99[i]), median(p99[i]) / 16000);
   }
   return 0;  // reported, not failed: shared machines vary
 }

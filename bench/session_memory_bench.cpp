@@ -9,7 +9,8 @@
 // and every dialog), switches the language through every catalogue and the
 // colour scheme through every flavour, comes back to the start's language and
 // scheme, and reads VmRSS again once the window has stood still for longer
-// than it waits before it gives memory back. Prints both figures (median of
+// than it waits before it gives memory back. The heap and the thread pool are
+// set up as the program sets them. Prints both figures (median of
 // the runs), their ratio and the target.
 
 #include <sys/wait.h>
@@ -146,6 +147,7 @@ shared::Endpoints offline() {
 
 // One session in this process; prints "<fresh kB> <after kB>".
 int session(int argc, char** argv) {
+  ui::shell::limit_heap_arenas();  // as the program does, before any thread starts
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   qputenv("PELMO_LOG", "error");
@@ -161,6 +163,7 @@ int session(int argc, char** argv) {
   }
 
   QGuiApplication app(argc, argv);
+  ui::shell::shorten_idle_pool_threads();
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
   QQmlApplicationEngine engine;
   auto context = context::build_app_context(paths, offline(), runtime);
@@ -332,8 +335,10 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "RSS after every view and overlay opened and closed, %d languages and 4 schemes: "
-      "%.1f MB; the fresh window: %.1f MB; ratio %.2f (target <= %.1f); median of %d\n",
+      "%.1f MB; the fresh window: %.1f MB; ratio %.3f (target <= %.1f; runs %.3f to %.3f); median "
+      "of %d\n",
       static_cast<int>(ui::text::catalogue_names().size()), median(after_mb), median(fresh_mb),
-      median(ratios), kTarget, kRuns);
+      median(ratios), kTarget, *std::min_element(ratios.begin(), ratios.end()),
+      *std::max_element(ratios.begin(), ratios.end()), kRuns);
   return 0;
 }

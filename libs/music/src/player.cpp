@@ -210,7 +210,9 @@ bool render_output(PlayerShared& shared, std::span<float> out, std::size_t chann
   const float gain = state.current_volume;
   const std::size_t available = state.ring.size();
   const std::size_t n = state.ring.take(out);
-  for (float& x : out.first(n)) x *= gain;
+  if (gain != 1.0f) {
+    for (float& x : out.first(n)) x *= gain;
+  }
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), state.fill_sample * gain);
   if (analyse) {
     state.analyser.feed(out, channels, analysis_size, now);
@@ -241,14 +243,19 @@ template <std::size_t Fixed>
 float* interpolate(const float* in, std::size_t frames, std::size_t channels, double& pos,
                    double step, float* out) {
   const std::size_t n = Fixed != 0 ? Fixed : channels;
-  while (static_cast<double>(frames) > pos + 1) {
-    const auto i = static_cast<std::size_t>(pos);
-    const auto t = static_cast<float>(pos - static_cast<double>(i));
+  // Each position from the start, not from the last one: the frames do not
+  // wait on each other, and no rounding adds up along the batch.
+  const double start = pos;
+  const double last = static_cast<double>(frames) - 1;
+  std::size_t k = 0;
+  for (double at = start; at < last; at = start + static_cast<double>(++k) * step) {
+    const auto i = static_cast<std::size_t>(at);
+    const auto t = static_cast<float>(at - static_cast<double>(i));
     const float* a = in + i * n;
     for (std::size_t c = 0; c < n; ++c) out[c] = a[c] + (a[n + c] - a[c]) * t;
     out += n;
-    pos += step;
   }
+  pos = start + static_cast<double>(k) * step;
   return out;
 }
 
@@ -358,8 +365,9 @@ class Worker {
         return true;
       }
       const std::size_t frame = std::max<std::size_t>(delivered_channels_, 1);
-      batch_.resize(batch_.size() / frame * frame);
-      if (batch_.empty()) {
+      auto& input = resampler_.input;
+      input.resize(batch_start_ + (input.size() - batch_start_) / frame * frame);
+      if (input.size() == batch_start_) {
         if (end_of_stream_) {
           empty_rounds = 0;
           waiting = true;
@@ -479,16 +487,23 @@ class Worker {
   }
 
   // False when a read failed and the track ended.
+  // The samples go straight behind what the resampler kept of the last batch.
   bool decode_batch() {
-    batch_.clear();
+    auto& input = resampler_.input;
+    if (delivered_channels_ != resampler_.layout) {
+      input.clear();
+      resampler_.pos = 0;
+      resampler_.layout = delivered_channels_;
+    }
+    batch_start_ = input.size();
     const std::uint16_t channels = source_->source_channels();
     const std::uint32_t rate = source_->source_rate();
-    while (channels != 0 && batch_.size() <= 2047) {
-      const std::size_t before = batch_.size();
-      auto read = source_->read_packet(batch_);
+    while (channels != 0 && input.size() - batch_start_ <= 2047) {
+      const std::size_t before = input.size();
+      auto read = source_->read_packet(input);
       if (!read) {
         end_of_stream_ = true;
-        batch_.resize(before);
+        input.resize(before);
         logging::error(kTarget, "{}", read.error().text());
         std::lock_guard lock(shared_->lock);
         auto& state = shared_->state;
@@ -502,11 +517,11 @@ class Worker {
         break;
       }
       if (rate == 0) {
-        batch_.resize(before);
+        input.resize(before);
         continue;
       }
       const std::size_t frame = std::max<std::size_t>(delivered_channels_, 1);
-      decoded_time_ += static_cast<double>((batch_.size() - before) / frame) / rate;
+      decoded_time_ += static_cast<double>((input.size() - before) / frame) / rate;
     }
     return true;
   }
@@ -524,16 +539,13 @@ class Worker {
     // The source already delivers the output's channels (a mono file on every
     // one, extra ones dropped).
     const std::size_t channels = delivered_channels_;
-    if (rate <= 0 || out_channels == 0 || source_rate == 0 || channels != out_channels) return;
-    const double step = source_rate / rate;
-    if (!(step > 0)) return;
-    if (channels != resampler_.layout) {
-      resampler_.input.clear();
-      resampler_.pos = 0;
-      resampler_.layout = static_cast<std::uint16_t>(channels);
-    }
     auto& input = resampler_.input;
-    input.insert(input.end(), batch_.begin(), batch_.end());
+    const double step = source_rate / rate;
+    if (rate <= 0 || out_channels == 0 || source_rate == 0 || channels != out_channels ||
+        !(step > 0)) {
+      input.resize(batch_start_);  // the batch is dropped
+      return;
+    }
     const std::size_t frames = input.size() / channels;
     if (frames < 1) return;
     double& pos = resampler_.pos;
@@ -657,7 +669,7 @@ class Worker {
   std::unique_ptr<AudioSource> source_;
   double decoded_time_ = 0;
   bool end_of_stream_ = false;
-  std::vector<float> batch_;  // interleaved, of the delivered channels
+  std::size_t batch_start_ = 0;  // where the last batch starts in the resampler's input
   std::uint16_t delivered_channels_ = 0;
   Resampler resampler_;
   std::vector<float> output_;
