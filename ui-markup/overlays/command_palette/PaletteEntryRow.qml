@@ -155,22 +155,23 @@ Item {
                             height: 13
                             spacing: Theme.spacing_compact
 
-                            Text {
+                            // A title of any length (an instance's name) is cut
+                            // at the column's end and shown whole in the tooltip.
+                            ElidedLabel {
                                 objectName: "paletteEntryTitle"
                                 Layout.preferredWidth: implicitWidth
                                 Layout.minimumWidth: 0
+                                Layout.maximumWidth: Math.max(0, column.width - (author.visible
+                                    ? author.implicitWidth + Theme.spacing_compact : 0))
                                 Layout.preferredHeight: 13
                                 text: row.title_of(row.entry.command || "", row.entry.title || "")
-                                textFormat: Text.PlainText
                                 font.pixelSize: Theme.font_size_body
                                 font.weight: Font.Normal
                                 color: Theme.text
-                                elide: Text.ElideRight
                                 verticalAlignment: Text.AlignVCenter
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
                             }
                             Text {
+                                id: author
                                 objectName: "paletteEntryAuthor"
                                 visible: (row.entry.author || "") !== ""
                                 Layout.preferredWidth: implicitWidth
