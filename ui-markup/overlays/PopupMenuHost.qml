@@ -83,7 +83,7 @@ Item {
         visible: host.popup_height > 0 || host.popup_appear > 0
         // Kept inside the window: an opener near the right edge (the account
         // switcher beside a long name) would otherwise push rows out of sight.
-        x: Math.max(0, Math.min(DropdownPopupState.anchor_x, host.width - 8 - host.menu_width))
+        x: Math.max(0, Math.min(DropdownPopupState.anchor_x, host.width - host.menu_width))
         y: host.popup_y
         width: host.menu_width
         height: host.popup_height
