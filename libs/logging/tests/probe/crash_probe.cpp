@@ -14,6 +14,12 @@
 #include "logging/fatal_signal.hpp"
 #include "logging/setup.hpp"
 
+// Under AddressSanitizer the fatal signals stay with the program's own handler,
+// as in a build without it: that handler is what the probe shows.
+extern "C" const char* __asan_default_options() {
+  return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0";
+}
+
 int main(int argc, char* argv[]) {
   if (argc < 3) return 2;
   // The test's crashes leave no core files behind.
