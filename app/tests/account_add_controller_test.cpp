@@ -24,7 +24,7 @@
 #include "account/login_listener.hpp"
 #include "account/offline.hpp"
 #include "account/stores.hpp"
-#include "slow_file.hpp"
+#include "held_file.hpp"
 #include "storage/paths.hpp"
 #include "testing/fake_microsoft.hpp"
 #include "testing/fake_yggdrasil.hpp"
@@ -284,12 +284,12 @@ TEST_F(AccountAddController, DeviceCodeSignInWithDeclineExpiryAndSuccess) {
   EXPECT_EQ(stores().load<account::MicrosoftAccount>()->size(), 1u);
 }
 
-// The store holds the account's save up (a FIFO in place of microsoft.json)
-// while the player closes the dialog and opens it again: the account is stored
-// all the same and the lists show it, and the new dialog stays as it is.
+// The store holds the account's save up while the player closes the dialog
+// and opens it again: the account is stored all the same and the lists show
+// it, and the new dialog stays as it is.
 TEST_F(AccountAddController, ASignInEndingAfterItsDialogClosedLeavesTheNewOneAlone) {
   const fs::path file = accounts_ / "microsoft.json";
-  ASSERT_TRUE(slow_file::make(file));
+  held_file::Hold held(file);
   auto& b = bridge();
   b.use_device_code();
   ASSERT_TRUE(wait_for_state("device-code"));
@@ -299,8 +299,10 @@ TEST_F(AccountAddController, ASignInEndingAfterItsDialogClosedLeavesTheNewOneAlo
   flags().set_account_add_open(true);
   b.reset();
   b.select_method(QStringLiteral("offline"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reloads_, 0);
 
-  ASSERT_TRUE(slow_file::feed_until_replaced(file, "[]"));
+  held.release();
   ASSERT_TRUE(wait_for([&] { return reloads_ == 1; }));
   EXPECT_EQ(stores().load<account::MicrosoftAccount>()->size(), 1u);
   EXPECT_TRUE(flags().account_add_open());

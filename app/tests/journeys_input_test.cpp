@@ -138,12 +138,10 @@ class InputJourneys : public ::testing::Test {
     ASSERT_EQ(window_->size(), QSize(840, 532));
     ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
     GameViewBridge::get().select_instance(QStringLiteral("survival"));
-    ASSERT_TRUE(wait_for([] { return view_settled(); }));
+    ASSERT_TRUE(wait_for([this] { return view_settled(); }));
   }
 
-  static bool view_settled() {
-    return NavigationState::get().transition() == QLatin1String("idle");
-  }
+  bool view_settled() const { return widget_gallery::navigation_at_rest(*window_); }
 
   QQuickItem* item(const QString& name, QQuickItem* within = nullptr) {
     return Page::find_in(within != nullptr ? within : window_->contentItem(), name);
@@ -526,7 +524,7 @@ TEST_F(InputJourneys, ClicksReachTheEnteringViewNotTheLeavingOne) {
     EXPECT_TRUE(popup.open());
     EXPECT_EQ(popup.owner_id(), QStringLiteral("settings"));
   }
-  ASSERT_TRUE(wait_for([] { return view_settled(); }));
+  ASSERT_TRUE(wait_for([this] { return view_settled(); }));
   // The left view goes with the next round of deferred deletions.
   EXPECT_TRUE(wait_for([&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -541,7 +539,7 @@ TEST_F(InputJourneys, TheClickAfterEscapeClosesThePaletteActs) {
   auto& g = ui::globals::UiGlobals::require();
   auto& palette = g.command_palette_bridge();
   NavigationState::get().navigate(QStringLiteral("settings"));
-  ASSERT_TRUE(wait_for([] { return view_settled(); }));
+  ASSERT_TRUE(wait_for([this] { return view_settled(); }));
   QQuickItem* language = nullptr;
   ASSERT_TRUE(
       wait_for([&] { return (language = item("rowDropdown", item("row_language"))) != nullptr; }));
@@ -557,7 +555,7 @@ TEST_F(InputJourneys, TheClickAfterEscapeClosesThePaletteActs) {
   EXPECT_EQ(hidden_focus(), QString());
   click(item("homeButton"));
   EXPECT_EQ(NavigationState::get().current_view(), QStringLiteral("game"));
-  ASSERT_TRUE(wait_for([] { return view_settled(); }));
+  ASSERT_TRUE(wait_for([this] { return view_settled(); }));
   shot("journey-palette-escaped.png");
 }
 
@@ -678,7 +676,7 @@ TEST_F(InputJourneys, NothingClosedKeepsTheKeys) {
     stop.close();
     type(QStringLiteral("77"));
     EXPECT_EQ(hidden_focus(), QString());
-    ASSERT_TRUE(wait_for([] { return view_settled(); }));
+    ASSERT_TRUE(wait_for([this] { return view_settled(); }));
     type(QStringLiteral("7"));
     EXPECT_EQ(hidden_focus(), QString());
     if (field) {

@@ -17,9 +17,9 @@
 #include "content/mods/remote/hash.hpp"
 #include "content_fixture.hpp"
 #include "context/settings_store.hpp"
+#include "held_file.hpp"
 #include "install/metadata.hpp"
 #include "shared/clock.hpp"
-#include "slow_file.hpp"
 #include "storage/paths.hpp"
 #include "support/ui/post.hpp"
 #include "testing/fake_yggdrasil.hpp"
@@ -636,12 +636,19 @@ TEST_F(AccountJourney, AProfileSaveEndingAfterAReopenLeavesTheNewDialogAlone) {
   b.yggdrasil_sign_in();
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "profiles"; }));
   b.toggle_yggdrasil_profile(0);
+  // The store holds the save up while the player closes the dialog and opens
+  // it again.
+  held_file::Hold held(accounts_ / "yggdrasil-accounts.json");
   b.add_selected_profiles();
-  // Closed and opened again before the save's answer is handled.
   b.close_requested();
   flags().set_account_add_open(true);
   b.reset();
+  // What the reopened dialog does meanwhile runs; the save still waits.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(stored(), 0u);
+  EXPECT_EQ(accounts_changed_, 0);
 
+  held.release();
   ASSERT_TRUE(wait_for([&] { return accounts_changed_ == 1; }));
   EXPECT_EQ(stored(), 1u);  // stored all the same, and the lists know it
   EXPECT_TRUE(flags().account_add_open());
@@ -649,12 +656,12 @@ TEST_F(AccountJourney, AProfileSaveEndingAfterAReopenLeavesTheNewDialogAlone) {
   EXPECT_TRUE(b.profiles_error().isEmpty());
 }
 
-// The store holds the save up (a FIFO in place of offline.json) while the player
-// cancels and opens the dialog again for another profile.
+// The store holds the save up while the player cancels and opens the dialog
+// again for another profile.
 TEST_F(AccountJourney, AnOfflineSaveEndingAfterAReopenLeavesTheNewDialogAlone) {
   auto& b = bridge();
   const fs::path file = accounts_ / "offline.json";
-  ASSERT_TRUE(slow_file::make(file));
+  held_file::Hold held(file);
   b.select_method(QStringLiteral("offline"));
   b.set_offline_name(QStringLiteral("Steve"));
   b.offline_uuid_edited();
@@ -665,8 +672,11 @@ TEST_F(AccountJourney, AnOfflineSaveEndingAfterAReopenLeavesTheNewDialogAlone) {
   b.select_method(QStringLiteral("offline"));
   b.set_offline_name(QStringLiteral("Alex"));
   b.offline_uuid_edited();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(accounts_changed_, 0);
 
-  ASSERT_TRUE(slow_file::feed_until_replaced(file, "[]"));
+  held.release();
   ASSERT_TRUE(wait_for([&] { return accounts_changed_ == 1; }));
   auto offline = account::stores::Stores(accounts_).load<account::OfflineAccount>();
   ASSERT_TRUE(offline);

@@ -318,13 +318,18 @@ TEST_F(SwitchJourneys, AYggdrasilAccountShowsItsSkinWhereverItsFaceIs) {
   flags.set_account_add_open(true);
   add.reset();
   add.set_method(QStringLiteral("yggdrasil"));
+  // The External form starts fresh once it is made: it is filled in after that.
+  ASSERT_TRUE(wait_for([&] {
+    return Page::find_in(window_->contentItem(), QStringLiteral("yggdrasilPanel")) != nullptr;
+  }));
   add.set_yggdrasil_server(QString::fromStdString(yggdrasil.api_root()));
   add.yggdrasil_server_edited();
   add.set_yggdrasil_username(QStringLiteral("alice"));
   add.set_yggdrasil_password(QStringLiteral("pw"));
   add.yggdrasil_form_edited();
   add.yggdrasil_sign_in();
-  ASSERT_TRUE(wait_for([&] { return !flags.account_add_open(); }));
+  ASSERT_TRUE(wait_for([&] { return !flags.account_add_open(); }))
+      << add.yggdrasil_state().toStdString() << ": " << add.yggdrasil_error().toStdString();
   // Chosen in the account switcher.
   QString key;
   ASSERT_TRUE(wait_for([&] {

@@ -22,6 +22,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -756,14 +757,21 @@ class DefaultWindowSize : public LanguageWalk {
   // Opens each visible drop-down box under `root` in every language.
   void check_dropdowns(QQuickItem* root, const QString& stop) {
     // The item tree, not the object tree: list delegates have no object parent.
-    std::vector<QQuickItem*> boxes;
+    // Held weakly: the stops run the event loop, and a box that goes away
+    // meanwhile is told, not touched.
+    std::vector<QPointer<QQuickItem>> boxes;
     std::function<void(QQuickItem*)> collect = [&](QQuickItem* it) {
-      if (it->objectName() == QLatin1String("rowDropdown")) boxes.push_back(it);
+      if (it->objectName() == QLatin1String("rowDropdown")) boxes.emplace_back(it);
       for (QQuickItem* child : it->childItems()) collect(child);
     };
     collect(root);
     int n = 0;
-    for (QQuickItem* box : boxes) {
+    for (const QPointer<QQuickItem>& held : boxes) {
+      QQuickItem* box = held.data();
+      if (box == nullptr) {
+        ADD_FAILURE() << stop.toStdString() << ": a drop-down box went away during the walk";
+        continue;
+      }
       if (!box->isVisible() || !visible_in_window(box)) continue;
       opened_.insert(box);
       check_stop(QStringLiteral("%1 drop-down %2").arg(stop).arg(n++),

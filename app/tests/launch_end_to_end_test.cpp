@@ -135,12 +135,14 @@ class LaunchEndToEnd : public ::testing::Test {
   bool said(const QString& line) const { return lines_.contains(line); }
   // Launches from the header's button or its menu's one entry, and waits for the
   // game to start and the game view to come back.
+  // The game view, made anew at the start and back from each launch, has its
+  // button and has come in: a click before that reaches nothing.
+  bool ready_to_click(const char* button) {
+    return wait_for([&] { return find(button) != nullptr; }) &&
+           widget_gallery::entrance_done(*window());
+  }
   bool play(bool repair) {
-    // The game view, back from the last launch, is made anew and comes in first.
-    if (!wait_for([&] { return find(repair ? "launchMenuButton" : "launchButton") != nullptr; }) ||
-        !widget_gallery::entrance_done(*window())) {
-      return false;
-    }
+    if (!ready_to_click(repair ? "launchMenuButton" : "launchButton")) return false;
     lines_.clear();
     if (repair) {
       click("launchMenuButton");
@@ -191,7 +193,7 @@ class LaunchEndToEnd : public ::testing::Test {
 
 TEST_F(LaunchEndToEnd, LaunchInstallsStartsTheGameAndComesBack) {
   // The game view in the window's own fonts, for review.
-  ASSERT_TRUE(widget_gallery::entrance_done(*window()));
+  ASSERT_TRUE(ready_to_click("launchButton"));
   window()->grabWindow().save(widget_gallery::screenshot_path("launch-e2e-game-view.png"));
   click("launchButton");
   ASSERT_TRUE(wait_for([&] { return said("Game started"); })) << lines_.join("\n").toStdString();
@@ -237,6 +239,7 @@ TEST_F(LaunchEndToEnd, TheQuitQuestionComesOnlyWhileALaunchRuns) {
   auto& flags = ui::globals::DialogFlags::get();
   server_.service().inject("/maven/" + server_.library_path(),
                            {.delay = std::chrono::milliseconds(3000), .times = 1});
+  ASSERT_TRUE(ready_to_click("launchButton"));
   click("launchButton");
   ASSERT_TRUE(wait_for([&] { return said_counts("Downloading game files "); }))
       << lines_.join("\n").toStdString();
@@ -248,6 +251,7 @@ TEST_F(LaunchEndToEnd, TheQuitQuestionComesOnlyWhileALaunchRuns) {
   ASSERT_TRUE(wait_for([&] { return game_view_back(); }));
 
   ASSERT_TRUE(app_->settings->update([](config::Config& c) { c.current_account.reset(); }));
+  ASSERT_TRUE(ready_to_click("launchButton"));
   click("launchButton");
   ASSERT_TRUE(wait_for([&] { return flags.no_account_notice_open(); }));
   ASSERT_EQ(NavigationState::get().current_view(), "launch");
@@ -260,6 +264,7 @@ TEST_F(LaunchEndToEnd, TheQuitQuestionComesOnlyWhileALaunchRuns) {
 TEST_F(LaunchEndToEnd, QuitAfterLaunchHidesTheWindowAndEndsTheLoop) {
   ASSERT_TRUE(
       app_->settings->update([](config::Config& c) { c.launch.quit_app_after_launch = true; }));
+  ASSERT_TRUE(ready_to_click("launchButton"));
   click("launchButton");
   bool timed_out = false;
   QTimer::singleShot(120000, qApp, [&] {
@@ -278,6 +283,7 @@ TEST_F(LaunchEndToEnd, CancelDuringTheDownloadStopsEverything) {
   // The library answers late, so the download is still running when Cancel comes.
   server_.service().inject("/maven/" + server_.library_path(),
                            {.delay = std::chrono::milliseconds(3000)});
+  ASSERT_TRUE(ready_to_click("launchButton"));
   click("launchButton");
   ASSERT_TRUE(wait_for([&] { return said_counts("Downloading game files "); }))
       << lines_.join("\n").toStdString();

@@ -141,8 +141,8 @@ TEST(MemoryRelease, AContentPageAndAListThatArrivesReleaseOnceTheWindowIsStill) 
 // The threads of Qt's shared pool, by the name Qt gives them.
 int pool_threads() {
   int count = 0;
-  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-    if (pelmo_testing::read_file(task.path() / "comm").starts_with("Thread (pooled)")) ++count;
+  for (const auto& thread : pelmo_testing::threads()) {
+    if (thread.name.starts_with("Thread (pooled)")) ++count;
   }
   return count;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "account/records.hpp"
@@ -115,7 +117,7 @@ class ReaderTextInputs : public ::testing::Test {
     ASSERT_TRUE(widget_gallery::overlays_made(*window_));
     ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 1; }));
     GameViewBridge::get().select_instance(QStringLiteral("survival"));
-    ASSERT_TRUE(wait_for([] { return settled(); }));
+    ASSERT_TRUE(wait_for([this] { return settled(); }));
     QAccessible::setActive(true);
   }
 
@@ -129,7 +131,7 @@ class ReaderTextInputs : public ::testing::Test {
     controllers_.reset();
   }
 
-  static bool settled() { return NavigationState::get().transition() == QLatin1String("idle"); }
+  bool settled() const { return widget_gallery::navigation_at_rest(*window_); }
 
   QQuickItem* item(const char* name, QQuickItem* within = nullptr) {
     return Page::find_in(within != nullptr ? within : window_->contentItem(),
@@ -151,7 +153,9 @@ class ReaderTextInputs : public ::testing::Test {
   }
 
   // Every text input shown now, walked as a reader would; `stores` names where
-  // some of them keep their text. Returns the inputs walked.
+  // some of them keep their text. Returns the inputs walked. Each is held
+  // weakly: a field that an edit of another takes away is a fault the reader
+  // would meet (it loses its place), told as such.
   std::vector<QQuickItem*> walk(const char* where, const Stores& stores = {}) {
     SCOPED_TRACE(where);
     std::vector<QQuickItem*> inputs;
@@ -160,7 +164,18 @@ class ReaderTextInputs : public ::testing::Test {
       EXPECT_NE(std::find(inputs.begin(), inputs.end(), input), inputs.end())
           << name_of(input).toStdString() << " is not shown";
     }
-    for (QQuickItem* input : inputs) check(input, stores);
+    std::vector<std::pair<QPointer<QQuickItem>, QString>> held;
+    for (QQuickItem* input : inputs) held.emplace_back(input, name_of(input));
+    QString last;
+    for (const auto& [input, name] : held) {
+      if (input.isNull()) {
+        ADD_FAILURE() << name.toStdString() << " went away after the reader's edit of "
+                      << last.toStdString();
+        continue;
+      }
+      check(input, stores);
+      last = name;
+    }
     return inputs;
   }
 
@@ -335,7 +350,7 @@ TEST_F(ReaderTextInputs, TheSettingsViewAndTheInviteCode) {
   const auto fields = walk("settings");
   EXPECT_FALSE(fields.empty());
   NavigationState::get().navigate(QStringLiteral("game"));
-  ASSERT_TRUE(wait_for([] { return settled(); }));
+  ASSERT_TRUE(wait_for([this] { return settled(); }));
 
   auto& mp = ui::globals::MultiplayerBridge::get();
   mp.set_session_state(QStringLiteral("waiting"));

@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -87,6 +88,19 @@ inline bool picture_at_rest(QQuickWindow& window, int quiet_ms = 300, int ms = 3
 inline bool entrance_done(QQuickWindow& window, int ms = 30000) {
   auto& entry = ui::globals::EntryAnimationState::get();
   return QTest::qWaitFor([&] { return entry.entered(); }, ms) && picture_at_rest(window, 300, ms);
+}
+
+// The main window's navigation has come to rest: no transition runs, and the
+// view it left is gone too (dropped a round of the event loop after the
+// transition ends), so that the window holds the current view's items only.
+inline bool navigation_at_rest(QQuickWindow& window) {
+  if (ui::globals::NavigationState::get().transition() != QLatin1String("idle")) return false;
+  int views = 0;
+  for (const char* slot : {"settingsSlot", "gameSlot", "launchSlot", "setupSlot", "unknownSlot"}) {
+    const auto* loader = window.findChild<QQuickItem*>(QLatin1String(slot));
+    if (loader != nullptr && loader->property("item").value<QObject*>() != nullptr) ++views;
+  }
+  return views <= 1;
 }
 
 // `runtime` has no work in flight and what its tasks posted has run, twice in

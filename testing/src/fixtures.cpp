@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -113,6 +114,30 @@ std::string golden_file(std::string_view relative, std::string_view actual) {
     write_file(path, actual);
   }
   return read_file(path);
+}
+
+std::vector<ThreadInfo> threads() {
+  std::vector<ThreadInfo> out;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    // Each read fails once the thread has gone; what it read before is dropped.
+    std::ifstream comm(task.path() / "comm");
+    ThreadInfo thread;
+    if (!std::getline(comm, thread.name)) continue;
+    std::ifstream stat_file(task.path() / "stat");
+    const std::string stat{std::istreambuf_iterator<char>(stat_file), {}};
+    // The name in parentheses may hold spaces: the fields follow the last ')'.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string skip;
+    for (int i = 0; i < 11; ++i) fields >> skip;  // state ... cmajflt
+    long user = 0;
+    long system = 0;
+    if (!(fields >> user >> system)) continue;
+    thread.cpu_ticks = user + system;
+    out.push_back(std::move(thread));
+  }
+  return out;
 }
 
 CommandOutput run_command(const std::string& command_line) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "harness.hpp"
@@ -66,7 +64,7 @@ struct FakeHost final : OutputHost {
   std::vector<std::uint16_t> samples() const {
     std::lock_guard guard(*lock);
     std::vector<std::uint16_t> out(written->size() / 2);
-    std::memcpy(out.data(), written->data(), out.size() * 2);
+    if (!out.empty()) std::memcpy(out.data(), written->data(), out.size() * 2);
     return out;
   }
 };
@@ -222,7 +220,7 @@ struct AlsaSink : ::testing::Test {
   std::vector<float> captured() {
     const auto bytes = pelmo_testing::read_file(capture);
     std::vector<float> out(bytes.size() / 4);
-    std::memcpy(out.data(), bytes.data(), out.size() * 4);
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * 4);
     return out;
   }
 };
@@ -290,19 +288,8 @@ TEST_F(AlsaSink, PlaysEachFormatAtItsPitchAndVolume) {
 // Thread CPU time in clock ticks, by thread name.
 long thread_ticks(const std::string& name) {
   long total = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream comm(task.path() / "comm");
-    std::string n;
-    std::getline(comm, n);
-    if (n != name) continue;
-    std::ifstream stat(task.path() / "stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string skip;
-    for (int i = 0; i < 11; ++i) fields >> skip;
-    long utime = 0, stime = 0;
-    fields >> utime >> stime;
-    total += utime + stime;
+  for (const auto& thread : pelmo_testing::threads()) {
+    if (thread.name == name) total += thread.cpu_ticks;
   }
   return total;
 }

@@ -132,7 +132,8 @@ TEST(LocationsFile, AFileThatDoesNotReadIsKeptAsideBeforeAnyWrite) {
 
   EXPECT_EQ(storage::locations::load(), Locations{});
   ASSERT_EQ(watch.seen.size(), 1u);
-  const auto& aside = watch.seen.front();
+  // A copy: the list grows below.
+  const auto aside = watch.seen.front();
   EXPECT_EQ(aside.file, file);
   EXPECT_EQ(aside.reason, "line 2: instances = 7: instances is not a text in quotes");
   EXPECT_TRUE(aside.error.empty());

@@ -102,6 +102,16 @@ std::string golden_file(std::string_view relative, std::string_view actual);
 // The bytes as one gzip member (zlib), as the game compresses its old logs.
 std::string gzip(std::string_view bytes);
 
+// A thread of this process as the kernel lists it: its name (without the
+// newline) and the CPU time it has used, in clock ticks.
+struct ThreadInfo {
+  std::string name;
+  long cpu_ticks = 0;
+};
+// The threads of this process now. A thread that ends while they are read has
+// ended: it is left out, never an error.
+std::vector<ThreadInfo> threads();
+
 // Runs a command line with `sh -c` and captures its standard output.
 struct CommandOutput {
   int status;  // the exit status

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <cmath>
@@ -388,7 +389,16 @@ std::expected<std::shared_ptr<BackgroundController>, std::string> install(
   auto controller = BackgroundController::start(std::move(options));
   if (!controller) return std::unexpected(controller.error());
   const std::weak_ptr<BackgroundController> weak = *controller;
-  window.installEventFilter(new WindowEvents(&window, weak));
+  auto* events = new WindowEvents(&window, weak);
+  window.installEventFilter(events);
+  // ~QQuickWindow deletes its content item before the rest of the window
+  // goes, and ~QWindow then hides what is left of it: from the first step on,
+  // no event reaches the background and the background reaches no window.
+  QObject::connect(window.contentItem(), &QObject::destroyed, events,
+                   [&window, events, weak_host = std::weak_ptr<WindowHost>(host)] {
+                     window.removeEventFilter(events);
+                     if (auto going = weak_host.lock()) going->forget_window();
+                   });
   window::watch_covered(window, [weak, weak_host = std::weak_ptr<WindowHost>(host)](bool covered) {
     auto shown_host = weak_host.lock();
     if (!shown_host) return;

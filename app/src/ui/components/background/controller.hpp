@@ -85,6 +85,8 @@ class WindowHost final : public Host {
   bool shown() const override;
   // Whether the window system says that other windows cover it all.
   void set_covered(bool covered) { covered_ = covered; }
+  // The window is being destroyed: from now on the host has none.
+  void forget_window() { window_ = nullptr; }
 
  private:
   QPointer<QQuickWindow> window_;
