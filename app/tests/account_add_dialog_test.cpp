@@ -469,11 +469,12 @@ TEST_F(AddAccountDialog, ServerLookUpWaitsForTheTypingToRest) {
   settle();
   EXPECT_TRUE(b.yggdrasil_server_error().isEmpty()) << b.yggdrasil_server_error().toStdString();
   EXPECT_FALSE(find("serverLookupError")->isVisible());
-  // Typed over at a player's pace: asked once, named once it answers.
+  // Typed over key by key with no rest between the keys: asked once, after
+  // the last one, and named once it answers (a look-up per key would ask for
+  // every prefix of the address).
   QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
   for (QChar c : QString::fromStdString(yggdrasil_.api_root())) {
     QTest::keyClick(window(), c.toLatin1());
-    QTest::qWait(60);
   }
   EXPECT_EQ(b.yggdrasil_server(), QString::fromStdString(yggdrasil_.api_root()));
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_server_name() == "Fake Yggdrasil"; }));
