@@ -82,8 +82,8 @@ class BrokenInstance : public ::testing::Test {
     QQuickWindow* w = *window;
     w->resize(1280, 720);
     controllers_ = std::make_unique<ui::Controllers>(
-        ui::Wiring{w, *app_}, std::vector<std::string_view>{ui::area::kShell, ui::area::kGame,
-                                                            ui::area::kInstanceSettings});
+        ui::Wiring{w, *app_},
+        std::vector<ui::Area>{ui::Area::Shell, ui::Area::Game, ui::Area::InstanceSettings});
     w->show();
     EXPECT_TRUE(widget_gallery::overlays_made(*w));
     EXPECT_TRUE(wait_for([] { return listed(QStringLiteral("broken:Old world")); }));

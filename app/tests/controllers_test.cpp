@@ -104,19 +104,19 @@ TEST_F(ControllersTest, EveryHandlerComesFromTheAreaOfItsBridge) {
   for (const char* callback : {"open_account_view", "open_instance_settings", "open_content",
                                "browse_content_online", "open_multiplayer"}) {
     ASSERT_NE(game.handler_area(callback), nullptr) << callback;
-    EXPECT_STREQ(game.handler_area(callback), ui::area::kGame) << callback;
+    EXPECT_STREQ(game.handler_area(callback), ui::globals::to_name(ui::Area::Game)) << callback;
   }
 }
 
 TEST_F(ControllersTest, TheCheckNamesAHandlerRegisteredOnAnotherAreasBridge) {
   auto& view = ui::globals::AccountViewBridge::get();
   {
-    const ui::globals::HandlerArea scope(ui::area::kGame);
+    const ui::globals::HandlerArea scope(ui::Area::Game);
     view.on_close([] {});
   }
   EXPECT_TRUE(ui::Controllers::foreign_handlers().contains("AccountViewBridge.close (game)"))
       << ui::Controllers::foreign_handlers().join("\n").toStdString();
-  view.drop_handlers_of(ui::area::kGame);
+  view.drop_handlers_of(ui::globals::to_name(ui::Area::Game));
   EXPECT_FALSE(ui::Controllers::foreign_handlers().contains("AccountViewBridge.close (game)"));
   // One registered outside every area's build is nobody's to drop.
   view.on_close([] {});
@@ -130,17 +130,17 @@ TEST_F(ControllersTest, TheCheckNamesAHandlerRegisteredOnAnotherAreasBridge) {
 TEST_F(ControllersTest, TheCheckNamesAWriteOnAnotherAreasGlobal) {
   auto& game = GameViewBridge::get();
   {
-    const ui::globals::HandlerArea scope(ui::area::kSettings);
+    const ui::globals::HandlerArea scope(ui::Area::Settings);
     game.set_measure_word(QStringLiteral("x"));
   }
   {
-    const ui::globals::HandlerArea scope(ui::area::kContent);
+    const ui::globals::HandlerArea scope(ui::Area::Content);
     support::runtime::spawn([window = QPointer<QObject>(window_)](std::stop_token) {
       support::ui::post(window, [] { GameViewBridge::get().saves_previews().set_rows({}); });
     });
   }
   {
-    const ui::globals::HandlerArea scope(ui::area::kAccountView);
+    const ui::globals::HandlerArea scope(ui::Area::AccountView);
     ui::globals::AccountViewBridge::get().on_close(
         [] { GameViewBridge::get().set_search_text(QStringLiteral("y")); });
   }
@@ -148,7 +148,7 @@ TEST_F(ControllersTest, TheCheckNamesAWriteOnAnotherAreasGlobal) {
   // Outside every area: the markup's writes, or a test's.
   game.set_player_name(QStringLiteral("Steve"));
   {
-    const ui::globals::HandlerArea scope(ui::area::kGame);
+    const ui::globals::HandlerArea scope(ui::Area::Game);
     game.set_instance_name(QStringLiteral("own"));
   }
   ASSERT_TRUE(wait_for([] { return ui::Controllers::foreign_writes().size() == 3; }))

@@ -98,8 +98,8 @@ class GameViewEndToEnd : public ::testing::Test {
     controllers_.reset();
     controllers_ = std::make_unique<ui::Controllers>(
         ui::Wiring{w, *app_},
-        std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar, ui::area::kGame,
-                                      ui::area::kLaunch, ui::area::kAccountView});
+        std::vector<ui::Area>{ui::Area::Shell, ui::Area::AccountAvatar, ui::Area::Game,
+                              ui::Area::Launch, ui::Area::AccountView});
     w->show();
     EXPECT_TRUE(widget_gallery::overlays_made(*w));
     EXPECT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 4; }));

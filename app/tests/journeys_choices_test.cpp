@@ -118,8 +118,7 @@ class Journeys : public ::testing::Test {
     end_areas();
     controllers_.reset();  // one set at a time
     controllers_ = std::make_unique<ui::Controllers>(
-        wiring,
-        std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar, ui::area::kGame});
+        wiring, std::vector<ui::Area>{ui::Area::Shell, ui::Area::AccountAvatar, ui::Area::Game});
     auto& selection = controllers_->selection();
     auto settings_services = ui::views::settings::Services::defaults();
     settings_services.pick_folder = [this](const fs::path&) { return picked_; };

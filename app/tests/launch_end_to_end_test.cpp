@@ -74,7 +74,7 @@ class LaunchEndToEnd : public ::testing::Test {
 
     controllers_ = std::make_unique<ui::Controllers>(
         ui::Wiring{window(), *app_},
-        std::vector<std::string_view>{ui::area::kShell, ui::area::kGame, ui::area::kLaunch});
+        std::vector<ui::Area>{ui::Area::Shell, ui::Area::Game, ui::Area::Launch});
     auto& selection = controllers_->selection();
     selection.instances_changed(std::string("tiny"));
     ASSERT_TRUE(wait_for(

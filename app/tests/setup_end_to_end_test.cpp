@@ -97,9 +97,8 @@ class SetupEndToEnd : public ::testing::Test {
     bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
     ui::Wiring wiring{w, *app_};
     controllers_ = std::make_unique<ui::Controllers>(
-        wiring,
-        std::vector<std::string_view>{ui::area::kShell, ui::area::kAccountAvatar,
-                                      ui::area::kSettings, ui::area::kGame, ui::area::kAccountAdd});
+        wiring, std::vector<ui::Area>{ui::Area::Shell, ui::Area::AccountAvatar, ui::Area::Settings,
+                                      ui::Area::Game, ui::Area::AccountAdd});
     auto& selection = controllers_->selection();
     auto* settings_view = controllers_->settings();
     setup_ = std::make_unique<ui::views::setup::SetupController>(

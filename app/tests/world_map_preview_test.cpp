@@ -97,8 +97,7 @@ class WorldMapPreview : public ::testing::Test {
     std::filesystem::create_directories(root / "inst" / "saves" / "plain" / "region");
     write_world(root / "other" / "saves" / "demo");
     controllers = std::make_unique<ui::Controllers>(
-        ui::Wiring{&view, app_context},
-        std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
+        ui::Wiring{&view, app_context}, std::vector<ui::Area>{ui::Area::Shell, ui::Area::WorldMap});
     auto* map = controllers->world_map();
     map->state()->source_factory = [this] { return source; };
     // Record the order of the two callbacks, then do what the controller does.

@@ -104,7 +104,7 @@ class WorldMapTiles : public ::testing::Test {
   void SetUp() override {
     controllers = std::make_unique<ui::Controllers>(
         ui::Wiring{&window, app_context},
-        std::vector<std::string_view>{ui::area::kShell, ui::area::kWorldMap});
+        std::vector<ui::Area>{ui::Area::Shell, ui::Area::WorldMap});
     state().source_factory = [source = source] { return source; };
     ui::globals::ClockBridge::get().on_now_ms([this] { return clock; });
   }

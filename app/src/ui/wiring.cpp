@@ -121,46 +121,11 @@ class Shell {
 // so a second set would take over the first one's and lose them with it.
 bool g_composed = false;
 
-struct GlobalArea {
-  const char* global;
-  const char* area;
-};
-
-constexpr GlobalArea kGlobalAreas[] = {
-    {"SettingsBridge", area::kSettings},
-    {"AccountAddBridge", area::kAccountAdd},
-    {"AccountViewBridge", area::kAccountView},
-    {"DeleteAccountConfirmBridge", area::kAccountView},
-    {"AvatarImageBridge", area::kAccountAvatar},
-    {"BackgroundBridge", area::kBackground},
-    {"CommandPaletteBridge", area::kCommandPalette},
-    {"ContentSearchBridge", area::kContent},
-    {"ContentOverlayBridge", area::kContent},
-    {"DeleteContentConfirmBridge", area::kContent},
-    {"CreateInstanceBridge", area::kCreateInstance},
-    {"CreateInstancePopup", area::kCreateInstance},
-    {"InstanceConfirmBridge", area::kInstanceSettings},
-    {"InstanceSettingsBridge", area::kInstanceSettings},
-    {"GameViewBridge", area::kGame},
-    {"LaunchProgressBridge", area::kLaunch},
-    {"MultiplayerBridge", area::kMultiplayer},
-    {"MusicPlayerBridge", area::kMusicPlayer},
-    {"SetupWizardBridge", area::kSetup},
-    {"WorldMapBridge", area::kWorldMap},
-};
-
 }  // namespace
-
-const char* area_of_global(std::string_view class_name) {
-  for (const auto& entry : kGlobalAreas) {
-    if (class_name == entry.global) return entry.area;
-  }
-  return area::kShell;
-}
 
 // `reply` made to run as `area`'s own code, wherever it is called from.
 template <class... Args>
-std::function<void(Args...)> as_area(const char* area, std::function<void(Args...)> reply) {
+std::function<void(Args...)> as_area(Area area, std::function<void(Args...)> reply) {
   return [area, reply = std::move(reply)](Args... args) {
     const globals::HandlerArea acting(area);
     reply(std::move(args)...);
@@ -169,7 +134,7 @@ std::function<void(Args...)> as_area(const char* area, std::function<void(Args..
 
 struct Controllers::Areas {
   struct Built {
-    const char* area;
+    Area area;
     std::shared_ptr<void> object;
   };
   std::vector<Built> built;  // in the order of construction
@@ -188,7 +153,7 @@ struct Controllers::Areas {
   // The area `object` was built for; null for none.
   const char* area_of(const void* object) const {
     for (const auto& entry : built) {
-      if (entry.object.get() == object) return entry.area;
+      if (entry.object.get() == object) return to_name(entry.area);
     }
     return nullptr;
   }
@@ -206,7 +171,7 @@ struct Controllers::Areas {
 
   // Builds one area with its handlers marked as the area's.
   template <class T, class Make>
-  T* build(const char* area, Make make) {
+  T* build(Area area, Make make) {
     const globals::HandlerArea scope(area);
     std::shared_ptr<T> object = make();
     T* raw = object.get();
@@ -235,31 +200,31 @@ struct Controllers::Areas {
   ~Areas() {
     auto* globals = globals::UiGlobals::maybe();
     while (!built.empty()) {
-      const char* area = built.back().area;
+      const Area area = built.back().area;
       forget(built.back().object.get());
       built.back().object.reset();
       built.pop_back();
       if (globals == nullptr) continue;
-      for (auto* global : globals->all()) global->drop_handlers_of(area);
+      for (auto* global : globals->all()) global->drop_handlers_of(to_name(area));
     }
   }
 };
 
-Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> only)
+Controllers::Controllers(const Wiring& wiring, std::vector<Area> only)
     : areas_(std::make_unique<Areas>()) {
   if (g_composed) qFatal("the UI controllers were built while an earlier set still lives");
   g_composed = true;
   if (auto* globals = globals::UiGlobals::maybe()) {
     for (auto* global : globals->all()) global->forget_writes();
   }
-  auto wanted = [&only](const char* area) {
-    return only.empty() || std::ranges::find(only, std::string_view(area)) != only.end();
+  auto wanted = [&only](Area area) {
+    return only.empty() || std::ranges::find(only, area) != only.end();
   };
   Areas& a = *areas_;
   const bool has_dirs = !wiring.window.isNull() && !wiring.app.paths.launcher_dir.empty();
 
-  if (wanted(area::kShell)) {
-    a.build<Shell>(area::kShell, [&a, &wiring] {
+  if (wanted(Area::Shell)) {
+    a.build<Shell>(Area::Shell, [&a, &wiring] {
       Shell::Links links{
           // Leaving the launch view ends its attempt.
           .view_changed =
@@ -279,15 +244,15 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       return std::make_shared<Shell>(wiring.window.data(), std::move(links));
     });
   }
-  if (wanted(area::kBackground)) {
-    a.background = a.build<Background>(area::kBackground,
-                                       [&] { return std::make_shared<Background>(wiring); });
+  if (wanted(Area::Background)) {
+    a.background =
+        a.build<Background>(Area::Background, [&] { return std::make_shared<Background>(wiring); });
   }
-  if (wanted(area::kAccountAvatar)) {
-    a.build<AccountAvatar>(area::kAccountAvatar, [] { return std::make_shared<AccountAvatar>(); });
+  if (wanted(Area::AccountAvatar)) {
+    a.build<AccountAvatar>(Area::AccountAvatar, [] { return std::make_shared<AccountAvatar>(); });
   }
-  if (wanted(area::kSettings)) {
-    a.settings = a.build<views::settings::SettingsController>(area::kSettings, [&] {
+  if (wanted(Area::Settings)) {
+    a.settings = a.build<views::settings::SettingsController>(Area::Settings, [&] {
       return std::make_shared<views::settings::SettingsController>(
           wiring,
           views::settings::SettingsController::Links{
@@ -299,8 +264,8 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
     });
   }
   // Tests that wire no window and no directories get no game view and no account view.
-  if (wanted(area::kGame) && has_dirs) {
-    a.game = a.build<views::game::GameViewController>(area::kGame, [&] {
+  if (wanted(Area::Game) && has_dirs) {
+    a.game = a.build<views::game::GameViewController>(Area::Game, [&] {
       views::game::GameViewLinks links;
       links.open_account_view = [&a] { a.reach(a.account_view, [&](auto& to) { to.open(); }); };
       links.open_instance_settings = [&a] {
@@ -315,7 +280,7 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       links.load_previews = [&a](const std::string& instance_id, auto show) {
         // The strips come back to the game view as its own writes.
         a.reach(a.content, [&](auto& to) {
-          to.load_previews(instance_id, as_area(area::kGame, std::move(show)));
+          to.load_previews(instance_id, as_area(Area::Game, std::move(show)));
         });
       };
       links.drop_previews = [&a] { a.reach(a.content, [&](auto& to) { to.drop_previews(); }); };
@@ -342,57 +307,55 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
       return game;
     });
   }
-  if (wanted(area::kAccountView) && has_dirs) {
-    a.account_view =
-        a.build<overlays::account_view::AccountViewController>(area::kAccountView, [&] {
-          auto view = std::make_shared<overlays::account_view::AccountViewController>(
-              overlays::account_view::AccountViewSetup{
-                  .accounts_dir = wiring.app.paths.accounts_dir,
-                  .launcher_dir = wiring.app.paths.launcher_dir,
-                  .instances_root = wiring.app.paths.instances_dir,
-                  .config = wiring.app.settings,
-                  .window = wiring.window.data(),
-                  .endpoints = wiring.app.endpoints,
-                  .http = wiring.app.http,
-                  .selection = &selection_});
-          view->register_handlers();
-          return view;
-        });
+  if (wanted(Area::AccountView) && has_dirs) {
+    a.account_view = a.build<overlays::account_view::AccountViewController>(Area::AccountView, [&] {
+      auto view = std::make_shared<overlays::account_view::AccountViewController>(
+          overlays::account_view::AccountViewSetup{.accounts_dir = wiring.app.paths.accounts_dir,
+                                                   .launcher_dir = wiring.app.paths.launcher_dir,
+                                                   .instances_root = wiring.app.paths.instances_dir,
+                                                   .config = wiring.app.settings,
+                                                   .window = wiring.window.data(),
+                                                   .endpoints = wiring.app.endpoints,
+                                                   .http = wiring.app.http,
+                                                   .selection = &selection_});
+      view->register_handlers();
+      return view;
+    });
   }
-  if (wanted(area::kInstanceSettings)) {
+  if (wanted(Area::InstanceSettings)) {
     a.instance_settings = a.build<overlays::instance_settings::InstanceSettingsController>(
-        area::kInstanceSettings, [&] {
+        Area::InstanceSettings, [&] {
           return std::make_shared<overlays::instance_settings::InstanceSettingsController>(
               wiring, selection_);
         });
   }
-  if (wanted(area::kContent)) {
-    a.content = a.build<overlays::content::ContentController>(area::kContent, [&] {
+  if (wanted(Area::Content)) {
+    a.content = a.build<overlays::content::ContentController>(Area::Content, [&] {
       return std::make_shared<overlays::content::ContentController>(wiring, selection_);
     });
   }
-  if (wanted(area::kLaunch) && wiring.app.runtime != nullptr) {
-    a.launch = a.build<views::launch::LaunchViewController>(area::kLaunch, [&] {
+  if (wanted(Area::Launch) && wiring.app.runtime != nullptr) {
+    a.launch = a.build<views::launch::LaunchViewController>(Area::Launch, [&] {
       return std::make_shared<views::launch::LaunchViewController>(
           wiring.app, wiring.window.data(), wiring.app.settings, selection_,
           [&a] { a.reach(a.music, [&](auto& to) { to.pause_for_game_launch(); }); });
     });
   }
-  if (wanted(area::kCreateInstance)) {
+  if (wanted(Area::CreateInstance)) {
     a.build<overlays::dialogs::create_instance::CreateInstanceController>(
-        area::kCreateInstance, [&] {
+        Area::CreateInstance, [&] {
           return std::make_shared<overlays::dialogs::create_instance::CreateInstanceController>(
               wiring, selection_);
         });
   }
-  if (wanted(area::kAccountAdd)) {
-    a.build<overlays::dialogs::account_add::AccountAddController>(area::kAccountAdd, [&] {
+  if (wanted(Area::AccountAdd)) {
+    a.build<overlays::dialogs::account_add::AccountAddController>(Area::AccountAdd, [&] {
       return std::make_shared<overlays::dialogs::account_add::AccountAddController>(wiring,
                                                                                     selection_);
     });
   }
-  if (wanted(area::kSetup)) {
-    a.build<views::setup::SetupController>(area::kSetup, [&] {
+  if (wanted(Area::Setup)) {
+    a.build<views::setup::SetupController>(Area::Setup, [&] {
       // Finishing the wizard writes the settings, with an edit of the settings view.
       views::setup::Services::SaveSettings save_settings;
       if (a.settings != nullptr) {
@@ -423,25 +386,25 @@ Controllers::Controllers(const Wiring& wiring, std::vector<std::string_view> onl
                                                              std::move(locations));
     });
   }
-  if (wanted(area::kMultiplayer)) {
+  if (wanted(Area::Multiplayer)) {
     a.multiplayer =
-        a.build<overlays::dialogs::multiplayer::MultiplayerController>(area::kMultiplayer, [&] {
+        a.build<overlays::dialogs::multiplayer::MultiplayerController>(Area::Multiplayer, [&] {
           return std::make_shared<overlays::dialogs::multiplayer::MultiplayerController>(
               wiring, [&a] { return a.reach(a.game, [&](auto& to) { return to.player_name(); }); });
         });
   }
-  if (wanted(area::kWorldMap)) {
-    a.world_map = a.build<overlays::content::world_map::WorldMapController>(area::kWorldMap, [&] {
+  if (wanted(Area::WorldMap)) {
+    a.world_map = a.build<overlays::content::world_map::WorldMapController>(Area::WorldMap, [&] {
       return std::make_shared<overlays::content::world_map::WorldMapController>(wiring);
     });
   }
-  if (wanted(area::kMusicPlayer)) {
-    a.music = a.build<overlays::music_player::MusicPlayerController>(area::kMusicPlayer, [&] {
+  if (wanted(Area::MusicPlayer)) {
+    a.music = a.build<overlays::music_player::MusicPlayerController>(Area::MusicPlayer, [&] {
       return std::make_shared<overlays::music_player::MusicPlayerController>(wiring);
     });
   }
-  if (wanted(area::kCommandPalette)) {
-    a.build<overlays::command_palette::CommandPaletteController>(area::kCommandPalette, [&] {
+  if (wanted(Area::CommandPalette)) {
+    a.build<overlays::command_palette::CommandPaletteController>(Area::CommandPalette, [&] {
       auto services = overlays::command_palette::Services::defaults(wiring);
       services.select_instance = [&a](const std::string& id) {
         a.reach(a.game, [&](auto& to) { to.select_instance(QString::fromStdString(id)); });
@@ -508,10 +471,10 @@ QStringList Controllers::foreign_writes() {
   auto* globals = globals::UiGlobals::maybe();
   if (globals == nullptr) return out;
   for (const auto* global : globals->all()) {
-    const std::string_view name = bare_name(*global);
-    const char* own = area_of_global(name);
     // The window's shared globals (navigation, dialog flags, notices) are everyone's to write.
-    if (std::strcmp(own, area::kShell) == 0) continue;
+    if (global->area() == Area::Shell) continue;
+    const std::string_view name = bare_name(*global);
+    const char* own = to_name(global->area());
     for (const auto& write : global->writes()) {
       if (std::strcmp(write.area, own) == 0) continue;
       out << QStringLiteral("%1.%2 (%3)")
@@ -528,7 +491,7 @@ QStringList Controllers::foreign_handlers() {
   if (globals == nullptr) return out;
   for (const auto* global : globals->all()) {
     const std::string_view name = bare_name(*global);
-    const char* own = area_of_global(name);
+    const char* own = to_name(global->area());
     const QStringList unanswered = global->missing_handlers();
     for (const QString& callback : global->callback_names()) {
       const char* by = global->handler_area(callback);

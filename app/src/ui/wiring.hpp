@@ -4,16 +4,13 @@
 // and owned by one object: when it goes, every controller ends, in the
 // reverse order of their construction, and no handler it registered stays.
 
-#include <QPointer>
-#include <QQuickWindow>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-#include "context/app_context.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 
@@ -29,44 +26,10 @@ class SettingsController;
 
 namespace ui {
 
-struct Wiring {
-  QPointer<QQuickWindow> window;  // handlers and jobs hold it weakly
-  // The directory layout, the service addresses, the HTTP client, the
-  // settings and the runtime the use cases run on. A test fills in only what
-  // the areas it builds read; without a runtime there is no launch area.
-  const context::AppContext& app;
-};
-
-// The areas, in their order of construction; each registers handlers only on
-// the bridges of its own area.
-namespace area {
-inline constexpr const char* kBackground = "background";
-inline constexpr const char* kAccountAvatar = "account_avatar";
-inline constexpr const char* kSettings = "settings";
-inline constexpr const char* kGame = "game";
-inline constexpr const char* kAccountView = "account_view";
-inline constexpr const char* kInstanceSettings = "instance_settings";
-inline constexpr const char* kContent = "content";
-inline constexpr const char* kLaunch = "launch";
-inline constexpr const char* kCreateInstance = "create_instance";
-inline constexpr const char* kAccountAdd = "account_add";
-inline constexpr const char* kSetup = "setup";
-inline constexpr const char* kMultiplayer = "multiplayer";
-inline constexpr const char* kWorldMap = "world_map";
-inline constexpr const char* kMusicPlayer = "music_player";
-inline constexpr const char* kCommandPalette = "command_palette";
-// The window's own globals: navigation, the clock, the dialog flags.
-inline constexpr const char* kShell = "shell";
-}  // namespace area
-
-// The area a UI global belongs to, by its class name without the namespace
-// ("GameViewBridge" -> "game"); the window's shared globals are the shell's.
-const char* area_of_global(std::string_view class_name);
-
 class Controllers {
  public:
-  // Builds every area (or those `only` names, for tests of a few) in the fixed order.
-  explicit Controllers(const Wiring& wiring, std::vector<std::string_view> only = {});
+  // Builds every area (or those `only` lists, for tests of a few) in the fixed order.
+  explicit Controllers(const Wiring& wiring, std::vector<Area> only = {});
   ~Controllers();
   Controllers(const Controllers&) = delete;
   Controllers& operator=(const Controllers&) = delete;

@@ -8,7 +8,7 @@ namespace ui::globals {
 
 class AccountAddBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(AccountAddBridge)
+  PELMO_GLOBAL(AccountAddBridge, AccountAdd)
   PELMO_PROPERTY(AccountAddBridge, QString, browser_login_url, QString())
   // {failure_text, failure_title, success_text, success_title, waiting_text, waiting_title}
   PELMO_PROPERTY(AccountAddBridge, QVariantMap, signin_page_texts, QVariantMap())
@@ -82,7 +82,7 @@ class AccountAddBridge : public Global {
 
 class AccountViewBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(AccountViewBridge)
+  PELMO_GLOBAL(AccountViewBridge, AccountView)
   // The latest launches with the account, newest first.
   PELMO_LIST(ActivityEntryRow, recent_launches)
   PELMO_PROPERTY(AccountViewBridge, bool, no_recent_launches, true)
@@ -127,7 +127,7 @@ class AccountViewBridge : public Global {
 
 class DeleteAccountConfirmBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(DeleteAccountConfirmBridge)
+  PELMO_GLOBAL(DeleteAccountConfirmBridge, AccountView)
   PELMO_PROPERTY(DeleteAccountConfirmBridge, bool, busy, false)
   PELMO_PROPERTY(DeleteAccountConfirmBridge, QString, account_name, QString())
   PELMO_PROPERTY(DeleteAccountConfirmBridge, QString, account_id, QString())

@@ -9,7 +9,7 @@ namespace ui::globals {
 
 class ContentOverlayBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(ContentOverlayBridge)
+  PELMO_GLOBAL(ContentOverlayBridge, Content)
   PELMO_IMAGE_PROPERTY(ContentOverlayBridge, selected_icon)
   // The shown content page: "mods", "resourcepacks", "saves", "screenshots",
   // "packs"; "" while the overlay is closed.
@@ -129,7 +129,7 @@ class ContentOverlayBridge : public Global {
 
 class ContentSearchBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(ContentSearchBridge)
+  PELMO_GLOBAL(ContentSearchBridge, Content)
   PELMO_PROPERTY(ContentSearchBridge, QString, query, QString())
   PELMO_PROPERTY(ContentSearchBridge, qreal, list_width, 0.0)
   PELMO_PROPERTY(ContentSearchBridge, int, result_page, 0)
@@ -160,7 +160,7 @@ class ContentSearchBridge : public Global {
 
 class DeleteContentConfirmBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(DeleteContentConfirmBridge)
+  PELMO_GLOBAL(DeleteContentConfirmBridge, Content)
   PELMO_PROPERTY(DeleteContentConfirmBridge, bool, busy, false)
   PELMO_PROPERTY(DeleteContentConfirmBridge, QString, file_path, QString())
   PELMO_PROPERTY(DeleteContentConfirmBridge, QString, file_name, QString())
@@ -177,7 +177,7 @@ class DeleteContentConfirmBridge : public Global {
 
 class CommandPaletteBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(CommandPaletteBridge)
+  PELMO_GLOBAL(CommandPaletteBridge, CommandPalette)
   // Id of the row last under the pointer; "" when none.
   PELMO_PROPERTY(CommandPaletteBridge, QString, focused_entry_text, QString())
   PELMO_LIST(PaletteEntry, entries)
@@ -224,7 +224,7 @@ class CommandPaletteBridge : public Global {
 
 class WorldMapBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(WorldMapBridge)
+  PELMO_GLOBAL(WorldMapBridge, WorldMap)
   PELMO_PROPERTY(WorldMapBridge, QString, dimension, QString())
   PELMO_PROPERTY(WorldMapBridge, qreal, zoom, 0.0)
   PELMO_PROPERTY(WorldMapBridge, bool, has_dimensions, false)

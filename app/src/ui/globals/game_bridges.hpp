@@ -8,7 +8,7 @@ namespace ui::globals {
 
 class GameViewBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(GameViewBridge)
+  PELMO_GLOBAL(GameViewBridge, Game)
   PELMO_LIST(OptionRow, accounts)
   PELMO_PROPERTY(GameViewBridge, QString, measure_word, QString())
   PELMO_IMAGE_PROPERTY(GameViewBridge, account_avatar)
@@ -88,7 +88,7 @@ class GameViewBridge : public Global {
 
 class LaunchProgressBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(LaunchProgressBridge)
+  PELMO_GLOBAL(LaunchProgressBridge, Launch)
   PELMO_IMAGE_PROPERTY(LaunchProgressBridge, account_avatar)
   PELMO_PROPERTY(LaunchProgressBridge, QString, account_kind, QString())
   PELMO_PROPERTY(LaunchProgressBridge, bool, failed, false)
@@ -124,7 +124,7 @@ class LaunchProgressBridge : public Global {
 
 class InstanceSettingsBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(InstanceSettingsBridge)
+  PELMO_GLOBAL(InstanceSettingsBridge, InstanceSettings)
   PELMO_PROPERTY(InstanceSettingsBridge, bool, advanced_customised, false)
   PELMO_PROPERTY(InstanceSettingsBridge, QString, execute_after_launch, QString())
   PELMO_PROPERTY(InstanceSettingsBridge, bool, auto_memory, false)
@@ -174,7 +174,7 @@ class InstanceSettingsBridge : public Global {
 
 class InstanceConfirmBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(InstanceConfirmBridge)
+  PELMO_GLOBAL(InstanceConfirmBridge, InstanceSettings)
   PELMO_IMAGE_PROPERTY(InstanceConfirmBridge, instance_icon)
   PELMO_PROPERTY(InstanceConfirmBridge, bool, busy, false)
   PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_id, QString())
@@ -200,7 +200,7 @@ class InstanceConfirmBridge : public Global {
 
 class CreateInstanceBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(CreateInstanceBridge)
+  PELMO_GLOBAL(CreateInstanceBridge, CreateInstance)
   PELMO_PROPERTY(CreateInstanceBridge, QString, icon, QString())
   PELMO_IMAGE_PROPERTY(CreateInstanceBridge, image)
   // The picture's size for the markup, which cannot read a QImage (a binding).
@@ -264,7 +264,7 @@ class CreateInstanceBridge : public Global {
 // written by the window's page switch.
 class CreateInstancePopup : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(CreateInstancePopup)
+  PELMO_GLOBAL(CreateInstancePopup, CreateInstance)
   PELMO_PROPERTY(CreateInstancePopup, QString, current_page, QString())
   PELMO_PROPERTY(CreateInstancePopup, QString, page_phase, QStringLiteral("shown"))
   PELMO_PROPERTY(CreateInstancePopup, bool, page_leaving, false)

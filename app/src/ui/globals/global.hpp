@@ -27,6 +27,7 @@
 #include <QVariantMap>
 
 #include "support/runtime/origin.hpp"
+#include "ui/globals/area.hpp"
 #include "ui/models/records.hpp"
 #include "ui/models/row_model.hpp"
 
@@ -47,6 +48,8 @@ class CallbackSlot;
 // Outside every scope there is no area.
 class HandlerArea {
  public:
+  explicit HandlerArea(Area area) : scope_(to_name(area)) {}
+  // Carries on the area a handler or a task was marked with (see current()).
   explicit HandlerArea(const char* area) : scope_(area) {}
   // The innermost scope's area, or null.
   static const char* current() { return support::runtime::origin(); }
@@ -78,13 +81,13 @@ class Global : public QObject, public models::ListWatch {
   void list_written(const char* member) override { note_write(member); }
 
   UiGlobals& owner() const { return *owner_; }
+  // The area this global belongs to, declared with the class (PELMO_GLOBAL).
+  virtual Area area() const = 0;
   // Recomputes the texts the global computes itself, in the installed language.
   virtual void retranslate() {}
   // Names of the callbacks without a registered handler, in member order.
   QStringList missing_handlers() const;
   QStringList callback_names() const;
-  // Names of the callbacks whose handler `area` registered, in member order.
-  QStringList handlers_of(const char* area) const;
   // The area that registered the handler of `callback` (null: none, or outside every area).
   const char* handler_area(const QString& callback) const;
   // Removes every handler that `area` registered.
@@ -165,16 +168,21 @@ T* expose(QJSEngine* engine, T* global) {
 }  // namespace ui::globals
 
 // Declares the class a QML singleton of module Pelmo whose instance UiGlobals
-// owns; `get()` aborts when UiGlobals does not exist yet.
-#define PELMO_GLOBAL(Class)                              \
-  QML_ELEMENT                                            \
-  QML_SINGLETON                                          \
- public:                                                 \
-  static Class* create(QQmlEngine*, QJSEngine* engine) { \
-    return ::ui::globals::expose(engine, &get());        \
-  }                                                      \
-  static Class& get();                                   \
-                                                         \
+// owns, belonging to `area_name` (an Area); `get()` aborts when UiGlobals
+// does not exist yet.
+#define PELMO_GLOBAL(Class, area_name)                                         \
+  QML_ELEMENT                                                                  \
+  QML_SINGLETON                                                                \
+ public:                                                                       \
+  static constexpr ::ui::globals::Area kArea = ::ui::globals::Area::area_name; \
+  ::ui::globals::Area area() const override {                                  \
+    return kArea;                                                              \
+  }                                                                            \
+  static Class* create(QQmlEngine*, QJSEngine* engine) {                       \
+    return ::ui::globals::expose(engine, &get());                              \
+  }                                                                            \
+  static Class& get();                                                         \
+                                                                               \
  private:
 
 // A property member; `...` is its default value (one expression without a top-level comma).

@@ -7,7 +7,7 @@ namespace ui::globals {
 
 class MultiplayerBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(MultiplayerBridge)
+  PELMO_GLOBAL(MultiplayerBridge, Multiplayer)
   PELMO_PROPERTY(MultiplayerBridge, QString, close_button_label, QString())
   PELMO_PROPERTY(MultiplayerBridge, bool, code_copied, false)
   PELMO_PROPERTY(MultiplayerBridge, QString, invite_code, QString())
@@ -73,7 +73,7 @@ class MultiplayerBridge : public Global {
 // `tracks` rows are {title, path}.
 class MusicPlayerBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(MusicPlayerBridge)
+  PELMO_GLOBAL(MusicPlayerBridge, MusicPlayer)
   PELMO_PROPERTY(MusicPlayerBridge, int, current_index, -1)
   PELMO_PROPERTY(MusicPlayerBridge, QString, current_title, QString())
   PELMO_PROPERTY(MusicPlayerBridge, qreal, position, 0.0)
@@ -111,7 +111,7 @@ class MusicPlayerBridge : public Global {
 
 class BackgroundBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(BackgroundBridge)
+  PELMO_GLOBAL(BackgroundBridge, Background)
   // Follow the palette: the colour behind the scene and whether it is dark.
   PELMO_PROPERTY(BackgroundBridge, QColor, base_color, QColor(Qt::transparent))
   PELMO_PROPERTY(BackgroundBridge, bool, dark, false)

@@ -8,7 +8,7 @@ namespace ui::globals {
 
 class SettingsBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(SettingsBridge)
+  PELMO_GLOBAL(SettingsBridge, Settings)
   PELMO_PROPERTY(SettingsBridge, QString, execute_after_launch, QString())
   PELMO_PROPERTY(SettingsBridge, QString, launcher_version, QStringLiteral("0.0.0"))
   PELMO_PROPERTY(SettingsBridge, bool, change_game_language, true)
@@ -82,7 +82,7 @@ class SettingsBridge : public Global {
 
 class SetupWizardBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(SetupWizardBridge)
+  PELMO_GLOBAL(SetupWizardBridge, Setup)
   PELMO_PROPERTY(SetupWizardBridge, bool, creating_release, false)
   PELMO_PROPERTY(SetupWizardBridge, bool, creating_snapshot, false)
   PELMO_PROPERTY(SetupWizardBridge, bool, mojang_java_available, true)

@@ -10,7 +10,7 @@ namespace ui::globals {
 
 class NavigationState : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(NavigationState)
+  PELMO_GLOBAL(NavigationState, Shell)
   PELMO_PROPERTY(NavigationState, bool, going_back, false)
   PELMO_PROPERTY(NavigationState, QString, current_view, QStringLiteral("game"))
   PELMO_PROPERTY(NavigationState, QString, previous_view, QString())
@@ -29,7 +29,7 @@ class NavigationState : public Global {
 
 class DialogFlags : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(DialogFlags)
+  PELMO_GLOBAL(DialogFlags, Shell)
   PELMO_PROPERTY(DialogFlags, bool, account_add_open, false)
   PELMO_PROPERTY(DialogFlags, bool, delete_account_open, false)
   PELMO_PROPERTY(DialogFlags, bool, instance_confirm_open, false)
@@ -63,7 +63,7 @@ class DialogFlags : public Global {
 
 class InteractionCounter : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(InteractionCounter)
+  PELMO_GLOBAL(InteractionCounter, Shell)
   PELMO_PROPERTY(InteractionCounter, int, clicks, 0)
 
  public:
@@ -74,7 +74,7 @@ class InteractionCounter : public Global {
 
 class PopupAnchor : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(PopupAnchor)
+  PELMO_GLOBAL(PopupAnchor, Shell)
   PELMO_PROPERTY(PopupAnchor, int, owner_token, 0)
   PELMO_PROPERTY(PopupAnchor, qreal, width, 0.0)
   PELMO_PROPERTY(PopupAnchor, qreal, x, 0.0)
@@ -95,7 +95,7 @@ class PopupAnchor : public Global {
 // the popup.
 class DropdownPopupState : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(DropdownPopupState)
+  PELMO_GLOBAL(DropdownPopupState, Shell)
   PELMO_PROPERTY(DropdownPopupState, bool, open, false)
   PELMO_PROPERTY(DropdownPopupState, QString, owner_id, QString())
   PELMO_LIST(PopupOptionRow, options)
@@ -120,7 +120,7 @@ class DropdownPopupState : public Global {
 
 class EntryAnimationState : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(EntryAnimationState)
+  PELMO_GLOBAL(EntryAnimationState, Shell)
   PELMO_PROPERTY(EntryAnimationState, bool, entered, false)
 
  public:
@@ -129,7 +129,7 @@ class EntryAnimationState : public Global {
 
 class CommonTexts : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(CommonTexts)
+  PELMO_GLOBAL(CommonTexts, Shell)
   PELMO_PROPERTY(CommonTexts, QString, disabled_prefix, QString())
 
  public:
@@ -141,7 +141,7 @@ class CommonTexts : public Global {
 // registers the handlers.
 class AvatarImageBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(AvatarImageBridge)
+  PELMO_GLOBAL(AvatarImageBridge, AccountAvatar)
   PELMO_CALLBACK3(QImage, round_corners, QImage, double, double)
   PELMO_CALLBACK5(QImage, image_shadow, QImage, double, double, double, QColor)
 
@@ -151,7 +151,7 @@ class AvatarImageBridge : public Global {
 
 class ClockBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(ClockBridge)
+  PELMO_GLOBAL(ClockBridge, Shell)
   PELMO_CALLBACK0(double, now_ms)
   PELMO_CALLBACK0(bool, recent_input)
 
@@ -161,7 +161,7 @@ class ClockBridge : public Global {
 
 class WindowChromeBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(WindowChromeBridge)
+  PELMO_GLOBAL(WindowChromeBridge, Shell)
   PELMO_CALLBACK0(void, drag_requested)
 
  public:
@@ -176,7 +176,7 @@ class WindowChromeBridge : public Global {
 // succeeded on a retry). Texts are made again in a new language.
 class DataNotices : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(DataNotices)
+  PELMO_GLOBAL(DataNotices, Shell)
   PELMO_PROPERTY(DataNotices, QString, text, QString())
   PELMO_PROPERTY(DataNotices, int, count, 0)
 

@@ -48,7 +48,7 @@ inline QColor to_qcolor(theme::Argb argb) {
 
 class SystemTheme : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(SystemTheme)
+  PELMO_GLOBAL(SystemTheme, Shell)
   PELMO_PROPERTY(SystemTheme, int, color_scheme, 0)
   PELMO_PROPERTY(SystemTheme, bool, dark, false)
   PELMO_PROPERTY(SystemTheme, QColor, foreground, QColor::fromRgba(0xE6000000))
@@ -79,7 +79,7 @@ class SystemTheme : public Global {
 // and a binding must drop the members its last evaluation no longer read.
 class Theme : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(Theme)
+  PELMO_GLOBAL(Theme, Shell)
   PELMO_SIGNAL_PROPERTY(Theme, QString, palette_name, QStringLiteral("Mocha"))
   PELMO_SIGNAL_PROPERTY(Theme, QColor, base, QColor(Qt::transparent))
   PELMO_SIGNAL_PROPERTY(Theme, QColor, blue, QColor(Qt::transparent))

@@ -78,15 +78,6 @@ void Global::forget_writes() {
   writes_.clear();
 }
 
-QStringList Global::handlers_of(const char* area) const {
-  QStringList out;
-  for (const CallbackSlot* slot : callbacks_) {
-    if (slot->has_handler() && same_area(slot->area(), area))
-      out << QString::fromLatin1(slot->name());
-  }
-  return out;
-}
-
 const char* Global::handler_area(const QString& callback) const {
   for (const CallbackSlot* slot : callbacks_) {
     if (callback == QLatin1String(slot->name())) return slot->area();

@@ -10,6 +10,7 @@
 #include "shared/base64.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/globals/account_bridges.hpp"
@@ -17,7 +18,6 @@
 #include "ui/overlays/account_view/activity.hpp"
 #include "ui/overlays/account_view/skin.hpp"
 #include "ui/services/app_config/desktop.hpp"
-#include "ui/wiring.hpp"
 #include "usecases/accounts/manage.hpp"
 
 namespace ui::overlays::account_view {

@@ -19,9 +19,9 @@
 
 #include "instance/instances.hpp"
 #include "support/ui/post.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/command_palette/palette_rules.hpp"
-#include "ui/wiring.hpp"
 #include "usecases/content/search.hpp"
 
 namespace ui::overlays::command_palette {

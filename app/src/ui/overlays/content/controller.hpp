@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "ui/area_wiring.hpp"
 #include "ui/models/records.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "ui/wiring.hpp"
 
 namespace ui::overlays::content::wiring {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
-#include "ui/wiring.hpp"
 
 namespace ui::overlays::instance_settings {
 

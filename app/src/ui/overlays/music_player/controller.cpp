@@ -310,7 +310,7 @@ MusicPlayerController::MusicPlayerController(const Wiring& wiring)
   const Folders folders{wiring.app.paths.music_dir, wiring.app.paths.launcher_dir};
   auto open = [this, window, folders] {
     // Registered as the area's own, as when built with the others.
-    const globals::HandlerArea scope(area::kMusicPlayer);
+    const globals::HandlerArea scope(Area::MusicPlayer);
     begin(window, *player::alsa_host(), folders, {});
   };
   // Opening the sound device reads the audio layer's configuration and loads

@@ -16,7 +16,7 @@
 #include "music/analyser.hpp"
 #include "music/output.hpp"
 #include "support/ui/post.hpp"
-#include "ui/wiring.hpp"
+#include "ui/area_wiring.hpp"
 
 namespace ui::overlays::music_player {
 

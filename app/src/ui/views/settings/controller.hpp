@@ -19,8 +19,8 @@
 
 #include "java_discovery/scanner.hpp"
 #include "storage/paths.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/shared_config.hpp"
-#include "ui/wiring.hpp"
 #include "usecases/storage/move_root.hpp"
 
 namespace ui::views::settings {

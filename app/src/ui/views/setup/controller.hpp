@@ -20,9 +20,9 @@
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
-#include "ui/wiring.hpp"
 #include "usecases/setup/setup.hpp"
 
 namespace ui::views::setup {

@@ -8,8 +8,8 @@
 
 #include <memory>
 
+#include "ui/area_wiring.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
-#include "ui/wiring.hpp"
 
 namespace ui::overlays::content::world_map {
 

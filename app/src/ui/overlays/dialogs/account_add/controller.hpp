@@ -19,8 +19,8 @@
 #include "account/login_task.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
-#include "ui/wiring.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 

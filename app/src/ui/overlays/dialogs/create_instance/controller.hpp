@@ -19,8 +19,8 @@
 #include "install/loader_versions.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
-#include "ui/wiring.hpp"
 #include "version/manifest.hpp"
 
 namespace ui::overlays::dialogs::create_instance {

@@ -3,11 +3,11 @@
 #include "logging/log.hpp"
 #include "multiplayer/room_code.hpp"
 #include "shared/utf8.hpp"
+#include "ui/area_wiring.hpp"
 #include "ui/globals/media_bridges.hpp"
 #include "ui/overlays/dialogs/multiplayer/events.hpp"
 #include "ui/overlays/dialogs/multiplayer/library.hpp"
 #include "ui/services/app_config/desktop.hpp"
-#include "ui/wiring.hpp"
 
 namespace ui::overlays::dialogs::multiplayer {
 namespace {
