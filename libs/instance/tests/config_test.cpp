@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "every_member.hpp"
 #include "instance/config.hpp"
 #include "instance/error.hpp"
 
@@ -14,39 +15,6 @@ name = "Survival"
 [runtime]
 minecraft = "1.21.1"
 )";
-
-InstanceConfig full_config() {
-  InstanceConfig c;
-  c.name = "My \"pack\" \\ ünïcode\ttab";
-  c.icon = "grass";
-  c.runtime = {"1.20.1", ModLoaderType::Neoforge, "20.1.5"};
-  c.group = std::vector<std::string>{"starred", "modded"};
-  auto& l = c.launch_config;
-  l.enable_instance_specific_settings = true;
-  l.java_path = "/usr/lib/jvm/java-21/bin/java";
-  l.auto_memory = false;
-  l.max_memory = 4096;
-  l.server = Server{"play.example.org", 25565};
-  l.width = 1280;
-  l.height = 720;
-  l.fullscreen = false;
-  l.extra_jvm_args = "-XX:+UseZGC";
-  l.extra_mc_args = "--demo";
-  l.is_demo = true;
-  l.ignore_invalid_minecraft_certificates = false;
-  l.ignore_patch_discrepancies = true;
-  l.extra_class_paths = "/opt/a.jar";
-  l.gc = GcType::Z;
-  l.launcher_name = "Pelmo";
-  l.wrap_command = "gamemoderun";
-  l.execute_before_launch = "echo before";
-  l.execute_after_launch = "echo after";
-  l.skip_check_files = false;
-  l.quit_app_after_launch = true;
-  c.use_as_launcher_background = true;
-  c.background_darkness = 255;
-  return c;
-}
 
 }  // namespace
 
@@ -64,7 +32,7 @@ TEST(InstanceConfig, MinimalFileReadsAsVanillaWithDefaults) {
 }
 
 TEST(InstanceConfig, FullRecordRoundTripsInDeclarationOrder) {
-  const InstanceConfig config = full_config();
+  const InstanceConfig config = test::every_member();
   auto text = format_config(config);
   ASSERT_TRUE(text) << text.error();
   auto back = parse_config(*text);
@@ -221,17 +189,17 @@ TEST(InstanceConfig, RejectsWrongTypesRangesAndNames) {
 }
 
 TEST(InstanceConfig, WriterRefusesWhatTomlCannotHold) {
-  InstanceConfig config = full_config();
+  InstanceConfig config = test::every_member();
   config.launch_config.max_memory = std::uint64_t{1} << 63;
   auto huge = format_config(config);
   ASSERT_FALSE(huge);
   EXPECT_NE(huge.error().find("max_memory"), std::string::npos);
 
-  config = full_config();
+  config = test::every_member();
   config.name = "bad \xFF name";
   EXPECT_FALSE(format_config(config));
 
-  config = full_config();
+  config = test::every_member();
   config.name = std::string("ctl \x01\x7F end");
   auto escaped = format_config(config);
   ASSERT_TRUE(escaped);

@@ -17,35 +17,24 @@
 #include <system_error>
 #include <vector>
 
+#include "shared/kinded_error.hpp"
+
 namespace usecases::storage {
 
 enum class RootKind { Launcher, Minecraft, Instances };
 
-class [[nodiscard]] Error {
- public:
-  enum class Kind {
-    Nested,       // one folder lies inside the other
-    NotWritable,  // the destination cannot be written
-    NoSpace,      // the destination's file system has too little room
-    EntryExists,  // the destination already holds an entry of the same name
-    Copy,         // an entry could not be copied or renamed
-    Compare,      // a copy differs from its source
-    Locations,    // the new locations could not be recorded
-    Journal,      // the move could not be written down, or another one runs
-  };
-
-  Error(Kind kind, std::string message, std::string cause = {})
-      : kind_(kind), message_(std::move(message)), cause_(std::move(cause)) {}
-
-  Kind kind() const { return kind_; }
-  // The message, then ": " and the cause when there is one.
-  std::string text() const { return cause_.empty() ? message_ : message_ + ": " + cause_; }
-
- private:
-  Kind kind_;
-  std::string message_;
-  std::string cause_;
+enum class MoveErrorKind {
+  Nested,       // one folder lies inside the other
+  NotWritable,  // the destination cannot be written
+  NoSpace,      // the destination's file system has too little room
+  EntryExists,  // the destination already holds an entry of the same name
+  Copy,         // an entry could not be copied or renamed
+  Compare,      // a copy differs from its source
+  Locations,    // the new locations could not be recorded
+  Journal,      // the move could not be written down, or another one runs
 };
+
+using Error = shared::KindedError<MoveErrorKind>;
 
 // One folder that locations.toml records once a move arrived.
 struct Recorded {

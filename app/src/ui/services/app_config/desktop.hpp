@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/kinded_error.hpp"
+
 namespace ui::services::app_config {
 
 inline constexpr std::string_view kLogTarget = "pelmo_launcher::ui::services::app_config";
@@ -23,26 +25,13 @@ inline constexpr std::string_view kImageFilter =
     "*.png *.jpg *.jpeg *.webp *.gif *.bmp *.avif *.svg *.ico";
 inline constexpr std::string_view kClipboardMissing = "neither wl-copy nor xclip is installed";
 
-class [[nodiscard]] Error {
- public:
-  enum class Kind {
-    Start,     // a program could not be started
-    NotFound,  // no clipboard program took the text
-    Refused,   // the target is not something we hand to the opener
-  };
-
-  Error(Kind kind, std::string message, std::string cause = {})
-      : kind_(kind), message_(std::move(message)), cause_(std::move(cause)) {}
-
-  Kind kind() const { return kind_; }
-  // The message, then ": " and the cause when there is one.
-  std::string text() const { return cause_.empty() ? message_ : message_ + ": " + cause_; }
-
- private:
-  Kind kind_;
-  std::string message_;
-  std::string cause_;
+enum class DesktopErrorKind {
+  Start,     // a program could not be started
+  NotFound,  // no clipboard program took the text
+  Refused,   // the target is not something we hand to the opener
 };
+
+using Error = shared::KindedError<DesktopErrorKind>;
 
 // Hands `target` (one of the program's own folders or a fixed link) to
 // xdg-open as its one argument, without waiting; an xdg-open that ends with a
