@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "launcher_process.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/wait.hpp"
 
@@ -37,47 +38,6 @@ std::string must_run(const std::string& command) {
   EXPECT_EQ(result.status, 0) << command << "\n" << result.out;
   return result.out;
 }
-
-// One run of an installed program (argv[0], or the last of the commands that
-// exec one another to it); killed when the test ends early.
-class Program {
- public:
-  Program(std::vector<std::string> argv, const fs::path& stderr_file) {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(fd, STDERR_FILENO);
-      std::vector<char*> raw;
-      for (auto& arg : argv) raw.push_back(arg.data());
-      raw.push_back(nullptr);
-      ::execvp(raw[0], raw.data());
-      ::_exit(127);
-    }
-  }
-  ~Program() {
-    if (!status_ && pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  pid_t pid() const { return pid_; }
-  void terminate() { ::kill(pid_, SIGTERM); }
-  std::optional<int> wait(std::chrono::milliseconds limit = 60s) {
-    pelmo_testing::wait_until(
-        [&] {
-          int status = 0;
-          if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
-          status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-          return true;
-        },
-        limit);
-    return status_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
 
 // The id of the launcher's window once the window manager lists it.
 std::string wait_for_window() {
@@ -135,7 +95,7 @@ class InstalledProgram : public ::testing::Test {
   // session would.
   std::string run_to_window(std::vector<std::string> argv,
                             const std::optional<fs::path>& maps = std::nullopt) {
-    Program program(std::move(argv), home_.root() / "program.err");
+    launcher_process::Launcher program(std::move(argv), home_.root() / "program.err");
     const std::string window = wait_for_window();
     EXPECT_FALSE(window.empty()) << pelmo_testing::read_file(home_.root() / "program.err");
     std::string wm_class;
@@ -148,7 +108,7 @@ class InstalledProgram : public ::testing::Test {
             *maps, pelmo_testing::read_file("/proc/" + std::to_string(program.pid()) + "/maps"));
       }
     }
-    program.terminate();
+    program.send(SIGTERM);
     EXPECT_EQ(program.wait(), 0) << pelmo_testing::read_file(home_.root() / "program.err");
     return wm_class;
   }

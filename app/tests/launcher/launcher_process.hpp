@@ -27,24 +27,12 @@ class Launcher {
            std::vector<std::pair<std::string, std::optional<std::string>>> env = {}) {
     std::vector<std::string> argv{binary.string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(fd, STDERR_FILENO);
-      if (::chdir(cwd.c_str()) != 0) ::_exit(126);
-      for (const auto& [name, value] : env) {
-        if (value) {
-          ::setenv(name.c_str(), value->c_str(), 1);
-        } else {
-          ::unsetenv(name.c_str());
-        }
-      }
-      std::vector<char*> raw;
-      for (auto& a : argv) raw.push_back(a.data());
-      raw.push_back(nullptr);
-      ::execv(raw[0], raw.data());
-      ::_exit(127);
-    }
+    start(argv, stderr_file, &cwd, env);
+  }
+  // Any command, looked up on PATH, in this directory: an installed copy, or
+  // the commands that exec one another to it.
+  Launcher(std::vector<std::string> argv, const std::filesystem::path& stderr_file) {
+    start(argv, stderr_file, nullptr, {});
   }
   ~Launcher() {
     if (!status_ && pid_ > 0) {
@@ -73,6 +61,28 @@ class Launcher {
   }
 
  private:
+  void start(std::vector<std::string>& argv, const std::filesystem::path& stderr_file,
+             const std::filesystem::path* cwd,
+             const std::vector<std::pair<std::string, std::optional<std::string>>>& env) {
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDERR_FILENO);
+    if (cwd != nullptr && ::chdir(cwd->c_str()) != 0) ::_exit(126);
+    for (const auto& [name, value] : env) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    ::execvp(raw[0], raw.data());
+    ::_exit(127);
+  }
+
   pid_t pid_ = -1;
   std::optional<int> status_;
 };
