@@ -103,6 +103,51 @@ TEST(AccountsRules, WithAccountsStoredThereIsAlwaysACurrentOne) {
   EXPECT_FALSE(uc::settled_current({}, std::nullopt, false));
 }
 
+// The copy a sign-in stored in place of an account, by the stores' own rule:
+// a Yggdrasil account of the same server address, profile name and id (its
+// identifier is new), a Microsoft or offline account of the same UUID.
+TEST(AccountsRules, TheCopyStoredInPlaceOfAnAccount) {
+  const auto ygg = [](const char* root, const char* name, char id, char identifier) {
+    account::YggdrasilAccount a;
+    a.api_root = root;
+    a.profile.name = name;
+    a.profile.id = *uuid::Uuid::parse(std::string(32, id));
+    a.identifier = *uuid::Uuid::parse(std::string(32, identifier));
+    a.access_token = std::string(1, identifier);
+    return account::Account(a);
+  };
+  const auto ms = [](char id, const char* token) {
+    account::MicrosoftAccount a;
+    a.profile.uuid = *uuid::Uuid::parse(std::string(32, id));
+    a.minecraft_access_token = token;
+    return account::Account(a);
+  };
+  const account::Account current = ygg("https://a.test/api", "Alice", 'a', '1');
+  struct Case {
+    const char* what;
+    account::Account stored;
+    bool replaces;
+  };
+  const Case cases[] = {
+      {"signed in again", ygg("https://a.test/api", "Alice", 'a', '2'), true},
+      {"another server", ygg("https://b.test/api", "Alice", 'a', '2'), false},
+      {"the server written otherwise", ygg("https://a.test/api/", "Alice", 'a', '2'), false},
+      {"renamed profile", ygg("https://a.test/api", "Alicia", 'a', '2'), false},
+      {"another profile", ygg("https://a.test/api", "Alice", 'b', '2'), false},
+      {"another kind", account::Account(offline("Alice", 'a')), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(uc::stored_in_place_of(current, {c.stored}).has_value(), c.replaces) << c.what;
+  }
+  EXPECT_EQ(uc::stored_in_place_of(ms('c', "old"), {ms('d', "other"), ms('c', "new")}),
+            ms('c', "new"));
+  EXPECT_EQ(uc::stored_in_place_of(account::Account(offline("A", 'a')),
+                                   {account::Account(offline("A renamed", 'a'))})
+                ->player_name(),
+            "A renamed");
+  EXPECT_FALSE(uc::stored_in_place_of(current, {}));
+}
+
 TEST_F(AccountsUsecase, AnOfflineSkinIsStoredAsADataUrlAndSavedAsItsBytes) {
   ASSERT_TRUE(uc::add_offline(services(), "Steve", offline("Steve", 'a').uuid));
   auto skinned = uc::with_skin(offline("Steve", 'a'), std::string("\x89PNG\0x", 6));

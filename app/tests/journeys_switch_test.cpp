@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "account/records.hpp"
+#include "account/stores.hpp"
+#include "config/file.hpp"
 #include "content_fixture.hpp"
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
@@ -77,12 +79,11 @@ class SwitchJourneys : public ::testing::Test {
     make_instance("alpha", "Alpha", {"a1", "a2"});
     make_instance("zircon", "Zircon", {"z1"});
     // No service answers: a refused connection on loopback, never the network.
-    shared::Endpoints endpoints;
     for (std::string* base :
-         {&endpoints.version_meta, &endpoints.modrinth_api, &endpoints.modrinth_cdn,
-          &endpoints.curseforge_api, &endpoints.mcim_mirror, &endpoints.update_service})
+         {&endpoints_.version_meta, &endpoints_.modrinth_api, &endpoints_.modrinth_cdn,
+          &endpoints_.curseforge_api, &endpoints_.mcim_mirror, &endpoints_.update_service})
       *base = "http://127.0.0.1:9";
-    app_ = context::build_app_context(paths_, endpoints, runtime_);
+    app_ = context::build_app_context(paths_, endpoints_, runtime_);
     ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
       settings.setup_completed = true;
       settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
@@ -186,6 +187,7 @@ class SwitchJourneys : public ::testing::Test {
   pelmo_testing::TempHome home_;
   support::runtime::Runtime runtime_{2};
   storage::LauncherPaths paths_;
+  shared::Endpoints endpoints_;
   std::unique_ptr<context::AppContext> app_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   std::unique_ptr<ui::Controllers> controllers_;
@@ -283,12 +285,12 @@ TEST_F(SwitchJourneys, TheHeaderCountsWhatThePagesShow) {
 
 namespace {
 
-// A skin texture whose face is opaque red, as PNG bytes.
-std::string red_face_skin() {
+// A skin texture whose face is opaque `face`, as PNG bytes.
+std::string face_skin(QColor face = QColor(255, 0, 0)) {
   QImage skin(64, 64, QImage::Format_RGBA8888);
   skin.fill(Qt::transparent);
   for (int y = 8; y < 16; ++y) {
-    for (int x = 8; x < 16; ++x) skin.setPixelColor(x, y, QColor(255, 0, 0));
+    for (int x = 8; x < 16; ++x) skin.setPixelColor(x, y, face);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -301,6 +303,36 @@ QColor centre(const QImage& image) {
   return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+// The External form of the add-account dialog, filled in and sent as the
+// player does it; true once the account is stored and the dialog closed.
+bool sign_in_yggdrasil(QQuickWindow& window, const pelmo_testing::FakeYggdrasil& server,
+                       const char* user, const char* password) {
+  auto& add = ui::globals::AccountAddBridge::get();
+  auto& flags = ui::globals::DialogFlags::get();
+  flags.set_account_add_open(true);
+  add.reset();
+  add.set_method(QStringLiteral("yggdrasil"));
+  // The External form starts fresh once it is made: it is filled in after that.
+  if (!wait_for([&] {
+        return Page::find_in(window.contentItem(), QStringLiteral("yggdrasilPanel")) != nullptr;
+      }))
+    return false;
+  add.set_yggdrasil_server(QString::fromStdString(server.api_root()));
+  add.yggdrasil_server_edited();
+  add.set_yggdrasil_username(QString::fromLatin1(user));
+  add.set_yggdrasil_password(QString::fromLatin1(password));
+  add.yggdrasil_form_edited();
+  add.yggdrasil_sign_in();
+  const bool closed = wait_for([&] { return !flags.account_add_open(); });
+  EXPECT_TRUE(closed) << add.yggdrasil_state().toStdString() << ": "
+                      << add.yggdrasil_error().toStdString();
+  return closed;
+}
+
+const account::YggdrasilAccount* yggdrasil_of(const std::optional<account::Account>& account) {
+  return account ? std::get_if<account::YggdrasilAccount>(&account->as_variant()) : nullptr;
+}
+
 }  // namespace
 
 // The player signs in with a Yggdrasil account that wears a skin: the bottom
@@ -310,26 +342,9 @@ QColor centre(const QImage& image) {
 TEST_F(SwitchJourneys, AYggdrasilAccountShowsItsSkinWhereverItsFaceIs) {
   pelmo_testing::FakeYggdrasil yggdrasil;
   pelmo_testing::FakeYggdrasil::Profile alice{std::string(32, 'a'), "Alice", {}, false};
-  alice.textures["SKIN"] = yggdrasil.add_texture("/textures/alice.png", red_face_skin());
+  alice.textures["SKIN"] = yggdrasil.add_texture("/textures/alice.png", face_skin());
   yggdrasil.add_user("alice", "pw", {alice});
-
-  auto& add = ui::globals::AccountAddBridge::get();
-  auto& flags = ui::globals::DialogFlags::get();
-  flags.set_account_add_open(true);
-  add.reset();
-  add.set_method(QStringLiteral("yggdrasil"));
-  // The External form starts fresh once it is made: it is filled in after that.
-  ASSERT_TRUE(wait_for([&] {
-    return Page::find_in(window_->contentItem(), QStringLiteral("yggdrasilPanel")) != nullptr;
-  }));
-  add.set_yggdrasil_server(QString::fromStdString(yggdrasil.api_root()));
-  add.yggdrasil_server_edited();
-  add.set_yggdrasil_username(QStringLiteral("alice"));
-  add.set_yggdrasil_password(QStringLiteral("pw"));
-  add.yggdrasil_form_edited();
-  add.yggdrasil_sign_in();
-  ASSERT_TRUE(wait_for([&] { return !flags.account_add_open(); }))
-      << add.yggdrasil_state().toStdString() << ": " << add.yggdrasil_error().toStdString();
+  ASSERT_TRUE(sign_in_yggdrasil(*window_, yggdrasil, "alice", "pw"));
   // Chosen in the account switcher.
   QString key;
   ASSERT_TRUE(wait_for([&] {
@@ -351,5 +366,75 @@ TEST_F(SwitchJourneys, AYggdrasilAccountShowsItsSkinWhereverItsFaceIs) {
   EXPECT_TRUE(wait_for([&] { return centre(view.avatar()) == red; }))
       << centre(view.avatar()).name().toStdString();
   shot("journey-yggdrasil-skin.png");
+  view.set_open(false);
+}
+
+// The current account is signed in to again (from the account view, as the
+// player does when its face is out of date), and the server gives a new token
+// and a new skin: the store keeps the new copy in place of the old one, and so
+// do the current account in memory and in config.toml, the bottom bar and the
+// account view; also after a restart that reads the same files.
+TEST_F(SwitchJourneys, SigningInAgainPutsTheNewCopyOfTheCurrentAccountInUse) {
+  pelmo_testing::FakeYggdrasil yggdrasil;
+  pelmo_testing::FakeYggdrasil::Profile alice{std::string(32, 'a'), "Alice", {}, false};
+  alice.textures["SKIN"] = yggdrasil.add_texture("/textures/alice.png", face_skin());
+  yggdrasil.add_user("alice", "pw", {alice});
+  ASSERT_TRUE(sign_in_yggdrasil(*window_, yggdrasil, "alice", "pw"));
+  QString key;
+  ASSERT_TRUE(wait_for([&] {
+    for (const auto& row : game().accounts().rows())
+      if (row.label == QLatin1String("Alice")) key = row.value;
+    return !key.isEmpty();
+  }));
+  game().switch_account(key);
+  const QColor red(255, 0, 0);
+  const QColor blue(0, 0, 255);
+  ASSERT_TRUE(wait_for([&] { return centre(game().account_avatar()) == red; }));
+  const auto* before = yggdrasil_of(app_->settings->get().current_account);
+  ASSERT_NE(before, nullptr);
+  const account::YggdrasilAccount old_copy = *before;
+
+  auto& view = ui::globals::AccountViewBridge::get();
+  game().open_account_view();
+  ASSERT_TRUE(wait_for([&] { return view.open() && centre(view.avatar()) == red; }));
+  alice.textures["SKIN"] = yggdrasil.add_texture("/textures/alice-new.png", face_skin(blue));
+  yggdrasil.add_user("alice", "pw", {alice});
+  view.add_account_requested();
+  ASSERT_TRUE(sign_in_yggdrasil(*window_, yggdrasil, "alice", "pw"));
+
+  const auto stored =
+      account::stores::Stores(paths_.accounts_dir).load<account::YggdrasilAccount>();
+  ASSERT_TRUE(stored.has_value());
+  ASSERT_EQ(stored->size(), 1u);
+  const account::YggdrasilAccount& new_copy = stored->front();
+  ASSERT_NE(new_copy.access_token, old_copy.access_token);
+  ASSERT_NE(new_copy.identifier, old_copy.identifier);
+  const auto in_use = [&](const std::optional<account::Account>& current) {
+    const auto* ygg = yggdrasil_of(current);
+    return ygg != nullptr && *ygg == new_copy;
+  };
+  EXPECT_TRUE(in_use(app_->settings->get().current_account));
+  EXPECT_TRUE(
+      in_use(config::load_from(paths_.config_file).value_or(config::Config{}).current_account));
+  EXPECT_TRUE(wait_for([&] { return centre(game().account_avatar()) == blue; }))
+      << centre(game().account_avatar()).name().toStdString();
+  EXPECT_TRUE(wait_for([&] { return centre(view.avatar()) == blue; }))
+      << centre(view.avatar()).name().toStdString();
+  shot("journey-yggdrasil-signed-in-again.png");
+  view.set_open(false);
+
+  // A restart: a new context and window on the same files.
+  engine_.reset();
+  controllers_.reset();
+  window_ = nullptr;
+  app_ = context::build_app_context(paths_, endpoints_, runtime_);
+  start();
+  EXPECT_TRUE(in_use(app_->settings->get().current_account));
+  EXPECT_EQ(game().player_name(), QStringLiteral("Alice"));
+  EXPECT_TRUE(wait_for([&] { return centre(game().account_avatar()) == blue; }))
+      << centre(game().account_avatar()).name().toStdString();
+  game().open_account_view();
+  EXPECT_TRUE(wait_for([&] { return view.open() && centre(view.avatar()) == blue; }))
+      << centre(view.avatar()).name().toStdString();
   view.set_open(false);
 }

@@ -105,6 +105,7 @@ class SetupController : public ::testing::Test {
     wizard.set_release_created(false);
     wizard.set_applying(false);
     wizard.set_waiting_for_creation(false);
+    wizard.set_finish_stopped(false);
     wizard.set_snapshot_failed(false);
     SettingsBridge::get().set_storage_notice(QString());
   }
@@ -364,7 +365,8 @@ TEST_F(SetupController, FinishWaitsForACreationThenMovesItsInstance) {
 // Finish while a creation waits on a server that accepts and never answers:
 // the wizard says what it waits for and lets the player stop waiting; nothing
 // is written meanwhile, so a window closed now loses no choice and the wizard
-// comes back. The stalled request ends as timed out, and Finish goes on.
+// comes back. The stalled request ends as timed out: Finish stops there with
+// the reason, still writing nothing, and Try again goes on once it worked.
 TEST_F(SetupController, FinishWaitingOnASilentServerWritesNothingAndCanBeCancelled) {
   shared::HttpClient::Options options{false, "PelmoApps/test"};
   options.stall_time = std::chrono::seconds(1);
@@ -398,18 +400,65 @@ TEST_F(SetupController, FinishWaitingOnASilentServerWritesNothingAndCanBeCancell
   EXPECT_FALSE(wizard.applying());
   EXPECT_FALSE(wizard.waiting_for_creation());
 
-  // Finish again; the silent server's request times out, and Finish goes on.
+  // Finish again; the silent server's request times out, and Finish stops.
   wizard.apply_storage_locations();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 60000));
   EXPECT_TRUE(wizard.release_failed());
   EXPECT_TRUE(wizard.release_error().contains(QStringLiteral("timed out")))
       << wizard.release_error().toStdString();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.applying(); }, 60000));
+  EXPECT_TRUE(wizard.finish_stopped());
   EXPECT_FALSE(wizard.waiting_for_creation());
+  EXPECT_EQ(restarts_, 0);
+  EXPECT_FALSE(fs::exists(storage::platform::locations_file().value()));
+  EXPECT_FALSE(fs::exists(paths_.config_file) &&
+               config_text().find("setup_completed = true") != std::string::npos);
+
+  // Try again: the server answers now, and Finish goes on with the new instance.
+  wizard.retry_finish();
+  EXPECT_TRUE(wizard.creating_release());
+  EXPECT_TRUE(wizard.waiting_for_creation());
+  EXPECT_FALSE(wizard.finish_stopped());
+  manifest_.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.applying(); }, 60000));
+  EXPECT_EQ(wizard.release_version(), "1.21.4");
+  EXPECT_FALSE(wizard.finish_stopped());
   EXPECT_EQ(restarts_, 1);
   EXPECT_EQ(storage::locations::load().instances, target);
   EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  auto listed = instance::list_instances(target, instance::InstanceSort::Name);
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(listed->size(), 2u);
+}
+
+// A creation Finish waited for fails (the vendor answers 503): Finish stops
+// with nothing written. Finish again (Skip) goes on without the instance.
+TEST_F(SetupController, AFailedCreationStopsFinishUntilThePlayerSkipsIt) {
+  pelmo_testing::Fault failing;
+  failing.status = 503;
+  failing.hold = &manifest_;
+  vendor_.inject("/mc/game/version_manifest_v2.json", failing);
+  auto& wizard = SetupWizardBridge::get();
+  wizard.create_release_instance();
+  ASSERT_TRUE(manifest_.wait_arrivals(1));
+  wizard.apply_storage_locations();
+  ASSERT_TRUE(wizard.waiting_for_creation());
   manifest_.release();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_TRUE(wizard.release_failed());
+  EXPECT_TRUE(wizard.finish_stopped());
+  EXPECT_FALSE(wizard.release_error().isEmpty());
+  EXPECT_FALSE(fs::exists(storage::platform::locations_file().value()));
+  EXPECT_FALSE(fs::exists(paths_.config_file) &&
+               config_text().find("setup_completed = true") != std::string::npos);
+
+  wizard.apply_storage_locations();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_FALSE(wizard.finish_stopped());
+  EXPECT_TRUE(storage::locations::load().initialized);
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  EXPECT_EQ(instance::list_instances(paths_.instances_dir, instance::InstanceSort::Name)->size(),
+            1u);
 }
 
 // Close, or a failed Finish, shows the folders in use again: a folder the

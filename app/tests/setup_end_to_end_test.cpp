@@ -288,6 +288,73 @@ TEST_F(SetupEndToEnd, AFinishThatWaitsSaysWhyHoldsTheWindowAndCanBeCancelled) {
   wizard.set_release_version(QString());
 }
 
+// Finish waits for a first instance whose version list the vendor refuses:
+// the wizard stays on the import step, says that setup is not finished and
+// why, in the player's words, and offers Try again and Skip. Try again fails
+// the same way and stops again; Skip goes on to the game view.
+TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) {
+  pelmo_testing::Gate held_back;  // outlives the vendor's handlers
+  pelmo_testing::FakeService vendor;
+  vendor.serve_json("/mc/game/version_manifest_v2.json",
+                    {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
+                     {"versions", nlohmann::json::array()}});
+  pelmo_testing::Fault refused;
+  refused.status = 503;
+  refused.hold = &held_back;
+  vendor.inject("/mc/game/version_manifest_v2.json", refused);
+  shared::Endpoints endpoints;
+  endpoints.version_meta = vendor.base_url();
+  window_ = start(endpoints);
+  ASSERT_NE(window_, nullptr);
+  while (step() != "import-instances") {
+    const QString was = step();
+    next();
+    ASSERT_NE(step(), was);
+  }
+  auto& wizard = SetupWizardBridge::get();
+  click(item("releaseButton"));
+  ASSERT_TRUE(held_back.wait_arrivals(1));
+  click(item("nextButton"));
+  ASSERT_TRUE(wizard.waiting_for_creation());
+  held_back.release();
+  ASSERT_TRUE(wait_for([&] { return wizard.finish_stopped(); }));
+  EXPECT_TRUE(at_rest(window_));
+
+  const auto stopped_here = [&] {
+    EXPECT_EQ(NavigationState::get().current_view(), "setup");
+    EXPECT_EQ(step(), "import-instances");
+    EXPECT_FALSE(wizard.applying());
+    EXPECT_TRUE(item("finishStoppedText")->isVisible());
+    QQuickItem* reason = item("creationError");
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->property("text").toString(), wizard.release_error());
+    EXPECT_TRUE(wizard.release_error().startsWith(QStringLiteral("The server")))
+        << wizard.release_error().toStdString();
+    EXPECT_TRUE(item("retryFinishButton")->isVisible());
+    EXPECT_TRUE(item("skipFinishButton")->isVisible());
+    EXPECT_FALSE(config::load_from(paths_.config_file).value_or(config::Config{}).setup_completed);
+  };
+  stopped_here();
+  window_->grabWindow().save(widget_gallery::screenshot_path("setup-finish-stopped.png"));
+
+  // Try again: the vendor refuses once more, and Finish stops once more.
+  click(item("retryFinishButton"));
+  EXPECT_TRUE(wizard.waiting_for_creation() || wizard.finish_stopped());
+  ASSERT_TRUE(wait_for([&] { return wizard.finish_stopped() && !wizard.creating_release(); }));
+  EXPECT_TRUE(at_rest(window_));
+  EXPECT_EQ(held_back.arrived(), 2);
+  stopped_here();
+
+  click(item("skipFinishButton"));
+  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
+  EXPECT_TRUE(at_rest(window_));
+  EXPECT_FALSE(wizard.finish_stopped());
+  EXPECT_TRUE(config::load_from(paths_.config_file).value_or(config::Config{}).setup_completed);
+  EXPECT_EQ(restarts_, 0);
+  wizard.set_release_failed(false);
+  wizard.set_release_error(QString());
+}
+
 // A build without a Microsoft application of its own: the wizard's Microsoft
 // tab and the window's add-account dialog both say why, and the dialog can be
 // left with Cancel.

@@ -2530,6 +2530,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Wenn du neu bei Minecraft bist, kannst du auch direkt eine leere Instanz mit der neuesten Version erstellen</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>Die erste Instanz konnte nicht erstellt werden, daher ist die Ersteinrichtung noch nicht abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Überspringen und abschließen</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

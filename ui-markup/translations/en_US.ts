@@ -2530,6 +2530,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>If you're new to Minecraft, you can also create a blank instance with the latest version right away</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>The first instance could not be created, so setup is not finished yet.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Try again</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Skip and finish</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

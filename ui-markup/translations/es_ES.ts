@@ -2530,6 +2530,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Si eres nuevo en Minecraft, también puedes crear directamente una instancia vacía con la última versión</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>No se pudo crear la primera instancia, así que la configuración inicial aún no ha terminado.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Omitir y finalizar</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

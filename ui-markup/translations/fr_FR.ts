@@ -2530,6 +2530,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Si vous découvrez Minecraft, vous pouvez aussi créer tout de suite une instance vierge avec la dernière version</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>La première instance n'a pas pu être créée, la configuration n'est donc pas encore terminée.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Ignorer et terminer</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

@@ -2529,6 +2529,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Minecraftが初めての方は、最新バージョンの空のインスタンスをすぐに作成することもできます</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>最初のインスタンスを作成できなかったため、セットアップはまだ完了していません。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試行</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>スキップして完了</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

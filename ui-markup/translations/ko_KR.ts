@@ -2529,6 +2529,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Minecraft가 처음이라면, 최신 버전의 빈 인스턴스를 바로 만들 수도 있습니다</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>첫 인스턴스를 만들 수 없어 초기 설정이 아직 끝나지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>다시 시도</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>건너뛰고 완료</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

@@ -2531,6 +2531,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Jeśli dopiero zaczynasz przygodę z Minecraft, możesz też od razu utworzyć pustą instancję z najnowszą wersją</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>Nie udało się utworzyć pierwszej instancji, dlatego konfiguracja nie jest jeszcze zakończona.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Spróbuj ponownie</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Pomiń i zakończ</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

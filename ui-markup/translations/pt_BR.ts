@@ -2530,6 +2530,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Se você é novo no Minecraft, também pode criar uma instância em branco com a versão mais recente imediatamente</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>Não foi possível criar a primeira instância, por isso a configuração inicial ainda não foi concluída.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Tentar novamente</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Pular e concluir</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

@@ -2531,6 +2531,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Если вы новичок в Minecraft, можете сразу создать пустую сборку последней версии</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>Не удалось создать первую сборку, поэтому настройка ещё не завершена.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Повторить</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Пропустить и завершить</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

@@ -2529,6 +2529,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>Minecraft'ta yeniyseniz, en son sürümle hemen boş bir örnek de oluşturabilirsiniz</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>İlk örnek oluşturulamadı, bu nedenle kurulum henüz tamamlanmadı.</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Tekrar dene</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>Atla ve bitir</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

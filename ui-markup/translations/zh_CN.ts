@@ -2529,6 +2529,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>如果你第一次接触 Minecraft，你也可以选择以最新 Minecraft 版本立刻创建空白实例</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>未能创建第一个实例，因此首次启动设置尚未完成。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>重试</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>跳过并完成</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

@@ -2529,6 +2529,18 @@
             <source>If you're new to Minecraft, you can also create a blank instance with the latest version right away</source>
             <translation>如果你是第一次接觸 Minecraft，你也可以選擇以最新 Minecraft 版本立刻建立空白實例</translation>
         </message>
+        <message>
+            <source>The first instance could not be created, so setup is not finished yet.</source>
+            <translation>未能建立第一個實例，因此首次啟動設定尚未完成。</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>重試</translation>
+        </message>
+        <message>
+            <source>Skip and finish</source>
+            <translation>略過並完成</translation>
+        </message>
     </context>
     <context>
         <name>SetupJavaStep</name>

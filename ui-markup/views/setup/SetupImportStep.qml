@@ -79,6 +79,21 @@ SetupStepPage {
         }
     }
     Item { width: 1; height: 12 }
+    // Finish waited for a first instance that could not be made: the wizard
+    // stays here, says so and why (below), and offers to retry or skip.
+    Text {
+        objectName: "finishStoppedText"
+        visible: SetupWizardBridge.finish_stopped
+        width: step.column_width
+        bottomPadding: 6
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.font_size_body
+        color: Theme.foreground
+        text: qsTr("The first instance could not be created, so setup is not finished yet.")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
     // Why a creation failed: the buttons keep their short text.
     Text {
         objectName: "creationError"
@@ -100,5 +115,34 @@ SetupStepPage {
         text: reasons.join("\n")
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+    }
+    Item {
+        objectName: "finishStoppedActions"
+        visible: SetupWizardBridge.finish_stopped
+        width: step.column_width
+        height: visible ? stoppedButtons.height + 12 : 0
+        Grid {
+            id: stoppedButtons
+            y: 12
+            x: Math.max(0, (step.column_width - width) / 2)
+            columns: retryButton.natural_width + skipButton.natural_width + spacing
+                     <= step.column_width ? 2 : 1
+            spacing: Theme.spacing_section
+            horizontalItemAlignment: Grid.AlignHCenter
+            SetupStepButton {
+                id: retryButton
+                objectName: "retryFinishButton"
+                available: step.column_width
+                text: qsTr("Try again")
+                onClicked: if (step.wizard) step.wizard.retry_finish()
+            }
+            SetupStepButton {
+                id: skipButton
+                objectName: "skipFinishButton"
+                available: step.column_width
+                text: qsTr("Skip and finish")
+                onClicked: if (step.wizard) step.wizard.finish()
+            }
+        }
     }
 }

@@ -53,11 +53,27 @@ Item {
         InteractionCounter.bump()
         if (stepState.go_next())
             return
-        // Finish: the controller applies the locations (moves run on a worker).
+        view.finish()
+    }
+    // Finish: the controller applies the locations (moves run on a worker).
+    // Also the import step's Skip after a first instance could not be made.
+    function finish() {
+        if (view.applying || view.finishing)
+            return
         view.finishing = true
         SetupWizardBridge.apply_storage_locations()
         if (!SetupWizardBridge.applying)
             view.leave()
+    }
+    // The import step's Try again: the failed creations run anew, and Finish
+    // goes on once they have ended.
+    function retry_finish() {
+        if (view.applying || view.finishing)
+            return
+        view.finishing = true
+        SetupWizardBridge.retry_finish()
+        if (!SetupWizardBridge.applying)
+            view.finishing = false
     }
     function close() {
         if (view.applying)
@@ -94,7 +110,13 @@ Item {
     Connections {
         target: SetupWizardBridge
         function onApplyingChanged() {
-            if (!SetupWizardBridge.applying && view.finishing)
+            if (SetupWizardBridge.applying || !view.finishing)
+                return
+            // A first instance Finish waited for could not be made: the
+            // import step says why and lets the player retry or skip.
+            if (SetupWizardBridge.finish_stopped)
+                view.finishing = false
+            else
                 view.leave()
         }
     }

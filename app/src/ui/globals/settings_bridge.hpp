@@ -104,10 +104,14 @@ class SetupWizardBridge : public Global {
   PELMO_PROPERTY(SetupWizardBridge, bool, applying, false)
   // Finish waits for a first instance still being created; cancel_apply stops waiting.
   PELMO_PROPERTY(SetupWizardBridge, bool, waiting_for_creation, false)
+  // A creation Finish waited for failed: Finish stopped on the import step,
+  // which says why and offers retry_finish or Finish again (skip).
+  PELMO_PROPERTY(SetupWizardBridge, bool, finish_stopped, false)
   PELMO_CALLBACK0(void, create_release_instance)
   PELMO_CALLBACK0(void, create_snapshot_instance)
   PELMO_CALLBACK0(void, apply_storage_locations)
   PELMO_CALLBACK0(void, cancel_apply)
+  PELMO_CALLBACK0(void, retry_finish)
   PELMO_CALLBACK1(void, browse_storage_location, QString)
   PELMO_CALLBACK0(void, save_storage_locations)
 

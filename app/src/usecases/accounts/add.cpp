@@ -66,7 +66,13 @@ std::optional<account::YggdrasilProfile> single_profile(const YggdrasilSignIn& s
   return std::nullopt;
 }
 
-std::expected<void, account::Error> add_yggdrasil_accounts(
+bool takes_place_of(const account::YggdrasilAccount& added,
+                    const account::YggdrasilAccount& stored) {
+  return stored.api_root == added.api_root && stored.profile.name == added.profile.name &&
+         stored.profile.id == added.profile.id;
+}
+
+std::expected<std::vector<account::YggdrasilAccount>, account::Error> add_yggdrasil_accounts(
     const Services& services, const YggdrasilSignIn& sign_in,
     std::vector<account::YggdrasilProfile> profiles) {
   std::vector<account::YggdrasilAccount> accounts;
@@ -84,15 +90,13 @@ std::expected<void, account::Error> add_yggdrasil_accounts(
   const auto stores = services.stores();
   for (const auto& added : accounts) {
     auto saved = stores.modify<account::YggdrasilAccount>([&](auto& list) {
-      std::erase_if(list, [&](const account::YggdrasilAccount& a) {
-        return a.api_root == added.api_root && a.profile.name == added.profile.name &&
-               a.profile.id == added.profile.id;
-      });
+      std::erase_if(list,
+                    [&](const account::YggdrasilAccount& a) { return takes_place_of(added, a); });
       list.push_back(added);
     });
     if (!saved) return std::unexpected(std::move(saved.error()));
   }
-  return {};
+  return accounts;
 }
 
 std::expected<std::optional<std::string>, account::Error> server_name(
@@ -105,9 +109,21 @@ std::expected<std::optional<std::string>, account::Error> server_name(
   return found->second.get<std::string>();
 }
 
-std::expected<void, account::Error> add_offline(const Services& services, std::string name,
-                                                uuid::Uuid id) {
-  return services.stores().add(account::OfflineAccount{std::move(name), id, std::nullopt});
+std::expected<account::OfflineAccount, account::Error> add_offline(const Services& services,
+                                                                   std::string name,
+                                                                   uuid::Uuid id) {
+  account::OfflineAccount added{std::move(name), id, std::nullopt};
+  if (auto saved = services.stores().add(added); !saved) return std::unexpected(saved.error());
+  return added;
+}
+
+bool takes_place_of(const account::Account& added, const account::Account& stored) {
+  if (const auto* ygg = std::get_if<account::YggdrasilAccount>(&added.as_variant())) {
+    const auto* other = std::get_if<account::YggdrasilAccount>(&stored.as_variant());
+    return other != nullptr && takes_place_of(*ygg, *other);
+  }
+  // Microsoft and offline accounts: the key names the kind and the UUID.
+  return added.key() == stored.key();
 }
 
 }  // namespace usecases::accounts

@@ -87,11 +87,16 @@ struct YggdrasilSignIn {
 // one; none when there are several to choose from or none at all.
 std::optional<account::YggdrasilProfile> single_profile(const YggdrasilSignIn& sign_in);
 
-// Stores one account per profile, in order, each in place of a stored one of
-// the same server, name and id; stops at the first failure. Blocks.
-[[nodiscard]] std::expected<void, account::Error> add_yggdrasil_accounts(
-    const Services& services, const YggdrasilSignIn& sign_in,
-    std::vector<account::YggdrasilProfile> profiles);
+// Whether a sign-in that stores `added` drops `stored` for it: an account of
+// the same server address, profile name and profile id.
+bool takes_place_of(const account::YggdrasilAccount& added,
+                    const account::YggdrasilAccount& stored);
+
+// Stores one account per profile, in order, each in place of those it takes
+// the place of; stops at the first failure. Returns the stored ones. Blocks.
+[[nodiscard]] std::expected<std::vector<account::YggdrasilAccount>, account::Error>
+add_yggdrasil_accounts(const Services& services, const YggdrasilSignIn& sign_in,
+                       std::vector<account::YggdrasilProfile> profiles);
 
 // The name the server gives itself ("serverName" of its metadata); none when
 // it gives none. Blocks, within `limits`.
@@ -101,8 +106,16 @@ std::optional<account::YggdrasilProfile> single_profile(const YggdrasilSignIn& s
 
 // --- offline --------------------------------------------------------------------------------
 
-// Stores an offline account of that name and UUID, without a skin. Blocks.
-[[nodiscard]] std::expected<void, account::Error> add_offline(const Services& services,
-                                                              std::string name, uuid::Uuid id);
+// Stores an offline account of that name and UUID, without a skin, in place
+// of the one of that UUID; returns it. Blocks.
+[[nodiscard]] std::expected<account::OfflineAccount, account::Error> add_offline(
+    const Services& services, std::string name, uuid::Uuid id);
+
+// --- any kind ------------------------------------------------------------------------------
+
+// Whether storing `added` drops `stored` for it, by the rule of its store: a
+// Microsoft sign-in or an offline profile replaces the account of its UUID, a
+// Yggdrasil sign-in as `takes_place_of` says.
+bool takes_place_of(const account::Account& added, const account::Account& stored);
 
 }  // namespace usecases::accounts

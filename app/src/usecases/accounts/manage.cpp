@@ -37,6 +37,14 @@ std::optional<account::Account> settled_current(const std::vector<account::Accou
   return stored.front();
 }
 
+std::optional<account::Account> stored_in_place_of(const account::Account& account,
+                                                   const std::vector<account::Account>& stored) {
+  for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
+    if (takes_place_of(*it, account)) return *it;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> preview_source(const account::Account& account) {
   if (const auto* ms = std::get_if<account::MicrosoftAccount>(&account)) {
     if (ms->profile.skins.empty()) return std::nullopt;

@@ -39,6 +39,11 @@ std::optional<account::Account> settled_current(const std::vector<account::Accou
                                                 const std::optional<account::Account>& current,
                                                 bool current_has_store_file);
 
+// The copy of `account` once `stored` were stored: the last of them that took
+// its place; none when none did.
+std::optional<account::Account> stored_in_place_of(const account::Account& account,
+                                                   const std::vector<account::Account>& stored);
+
 // The skin a view of this account shows: Microsoft's first skin, the offline
 // skin text, the Yggdrasil profile's SKIN texture.
 std::optional<std::string> preview_source(const account::Account& account);

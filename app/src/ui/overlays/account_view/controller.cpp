@@ -162,7 +162,20 @@ void AccountViewController::open() {
 
 void AccountViewController::refresh() {
   if (!AccountViewBridge::get().open()) return;
-  shown_ = usecases::accounts::shown_account(load_all(), shown_);
+  const auto all = load_all();
+  // The shown account as it is now: the settings' copy while it is the
+  // current one, else a copy stored in its place (a sign-in to it again).
+  std::optional<account::Account> wanted = shown_;
+  if (shown_) {
+    std::optional<account::Account> current;
+    if (setup_.config) current = setup_.config->get().current_account;
+    if (current && current->key() == shown_->key()) {
+      wanted = current;
+    } else if (auto stored = usecases::accounts::stored_in_place_of(*shown_, all)) {
+      wanted = std::move(stored);
+    }
+  }
+  shown_ = usecases::accounts::shown_account(all, wanted);
   fill();
 }
 

@@ -508,6 +508,8 @@ void GameViewController::switch_account(const QString& key) {
 }
 
 void GameViewController::reload_accounts() {
+  // An account stored anew keeps its key but may wear another skin.
+  avatar_cache_.clear();
   load_stored_accounts();
   rebuild();
 }

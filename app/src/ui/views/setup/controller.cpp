@@ -47,6 +47,12 @@ struct SetupController::State : std::enable_shared_from_this<State> {
   // Finish was pressed while a creation still wrote into the instances
   // folder: the locations are applied once the last one ended.
   bool apply_waiting = false;
+  // The kinds Finish waits for, and those of them that failed meanwhile:
+  // Finish then stops, the player retries them or skips.
+  bool release_waited = false;
+  bool snapshot_waited = false;
+  bool release_stopped = false;
+  bool snapshot_stopped = false;
   // Why the last creation of each kind failed, kept typed for a switch of language.
   std::optional<common::Failure> release_failure;
   std::optional<common::Failure> snapshot_failure;
@@ -280,6 +286,7 @@ bool creating() {
 
 void start_apply(State& s) {
   SetupWizardBridge::get().set_waiting_for_creation(false);
+  SetupWizardBridge::get().set_finish_stopped(false);
   save_pending(s);
   const auto current = current_roots(s);
   const auto chosen = chosen_roots(s);
@@ -304,17 +311,31 @@ void start_apply(State& s) {
   });
 }
 
+// Finish waits for the creations that run now; nothing is written meanwhile.
+void wait_for_creations(State& s) {
+  auto& wizard = SetupWizardBridge::get();
+  s.apply_waiting = true;
+  s.release_waited = wizard.creating_release();
+  s.snapshot_waited = wizard.creating_snapshot();
+  s.release_stopped = false;
+  s.snapshot_stopped = false;
+  wizard.set_applying(true);
+  wizard.set_waiting_for_creation(true);
+}
+
 void on_apply_locations(State& s) {
   auto& wizard = SetupWizardBridge::get();
   if (!s.window || wizard.applying()) return;
-  wizard.set_applying(true);
   // A creation still writes into the instances folder, which may move. The
-  // wizard says so and offers to stop waiting; nothing is written meanwhile.
+  // wizard says so and offers to stop waiting.
   if (creating()) {
-    s.apply_waiting = true;
-    wizard.set_waiting_for_creation(true);
+    wizard.set_finish_stopped(false);
+    wait_for_creations(s);
     return;
   }
+  // Finish pressed again after it stopped: the player goes on without the
+  // instance that failed.
+  wizard.set_applying(true);
   start_apply(s);
 }
 
@@ -328,10 +349,20 @@ void on_cancel_apply(State& s) {
   wizard.set_applying(false);
 }
 
-// A creation ended: a Finish that waited for it goes on once none runs.
+// A creation ended: a Finish that waited for it goes on once none runs, or
+// stops when one it waited for failed, so the player does not land in an
+// empty game view with the reason only in the log.
 void resume_apply(State& s) {
   if (!s.apply_waiting || creating()) return;
   s.apply_waiting = false;
+  if (s.release_stopped || s.snapshot_stopped) {
+    auto& wizard = SetupWizardBridge::get();
+    wizard.set_waiting_for_creation(false);
+    // Before `applying` falls: the wizard reads it to stay on its step.
+    wizard.set_finish_stopped(true);
+    wizard.set_applying(false);
+    return;
+  }
   start_apply(s);
 }
 
@@ -350,7 +381,8 @@ void create_latest(State& s, usecases::setup::Channel channel) {
   // Finish is pending: the folders are about to move.
   if (wizard.applying()) return;
   if (release ? wizard.creating_release() : wizard.creating_snapshot()) return;
-  // A click after a failure tries again.
+  // A click after a failure tries again; a Finish stopped by it waits for a new one.
+  wizard.set_finish_stopped(false);
   release ? wizard.set_release_failed(false) : wizard.set_snapshot_failed(false);
   (release ? s.release_failure : s.snapshot_failure).reset();
   show_creation_failures(s);
@@ -380,6 +412,8 @@ void create_latest(State& s, usecases::setup::Channel channel) {
         logging::error(kTarget, "failed to create the latest-{} instance: {}",
                        release ? "release" : "snapshot", created.error().message());
         (release ? s->release_failure : s->snapshot_failure) = common::failure_of(created.error());
+        if (s->apply_waiting && (release ? s->release_waited : s->snapshot_waited))
+          (release ? s->release_stopped : s->snapshot_stopped) = true;
         show_creation_failures(*s);
         release ? bridge.set_release_failed(true) : bridge.set_snapshot_failed(true);
       }
@@ -388,6 +422,19 @@ void create_latest(State& s, usecases::setup::Channel channel) {
       resume_apply(*s);
     });
   });
+}
+
+// Try again after a stopped Finish: the creations that failed run anew, and
+// Finish goes on once they end.
+void on_retry_finish(State& s) {
+  auto& wizard = SetupWizardBridge::get();
+  if (!s.window || !wizard.finish_stopped() || wizard.applying()) return;
+  const bool release = s.release_stopped;
+  const bool snapshot = s.snapshot_stopped;
+  s.release_stopped = s.snapshot_stopped = false;
+  if (release) create_latest(s, usecases::setup::Channel::Release);
+  if (snapshot) create_latest(s, usecases::setup::Channel::Snapshot);
+  if (creating()) wait_for_creations(s);
 }
 
 }  // namespace
@@ -446,6 +493,7 @@ void SetupController::install(QPointer<QObject> window, Setup setup, Services se
   bridge.on_save_storage_locations(while_alive(state_, on_save_locations));
   bridge.on_apply_storage_locations(while_alive(state_, on_apply_locations));
   bridge.on_cancel_apply(while_alive(state_, on_cancel_apply));
+  bridge.on_retry_finish(while_alive(state_, on_retry_finish));
   bridge.on_create_release_instance(
       while_alive(state_, [](State& s) { create_latest(s, usecases::setup::Channel::Release); }));
   bridge.on_create_snapshot_instance(

@@ -11,6 +11,7 @@
 #include "account/offline.hpp"
 #include "account/stores.hpp"
 #include "account/yggdrasil.hpp"
+#include "context/settings_store.hpp"
 #include "logging/log.hpp"
 #include "shared/text.hpp"
 #include "support/runtime/runtime.hpp"
@@ -26,6 +27,7 @@
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/text/qstring.hpp"
+#include "usecases/accounts/manage.hpp"
 
 namespace ui::overlays::dialogs::account_add {
 namespace {
@@ -116,7 +118,8 @@ void add_offline_account(ControllerState& state) {
   support::runtime::spawn_blocking_task([services = account_services(state.services), name,
                                          id = *id, w, weak = state.weak_from_this(),
                                          ticket](std::stop_token) {
-    if (auto saved = usecases::accounts::add_offline(services, name, id); !saved) {
+    auto saved = usecases::accounts::add_offline(services, name, id);
+    if (!saved) {
       logging::error(kWiringTarget, "failed to add the offline account: {}",
                      saved.error().message());
       // The form keeps what was typed, so the player can try again.
@@ -126,8 +129,8 @@ void add_offline_account(ControllerState& state) {
           });
       return;
     }
-    support::ui::post(w, [weak, ticket] {
-      if (auto current = weak.lock()) after_account_saved(*current, ticket);
+    support::ui::post(w, [weak, ticket, stored = account::Account(std::move(*saved))] {
+      if (auto current = weak.lock()) after_account_saved(*current, ticket, {stored});
     });
   });
 }
@@ -254,8 +257,9 @@ void save_yggdrasil_accounts(ControllerState& state,
           });
           return;
         }
-        support::ui::post(w, [weak, ticket] {
-          if (auto current = weak.lock()) after_account_saved(*current, ticket);
+        std::vector<account::Account> stored(saved->begin(), saved->end());
+        support::ui::post(w, [weak, ticket, stored = std::move(stored)] {
+          if (auto current = weak.lock()) after_account_saved(*current, ticket, stored);
         });
       });
 }
@@ -425,25 +429,45 @@ void forget_secrets(ControllerState& state) {
   state.pending.reset();
 }
 
-void after_account_stored(ControllerState& state) {
+void after_account_stored(ControllerState& state, const std::vector<account::Account>& stored) {
   if (state.window.isNull()) return;
-  if (state.services.accounts_changed) state.services.accounts_changed();
+  if (state.services.accounts_changed) state.services.accounts_changed(stored);
 }
 
-void after_account_added(ControllerState& state) {
+void after_account_added(ControllerState& state, const std::vector<account::Account>& stored) {
   if (state.window.isNull()) return;
-  after_account_stored(state);
+  after_account_stored(state, stored);
   forget_secrets(state);
   globals::UiGlobals::require().dialog_flags().set_account_add_open(false);
 }
 
-void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket) {
+void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket,
+                         const std::vector<account::Account>& stored) {
   if (ticket.is_current()) {
-    after_account_added(state);
+    after_account_added(state, stored);
   } else {
-    after_account_stored(state);
+    after_account_stored(state, stored);
   }
 }
+
+namespace {
+
+// The current account follows a copy of it that a sign-in stored in its
+// place: the bottom bar, the account view and the next launch use the new
+// token and skin, and config.toml keeps them.
+void follow_current(context::SettingsStore& settings, const std::vector<account::Account>& stored) {
+  const auto current = settings.get().current_account;
+  if (!current) return;
+  auto copy = usecases::accounts::stored_in_place_of(*current, stored);
+  if (!copy || *copy == *current) return;
+  logging::info(kWiringTarget, "the current account was stored anew");
+  auto saved = settings.update([&](config::Config& c) { c.current_account = std::move(*copy); });
+  if (!saved) {
+    logging::warn(kWiringTarget, "failed to save the current account: {}", saved.error().message());
+  }
+}
+
+}  // namespace
 
 Services Services::defaults(const Wiring& wiring, services::Selection* selection) {
   Services services;
@@ -465,9 +489,12 @@ Services Services::defaults(const Wiring& wiring, services::Selection* selection
   };
   // Only the lists: whether the dialog closes is the business of the run
   // that stored the account.
-  services.accounts_changed = [selection] {
-    if (selection) selection->account_added();
-  };
+  services.accounts_changed =
+      [selection, settings = wiring.app.settings](const std::vector<account::Account>& stored) {
+        // A sign-in to the current account again: it plays with the new copy.
+        if (settings) follow_current(*settings, stored);
+        if (selection) selection->account_added();
+      };
   return services;
 }
 

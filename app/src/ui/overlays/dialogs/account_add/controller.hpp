@@ -14,9 +14,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "account/login_listener.hpp"
 #include "account/login_task.hpp"
+#include "account/records.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "ui/area_wiring.hpp"
@@ -38,8 +40,9 @@ struct Services {
   std::function<std::expected<void, std::string>(std::string_view text)> copy_text;
   // Absolute http(s) links only, handed to the opener as one argument.
   std::function<std::expected<void, std::string>(std::string_view url)> open_url;
-  // The views that list accounts reload (the game view, the account view).
-  std::function<void()> accounts_changed;
+  // Accounts were stored: the current account follows a copy stored in its
+  // place, and the views that list accounts reload (the game view, the account view).
+  std::function<void(const std::vector<account::Account>& stored)> accounts_changed;
   // The device-code polling's clock (tests step it).
   account::login_task::PollClock* poll_clock = &account::login_task::steady_poll_clock();
   account::login_listener::ServeLimits listener_limits;

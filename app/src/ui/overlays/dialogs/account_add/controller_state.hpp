@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "account/microsoft_task.hpp"
 #include "support/runtime/runtime.hpp"
@@ -77,13 +78,15 @@ struct ControllerState : std::enable_shared_from_this<ControllerState> {
 // The account use cases' services of the dialog's.
 usecases::accounts::Services account_services(const Services& services);
 
-// The account was stored: the views that list accounts reload, the dialog closes.
-void after_account_added(ControllerState& state);
-// An account was stored for a run the player has left: the views that list
+// The accounts `stored` were stored: the views that list accounts reload, the
+// dialog closes.
+void after_account_added(ControllerState& state, const std::vector<account::Account>& stored);
+// Accounts were stored for a run the player has left: the views that list
 // accounts reload, and the dialog, perhaps opened again since, stays as it is.
-void after_account_stored(ControllerState& state);
+void after_account_stored(ControllerState& state, const std::vector<account::Account>& stored);
 // One of the two, by whether the save started under `ticket` is still the dialog's.
-void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket);
+void after_account_saved(ControllerState& state, const support::ui::RequestTicket& ticket,
+                         const std::vector<account::Account>& stored);
 
 // Microsoft sign-in handlers (login.cpp); the shown refusal follows the
 // language while `language_watch` lives.

@@ -113,11 +113,11 @@ void handle_outcome(ControllerState& state, std::uint64_t run, Mode mode,
   // its pane would replace the one the user chose, and its account, stored
   // all the same, does not close a dialog opened since.
   if (run != state.login.run) {
-    if (outcome) after_account_stored(state);
+    if (outcome) after_account_stored(state, {account::Account(*outcome)});
     return;
   }
   if (outcome) {
-    after_account_added(state);
+    after_account_added(state, {account::Account(*outcome)});
     return;
   }
   const auto& error = outcome.error();
