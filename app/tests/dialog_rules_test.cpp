@@ -13,6 +13,8 @@ namespace {
 
 using ui::overlays::DialogKind;
 using ui::overlays::DialogRules;
+using ui::overlays::PagePhase;
+using ui::overlays::PageState;
 using ui::overlays::PageSwitchCore;
 
 TEST(PanelGeometry, SizesByDialogAndWindow) {
@@ -91,7 +93,7 @@ TEST(DialogRules, ImageCoversItsBoxCentred) {
 struct SwitchCase {
   std::vector<std::string> events;
   const char* current;
-  const char* state;
+  PageState state;
   const char* direction;
   int restarts;
 };
@@ -112,36 +114,40 @@ PageSwitchCore run(const std::vector<std::string>& events, bool directed) {
 TEST(PageSwitch, FollowsRequestsWithDirection) {
   const std::vector<SwitchCase> cases = {
       // Opening shows the page at once, without a switch.
-      {{"minecraft-choose"}, "minecraft-choose", "shown", "in", 0},
-      {{"minecraft-choose", "settings"}, "minecraft-choose", "leave", "out", 1},
-      {{"minecraft-choose", "settings", "s"}, "settings", "enter", "out", 1},
-      {{"minecraft-choose", "settings", "s", "e"}, "settings", "shown", "out", 1},
-      {{"settings", "mod-loader-choose"}, "settings", "leave", "out", 1},
-      {{"mod-loader-choose", "settings"}, "mod-loader-choose", "leave", "in", 1},
-      {{"settings", "minecraft-choose"}, "settings", "leave", "in", 1},
+      {{"minecraft-choose"}, "minecraft-choose", PageState::shown, "in", 0},
+      {{"minecraft-choose", "settings"}, "minecraft-choose", PageState::leave, "out", 1},
+      {{"minecraft-choose", "settings", "s"}, "settings", PageState::enter, "out", 1},
+      {{"minecraft-choose", "settings", "s", "e"}, "settings", PageState::shown, "out", 1},
+      {{"settings", "mod-loader-choose"}, "settings", PageState::leave, "out", 1},
+      {{"mod-loader-choose", "settings"}, "mod-loader-choose", PageState::leave, "in", 1},
+      {{"settings", "minecraft-choose"}, "settings", PageState::leave, "in", 1},
       // Two requests within the 80 ms: one switch, straight to the second.
-      {{"settings", "minecraft-choose", "mod-loader-choose"}, "settings", "leave", "out", 2},
+      {{"settings", "minecraft-choose", "mod-loader-choose"},
+       "settings",
+       PageState::leave,
+       "out",
+       2},
       {{"settings", "minecraft-choose", "mod-loader-choose", "s"},
        "mod-loader-choose",
-       "enter",
+       PageState::enter,
        "out",
        2},
       // The page on show asked for again calls the switch off.
-      {{"settings", "mod-loader-choose", "settings"}, "settings", "shown", "out", 1},
-      {{"settings", "mod-loader-choose", "settings", "s"}, "settings", "shown", "out", 1},
+      {{"settings", "mod-loader-choose", "settings"}, "settings", PageState::shown, "out", 1},
+      {{"settings", "mod-loader-choose", "settings", "s"}, "settings", PageState::shown, "out", 1},
       // Empty clears at once, also mid-switch.
-      {{"settings", "mod-loader-choose", "-"}, "", "shown", "in", 1},
-      {{"settings", "mod-loader-choose", "-", "s"}, "", "shown", "in", 1},
-      {{"settings", "mod-loader-choose", "s", "-", "e"}, "", "shown", "in", 1},
+      {{"settings", "mod-loader-choose", "-"}, "", PageState::shown, "in", 1},
+      {{"settings", "mod-loader-choose", "-", "s"}, "", PageState::shown, "in", 1},
+      {{"settings", "mod-loader-choose", "s", "-", "e"}, "", PageState::shown, "in", 1},
       // An unknown page is no error.
-      {{"settings", "elsewhere", "s", "e"}, "elsewhere", "shown", "out", 1},
+      {{"settings", "elsewhere", "s", "e"}, "elsewhere", PageState::shown, "out", 1},
   };
   for (const auto& c : cases) {
     const PageSwitchCore core = run(c.events, true);
     std::string label;
     for (const auto& e : c.events) label += e + " ";
     EXPECT_EQ(core.current, QLatin1String(c.current)) << label;
-    EXPECT_EQ(core.state(), QLatin1String(c.state)) << label;
+    EXPECT_EQ(core.state(), c.state) << label;
     EXPECT_EQ(core.direction, QLatin1String(c.direction)) << label;
     EXPECT_EQ(core.switch_restarts, c.restarts) << label;
   }
@@ -150,7 +156,7 @@ TEST(PageSwitch, FollowsRequestsWithDirection) {
 TEST(PageSwitch, WithoutDirectionKeepsIn) {
   const PageSwitchCore core = run({"downloadDescription", "multiplayerManager", "s"}, false);
   EXPECT_EQ(core.current, QLatin1String("multiplayerManager"));
-  EXPECT_EQ(core.phase, QLatin1String("enter"));
+  EXPECT_EQ(core.phase, PagePhase::enter);
   EXPECT_EQ(core.direction, QLatin1String("in"));
 }
 
@@ -160,28 +166,28 @@ TEST(CodeSwap, FollowsTheCopiedFlag) {
     bool made_with;
     std::vector<std::string> events;
     bool displayed;
-    const char* state;
+    PageState state;
     int restarts;
   };
   const std::vector<Case> cases = {
       // A page made while the flag is up shows "Copied!" at once.
-      {true, {}, true, "shown", 0},
-      {false, {"1"}, false, "leave", 1},
-      {false, {"1", "s"}, true, "enter", 1},
-      {false, {"1", "s", "e"}, true, "shown", 1},
-      {true, {"0", "s", "e"}, false, "shown", 1},
+      {true, {}, true, PageState::shown, 0},
+      {false, {"1"}, false, PageState::leave, 1},
+      {false, {"1", "s"}, true, PageState::enter, 1},
+      {false, {"1", "s", "e"}, true, PageState::shown, 1},
+      {true, {"0", "s", "e"}, false, PageState::shown, 1},
       // Back to the value on show within 80 ms: the fade runs on, the same
       // alternative enters again.
-      {false, {"1", "0"}, false, "leave", 1},
-      {false, {"1", "0", "s"}, false, "enter", 1},
-      {false, {"1", "0", "1"}, false, "leave", 2},
-      {false, {"1", "0", "1", "s", "e"}, true, "shown", 2},
+      {false, {"1", "0"}, false, PageState::leave, 1},
+      {false, {"1", "0", "s"}, false, PageState::enter, 1},
+      {false, {"1", "0", "1"}, false, PageState::leave, 2},
+      {false, {"1", "0", "1", "s", "e"}, true, PageState::shown, 2},
       // A change while entering leaves at once.
-      {false, {"1", "s", "0"}, true, "leave", 2},
-      {false, {"1", "s", "0", "e"}, true, "leave", 2},
-      {false, {"1", "s", "0", "e", "s"}, false, "enter", 2},
+      {false, {"1", "s", "0"}, true, PageState::leave, 2},
+      {false, {"1", "s", "0", "e"}, true, PageState::leave, 2},
+      {false, {"1", "s", "0", "e", "s"}, false, PageState::enter, 2},
       // Stray timer ends change nothing.
-      {false, {"s", "e"}, false, "shown", 0},
+      {false, {"s", "e"}, false, PageState::shown, 0},
   };
   for (const auto& c : cases) {
     ui::overlays::CodeSwapCore core;
@@ -197,7 +203,7 @@ TEST(CodeSwap, FollowsTheCopiedFlag) {
         core.flag_changed(e == "1");
     }
     EXPECT_EQ(core.displayed, c.displayed) << label;
-    EXPECT_EQ(core.state(), QLatin1String(c.state)) << label;
+    EXPECT_EQ(core.state(), c.state) << label;
     EXPECT_EQ(core.swap_restarts, c.restarts) << label;
   }
 }

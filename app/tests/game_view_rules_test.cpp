@@ -16,6 +16,7 @@
 
 namespace {
 
+using ui::overlays::OverlayState;
 using ui::views::game::OverlayPanelState;
 using ui::views::game::RowWindow;
 
@@ -51,26 +52,28 @@ TEST(GameViewPanels, OpeningAndClosingWithinATickNeverSlides) {
   panel.set_manual(true);
   panel.componentComplete();
   panel.set_open(true);
-  EXPECT_EQ(panel.state(), QStringLiteral("starting"));
+  EXPECT_EQ(panel.state(), OverlayState::starting);
   EXPECT_TRUE(panel.present());
   EXPECT_FALSE(panel.arrived());  // the slide waits for the sync tick
   panel.set_open(false);
-  EXPECT_EQ(panel.state(), QStringLiteral("leaving"));
+  EXPECT_EQ(panel.state(), OverlayState::leaving);
+  EXPECT_EQ(panel.state_name(), "leaving");  // as the markup reads it
   panel.sync_elapsed();
   EXPECT_FALSE(panel.arrived());
   EXPECT_FALSE(panel.faded_in());
   EXPECT_TRUE(panel.present());  // takes input until the leave timer
   panel.leave_elapsed();
-  EXPECT_EQ(panel.state(), QStringLiteral("closed"));
+  EXPECT_EQ(panel.state(), OverlayState::closed);
   EXPECT_FALSE(panel.present());
 }
 
 TEST(GameViewPanels, ReopeningWhileLeavingByVariant) {
   struct Case {
     const char* variant;
-    const char* after_reopen;
+    OverlayState after_reopen;
   };
-  for (auto [variant, after] : {Case{"A", "starting"}, Case{"B", "shown"}}) {
+  for (auto [variant, after] :
+       {Case{"A", OverlayState::starting}, Case{"B", OverlayState::shown}}) {
     OverlayPanelState panel;
     panel.set_manual(true);
     panel.set_variant(QString::fromLatin1(variant));
@@ -83,10 +86,10 @@ TEST(GameViewPanels, ReopeningWhileLeavingByVariant) {
     panel.sync_elapsed();
     EXPECT_TRUE(panel.leaving()) << variant;
     panel.set_open(true);
-    EXPECT_EQ(panel.state(), QString::fromLatin1(after)) << variant;
+    EXPECT_EQ(panel.state(), after) << variant;
     panel.start_elapsed();
     panel.leave_elapsed();  // a stale leave tick closes nothing
-    EXPECT_EQ(panel.state(), QStringLiteral("shown")) << variant;
+    EXPECT_EQ(panel.state(), OverlayState::shown) << variant;
   }
 }
 
@@ -94,8 +97,8 @@ TEST(GameViewPanels, APageOpenAtCreationShowsWithoutTransition) {
   OverlayPanelState panel;
   panel.set_open(true);  // bound before the component completes
   panel.componentComplete();
-  EXPECT_EQ(panel.state(), QStringLiteral("shown"));
-  EXPECT_EQ(panel.anim_state(), QStringLiteral("shown"));
+  EXPECT_EQ(panel.state(), OverlayState::shown);
+  EXPECT_EQ(panel.anim_state(), OverlayState::shown);
   EXPECT_TRUE(panel.faded_in());
 }
 
@@ -107,7 +110,7 @@ TEST(GameViewPanels, RealTimersCloseAfterTheLeaveTime) {
   panel.set_open(true);
   QElapsedTimer clock;
   clock.start();
-  while (panel.state() != QStringLiteral("shown") && clock.elapsed() < 2000)
+  while (panel.state() != OverlayState::shown && clock.elapsed() < 2000)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   panel.set_open(false);
   clock.restart();

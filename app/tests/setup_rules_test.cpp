@@ -14,6 +14,8 @@
 namespace {
 
 using namespace ui::views::setup;
+using ui::overlays::PagePhase;
+using ui::overlays::PageState;
 
 TEST(SetupRules, NextLabelsForSixAndSevenSteps) {
   struct Case {
@@ -77,11 +79,12 @@ TEST_F(Steps, TwoNextsWithinTheWaitSkipThePageBetween) {
   steps_.switch_elapsed();
   EXPECT_EQ(steps_.current_step(), "palette");
   EXPECT_EQ(created.count(), 1);  // "storage" never existed
-  EXPECT_EQ(steps_.step_phase(), "enter");
+  EXPECT_EQ(steps_.step_phase(), PagePhase::enter);
+  EXPECT_EQ(steps_.step_phase_name(), "enter");  // as the markup reads it
   EXPECT_FALSE(steps_.closing());
   EXPECT_TRUE(steps_.enter_pending());
   steps_.settle_elapsed();
-  EXPECT_EQ(steps_.step_phase(), "shown");
+  EXPECT_EQ(steps_.step_phase(), PagePhase::shown);
   EXPECT_FALSE(steps_.enter_pending());
 }
 
@@ -92,7 +95,7 @@ TEST_F(Steps, NextThenBackOnlyEndsTheLeave) {
   steps_.switch_elapsed();
   EXPECT_EQ(steps_.current_step(), "language");
   EXPECT_FALSE(steps_.closing());
-  EXPECT_EQ(steps_.step_phase(), "shown");
+  EXPECT_EQ(steps_.step_phase(), PagePhase::shown);
   EXPECT_FALSE(steps_.enter_pending());
 }
 
@@ -152,20 +155,27 @@ TEST_F(Steps, DroppingStorageShortensTheList) {
 
 TEST(SetupRules, SlideTable) {
   struct Case {
-    const char* phase;
+    PageState phase;
     const char* direction;
     double offset;
     int duration;
   };
   const Case cases[] = {
-      {"enter", "left", 80, 250}, {"enter", "right", -80, 250}, {"enter", "", -80, 250},
-      {"leave", "left", -80, 80}, {"leave", "right", 80, 80},   {"shown", "left", 0, 250},
-      {"", "left", 0, 250},
+      {PageState::enter, "left", 80, 250}, {PageState::enter, "right", -80, 250},
+      {PageState::enter, "", -80, 250},    {PageState::leave, "left", -80, 80},
+      {PageState::leave, "right", 80, 80}, {PageState::shown, "left", 0, 250},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(slide_offset(c.phase, c.direction), c.offset) << c.phase << " " << c.direction;
-    EXPECT_EQ(slide_duration(c.phase), c.duration) << c.phase;
+    const char* name = to_name(c.phase);
+    EXPECT_EQ(slide_offset(c.phase, c.direction), c.offset) << name << " " << c.direction;
+    EXPECT_EQ(slide_duration(c.phase), c.duration) << name;
+    // The markup passes the phase by its name.
+    EXPECT_EQ(SetupRules::slide_offset(name, c.direction), c.offset) << name << " " << c.direction;
+    EXPECT_EQ(SetupRules::slide_duration(name), c.duration) << name;
   }
+  // A step page without its wizard passes "": it rests where a shown one does.
+  EXPECT_EQ(SetupRules::slide_offset("", "left"), 0);
+  EXPECT_EQ(SetupRules::slide_duration(""), 250);
 }
 
 TEST(SetupRules, LanguageGrid) {

@@ -19,14 +19,12 @@ void CodeSwapCore::swap_elapsed() {
   if (!leaving) return;
   leaving = false;
   displayed = wanted;
-  phase = QStringLiteral("enter");
-  entering = true;
+  phase = PagePhase::enter;
 }
 
 void CodeSwapCore::settle_elapsed() {
-  if (!entering) return;
-  entering = false;
-  phase = QStringLiteral("shown");
+  if (!entering()) return;
+  phase = PagePhase::shown;
 }
 
 CodeSwap::CodeSwap(QObject* parent) : QObject(parent) {
@@ -66,7 +64,7 @@ void CodeSwap::apply(const CodeSwapCore& before) {
     swap_timer_.stop();
     swap_timer_.start();
   }
-  if (core_.entering && !before.entering) {
+  if (core_.entering() && !before.entering()) {
     settle_timer_.stop();
     settle_timer_.start();
   }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "overlay_machine.hpp"
+#include "page_phase.hpp"
 
 namespace ui::overlays {
 
@@ -18,8 +19,7 @@ struct CodeSwapCore {
   bool wanted = false;
   bool displayed = false;
   bool leaving = false;
-  bool entering = false;
-  QString phase = QStringLiteral("shown");
+  PagePhase phase = PagePhase::shown;
   // Bumped by every change that (re)starts the 80 ms.
   int swap_restarts = 0;
 
@@ -28,8 +28,9 @@ struct CodeSwapCore {
   void flag_changed(bool flag);
   void swap_elapsed();
   void settle_elapsed();
+  bool entering() const { return phase == PagePhase::enter; }
   // "leave" while the alternative on show fades out, else the phase.
-  QString state() const { return leaving ? QStringLiteral("leave") : phase; }
+  PageState state() const { return page_state(leaving, phase); }
 };
 
 class CodeSwap : public QObject, public QQmlParserStatus {
@@ -50,8 +51,8 @@ class CodeSwap : public QObject, public QQmlParserStatus {
   void set_flag(bool flag);
   bool displayed() const { return core_.displayed; }
   bool leaving() const { return core_.leaving; }
-  QString phase() const { return core_.phase; }
-  QString state() const { return core_.state(); }
+  QString phase() const { return QString::fromLatin1(to_name(core_.phase)); }
+  QString state() const { return QString::fromLatin1(to_name(core_.state())); }
 
   void classBegin() override {}
   void componentComplete() override;

@@ -14,8 +14,7 @@ void PageSwitchCore::request(const QString& page, bool directed) {
   if (page.isEmpty()) {
     current.clear();
     switching = false;
-    entering = false;
-    phase = QStringLiteral("shown");
+    phase = PagePhase::shown;
     direction = QStringLiteral("in");
     return;
   }
@@ -38,14 +37,12 @@ void PageSwitchCore::switch_elapsed() {
   switching = false;
   if (wanted == current) return;
   current = wanted;
-  phase = QStringLiteral("enter");
-  entering = true;
+  phase = PagePhase::enter;
 }
 
 void PageSwitchCore::enter_elapsed() {
-  if (!entering) return;
-  entering = false;
-  phase = QStringLiteral("shown");
+  if (!entering()) return;
+  phase = PagePhase::shown;
 }
 
 PageSwitch::PageSwitch(QObject* parent) : QObject(parent) {
@@ -97,15 +94,14 @@ void PageSwitch::apply(const PageSwitchCore& before) {
   } else if (!core_.switching) {
     switch_timer_.stop();
   }
-  if (core_.entering && !before.entering) {
+  if (core_.entering() && !before.entering()) {
     enter_timer_.stop();
     enter_timer_.start();
-  } else if (!core_.entering) {
+  } else if (!core_.entering()) {
     enter_timer_.stop();
   }
   if (before.current != core_.current || before.phase != core_.phase ||
-      before.direction != core_.direction || before.switching != core_.switching ||
-      before.entering != core_.entering)
+      before.direction != core_.direction || before.switching != core_.switching)
     emit changed();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "overlay_machine.hpp"
+#include "page_phase.hpp"
 
 namespace ui::overlays {
 
@@ -16,18 +17,18 @@ namespace ui::overlays {
 struct PageSwitchCore {
   QString wanted;
   QString current;
-  QString phase = QStringLiteral("shown");
+  PagePhase phase = PagePhase::shown;
   QString direction = QStringLiteral("in");
   bool switching = false;
-  bool entering = false;
   // Bumped by every request that (re)starts the 80 ms.
   int switch_restarts = 0;
 
   void request(const QString& page, bool directed);
   void switch_elapsed();
   void enter_elapsed();
+  bool entering() const { return phase == PagePhase::enter; }
   // "leave" while the page on show animates out, else the phase.
-  QString state() const { return switching ? QStringLiteral("leave") : phase; }
+  PageState state() const { return page_state(switching, phase); }
 };
 
 // The create-instance rule: "in" towards the version chooser and back from the
@@ -54,11 +55,11 @@ class PageSwitch : public QObject {
   bool directed() const { return directed_; }
   void set_directed(bool directed);
   QString current_page() const { return core_.current; }
-  QString phase() const { return core_.phase; }
+  QString phase() const { return QString::fromLatin1(to_name(core_.phase)); }
   QString direction() const { return core_.direction; }
   bool leaving() const { return core_.switching; }
-  bool entering() const { return core_.entering; }
-  QString state() const { return core_.state(); }
+  bool entering() const { return core_.entering(); }
+  QString state() const { return QString::fromLatin1(to_name(core_.state())); }
 
   // Asks for `page` sliding towards `direction`, for the dialogs that choose
   // the direction themselves ("left"/"right"); the page on show keeps its own.

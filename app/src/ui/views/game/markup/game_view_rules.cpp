@@ -47,6 +47,8 @@ double account_popup_y(double anchor_y, int accounts) {
 
 // --- OverlayPanelState ------------------------------------------------------
 
+using overlays::OverlayState;
+
 OverlayPanelState::OverlayPanelState(QObject* parent) : QObject(parent) {
   for (auto* timer : {&sync_timer_, &start_timer_, &leave_timer_}) {
     timer->setSingleShot(true);
@@ -68,7 +70,7 @@ void OverlayPanelState::componentComplete() {
   complete_ = true;
   // Open already when the view is built: no transition.
   if (open_) {
-    state_ = anim_state_ = QStringLiteral("shown");
+    state_ = anim_state_ = OverlayState::shown;
     emit stateChanged();
     emit anim_stateChanged();
   }
@@ -86,11 +88,11 @@ void OverlayPanelState::set_leave_ms(int ms) {
   emit leave_msChanged();
 }
 
-void OverlayPanelState::set_state(const QString& state) {
+void OverlayPanelState::set_state(OverlayState state) {
   if (state_ == state) return;
   state_ = state;
   emit stateChanged();
-  if (state_ == QLatin1String("leaving")) start(leave_timer_);
+  if (state_ == OverlayState::leaving) start(leave_timer_);
   start(sync_timer_);
 }
 
@@ -100,18 +102,18 @@ void OverlayPanelState::set_open(bool open) {
   emit openChanged();
   if (!complete_ && !manual_) return;  // settled by componentComplete
   if (open) {
-    if (state_ == QLatin1String("shown")) return;
-    if (variant_ == QLatin1String("B") && state_ != QLatin1String("closed")) {
+    if (state_ == OverlayState::shown) return;
+    if (variant_ == QLatin1String("B") && state_ != OverlayState::closed) {
       leave_timer_.stop();
-      set_state(QStringLiteral("shown"));
+      set_state(OverlayState::shown);
       return;
     }
     leave_timer_.stop();
-    set_state(QStringLiteral("starting"));
+    set_state(OverlayState::starting);
     start(start_timer_);  // restarted on every entry
-  } else if (state_ != QLatin1String("closed") && state_ != QLatin1String("leaving")) {
+  } else if (state_ != OverlayState::closed && state_ != OverlayState::leaving) {
     start_timer_.stop();
-    set_state(QStringLiteral("leaving"));
+    set_state(OverlayState::leaving);
   }
 }
 
@@ -122,11 +124,11 @@ void OverlayPanelState::sync_elapsed() {
 }
 
 void OverlayPanelState::start_elapsed() {
-  if (state_ == QLatin1String("starting")) set_state(QStringLiteral("shown"));
+  if (state_ == OverlayState::starting) set_state(OverlayState::shown);
 }
 
 void OverlayPanelState::leave_elapsed() {
-  if (state_ == QLatin1String("leaving")) set_state(QStringLiteral("closed"));
+  if (state_ == OverlayState::leaving) set_state(OverlayState::closed);
 }
 
 }  // namespace ui::views::game

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/globals/theme_roles.hpp"
+#include "ui/overlays/overlay_machine.hpp"
 
 namespace ui::views::game {
 
@@ -62,8 +63,8 @@ class OverlayPanelState : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString variant READ variant WRITE set_variant NOTIFY variantChanged)
   // How long "leaving" lasts before "closed" (the screenshot viewer's is longer).
   Q_PROPERTY(int leave_ms READ leave_ms WRITE set_leave_ms NOTIFY leave_msChanged)
-  Q_PROPERTY(QString state READ state NOTIFY stateChanged)
-  Q_PROPERTY(QString anim_state READ anim_state NOTIFY anim_stateChanged)
+  Q_PROPERTY(QString state READ state_name NOTIFY stateChanged)
+  Q_PROPERTY(QString anim_state READ anim_state_name NOTIFY anim_stateChanged)
   // The host is drawn and takes input.
   Q_PROPERTY(bool present READ present NOTIFY stateChanged)
   // The panel slides in (offset 0) rather than out (offset H).
@@ -85,14 +86,17 @@ class OverlayPanelState : public QObject, public QQmlParserStatus {
   void set_variant(const QString& variant);
   int leave_ms() const { return leave_timer_.interval(); }
   void set_leave_ms(int ms);
-  QString state() const { return state_; }
-  QString anim_state() const { return anim_state_; }
-  bool present() const { return state_ != QLatin1String("closed"); }
+  overlays::OverlayState state() const { return state_; }
+  overlays::OverlayState anim_state() const { return anim_state_; }
+  QString state_name() const { return QString::fromLatin1(to_name(state_)); }
+  QString anim_state_name() const { return QString::fromLatin1(to_name(anim_state_)); }
+  bool present() const { return state_ != overlays::OverlayState::closed; }
   bool arrived() const {
-    return anim_state_ == QLatin1String("starting") || anim_state_ == QLatin1String("shown");
+    return anim_state_ == overlays::OverlayState::starting ||
+           anim_state_ == overlays::OverlayState::shown;
   }
-  bool faded_in() const { return anim_state_ == QLatin1String("shown"); }
-  bool leaving() const { return anim_state_ == QLatin1String("leaving"); }
+  bool faded_in() const { return anim_state_ == overlays::OverlayState::shown; }
+  bool leaving() const { return anim_state_ == overlays::OverlayState::leaving; }
 
   // The three timers' ticks; tests call them in place of the clock.
   Q_INVOKABLE void sync_elapsed();
@@ -112,15 +116,15 @@ class OverlayPanelState : public QObject, public QQmlParserStatus {
   void anim_stateChanged();
 
  private:
-  void set_state(const QString& state);
+  void set_state(overlays::OverlayState state);
   void start(QTimer& timer);
 
   bool open_ = false;
   bool complete_ = false;
   bool manual_ = false;
   QString variant_ = QStringLiteral("A");
-  QString state_ = QStringLiteral("closed");
-  QString anim_state_ = QStringLiteral("closed");
+  overlays::OverlayState state_ = overlays::OverlayState::closed;
+  overlays::OverlayState anim_state_ = overlays::OverlayState::closed;
   QTimer sync_timer_;
   QTimer start_timer_;
   QTimer leave_timer_;

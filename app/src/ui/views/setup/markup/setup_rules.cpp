@@ -8,6 +8,9 @@
 
 namespace ui::views::setup {
 
+using overlays::PagePhase;
+using overlays::PageState;
+
 namespace {
 
 int saturated_int(double value) {
@@ -44,15 +47,21 @@ QString next_label(int index, const QStringList& steps) {
   return QStringLiteral("Next");
 }
 
-double slide_offset(const QString& phase, const QString& direction) {
+double slide_offset(PageState phase, const QString& direction) {
   const bool forward = direction == QLatin1String("left");
-  if (phase == QLatin1String("enter")) return forward ? 80 : -80;
-  if (phase == QLatin1String("leave")) return forward ? -80 : 80;
+  switch (phase) {
+    case PageState::enter:
+      return forward ? 80 : -80;
+    case PageState::leave:
+      return forward ? -80 : 80;
+    case PageState::shown:
+      break;
+  }
   return 0;
 }
 
-int slide_duration(const QString& phase) {
-  return phase == QLatin1String("leave") ? 80 : 250;
+int slide_duration(PageState phase) {
+  return phase == PageState::leave ? 80 : 250;
 }
 
 LanguageGrid language_grid(double width, int count) {
@@ -123,6 +132,24 @@ CreateButton create_button(bool creating, bool failed, const QString& created_ve
         QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Create instance with latest release"));
   }
   return button;
+}
+
+namespace {
+
+PageState page_state_named(const QString& name) {
+  if (name == QLatin1String("leave")) return PageState::leave;
+  if (name == QLatin1String("enter")) return PageState::enter;
+  return PageState::shown;
+}
+
+}  // namespace
+
+double SetupRules::slide_offset(const QString& phase, const QString& direction) {
+  return setup::slide_offset(page_state_named(phase), direction);
+}
+
+int SetupRules::slide_duration(const QString& phase) {
+  return setup::slide_duration(page_state_named(phase));
 }
 
 QVariantMap SetupRules::language_grid(double width, int count) {
@@ -196,14 +223,12 @@ void SetupSteps::switch_elapsed() {
   const QString step = steps_.value(step_index_);
   if (step == current_step_) return;
   set_current(step);
-  set_phase(QStringLiteral("enter"));
-  set_enter_pending(true);
+  set_phase(PagePhase::enter);
 }
 
 void SetupSteps::settle_elapsed() {
-  if (!enter_pending_) return;
-  set_enter_pending(false);
-  set_phase(QStringLiteral("shown"));
+  if (!enter_pending()) return;
+  set_phase(PagePhase::shown);
 }
 
 void SetupSteps::set_index(int index) {
@@ -219,10 +244,11 @@ void SetupSteps::set_current(const QString& step) {
   emit current_stepChanged();
 }
 
-void SetupSteps::set_phase(const QString& phase) {
+void SetupSteps::set_phase(PagePhase phase) {
   if (step_phase_ == phase) return;
   step_phase_ = phase;
   emit step_phaseChanged();
+  emit enter_pendingChanged();
 }
 
 void SetupSteps::set_closing(bool closing) {
@@ -235,12 +261,6 @@ void SetupSteps::set_switch_pending(bool pending) {
   if (switch_pending_ == pending) return;
   switch_pending_ = pending;
   emit switch_pendingChanged();
-}
-
-void SetupSteps::set_enter_pending(bool pending) {
-  if (enter_pending_ == pending) return;
-  enter_pending_ = pending;
-  emit enter_pendingChanged();
 }
 
 }  // namespace ui::views::setup

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include "ui/globals/theme_roles.hpp"
+#include "ui/overlays/page_phase.hpp"
 
 namespace ui::views::setup {
 
@@ -29,10 +30,10 @@ QStringList setup_steps(bool storage_configured);
 QString next_label(int index, const QStringList& steps);
 
 // Where a step's content stands: +80 entering and -80 leaving when moving
-// forward ("left"), the reverse otherwise, 0 in any other phase.
-double slide_offset(const QString& phase, const QString& direction);
+// forward ("left"), the reverse otherwise, 0 once shown.
+double slide_offset(overlays::PageState phase, const QString& direction);
 // A step leaves in 80 ms and enters in 250 ms.
-int slide_duration(const QString& phase);
+int slide_duration(overlays::PageState phase);
 
 // The language grid in a column `width` wide: columns of at least 100 px with
 // 8 px gaps (never fewer than one), rows 42 high and 8 apart below a 16 px top.
@@ -78,12 +79,10 @@ class SetupRules : public QObject {
 
  public:
   using QObject::QObject;
-  Q_INVOKABLE static double slide_offset(const QString& phase, const QString& direction) {
-    return setup::slide_offset(phase, direction);
-  }
-  Q_INVOKABLE static int slide_duration(const QString& phase) {
-    return setup::slide_duration(phase);
-  }
+  // `phase` as the step page names it: "leave", "enter", "shown", or "" before
+  // the page has a wizard, which rests like "shown".
+  Q_INVOKABLE static double slide_offset(const QString& phase, const QString& direction);
+  Q_INVOKABLE static int slide_duration(const QString& phase);
   // {columns, rows, entry_width, height}
   Q_INVOKABLE static QVariantMap language_grid(double width, int count);
   Q_INVOKABLE static double language_entry_x(int index, double width, int count);
@@ -108,7 +107,7 @@ class SetupSteps : public QObject {
   Q_PROPERTY(QStringList steps READ steps NOTIFY stepsChanged)
   Q_PROPERTY(int step_index READ step_index NOTIFY step_indexChanged)
   Q_PROPERTY(QString current_step READ current_step NOTIFY current_stepChanged)
-  Q_PROPERTY(QString step_phase READ step_phase NOTIFY step_phaseChanged)
+  Q_PROPERTY(QString step_phase READ step_phase_name NOTIFY step_phaseChanged)
   Q_PROPERTY(bool closing READ closing NOTIFY closingChanged)
   Q_PROPERTY(QString step_direction READ step_direction NOTIFY step_directionChanged)
   Q_PROPERTY(bool switch_pending READ switch_pending NOTIFY switch_pendingChanged)
@@ -125,11 +124,13 @@ class SetupSteps : public QObject {
   QStringList steps() const { return steps_; }
   int step_index() const { return step_index_; }
   QString current_step() const { return current_step_; }
-  QString step_phase() const { return step_phase_; }
+  overlays::PagePhase step_phase() const { return step_phase_; }
+  QString step_phase_name() const { return QString::fromLatin1(to_name(step_phase_)); }
   bool closing() const { return closing_; }
   QString step_direction() const { return step_direction_; }
   bool switch_pending() const { return switch_pending_; }
-  bool enter_pending() const { return enter_pending_; }
+  // The "enter" tick is running.
+  bool enter_pending() const { return step_phase_ == overlays::PagePhase::enter; }
   QString next_label() const { return setup::next_label(step_index_, steps_); }
   bool first() const { return step_index_ == 0; }
   bool last() const { return step_index_ >= steps_.size() - 1; }
@@ -166,20 +167,18 @@ class SetupSteps : public QObject {
  private:
   void set_index(int index);
   void set_current(const QString& step);
-  void set_phase(const QString& phase);
+  void set_phase(overlays::PagePhase phase);
   void set_closing(bool closing);
   void set_switch_pending(bool pending);
-  void set_enter_pending(bool pending);
 
   bool storage_configured_ = false;
   QStringList steps_;
   int step_index_ = 0;
   QString current_step_;
-  QString step_phase_ = QStringLiteral("shown");
+  overlays::PagePhase step_phase_ = overlays::PagePhase::shown;
   bool closing_ = false;
   QString step_direction_ = QStringLiteral("left");
   bool switch_pending_ = false;
-  bool enter_pending_ = false;
 };
 
 }  // namespace ui::views::setup
