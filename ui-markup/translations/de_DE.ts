@@ -1156,6 +1156,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Die Pelmo-Ravlet-Erweiterung hat einen Fehler gemeldet.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Der Server antwortet nicht mehr.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1156,6 +1156,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>The Pelmo Ravlet extension reported an error.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>The server stopped answering.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

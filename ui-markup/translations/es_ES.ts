@@ -1156,6 +1156,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>La extensión Pelmo Ravlet informó de un error.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>El servidor ha dejado de responder.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

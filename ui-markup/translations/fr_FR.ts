@@ -1156,6 +1156,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>L'extension Pelmo Ravlet a signalé une erreur.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Le serveur a cessé de répondre.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet 拡張機能がエラーを報告しました。</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>サーバーからの応答が途絶えました。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

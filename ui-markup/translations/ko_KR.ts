@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet 확장 프로그램이 오류를 보고했습니다.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>서버가 응답을 멈췄습니다.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1157,6 +1157,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Rozszerzenie Pelmo Ravlet zgłosiło błąd.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Serwer przestał odpowiadać.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

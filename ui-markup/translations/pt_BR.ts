@@ -1156,6 +1156,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>A extensão Pelmo Ravlet informou um erro.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>O servidor parou de responder.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1157,6 +1157,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Расширение Pelmo Ravlet сообщило об ошибке.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Сервер перестал отвечать.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

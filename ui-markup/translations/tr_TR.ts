@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet eklentisi bir hata bildirdi.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Sunucu yanıt vermeyi bıraktı.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet 扩展报告了错误。</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>服务器已停止响应。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>

@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet 擴充功能回報了錯誤。</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>伺服器已停止回應。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
