@@ -251,6 +251,7 @@ TEST_F(ContentJourney, ALateFailureOfAnotherListLeavesTheShownOneLoading) {
 // The shown list failed; the list left behind fails after it. The shown
 // list keeps its own reason and its "Try again", which asks it again.
 TEST_F(ContentJourney, AListLeftBehindThatFailsKeepsTheShownListsFailure) {
+  pelmo_testing::LogCapture log;
   platforms_.mirror.serve_json("/modrinth/v2/search",
                                {{"error", "internal"}, {"description", "Search is down"}}, 500);
   platforms_.mirror.inject("/curseforge/v1/mods/search", {.status = 500, .hold = &held_});
@@ -267,8 +268,8 @@ TEST_F(ContentJourney, AListLeftBehindThatFailsKeepsTheShownListsFailure) {
       << reason.toStdString();
 
   held_.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().failed_searches.size() == 2; }, kWait));
-  QCoreApplication::sendPostedEvents();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return log.count(content::kSearchTarget, "content search failed: ") == 2; }, kWait));
   EXPECT_TRUE(bridge().results_failed());
   EXPECT_EQ(bridge().results_error(), reason);
   EXPECT_FALSE(bridge().results_loading());
