@@ -307,20 +307,70 @@ TEST_F(CommandPaletteController, CurseForgeSearchAsksForTheGameOnly) {
 
 TEST_F(CommandPaletteController, AFailedSearchIsReportedAndABlankQueryCancels) {
   pelmo_testing::LogCapture log;
-  platforms_.mirror.serve_json("/modrinth/v2/search", json{{"error", "down"}}, 500);
-  open_search(QStringLiteral("modrinth"), QStringLiteral("sodium"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().search_failed(); }, kWait));
-  EXPECT_FALSE(bridge().searching());
-  EXPECT_EQ(bridge().entries().count(), 0);
+  // An error status is the server's error, with what its reply says where it
+  // says something.
+  struct Case {
+    int status;
+    std::string body;
+    const char* shown;  // the start of the reason
+  };
+  const Case cases[] = {
+      {500, json{{"error", "down"}}.dump(), "The server answered with an error. (down)"},
+      {404, json{{"error", "not_found"}, {"description", "No such index"}}.dump(),
+       "The server answered with an error. (No such index)"},
+      {502, "<html>Bad gateway</html>", "The server answered with an error. (HTTP status 502 for "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    platforms_.mirror.handle("GET", "/modrinth/v2/search", [&c](const RecordedRequest&) {
+      return pelmo_testing::Response{c.status, c.body, "application/json"};
+    });
+    bridge().set_open(false);
+    open_search(QStringLiteral("modrinth"), QStringLiteral("sodium"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().search_failed(); }, kWait));
+    EXPECT_FALSE(bridge().searching());
+    EXPECT_EQ(bridge().entries().count(), 0);
+    EXPECT_TRUE(bridge().search_error().startsWith(QString::fromUtf8(c.shown)))
+        << bridge().search_error().toStdString();
+  }
   EXPECT_TRUE(log.contains(cp::kLogTarget, "command palette search failed: "));
-  EXPECT_EQ(bridge().search_error(),
-            "The server's reply could not be read. (the search response carried no hits)");
   // Spaces only: the search is cancelled and the flags cleared.
   bridge().set_query(QStringLiteral("   "));
   bridge().search_online();
   EXPECT_FALSE(bridge().search_failed());
   EXPECT_FALSE(bridge().searching());
   EXPECT_EQ(bridge().search_error(), QString());
+}
+
+// A server that takes the search and never answers: the wait ends, and the
+// palette says the server stopped answering, in the player's language.
+TEST_F(CommandPaletteController, AServerThatStopsAnsweringSaysSo) {
+  pelmo_testing::Gate held;  // outlives the fake's threads
+  pelmo_testing::FakeService silent;
+  silent.handle("GET", "/modrinth/v2/search", [&](const RecordedRequest&) {
+    held.hold();
+    return pelmo_testing::Response{200, "{}", "application/json"};
+  });
+  context::AppContext app;
+  app.paths.instances_dir = root_;
+  app.paths.launcher_dir = home_.root() / "launcher";
+  app.paths.cache_dir = home_.root() / "cache";
+  app.endpoints.mcim_mirror = silent.base_url();
+  shared::HttpClient::Options options{false, "PelmoApps/test"};
+  options.stall_time = std::chrono::seconds(1);
+  app.http = std::make_shared<shared::HttpClient>(options);
+  const ui::Wiring wiring{nullptr, app};
+  palette_.reset();
+  palette_ =
+      std::make_unique<cp::CommandPaletteController>(&window_, cp::Services::defaults(wiring));
+  open_search(QStringLiteral("modrinth"), QStringLiteral("sodium"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().search_failed(); }, kWait));
+  EXPECT_EQ(held.arrived(), 1);
+  EXPECT_EQ(bridge().search_error(), "The server stopped answering.");
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QStringLiteral("de_DE")));
+  EXPECT_EQ(bridge().search_error(), "Der Server antwortet nicht mehr.");
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
+  held.release();
 }
 
 // Offline, the program's own services say why the search failed, in the

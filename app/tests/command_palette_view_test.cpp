@@ -407,15 +407,17 @@ TEST_F(CommandPaletteView, ResultsWithIconsChipsAndKinds) {
 }
 
 TEST_F(CommandPaletteView, SearchingFailedAndNoResults) {
-  platforms_.mirror.handle("GET", "/modrinth/v2/search",
-                           [this](const pelmo_testing::RecordedRequest& r) {
-                             const auto query = r.query.at("query");
-                             if (query == "slow") gate_.hold();
-                             if (query == "broken")
-                               return pelmo_testing::Response{500, "{}", "application/json"};
-                             return pelmo_testing::Response{
-                                 200, json{{"hits", json::array()}}.dump(), "application/json"};
-                           });
+  platforms_.mirror.handle(
+      "GET", "/modrinth/v2/search", [this](const pelmo_testing::RecordedRequest& r) {
+        const auto query = r.query.at("query");
+        if (query == "slow") gate_.hold();
+        if (query == "broken")
+          return pelmo_testing::Response{
+              500, json{{"error", "internal"}, {"description", "Search is down"}}.dump(),
+              "application/json"};
+        return pelmo_testing::Response{200, json{{"hits", json::array()}}.dump(),
+                                       "application/json"};
+      });
   build(1280, 800);
   wire();
   open();
@@ -444,8 +446,7 @@ TEST_F(CommandPaletteView, SearchingFailedAndNoResults) {
   // Why, under it, as every failure says it.
   EXPECT_TRUE(shown("paletteSearchReason"));
   EXPECT_EQ(text_of("paletteSearchReason"), bridge().search_error());
-  EXPECT_EQ(text_of("paletteSearchReason"),
-            "The server's reply could not be read. (the search response carried no hits)");
+  EXPECT_EQ(text_of("paletteSearchReason"), "The server answered with an error. (Search is down)");
   shot("palette_failed.png");
   auto& settings = ui::globals::UiGlobals::require().settings_bridge();
   settings.set_palette(QStringLiteral("Latte"));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QObject>
 #include <QTest>
 
@@ -128,7 +129,10 @@ TEST_F(DesktopPrograms, WithoutThemEveryChooserAndOpenerSaysWhatIsMissing) {
 
 TEST_F(DesktopPrograms, WithThemTheyWorkAndAFailureIsNamed) {
   const fs::path picture = home_.root() / "sky.png";
-  pelmo_testing::write_file(picture, "a picture");
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  ASSERT_TRUE(image.save(QString::fromStdString(picture.string()), "PNG"));
+  const std::string bytes = pelmo_testing::read_file(picture);
   install("zenity", 0, picture.string() + "\\n");
   install("xdg-open", 0);
 
@@ -137,7 +141,7 @@ TEST_F(DesktopPrograms, WithThemTheyWorkAndAFailureIsNamed) {
   ASSERT_TRUE(QTest::qWaitFor(
       [] { return SettingsBridge::get().background_image() == QLatin1String("background_image"); },
       kWait));
-  EXPECT_EQ(pelmo_testing::read_file(paths_.launcher_dir / "background_image"), "a picture");
+  EXPECT_EQ(pelmo_testing::read_file(paths_.launcher_dir / "background_image"), bytes);
   SettingsBridge::get().open_folder(QStringLiteral("logs"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !argv_of("xdg-open").empty(); }, kWait));
   EXPECT_EQ(argv_of("xdg-open"), paths_.logs_dir.string() + "\n");

@@ -178,15 +178,19 @@ TEST_F(DialogsTest, NoticesGeometryAndCancelLaunch) {
     void (ui::globals::DialogFlags::*set)(const bool&);
     bool (ui::globals::DialogFlags::*get)() const;
     double h;
+    bool tells_why;  // shows the reason the launch view was given
   };
   using F = ui::globals::DialogFlags;
   const std::vector<Case> cases = {
-      {"noAccountNotice", &F::set_no_account_notice_open, &F::no_account_notice_open, 146},
+      {"noAccountNotice", &F::set_no_account_notice_open, &F::no_account_notice_open, 146, false},
       {"noMicrosoftNotice", &F::set_no_microsoft_account_notice_open,
-       &F::no_microsoft_account_notice_open, 146},
-      {"refreshNotice", &F::set_account_refresh_notice_open, &F::account_refresh_notice_open, 146},
-      {"javaNotice", &F::set_no_java_notice_open, &F::no_java_notice_open, 144},
+       &F::no_microsoft_account_notice_open, 146, false},
+      {"refreshNotice", &F::set_account_refresh_notice_open, &F::account_refresh_notice_open, 146,
+       true},
+      {"javaNotice", &F::set_no_java_notice_open, &F::no_java_notice_open, 144, false},
   };
+  const QString reason = QStringLiteral("The server stopped answering.");
+  g.launch_progress_bridge().set_error_message(reason);
   for (const auto& c : cases) {
     (g.dialog_flags().*c.set)(true);
     advance(600);
@@ -204,6 +208,12 @@ TEST_F(DialogsTest, NoticesGeometryAndCancelLaunch) {
     EXPECT_EQ(button->width(), 452) << c.frame;
     EXPECT_EQ(QPointF(button->x(), button->y()), QPointF(8, header->height() + 24)) << c.frame;
     EXPECT_EQ(pos(find(frame, "contentBox")), pos(panel) + QPointF(16, 16)) << c.frame;
+    auto* detail = find(frame, "noticeDetail");
+    EXPECT_EQ(detail->isVisible(), c.tells_why) << c.frame;
+    if (c.tells_why) {
+      EXPECT_EQ(detail->property("text").toString(), reason);
+      EXPECT_GE(header->height(), detail->y() + detail->height()) << c.frame;
+    }
     // The notice clears its own flag, then the launch view is left.
     bool flag_at_view_change = true;
     g.navigation_state().on_view_changed(
@@ -219,6 +229,7 @@ TEST_F(DialogsTest, NoticesGeometryAndCancelLaunch) {
     nav.navigate(QStringLiteral("launch"));
     advance(300);
   }
+  g.launch_progress_bridge().set_error_message(QString());
 }
 
 TEST_F(DialogsTest, ConfirmationsRaiseOnceAndOnlyWhileShown) {

@@ -53,6 +53,11 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
   const shared::HttpError refused{HttpKind::Connect, "Could not resolve host", 0};
   const auto status = shared::HttpError::from_status(500, "http://127.0.0.1/v2/search");
   const shared::HttpError garbage{HttpKind::Decode, "syntax error at byte 1", 0};
+  const shared::HttpError silent{HttpKind::NoAnswer,
+                                 "Operation timed out after 30001 milliseconds with 0 bytes", 0};
+  const auto said =
+      shared::HttpError::from_reply(503, "http://127.0.0.1/v2/search",
+                                    R"({"error":"unavailable","description":"Search is down"})");
   struct Case {
     const char* what;
     Failure failure;
@@ -63,6 +68,10 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
       {"timed out", failure_of(shared::HttpError{HttpKind::Timeout, {}, 0}), K::Offline},
       {"tls", failure_of(shared::HttpError{HttpKind::Tls, "bad certificate", 0}), K::Offline},
       {"status", failure_of(status), K::ServiceError},
+      {"status and message", failure_of(said), K::ServiceError},
+      {"no answer", failure_of(silent), K::NoAnswer},
+      {"modrinth no answer", failure_of(modrinth::Error::http(silent)), K::NoAnswer},
+      {"account no answer", failure_of(account::Error::http(silent)), K::NoAnswer},
       {"garbage", failure_of(garbage), K::BadReply},
       {"too large", failure_of(shared::HttpError::too_large("http://x", 10)), K::BadReply},
       {"modrinth refused", failure_of(modrinth::Error::http(refused)), K::Offline},
@@ -123,6 +132,12 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
   // The detail is the library's own text, unchanged.
   EXPECT_EQ(failure_of(modrinth::Error::http(refused)).detail,
             "Connection failed: Could not resolve host");
+  // The server's own words on its error, without its address; a server that
+  // stopped answering needs no more than the sentence.
+  EXPECT_EQ(failure_of(modrinth::Error::http(said)).detail, "Search is down");
+  EXPECT_EQ(failure_of(modrinth::Error::http(status)).detail,
+            "HTTP status 500 for http://127.0.0.1/v2/search");
+  EXPECT_EQ(failure_of(silent).detail, "");
 }
 
 // Each library's kinds, first to last: a kind added at the end is caught by
@@ -182,6 +197,7 @@ TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
       {{K::Offline, "Connection failed: Could not resolve host"},
        "Could not reach the server. (Connection failed: Could not resolve host)"},
       {{K::ServiceError, ""}, "The server answered with an error."},
+      {{K::NoAnswer, ""}, "The server stopped answering."},
       {{K::BadReply, "Invalid JSON body"},
        "The server's reply could not be read. (Invalid JSON body)"},
       {{K::Download, "Chunk length mismatch"}, "A download failed. (Chunk length mismatch)"},

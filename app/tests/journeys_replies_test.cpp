@@ -237,7 +237,7 @@ TEST_F(ContentJourney, ALateFailureOfAnotherListLeavesTheShownOneLoading) {
   EXPECT_TRUE(bridge().results_loading());
 
   held_.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state().failed_search.has_value(); }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !state().failed_searches.empty(); }, kWait));
   EXPECT_TRUE(bridge().results_loading());
   EXPECT_FALSE(bridge().results_failed());
 
@@ -246,6 +246,46 @@ TEST_F(ContentJourney, ALateFailureOfAnotherListLeavesTheShownOneLoading) {
   EXPECT_FALSE(bridge().results_failed());
   EXPECT_EQ(titles(bridge().results_rows()), std::vector<std::string>{"Seven"});
   save_mods_page("journey-search-of-the-shown-list.png");
+}
+
+// The shown list failed; the list left behind fails after it. The shown
+// list keeps its own reason and its "Try again", which asks it again.
+TEST_F(ContentJourney, AListLeftBehindThatFailsKeepsTheShownListsFailure) {
+  pelmo_testing::LogCapture log;
+  platforms_.mirror.serve_json("/modrinth/v2/search",
+                               {{"error", "internal"}, {"description", "Search is down"}}, 500);
+  platforms_.mirror.inject("/curseforge/v1/mods/search", {.status = 500, .hold = &held_});
+  platforms_.curseforge.inject("/v1/mods/search", {.status = 500});
+  game().open_content(QStringLiteral("mods"));
+  bridge().select_source(QStringLiteral("curseforge"));
+  // The search leaves once the instance's settings are read on the UI thread.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held_.arrived() >= 1; }, kWait));
+  bridge().select_source(QStringLiteral("modrinth"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_failed(); }, kWait));
+  const QString reason = bridge().results_error();
+  EXPECT_TRUE(
+      reason.startsWith(QStringLiteral("The server answered with an error. (Search is down")))
+      << reason.toStdString();
+
+  held_.release();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return log.count(content::kSearchTarget, "content search failed: ") == 2; }, kWait));
+  EXPECT_TRUE(bridge().results_failed());
+  EXPECT_EQ(bridge().results_error(), reason);
+  EXPECT_FALSE(bridge().results_loading());
+  save_mods_page("journey-failure-of-the-shown-list.png");
+
+  // "Try again" asks the shown list, not the one left behind.
+  platforms_.set_modrinth_search(hits("m", 3), 3);
+  const auto curseforge_asked = platforms_.mirror.count("/curseforge/v1/mods/search");
+  bridge().retry_search();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().results_rows().rowCount() == 3; }, kWait));
+  EXPECT_FALSE(bridge().results_failed());
+  EXPECT_EQ(platforms_.mirror.count("/curseforge/v1/mods/search"), curseforge_asked);
+  // The list left behind keeps its own.
+  ASSERT_EQ(state().failed_searches.size(), 1u);
+  EXPECT_TRUE(state().failed_searches.contains(
+      content::search::list_key(content::kKindMods, content::kCurseForge)));
 }
 
 TEST_F(ContentJourney, EveryResultPageShowsItsFavourites) {

@@ -198,6 +198,16 @@ TEST_F(LaunchControllerTest, ListenerRaisesDialogsFailuresAndDropsStaleJobs) {
   EXPECT_TRUE(flags().account_refresh_notice_open());
   EXPECT_TRUE(flags().no_java_notice_open());
   EXPECT_EQ(bridge().stage(), "refresh-account");
+  EXPECT_EQ(bridge().error_message(), QString());
+
+  // A refresh that failed says why, in the table's words, for its notice.
+  const shared::HttpError silent{shared::HttpError::Kind::NoAnswer, "Operation timed out", 0};
+  listener(
+      LaunchEvent{LaunchEvent::Prompt{launch::LaunchPrompt::AccountRefreshFailed,
+                                      usecases::launch::PlayError{account::Error::http(silent)}}});
+  pump();
+  EXPECT_EQ(bridge().error_message(), "The server stopped answering.");
+  EXPECT_FALSE(bridge().failed());
 
   bridge().set_game_launched(true);
   listener(LaunchEvent{LaunchEvent::Failed{{launch::Error::task_failed("boom")}}});

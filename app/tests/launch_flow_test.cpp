@@ -213,7 +213,10 @@ TEST(PlayFlow, AccountKinds) {
           std::unexpected(account::Error(account::Error::Kind::Other, "Invalid token.")));
     };
     f.run();
-    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Prompt{Prompt::AccountRefreshFailed}));
+    // The prompt carries the reason, for the notice to tell.
+    const account::Error reason(account::Error::Kind::Other, "Invalid token.");
+    EXPECT_EQ(f.last(), LaunchEvent::Value(LaunchEvent::Prompt{
+                            Prompt::AccountRefreshFailed, usecases::launch::PlayError{reason}}));
     EXPECT_TRUE(f.calls.empty());
     EXPECT_TRUE(log.contains("[launch][ERROR] failed to refresh the account: Invalid token."));
   }

@@ -16,6 +16,7 @@
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
+#include "ui/common/error_text.hpp"
 #include "usecases/launch/launch.hpp"
 
 namespace fs = std::filesystem;
@@ -31,6 +32,7 @@ struct Play {
   const storage::LauncherPaths paths = storage::launcher::build_paths_or_exit();
   fs::path instance_dir;
   config::Config settings;
+  shared::HttpClientHandle http = pelmo_testing::http();
   std::mutex mutex;
   std::vector<LaunchEvent> events;
 
@@ -54,7 +56,7 @@ struct Play {
     context::AppContext app;
     app.paths = paths;
     app.endpoints = endpoints;
-    app.http = pelmo_testing::http();
+    app.http = http;
     auto services = usecases::launch::Services::current(app, stop, game);
     usecases::launch::launch_instance(
         instance::load_instance(paths.instances_dir, "tiny"), settings,
@@ -299,6 +301,31 @@ TEST(PlayEndToEnd, AStoppedPlayEndsTheAccountRefreshUnderWay) {
   held.release();
   ended.get();
   EXPECT_EQ(p.count<LaunchEvent::Prompt>(), 0u);
+  EXPECT_EQ(p.count<LaunchEvent::Install>(), 0u);
+}
+
+// A Yggdrasil server that takes the token check and stops answering: the
+// refresh ends as the server's silence, and the prompt carries that reason for
+// the notice, in the player's words.
+TEST(PlayEndToEnd, AnAccountServerThatStopsAnsweringIsTheNoticesReason) {
+  pelmo_testing::Gate held;  // outlives the server's handlers
+  Play p;
+  shared::HttpClient::Options options{false, "PelmoApps/test"};
+  options.stall_time = std::chrono::seconds(1);
+  p.http = std::make_shared<shared::HttpClient>(options);
+  p.settings.current_account =
+      yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);
+  p.server.service().inject(std::string(FakeGameServer::kYggdrasilPath) + "/authserver/validate",
+                            {.hold = &held, .times = 1});
+  const LaunchEvent last = p.play();
+  held.release();
+  const auto* prompt = std::get_if<LaunchEvent::Prompt>(&last.value);
+  ASSERT_TRUE(prompt);
+  EXPECT_EQ(prompt->prompt, launch::LaunchPrompt::AccountRefreshFailed);
+  ASSERT_TRUE(prompt->reason);
+  const auto failure = ui::common::failure_of(*prompt->reason);
+  EXPECT_EQ(failure.kind, ui::common::FailureKind::NoAnswer);
+  EXPECT_EQ(ui::common::failure_text(failure), "The server stopped answering.");
   EXPECT_EQ(p.count<LaunchEvent::Install>(), 0u);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 
 #include <atomic>
@@ -32,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace sv = ui::views::settings;
+using ui::globals::DataNotices;
 using ui::globals::DialogFlags;
 using ui::globals::SettingsBridge;
 
@@ -217,33 +219,90 @@ TEST_F(SettingsController, OpensOnlyWebLinksAndOurFolders) {
                                                paths_.logs_dir.string()}));
 }
 
+// A small real picture, as PNG bytes in a file.
+std::string write_picture(const fs::path& file, QColor colour = Qt::darkCyan) {
+  QImage image(8, 6, QImage::Format_RGB32);
+  image.fill(colour);
+  EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
+  return pelmo_testing::read_file(file);
+}
+
 TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
+  auto& notices = DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
   const fs::path target = paths_.launcher_dir / "background_image";
-  pelmo_testing::write_file(home_.root() / "sky.png", "first");
+  const std::string sky = write_picture(home_.root() / "sky.png");
   picked_image_ = (home_.root() / "sky.png").string();
   bridge().pick_background_image();
   ASSERT_TRUE(choosers::answered());
-  EXPECT_EQ(pelmo_testing::read_file(target), "first");
+  EXPECT_EQ(pelmo_testing::read_file(target), sky);
   EXPECT_EQ(bridge().background_image(), "background_image");
+  EXPECT_EQ(notices.count(), 0) << notices.text().toStdString();
   EXPECT_EQ(timer_delays_.back(), 50);
   fire();
   EXPECT_EQ(on_disk().appearance.background_image.value_or(""), "background_image");
+  EXPECT_EQ(background_, 1);
 
-  // Picking the very file shown, or one that cannot be read, keeps the picture.
+  // Picking the very file shown, or one that is no picture, keeps the picture
+  // (file and setting) and says why in the window.
   const auto stamp = fs::last_write_time(target);
   picked_image_ = target.string();
   bridge().pick_background_image();
   ASSERT_TRUE(choosers::answered());
-  picked_image_ = (home_.root() / "missing.png").string();
-  bridge().pick_background_image();
-  ASSERT_TRUE(choosers::answered());
-  EXPECT_EQ(pelmo_testing::read_file(target), "first");
-  EXPECT_EQ(fs::last_write_time(target), stamp);
-  EXPECT_FALSE(fs::exists(paths_.launcher_dir / ".background_image.partial"));
+  EXPECT_EQ(notices.count(), 0);
+  const std::string sea = write_picture(home_.root() / "sea.png", Qt::darkBlue);
+  pelmo_testing::write_file(home_.root() / "cut.png", sea.substr(0, sea.size() / 2));
+  pelmo_testing::write_file(home_.root() / "notes.txt", "not a picture at all\n");
+  struct Refused {
+    const char* file;
+    const char* says;
+  };
+  const Refused refused[] = {
+      {"notes.txt",
+       "“notes.txt” is not a picture the launcher can read, so the background image was not "
+       "changed."},
+      {"cut.png",
+       "“cut.png” is damaged, incomplete or too large to show, so the background image was not "
+       "changed."},
+      {"missing.png", "“missing.png” could not be copied (No such file or directory"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.file);
+    picked_image_ = (home_.root() / r.file).string();
+    bridge().pick_background_image();
+    ASSERT_TRUE(choosers::answered());
+    EXPECT_TRUE(notices.text().startsWith(QString::fromUtf8(r.says)))
+        << notices.text().toStdString();
+    EXPECT_EQ(pelmo_testing::read_file(target), sky);
+    EXPECT_EQ(fs::last_write_time(target), stamp);
+    EXPECT_FALSE(fs::exists(paths_.launcher_dir / ".background_image.partial"));
+    EXPECT_EQ(bridge().background_image(), "background_image");
+    EXPECT_EQ(store_->get().appearance.background_image.value_or(""), "background_image");
+    EXPECT_EQ(background_, 1);
+    notices.dismiss();
+  }
+  EXPECT_EQ(timer_delays_.size(), 1u);  // nothing new to save
 
   bridge().remove_background_image();
   EXPECT_FALSE(fs::exists(target));
   EXPECT_FALSE(on_disk().appearance.background_image.has_value());
+
+  // Without a picture before, a refused one leaves none.
+  picked_image_ = (home_.root() / "notes.txt").string();
+  bridge().pick_background_image();
+  ASSERT_TRUE(choosers::answered());
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(bridge().background_image(), QString());
+  EXPECT_FALSE(store_->get().appearance.background_image.has_value());
+  EXPECT_EQ(notices.count(), 1);
+  notices.dismiss();
+
+  // The next good picture is taken.
+  picked_image_ = (home_.root() / "sea.png").string();
+  bridge().pick_background_image();
+  ASSERT_TRUE(choosers::answered());
+  EXPECT_EQ(pelmo_testing::read_file(target), sea);
+  EXPECT_EQ(bridge().background_image(), "background_image");
 }
 
 // The chooser stays open while the window goes on; a picture chosen after
@@ -251,7 +310,7 @@ TEST_F(SettingsController, BackgroundImageIsReplacedWholeOrKept) {
 TEST_F(SettingsController, APictureChosenAfterTheViewWasLeftIsNotSet) {
   auto& navigation = ui::globals::NavigationState::get();
   const fs::path target = paths_.launcher_dir / "background_image";
-  pelmo_testing::write_file(home_.root() / "sky.png", "first");
+  const std::string sky = write_picture(home_.root() / "sky.png");
   choosers::Gated zenity(home_.root() / "gated");
   real_chooser_ = true;
   navigation.set_current_view(QStringLiteral("settings"));
@@ -272,7 +331,7 @@ TEST_F(SettingsController, APictureChosenAfterTheViewWasLeftIsNotSet) {
   ASSERT_TRUE(zenity.wait_runs(2));
   zenity.answer((home_.root() / "sky.png").string());
   ASSERT_TRUE(choosers::answered());
-  EXPECT_EQ(pelmo_testing::read_file(target), "first");
+  EXPECT_EQ(pelmo_testing::read_file(target), sky);
   EXPECT_EQ(background_, 1);
   navigation.set_current_view(QStringLiteral("game"));
 }

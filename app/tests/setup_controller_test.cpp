@@ -365,8 +365,9 @@ TEST_F(SetupController, FinishWaitsForACreationThenMovesItsInstance) {
 // Finish while a creation waits on a server that accepts and never answers:
 // the wizard says what it waits for and lets the player stop waiting; nothing
 // is written meanwhile, so a window closed now loses no choice and the wizard
-// comes back. The stalled request ends as timed out: Finish stops there with
-// the reason, still writing nothing, and Try again goes on once it worked.
+// comes back. The stalled request ends as the server's silence: Finish stops
+// there with the reason, still writing nothing, and Try again goes on once it
+// worked.
 TEST_F(SetupController, FinishWaitingOnASilentServerWritesNothingAndCanBeCancelled) {
   shared::HttpClient::Options options{false, "PelmoApps/test"};
   options.stall_time = std::chrono::seconds(1);
@@ -400,12 +401,11 @@ TEST_F(SetupController, FinishWaitingOnASilentServerWritesNothingAndCanBeCancell
   EXPECT_FALSE(wizard.applying());
   EXPECT_FALSE(wizard.waiting_for_creation());
 
-  // Finish again; the silent server's request times out, and Finish stops.
+  // Finish again; the silent server's request ends, and Finish stops.
   wizard.apply_storage_locations();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 60000));
   EXPECT_TRUE(wizard.release_failed());
-  EXPECT_TRUE(wizard.release_error().contains(QStringLiteral("timed out")))
-      << wizard.release_error().toStdString();
+  EXPECT_EQ(wizard.release_error(), QStringLiteral("The server stopped answering."));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.applying(); }, 60000));
   EXPECT_TRUE(wizard.finish_stopped());
   EXPECT_FALSE(wizard.waiting_for_creation());

@@ -52,6 +52,7 @@ Item {
                 objectName: "refreshNotice"
                 flag: "account_refresh_notice_open"
                 message: qsTr("Failed to refresh the account. Check your network connection and try again, or log in to the account again")
+                detail: LaunchProgressBridge.error_message
             }
         }
     }

@@ -12,6 +12,8 @@ ModalFrame {
     property string flag: ""
     property string title: ""
     property string message: ""
+    // Why it came to this, in the player's words; shown when there is one.
+    property string detail: ""
 
     kind: title.length > 0 ? "notice-java" : "notice"
     open: DialogFlags[flag] === true
@@ -69,6 +71,18 @@ ModalFrame {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: notice.title.length > 0 ? Theme.font_size_label : Theme.font_size_title
+                Tint.color: "foreground"
+                Tint.color_fade: 10
+                Accessible.name: text
+            }
+            Text {
+                objectName: "noticeDetail"
+                visible: notice.detail.length > 0
+                width: parent.width
+                text: notice.detail
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.font_size_label
                 Tint.color: "foreground"
                 Tint.color_fade: 10
                 Accessible.name: text

@@ -1156,6 +1156,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Die Pelmo-Ravlet-Erweiterung hat einen Fehler gemeldet.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Der Server antwortet nicht mehr.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
@@ -2503,6 +2507,18 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Das Verschieben der Daten wurde unterbrochen und konnte weder abgeschlossen noch rückgängig gemacht werden: %1. Es wurde nichts entfernt.</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>„%1“ ist kein Bild, das der Launcher lesen kann. Das Hintergrundbild wurde nicht geändert.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>„%1“ ist beschädigt, unvollständig oder zu groß zum Anzeigen. Das Hintergrundbild wurde nicht geändert.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>„%1“ konnte nicht kopiert werden (%2). Das Hintergrundbild wurde nicht geändert.</translation>
         </message>
     </context>
     <context>

@@ -1156,6 +1156,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>The Pelmo Ravlet extension reported an error.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>The server stopped answering.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
@@ -2503,6 +2507,18 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>“%1” is not a picture the launcher can read, so the background image was not changed.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>“%1” could not be copied (%2), so the background image was not changed.</translation>
         </message>
     </context>
     <context>

@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet 拡張機能がエラーを報告しました。</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>サーバーからの応答が途絶えました。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
@@ -2502,6 +2506,18 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>データの移動が中断され、完了も取り消しもできませんでした：%1。何も削除されていません。</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」はランチャーで読み込める画像ではないため、背景画像は変更されませんでした。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」は破損しているか、不完全か、大きすぎて表示できないため、背景画像は変更されませんでした。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>「%1」をコピーできなかったため（%2）、背景画像は変更されませんでした。</translation>
         </message>
     </context>
     <context>

@@ -1157,6 +1157,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Расширение Pelmo Ravlet сообщило об ошибке.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Сервер перестал отвечать.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
@@ -2504,6 +2508,18 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Перемещение данных было прервано, и его не удалось ни завершить, ни отменить: %1. Ничего не удалено.</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>Файл «%1» не является изображением, которое может прочитать лаунчер, поэтому фоновое изображение не изменено.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>Файл «%1» повреждён, неполон или слишком велик для показа, поэтому фоновое изображение не изменено.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>Не удалось скопировать «%1» (%2), поэтому фоновое изображение не изменено.</translation>
         </message>
     </context>
     <context>

@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet eklentisi bir hata bildirdi.</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>Sunucu yanıt vermeyi bıraktı.</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
@@ -2502,6 +2506,18 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Verilerin taşınması yarıda kesildi; ne tamamlanabildi ne de geri alınabildi: %1. Hiçbir şey silinmedi.</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>"%1" başlatıcının okuyabildiği bir resim değil, bu yüzden arka plan resmi değiştirilmedi.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>"%1" bozuk, eksik ya da gösterilemeyecek kadar büyük, bu yüzden arka plan resmi değiştirilmedi.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>"%1" kopyalanamadı (%2), bu yüzden arka plan resmi değiştirilmedi.</translation>
         </message>
     </context>
     <context>

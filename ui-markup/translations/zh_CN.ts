@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet 扩展报告了错误。</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>服务器已停止响应。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
@@ -2502,6 +2506,18 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>数据移动曾被中断，既无法完成也无法撤销：%1。没有删除任何内容。</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」不是启动器能读取的图片，背景图像未更改。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」已损坏、不完整或太大而无法显示，背景图像未更改。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>无法复制「%1」（%2），背景图像未更改。</translation>
         </message>
     </context>
     <context>

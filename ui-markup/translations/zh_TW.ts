@@ -1155,6 +1155,10 @@
             <source>The Pelmo Ravlet extension reported an error.</source>
             <translation>Pelmo Ravlet 擴充功能回報了錯誤。</translation>
         </message>
+        <message>
+            <source>The server stopped answering.</source>
+            <translation>伺服器已停止回應。</translation>
+        </message>
     </context>
     <context>
         <name>FailureNotice</name>
@@ -2502,6 +2506,18 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>資料移動曾被中斷，既無法完成也無法復原：%1。沒有刪除任何內容。</translation>
+        </message>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」不是啟動器能讀取的圖片，背景圖片未變更。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」已損毀、不完整或太大而無法顯示，背景圖片未變更。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>無法複製「%1」（%2），背景圖片未變更。</translation>
         </message>
     </context>
     <context>

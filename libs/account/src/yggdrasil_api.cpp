@@ -29,11 +29,14 @@ Error http_error(const shared::HttpError& error) {
 }
 
 // The request within the limits: stopped or out of time, it ends with the
-// client's own Cancelled or Timeout, whatever the transfer got to.
+// client's own Cancelled, Timeout or NoAnswer (the server had the request),
+// whatever the transfer got to.
 std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
                                                 shared::HttpRequest request, const Limits& limits) {
   using Kind = shared::HttpError::Kind;
-  const auto timed_out = [] { return std::unexpected(http_error({Kind::Timeout, {}})); };
+  const auto timed_out = [](Kind kind = Kind::Timeout) {
+    return std::unexpected(http_error({kind, {}}));
+  };
   if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
   if (limits.deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(
@@ -44,7 +47,9 @@ std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
   auto reply = http.send(request, limits.stop);
   if (!reply) {
     if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
-    if (limits.deadline && reply.error().kind == Kind::Timeout) return timed_out();
+    const Kind kind = reply.error().kind;
+    if (limits.deadline && (kind == Kind::Timeout || kind == Kind::NoAnswer))
+      return timed_out(kind);
     return std::unexpected(http_error(reply.error()));
   }
   return std::move(*reply);

@@ -551,8 +551,9 @@ TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
       server.service().inject(server.path(c.path), {.hold = &held, .times = 1});
       auto failed = c.run(ygg::Limits::within(300ms));
       ASSERT_TRUE(failed);
-      EXPECT_EQ(failed->message(), "Request timed out");
-      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::Timeout);
+      // The server had the request: it is its silence, not a server out of reach.
+      EXPECT_EQ(failed->message(), "The server stopped answering");
+      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::NoAnswer);
       EXPECT_EQ(held.arrived(), 1);
       held.release();
     }

@@ -29,11 +29,20 @@ std::expected<shared::HttpResponse, Error> send(const Settings& settings,
   }
 }
 
+// A reply outside 2xx is the server's error, with what its body says, never
+// a document to read.
+std::expected<void, Error> answered(const shared::HttpResponse& reply) {
+  if (reply.status >= 200 && reply.status <= 299) return {};
+  return std::unexpected(
+      Error::http(shared::HttpError::from_reply(reply.status, reply.url, reply.body)));
+}
+
 std::expected<nlohmann::json, Error> get_json(const Settings& settings,
                                               std::expected<std::string, Error> url) {
   if (!url) return std::unexpected(url.error());
   auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
   if (!reply) return std::unexpected(reply.error());
+  if (auto ok = answered(*reply); !ok) return std::unexpected(ok.error());
   auto body = reply->json();
   if (!body) return std::unexpected(Error::http(body.error()));
   return std::move(*body);
@@ -81,7 +90,8 @@ std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
   if (reply->status >= 400 && reply->status <= 499) return std::map<std::string, nlohmann::json>{};
   // A server error body is no answer; read as one it would say "none of these".
   if (reply->status >= 500) {
-    return std::unexpected(Error::http(shared::HttpError::from_status(reply->status, reply->url)));
+    return std::unexpected(
+        Error::http(shared::HttpError::from_reply(reply->status, reply->url, reply->body)));
   }
   auto body = reply->json();
   if (!body) return std::unexpected(Error::http(body.error()));
@@ -108,9 +118,7 @@ std::expected<nlohmann::json, Error> project(const Settings& settings,
   if (!url) return std::unexpected(url.error());
   auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
   if (!reply) return std::unexpected(reply.error());
-  if (reply->status < 200 || reply->status > 299) {
-    return std::unexpected(Error::http(shared::HttpError::from_status(reply->status, reply->url)));
-  }
+  if (auto ok = answered(*reply); !ok) return std::unexpected(ok.error());
   auto body = reply->json();
   if (!body) return std::unexpected(Error::http(body.error()));
   return std::move(*body);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "modrinth/client.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/http.hpp"
 
 using nlohmann::json;
@@ -83,15 +86,83 @@ TEST_F(ModrinthClient, ProjectsAndTeamMembers) {
   EXPECT_EQ(mirror.requests().back().query.at("ids"), R"(["AAAA","BBBB"])");
 
   official.serve_json("/v2/team/a/b/members", json::array());
-  official.handle("GET", "/v2/team/t1/members", [](const RecordedRequest&) {
-    return Response{404, R"({"error":"not_found"})", "application/json"};
-  });
-  auto members = modrinth::team_members(settings, "t1");
-  ASSERT_TRUE(members);  // the status is not examined
-  EXPECT_EQ((*members)["error"], "not_found");
-  (void)modrinth::team_members(settings, "a/b");
+  auto members = modrinth::team_members(settings, "a/b");
+  ASSERT_TRUE(members);
+  EXPECT_EQ(*members, json::array());
   EXPECT_EQ(official.requests().back().target, "/v2/team/a%2Fb/members");
-  EXPECT_EQ(mirror.count("/modrinth/v2/team/t1/members"), 0u);
+  EXPECT_EQ(mirror.count("/modrinth/v2/team/a/b/members"), 0u);
+}
+
+// An error status is the server's error, with the message its error reply
+// gives, never a document read for members it lacks.
+TEST_F(ModrinthClient, AnErrorStatusIsTheServersErrorWithItsMessage) {
+  using Call = std::function<std::expected<json, modrinth::Error>()>;
+  const std::pair<const char*, Call> calls[] = {
+      {"search", [&] { return modrinth::search(settings, {.query = "a"}); }},
+      {"versions", [&] { return modrinth::project_versions(settings, "p", {}); }},
+      {"projects", [&] { return modrinth::projects(settings, {"p"}); }},
+      {"members", [&] { return modrinth::team_members(settings, "t"); }},
+      {"project", [&] { return modrinth::project(settings, "p"); }},
+  };
+  struct Reply {
+    int status;
+    std::string body;
+    std::string says;  // the server's message as the error keeps it
+  };
+  const Reply replies[] = {
+      {404, R"({"error":"not_found","description":"The requested item(s) were not found"})",
+       "The requested item(s) were not found"},
+      {429, R"({"error":"ratelimit_error"})", "ratelimit_error"},
+      {500, R"({"error":"  ","description":7,"message":"Search is down"})", "Search is down"},
+      {502, "<html>Bad gateway</html>", ""},
+      {503, R"(["busy"])", ""},
+  };
+  for (const auto& reply : replies) {
+    for (FakeService* service : {&mirror, &official}) {
+      for (const char* path :
+           {"/modrinth/v2/search", "/modrinth/v2/project/p/version", "/modrinth/v2/projects",
+            "/modrinth/v2/project/p", "/v2/team/t/members"}) {
+        service->handle("*", path, [&reply](const RecordedRequest&) {
+          return Response{reply.status, reply.body, "application/json"};
+        });
+      }
+    }
+    for (const auto& [name, call] : calls) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(reply.status));
+      auto failed = call();
+      ASSERT_FALSE(failed);
+      EXPECT_EQ(failed.error().kind(), modrinth::Error::Kind::Http);
+      const auto& cause = failed.error().http_cause();
+      ASSERT_TRUE(cause);
+      EXPECT_EQ(cause->kind, shared::HttpError::Kind::Status);
+      EXPECT_EQ(cause->status, reply.status);
+      EXPECT_EQ(cause->server_message, reply.says);
+      EXPECT_TRUE(failed.error().message().starts_with("HTTP status " +
+                                                       std::to_string(reply.status) + " for "))
+          << failed.error().message();
+    }
+  }
+}
+
+// A server that takes the request and never answers: the wait ends, as the
+// server's silence, not as a server out of reach.
+TEST_F(ModrinthClient, AServerThatStopsAnsweringEndsTheWait) {
+  pelmo_testing::Gate held;  // outlives the fake's threads
+  FakeService silent;
+  silent.handle("GET", "/modrinth/v2/search", [&](const RecordedRequest&) {
+    held.hold();
+    return Response{200, "{}", "application/json"};
+  });
+  shared::HttpClient::Options options{false, "PelmoApps/test"};
+  options.stall_time = std::chrono::seconds(1);
+  settings.mirror_base = silent.base_url() + "/modrinth";
+  settings.http = std::make_shared<shared::HttpClient>(options);
+  auto failed = modrinth::search(settings, {.query = "a"});
+  ASSERT_FALSE(failed);
+  ASSERT_TRUE(failed.error().http_cause());
+  EXPECT_EQ(failed.error().http_cause()->kind, shared::HttpError::Kind::NoAnswer);
+  EXPECT_EQ(held.arrived(), 1);
+  held.release();
 }
 
 TEST_F(ModrinthClient, FailuresAreHttpOrUrlErrors) {

@@ -28,6 +28,21 @@ HttpError HttpError::from_status(long status, std::string url) {
   return HttpError{Kind::Status, std::move(url), status};
 }
 
+HttpError HttpError::from_reply(long status, std::string url, std::string_view body) {
+  HttpError error = from_status(status, std::move(url));
+  const auto parsed = nlohmann::json::parse(body, nullptr, false);
+  if (!parsed.is_object()) return error;
+  for (const char* key : {"description", "error", "message"}) {
+    const auto found = parsed.find(key);
+    if (found == parsed.end() || !found->is_string()) continue;
+    const auto said = text::trim(found->get_ref<const std::string&>());
+    if (said.empty()) continue;
+    error.server_message = std::string(said);
+    break;
+  }
+  return error;
+}
+
 HttpError HttpError::too_large(std::string_view url, std::uint64_t limit) {
   return HttpError{Kind::TooLarge, fmt::format("{} sent more than {} bytes", url, limit)};
 }
@@ -47,12 +62,16 @@ std::string HttpError::message() const {
       return with("Proxy failure");
     case Kind::Timeout:
       return with("Request timed out");
+    case Kind::NoAnswer:
+      return with("The server stopped answering");
     case Kind::TooManyRedirects:
       return with("Too many redirects");
     case Kind::Transfer:
       return with("Transfer failed");
     case Kind::Status:
-      return fmt::format("HTTP status {} for {}", status, detail);
+      return server_message.empty()
+                 ? fmt::format("HTTP status {} for {}", status, detail)
+                 : fmt::format("HTTP status {} for {}: {}", status, detail, server_message);
     case Kind::Decode:
       return with("Invalid JSON body");
     case Kind::Aborted:
@@ -154,6 +173,7 @@ struct Transfer {
   bool cancel_requested = false;
   bool done = false;
   CURLcode result = CURLE_OK;
+  bool request_sent = false;  // the connection stood and the request went out
 
   ~Transfer() {
     if (easy != nullptr) curl_easy_cleanup(easy);
@@ -222,7 +242,7 @@ int on_socket_options(void*, curl_socket_t fd, curlsocktype purpose) {
   return CURL_SOCKOPT_OK;
 }
 
-HttpError error_of(CURLcode code, const char* buffer) {
+HttpError error_of(CURLcode code, const char* buffer, bool request_sent) {
   std::string detail = buffer != nullptr && buffer[0] != '\0' ? buffer : curl_easy_strerror(code);
   using K = HttpError::Kind;
   K kind = K::Transfer;
@@ -239,7 +259,8 @@ HttpError error_of(CURLcode code, const char* buffer) {
       kind = K::Proxy;
       break;
     case CURLE_OPERATION_TIMEDOUT:
-      kind = K::Timeout;
+      // Once the server has the request, the wait is for its answer.
+      kind = request_sent ? K::NoAnswer : K::Timeout;
       break;
     case CURLE_TOO_MANY_REDIRECTS:
       kind = K::TooManyRedirects;
@@ -374,6 +395,9 @@ struct HttpClient::Impl {
     active.erase(t->easy);
     std::lock_guard lock(t->mutex);
     fill_head(*t);
+    curl_off_t pretransfer = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+    t->request_sent = pretransfer > 0;
     t->result = result;
     t->done = true;
     t->changed.notify_all();
@@ -548,7 +572,8 @@ struct HttpClient::Impl {
 
       std::lock_guard final_lock(t->mutex);
       if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
-      if (t->result != CURLE_OK) return std::unexpected(error_of(t->result, t->error_buffer));
+      if (t->result != CURLE_OK)
+        return std::unexpected(error_of(t->result, t->error_buffer, t->request_sent));
       return t->head;
     }
   }

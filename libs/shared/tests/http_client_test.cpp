@@ -310,7 +310,8 @@ TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
   timed.timeout = std::chrono::milliseconds(100);
   auto timeout = client->send(timed);
   ASSERT_FALSE(timeout);
-  EXPECT_EQ(timeout.error().kind, HttpError::Kind::Timeout);
+  // The server had the request: its answer did not come.
+  EXPECT_EQ(timeout.error().kind, HttpError::Kind::NoAnswer);
   gate.release();
 
   auto declined = client->stream(HttpRequest::get(fake.url("/refused")),
@@ -339,8 +340,9 @@ TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
 }
 
 // A server that accepts and never answers, and one that stops halfway through
-// the body: each transfer ends as timed out instead of waiting for ever.
-TEST(HttpClient, AStalledTransferEndsAsTimedOut) {
+// the body: each transfer ends as the server's silence instead of waiting for
+// ever.
+TEST(HttpClient, AStalledTransferEndsAsNoAnswer) {
   Gate gate;  // outlives the fake, whose threads may still hold it
   FakeService fake;
   fake.handle("GET", "/silent", [&](const RecordedRequest&) {
@@ -366,8 +368,8 @@ TEST(HttpClient, AStalledTransferEndsAsTimedOut) {
   for (const char* path : {"/silent", "/halfway"}) {
     auto reply = client.send(HttpRequest::get(fake.url(path)));
     ASSERT_FALSE(reply) << path;
-    EXPECT_EQ(reply.error().kind, HttpError::Kind::Timeout) << path;
-    EXPECT_NE(reply.error().message().find("timed out"), std::string::npos)
+    EXPECT_EQ(reply.error().kind, HttpError::Kind::NoAnswer) << path;
+    EXPECT_TRUE(reply.error().message().starts_with("The server stopped answering"))
         << reply.error().message();
   }
   gate.release();

@@ -29,7 +29,9 @@ struct ToJson {
     return {{"event", "refreshing_account"}};
   }
   json operator()(const Event::Prompt& e) const {
-    return {{"event", "prompt"}, {"prompt", launch::to_name(e.prompt)}};
+    json out = {{"event", "prompt"}, {"prompt", launch::to_name(e.prompt)}};
+    if (e.reason) out["message"] = e.reason->message();
+    return out;
   }
   json operator()(const Event::Failed& e) const {
     return {{"event", "failed"}, {"kind", e.error.kind_name()}, {"message", e.error.message()}};

@@ -23,6 +23,8 @@ const char* sentence_of(FailureKind kind) {
       break;
     case K::Offline:
       return QT_TRANSLATE_NOOP("Failure", "Could not reach the server.");
+    case K::NoAnswer:
+      return QT_TRANSLATE_NOOP("Failure", "The server stopped answering.");
     case K::ServiceError:
       return QT_TRANSLATE_NOOP("Failure", "The server answered with an error.");
     case K::BadReply:
@@ -114,6 +116,8 @@ FailureKind kind_of(shared::HttpError::Kind kind) {
       return FailureKind::Download;
     case K::Cancelled:
       return FailureKind::RequestCancelled;
+    case K::NoAnswer:
+      return FailureKind::NoAnswer;
     case K::InvalidUrl:
     case K::Connect:
     case K::Tls:
@@ -342,6 +346,12 @@ FailureKind kind_of(multiplayer::Error::Kind kind) {
 }
 
 Failure failure_of(const shared::HttpError& error) {
+  using K = shared::HttpError::Kind;
+  // The server's own words on its error say more than its status and address.
+  if (error.kind == K::Status && !error.server_message.empty())
+    return {FailureKind::ServiceError, error.server_message};
+  // The sentence says it all; the library's own wording goes to the log.
+  if (error.kind == K::NoAnswer) return {FailureKind::NoAnswer, {}};
   return {kind_of(error.kind), error.message()};
 }
 
@@ -369,10 +379,10 @@ Failure failure_of(const account::Error& error) {
 Failure failure_of(const usecases::launch::PlayError& error) {
   return std::visit(
       [](const auto& cause) -> Failure {
-        if constexpr (std::is_same_v<std::decay_t<decltype(cause)>, install::Error>) {
-          return failure_of(cause);
-        } else {
+        if constexpr (std::is_same_v<std::decay_t<decltype(cause)>, ::launch::Error>) {
           return {kind_of(cause.kind()), cause.message()};
+        } else {
+          return failure_of(cause);
         }
       },
       error.cause);

@@ -49,6 +49,7 @@ namespace ui::common {
 enum class FailureKind : std::uint8_t {
   Other,
   Offline,
+  NoAnswer,
   ServiceError,
   BadReply,
   BadAddress,

@@ -23,8 +23,8 @@ constexpr std::string_view kTarget = "launch";
 
 using Event = LaunchEvent;
 
-// The account step's outcome: a new account, none, or the failure's text.
-using Refreshed = std::expected<std::optional<account::Account>, std::string>;
+// The account step's outcome: a new account, none, or why it failed.
+using Refreshed = std::expected<std::optional<account::Account>, account::Error>;
 
 Refreshed refresh(const account::Account& account, const Services& services) {
   if (const auto* microsoft = std::get_if<account::MicrosoftAccount>(&account.as_variant())) {
@@ -35,12 +35,12 @@ Refreshed refresh(const account::Account& account, const Services& services) {
       return std::nullopt;
     }
     auto refreshed = services.refresh_microsoft(*microsoft);
-    if (!refreshed) return std::unexpected(refreshed.error().message());
+    if (!refreshed) return std::unexpected(refreshed.error());
     return account::Account(std::move(*refreshed));
   }
   if (const auto* yggdrasil = std::get_if<account::YggdrasilAccount>(&account.as_variant())) {
     auto refreshed = services.refresh_yggdrasil(*yggdrasil);
-    if (!refreshed) return std::unexpected(refreshed.error().message());
+    if (!refreshed) return std::unexpected(refreshed.error());
     if (!*refreshed) return std::nullopt;
     return account::Account(std::move(**refreshed));
   }
@@ -54,6 +54,7 @@ struct KindName {
   std::string operator()(const ::launch::Error& e) const {
     return "launch." + std::string(::launch::to_name(e.kind()));
   }
+  std::string operator()(const account::Error&) const { return "account"; }
 };
 
 bool is_final(const Event::Value& value) {
@@ -227,8 +228,9 @@ void run_flow(std::optional<instance::Instance>& instance, config::Config& setti
     }
     if (stop.stop_requested()) return;
     if (!refreshed) {
-      logging::error(kTarget, "failed to refresh the account: {}", refreshed.error());
-      emit(Event::Prompt{::launch::LaunchPrompt::AccountRefreshFailed});
+      logging::error(kTarget, "failed to refresh the account: {}", refreshed.error().message());
+      emit(Event::Prompt{::launch::LaunchPrompt::AccountRefreshFailed,
+                         PlayError{std::move(refreshed.error())}});
       return;
     }
   }

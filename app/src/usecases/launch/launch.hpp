@@ -32,7 +32,8 @@ namespace usecases::launch {
 // Why a Play failed: the error of the library that failed, kept typed so the
 // launch view can tell "offline" from "disk full" and word it itself.
 struct PlayError {
-  std::variant<install::Error, ::launch::Error> cause;
+  // The account's error: its tokens could not be renewed.
+  std::variant<install::Error, ::launch::Error, account::Error> cause;
 
   // "install.http", "launch.no_suitable_java", ...
   std::string kind_name() const;

@@ -6,6 +6,7 @@
 //       launch::BasicLaunchEvent<install::InstallStage, account::Account, PlayError>;
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,7 @@ struct BasicLaunchEvent {
   };
   struct Prompt {  // the attempt ended on something the user can resolve
     LaunchPrompt prompt;
+    std::optional<Error> reason;  // what went wrong, where something did
     bool operator==(const Prompt&) const = default;
   };
   struct Failed {  // the attempt ended with this error, typed for the view

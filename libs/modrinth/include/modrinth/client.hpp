@@ -35,7 +35,9 @@ struct SearchParams {
   std::optional<std::uint64_t> limit;
 };
 
-// GET v2/search; the reply whole, whatever its status.
+// GET v2/search; the reply whole. A status outside 2xx is an `Http` error
+// carrying the status and the message of the server's error reply; so for
+// project_versions, projects and team_members.
 [[nodiscard]] std::expected<nlohmann::json, Error> search(const Settings& settings,
                                                           const SearchParams& params);
 
@@ -48,7 +50,7 @@ struct VersionParams {
   std::optional<bool> include_changelog;
 };
 
-// GET v2/project/<id>/version on the mirror; the reply whole, whatever its status.
+// GET v2/project/<id>/version on the mirror; the reply whole.
 [[nodiscard]] std::expected<nlohmann::json, Error> project_versions(const Settings& settings,
                                                                     const std::string& project_id,
                                                                     const VersionParams& params);
@@ -69,7 +71,7 @@ struct VersionParams {
 [[nodiscard]] std::expected<nlohmann::json, Error> translations(
     const Settings& settings, const std::string& mirror_root, const std::vector<std::string>& ids);
 
-// GET v2/projects?ids=[...]; the reply whole (an array of projects when it worked).
+// GET v2/projects?ids=[...]; the reply whole (an array of projects).
 [[nodiscard]] std::expected<nlohmann::json, Error> projects(const Settings& settings,
                                                             const std::vector<std::string>& ids);
 

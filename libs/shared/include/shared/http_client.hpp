@@ -31,7 +31,8 @@ struct HttpError {
     Connect,           // name resolution or the connection failed
     Tls,               // handshake or certificate verification failed
     Proxy,             // the proxy could not be used
-    Timeout,           // the request's own time-out ran out
+    Timeout,           // the time ran out before the request could be sent
+    NoAnswer,          // the server took the request, then its answer stopped coming
     TooManyRedirects,  // more than 10 redirects in a row
     Transfer,          // sending, or receiving the reply, failed
     Status,            // set by callers that treat a status as a failure
@@ -44,8 +45,13 @@ struct HttpError {
   Kind kind = Kind::Transfer;
   std::string detail;  // the library's own explanation, or the address for Status
   long status = 0;     // Status only
+  // Status only: what the server's error reply said, when it said something.
+  std::string server_message;
 
   static HttpError from_status(long status, std::string url);
+  // The status of a reply outside 2xx, with the message of its body when the
+  // body is a JSON error object ("description", else "error", else "message").
+  static HttpError from_reply(long status, std::string url, std::string_view body);
   static HttpError too_large(std::string_view url, std::uint64_t limit);
   std::string message() const;
   bool operator==(const HttpError&) const = default;

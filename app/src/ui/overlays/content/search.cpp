@@ -73,8 +73,8 @@ void run_search(Overlay& o, std::uint64_t page) {
   list_page.page = page;
   auto& list = state.list_searches[key];
   auto ticket = list.searches.bump();
-  // A new question replaces the failed one.
-  state.failed_search.reset();
+  // A new question of this list replaces its failed one.
+  state.failed_searches.erase(key);
   show_failures(o);
   if (auto cached = list.cache.find(request); cached != list.cache.end()) {
     show_results(o, key, page, cached->second.results, cached->second.total);
@@ -111,7 +111,7 @@ void apply_reply(Overlay& o, SearchReply reply) {
     // The page that was asked for did not come: the pager keeps the page it
     // had, and the list shows why, with the page to ask for again.
     state.list_pages[reply.list_key] = reply.previous;
-    state.failed_search = ContentOverlayState::FailedSearch{reply.list_key, reply.page, *failure};
+    state.failed_searches[reply.list_key] = ContentOverlayState::FailedSearch{reply.page, *failure};
     show_failures(o);
     update_page_buttons(o);
     return;
@@ -125,9 +125,9 @@ void apply_reply(Overlay& o, SearchReply reply) {
 
 void retry_search(Overlay& o) {
   const auto& state = o.state;
-  const auto& failed = state.failed_search;
-  if (failed && failed->list_key == current_list_key(state)) {
-    run_search(o, failed->page);
+  if (auto failed = state.failed_searches.find(current_list_key(state));
+      failed != state.failed_searches.end()) {
+    run_search(o, failed->second.page);
     return;
   }
   run_search(o, current_page(state).first);
@@ -135,10 +135,11 @@ void retry_search(Overlay& o) {
 
 void show_failures(Overlay& o) {
   const auto& state = o.state;
-  const auto& failed = state.failed_search;
-  const bool search_failed = failed && failed->list_key == current_list_key(state);
+  const auto failed = state.failed_searches.find(current_list_key(state));
+  const bool search_failed = failed != state.failed_searches.end();
   auto& overlay = globals::ContentOverlayBridge::get();
-  overlay.set_results_error(search_failed ? common::failure_text(failed->failure) : QString());
+  overlay.set_results_error(search_failed ? common::failure_text(failed->second.failure)
+                                          : QString());
   overlay.set_results_failed(search_failed);
   auto& search = globals::ContentSearchBridge::get();
   // The strip has one short line: the reason without its detail, which is logged.

@@ -98,13 +98,14 @@ struct ContentOverlayState {
   // Why the version list of the filter did not load; a fetch in flight.
   std::optional<common::Failure> versions_failure;
   bool versions_fetching = false;
-  // The search that failed, kept to be asked again: its list and page, and why.
+  // The searches that failed, by list, kept to be asked again: the page, and
+  // why. Each list keeps its own, so a list left behind that fails later never
+  // takes the shown list's reason away.
   struct FailedSearch {
-    std::string list_key;
     std::uint64_t page = 1;
     common::Failure failure;
   };
-  std::optional<FailedSearch> failed_search;
+  std::map<std::string, FailedSearch> failed_searches;
   std::optional<DetailTarget> detail;
   // Why the shown project's detail did not load.
   std::optional<common::Failure> detail_failure;

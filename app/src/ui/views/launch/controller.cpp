@@ -183,8 +183,12 @@ std::function<void()> job_for(LaunchEvent event, const std::weak_ptr<LaunchContr
             bridge.set_indeterminate(true);
           };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Prompt>) {
-          return [prompt = value.prompt] {
+          std::optional<common::Failure> reason;
+          if (value.reason) reason = common::failure_of(*value.reason);
+          // The notice tells why, where there is a reason.
+          return [view, prompt = value.prompt, reason = std::move(reason)] {
             LaunchProgressBridge::get().set_task_running(false);
+            if (auto shown = view.lock()) shown->show_failure(reason);
             set_prompt_flag(prompt);
           };
         } else if constexpr (std::is_same_v<T, LaunchEvent::Failed>) {
