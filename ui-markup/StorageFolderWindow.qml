@@ -80,11 +80,13 @@ Window {
         }
         Text {
             objectName: "storageFolderError"
-            visible: root.failure.length > 0
+            visible: text.length > 0
             width: parent.width
+            // Else what the desktop programs had to say (no folder chooser).
             text: root.failure === "create" ? qsTr("The folder could not be created: %1").arg(root.failure_detail)
                 : root.failure === "save" ? qsTr("The new folder could not be saved: %1").arg(root.failure_detail)
-                : qsTr("%1 is not a folder.").arg(root.failure_detail)
+                : root.failure === "choice" ? qsTr("%1 is not a folder.").arg(root.failure_detail)
+                : DataNotices.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: Theme.font_size_label
