@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Pelmo
-import "overlays"
-import "widgets"
 
 // A second copy of the launcher on a data folder that another copy uses: it
 // says so in a small window of its own and ends, writing nothing.

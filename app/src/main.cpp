@@ -16,18 +16,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "context/app_context.hpp"
 #include "logging/fatal_signal.hpp"
 #include "logging/log.hpp"
 #include "logging/setup.hpp"
 #include "single_instance/single_instance.hpp"
+#include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "storage/system_info.hpp"
 #include "support/runtime/runtime.hpp"
@@ -41,6 +44,7 @@
 #include "ui/shell/another_copy.hpp"
 #include "ui/shell/memory_release.hpp"
 #include "ui/shell/quit_signals.hpp"
+#include "ui/shell/storage_folder.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/text/language_font.hpp"
 #include "ui/wiring.hpp"
@@ -65,17 +69,78 @@ constexpr std::string_view kShellTarget = "shell";
   std::_Exit(1);
 }
 
-// The directory layout (which creates the temporary directory), the music
-// directory (fatal) and the other data directories.
-storage::LauncherPaths prepare_directories() {
-  auto paths = storage::launcher::build_paths_or_exit();  // a missing temp dir ends the process
-  if (auto dirs = context::prepare_dirs(paths); !dirs) {
-    // The text already reads "Unable to create application data directory: ...".
-    std::fprintf(stderr, "%s\n", dirs.error().c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
+// The application object, the UI globals and the engine: made once the window
+// system is needed (a question about the folders, or the main window).
+class Gui {
+ public:
+  Gui(int& argc, char** argv) : app_(make_application(argc, argv)) {
+    ui::assert_members_fit();
+    ui::register_main_window_type();  // before any markup, a notice's included
   }
-  return paths;
+  QGuiApplication& app() { return *app_; }
+  ui::globals::UiGlobals& globals() { return globals_; }
+  QQmlApplicationEngine& engine() { return engine_; }
+
+ private:
+  static std::unique_ptr<QGuiApplication> make_application(int& argc, char** argv) {
+    ui::text::read_font_config_in_background();
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    ui::shell::shorten_idle_pool_threads();
+    QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
+    // Matches the window to the desktop entry: the X11 class, the Wayland app id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(
+        single_instance::kApplicationId.data(), single_instance::kApplicationId.size()));
+    ui::text::prepare_ui_fonts_in_background();
+    ui::shell::quit_on_termination_signals();
+    return app;
+  }
+
+  std::unique_ptr<QGuiApplication> app_;
+  // Outlives the engine and its bindings; the desktop's colours are asked for
+  // while the engine and the context are made.
+  ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.desktop_in_background = true}};
+  QQmlApplicationEngine engine_;
+};
+
+// The directory layout (which creates the temporary directory), the music
+// directory and the other data directories. A folder the player chose that
+// cannot be used is asked about first, in a window (`gui` makes it), and made
+// only when the player says so; quitting there ends the process with 1. Each
+// thing done on the player's word is added to `notes` for the log, which does
+// not run yet. An unusable default data directory ends the process at once.
+storage::LauncherPaths prepare_directories(const std::function<Gui&()>& gui,
+                                           std::vector<std::string>& notes) {
+  auto locations = storage::locations::load();
+  auto paths = storage::launcher::build_paths_or_exit(locations);  // a missing temp dir ends it
+  for (;;) {
+    auto trouble = storage::launcher::chosen_root_trouble(paths, locations);
+    if (!trouble) {
+      auto dirs = context::prepare_dirs(paths);
+      if (dirs) return paths;
+      if (!locations.launcher) {
+        // The text already reads "Unable to create application data directory: ...".
+        std::fprintf(stderr, "%s\n", dirs.error().c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+      }
+      trouble = storage::launcher::RootTrouble{storage::launcher::Root::Launcher,
+                                               storage::launcher::RootTrouble::Kind::Unusable,
+                                               paths.launcher_dir, dirs.error()};
+    }
+    auto answer =
+        ui::shell::ask_about_folder(gui().engine(), *trouble, locations, paths.config_file);
+    if (answer.outcome == ui::shell::FolderAnswer::Outcome::Quit) {
+      std::error_code ec;
+      std::filesystem::remove_all(paths.temp_dir, ec);
+      std::fflush(nullptr);
+      std::_Exit(1);
+    }
+    notes.push_back(std::move(answer.note));
+    locations = std::move(answer.locations);
+    auto rebuilt = storage::launcher::rebuild_paths(paths, locations);
+    if (!rebuilt) storage::fatal(rebuilt.error());
+    paths = std::move(*rebuilt);
+  }
 }
 
 // The profiles document, when it must be written, is written beside start-up:
@@ -261,31 +326,32 @@ int main(int argc, char* argv[]) {
   // A move of the data an earlier run left half done is finished or undone
   // before anything reads where the data is; the window tells the outcome.
   (void)usecases::storage::recover_interrupted_move();
-  auto paths = prepare_directories();
+  std::optional<Gui> made_gui;
+  const auto gui = [&]() -> Gui& {
+    if (!made_gui) made_gui.emplace(argc, argv);
+    return *made_gui;
+  };
+  std::vector<std::string> folder_notes;
+  auto paths = prepare_directories(gui, folder_notes);
   logging::init(paths.logs_dir);
   logging::log_fatal_signals(kTarget);
+  for (const auto& note : folder_notes) logging::info(kShellTarget, "{}", note);
   ensure_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();
   if (!guard) return 0;  // handed over to the running copy
   // Held until the process ends; a second copy on the folder writes nothing.
   const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
   if (!data_folder.taken) remove_interrupted_writes(paths, started);
-  ui::text::read_font_config_in_background();
 
-  QGuiApplication app(argc, argv);
-  ui::shell::shorten_idle_pool_threads();
-  QGuiApplication::setApplicationName(QStringLiteral("pelmo-launcher"));
-  // Matches the window to the desktop entry: the X11 class, the Wayland app id.
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(single_instance::kApplicationId.data(),
-                                                          single_instance::kApplicationId.size()));
-  ui::text::prepare_ui_fonts_in_background();
-  ui::shell::quit_on_termination_signals();
-  // Outlives the engine and its bindings; the desktop's colours are asked for
-  // while the engine and the context are made.
-  ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.desktop_in_background = true});
-  ui::assert_members_fit();
-  QQmlApplicationEngine engine;
-  if (data_folder.taken) return ui::shell::tell_another_copy_runs(engine, paths);
+  QGuiApplication& app = gui().app();
+  ui::globals::UiGlobals& globals = gui().globals();
+  QQmlApplicationEngine& engine = gui().engine();
+  if (data_folder.taken) {
+    const int status = ui::shell::tell_another_copy_runs(engine, paths);
+    std::error_code ec;
+    std::filesystem::remove_all(paths.temp_dir, ec);  // this run's own, made empty
+    return status;
+  }
   // Read while the context is built.
   const ui::MarkupPrefetch markup(engine);
 

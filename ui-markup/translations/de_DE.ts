@@ -2765,6 +2765,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Launcher-Daten</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Minecraft-Installation</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Instanzen und Spieldaten</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>Der Ordner %1, den du dafür gewählt hast, existiert nicht. Wenn er auf einem Laufwerk liegt, das nicht angeschlossen ist, schließe das Laufwerk an und starte den Launcher erneut.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>%1, das du dafür gewählt hast, ist eine Datei, kein Ordner.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>Der Ordner %1, den du dafür gewählt hast, kann nicht verwendet werden: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>Der Ordner konnte nicht erstellt werden: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>Der neue Ordner konnte nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 ist kein Ordner.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Anderen Ordner wählen…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Ordner erstellen</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

@@ -2765,6 +2765,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Launcher data</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Minecraft install</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Instances and game data</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>%1, which you chose for this, is a file, not a folder.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>The folder %1 that you chose for this cannot be used: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>The folder could not be created: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>The new folder could not be saved: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 is not a folder.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Choose another folder…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Create it</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

@@ -2765,6 +2765,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Datos del launcher</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Instalación de Minecraft</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Instancias y datos del juego</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>La carpeta %1 que elegiste para esto no existe. Si está en una unidad que no está conectada, conecta la unidad y vuelve a iniciar el launcher.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>%1, que elegiste para esto, es un archivo, no una carpeta.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>La carpeta %1 que elegiste para esto no se puede usar: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>No se ha podido crear la carpeta: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>No se ha podido guardar la nueva carpeta: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 no es una carpeta.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Elegir otra carpeta…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Crearla</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

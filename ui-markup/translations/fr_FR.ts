@@ -2765,6 +2765,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Données du lanceur</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Installation de Minecraft</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Instances et données de jeu</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>Le dossier %1 que vous avez choisi pour cela n'existe pas. S'il se trouve sur un disque qui n'est pas branché, branchez le disque et relancez le lanceur.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>%1, que vous avez choisi pour cela, est un fichier et non un dossier.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>Le dossier %1 que vous avez choisi pour cela ne peut pas être utilisé : %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>Impossible de créer le dossier : %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>Impossible d'enregistrer le nouveau dossier : %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 n'est pas un dossier.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Choisir un autre dossier…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Le créer</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

@@ -2764,6 +2764,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>ランチャーのデータ</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Minecraft のインストール先</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>インスタンスとゲームデータ</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>この用途に選んだフォルダー %1 が存在しません。接続されていないドライブ上にある場合は、ドライブを接続してからランチャーを再び起動してください。</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>この用途に選んだ %1 はフォルダーではなくファイルです。</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>この用途に選んだフォルダー %1 は使用できません：%2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>フォルダーを作成できませんでした：%1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>新しいフォルダーを保存できませんでした：%1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 はフォルダーではありません。</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>別のフォルダーを選択…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>作成する</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>終了</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

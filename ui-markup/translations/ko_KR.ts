@@ -2764,6 +2764,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>런처 데이터</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Minecraft 설치 위치</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>인스턴스 및 게임 데이터</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>이 용도로 선택한 폴더 %1이(가) 존재하지 않습니다. 연결되지 않은 드라이브에 있다면 드라이브를 연결한 뒤 런처를 다시 시작하세요.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>이 용도로 선택한 %1은(는) 폴더가 아니라 파일입니다.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>이 용도로 선택한 폴더 %1을(를) 사용할 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>폴더를 만들 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>새 폴더를 저장할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1은(는) 폴더가 아닙니다.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>다른 폴더 선택…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>폴더 만들기</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>종료</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

@@ -2766,6 +2766,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Dane launchera</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Instalacja Minecrafta</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Instancje i dane gry</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>Folder %1, który wybrano do tego celu, nie istnieje. Jeśli znajduje się na dysku, który nie jest podłączony, podłącz dysk i uruchom launcher ponownie.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>%1, wybrany do tego celu, jest plikiem, a nie folderem.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>Nie można użyć folderu %1 wybranego do tego celu: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>Nie można utworzyć folderu: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>Nie można zapisać nowego folderu: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 nie jest folderem.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Wybierz inny folder…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Utwórz go</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Zakończ</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

@@ -2765,6 +2765,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Dados do launcher</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Instalação do Minecraft</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Instâncias e dados do jogo</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>A pasta %1 que você escolheu para isso não existe. Se ela estiver em uma unidade que não está conectada, conecte a unidade e inicie o launcher novamente.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>%1, que você escolheu para isso, é um arquivo, não uma pasta.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>A pasta %1 que você escolheu para isso não pode ser usada: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>Não foi possível criar a pasta: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>Não foi possível salvar a nova pasta: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 não é uma pasta.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Escolher outra pasta…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Criá-la</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Sair</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

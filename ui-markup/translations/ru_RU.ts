@@ -2766,6 +2766,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Данные лаунчера</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Установка Minecraft</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Сборки и игровые данные</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>Папка %1, которую вы для этого выбрали, не существует. Если она находится на неподключённом диске, подключите диск и запустите лаунчер снова.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>%1, выбранный вами для этого, — файл, а не папка.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>Папку %1, которую вы для этого выбрали, нельзя использовать: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>Не удалось создать папку: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>Не удалось сохранить новую папку: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 — не папка.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Выбрать другую папку…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Создать её</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выйти</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

@@ -2764,6 +2764,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>Başlatıcı verileri</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Minecraft kurulumu</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>Örnekler ve oyun verileri</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>Bunun için seçtiğiniz %1 klasörü mevcut değil. Bağlı olmayan bir sürücüdeyse sürücüyü bağlayın ve başlatıcıyı yeniden başlatın.</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>Bunun için seçtiğiniz %1 bir klasör değil, bir dosya.</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>Bunun için seçtiğiniz %1 klasörü kullanılamıyor: %2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>Klasör oluşturulamadı: %1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>Yeni klasör kaydedilemedi: %1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 bir klasör değil.</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>Başka bir klasör seçin…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>Oluştur</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Çık</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

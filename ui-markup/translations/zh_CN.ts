@@ -2764,6 +2764,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>启动器数据</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Minecraft 安装目录</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>实例与游戏数据</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>你为此选择的文件夹 %1 不存在。如果它位于未连接的驱动器上，请连接该驱动器后重新启动启动器。</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>你为此选择的 %1 是一个文件，而不是文件夹。</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>你为此选择的文件夹 %1 无法使用：%2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>无法创建文件夹：%1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>无法保存新文件夹：%1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 不是文件夹。</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>选择其他文件夹…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>创建文件夹</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

@@ -2764,6 +2764,57 @@
         </message>
     </context>
     <context>
+        <name>StorageFolderWindow</name>
+        <message>
+            <source>Launcher data</source>
+            <translation>啟動器資料</translation>
+        </message>
+        <message>
+            <source>Minecraft install</source>
+            <translation>Minecraft 安裝位置</translation>
+        </message>
+        <message>
+            <source>Instances and game data</source>
+            <translation>實例與遊戲資料</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this does not exist. If it is on a drive that is not connected, connect the drive and start the launcher again.</source>
+            <translation>你為此選擇的資料夾 %1 不存在。如果它位於未連接的磁碟機上，請連接該磁碟機後重新啟動啟動器。</translation>
+        </message>
+        <message>
+            <source>%1, which you chose for this, is a file, not a folder.</source>
+            <translation>你為此選擇的 %1 是一個檔案，而不是資料夾。</translation>
+        </message>
+        <message>
+            <source>The folder %1 that you chose for this cannot be used: %2</source>
+            <translation>你為此選擇的資料夾 %1 無法使用：%2</translation>
+        </message>
+        <message>
+            <source>The folder could not be created: %1</source>
+            <translation>無法建立資料夾：%1</translation>
+        </message>
+        <message>
+            <source>The new folder could not be saved: %1</source>
+            <translation>無法儲存新資料夾：%1</translation>
+        </message>
+        <message>
+            <source>%1 is not a folder.</source>
+            <translation>%1 不是資料夾。</translation>
+        </message>
+        <message>
+            <source>Choose another folder…</source>
+            <translation>選擇其他資料夾…</translation>
+        </message>
+        <message>
+            <source>Create it</source>
+            <translation>建立資料夾</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>結束</translation>
+        </message>
+    </context>
+    <context>
         <name>StorageNotice</name>
         <message>
             <source>Moving the data to the new folder. The launcher restarts when it is done.</source>

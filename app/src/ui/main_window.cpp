@@ -123,6 +123,10 @@ void register_singleton() {
 
 }  // namespace
 
+void register_main_window_type() {
+  register_singleton();
+}
+
 QUrl view_markup_url(const QString& view) {
   static const QHash<QString, QString> files{
       {QStringLiteral("game"), QStringLiteral("views/game/GameView.qml")},

@@ -25,6 +25,11 @@ inline constexpr const char* kMainWindowUrl = "qrc:/qt/qml/Pelmo/Main.qml";
 // empty URL for a name the window has no view of.
 QUrl view_markup_url(const QString& view);
 
+// Makes MainWindow known to the markup. The first markup an engine loads
+// closes the "Pelmo" module to new types, so a window shown before the main
+// one (a notice at start-up) needs this first.
+void register_main_window_type();
+
 // Reads the window's markup on the engine's loader thread (and decodes the
 // window's icon on a blocking thread) and returns at once, so that both are
 // ready by the time the window is made; the main thread does other work

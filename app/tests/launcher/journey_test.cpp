@@ -212,4 +212,71 @@ TEST_F(Journey, FromAnEmptyHomeThroughTheWizardToEveryMainScreen) {
   EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "journey.err");
 }
 
+// A player whose instances live on a drive that is not connected: the start
+// names the folder and makes it only when asked; then the launcher runs.
+TEST_F(Journey, AMissingChosenFolderIsCreatedWhenThePlayerSaysSo) {
+  const fs::path gone = home_.root() / "usb-drive" / "instances";
+  const fs::path data = home_.data_home() / "pelmo";
+  pelmo_testing::write_file(data / "locations.toml", "instances = \"" + gone.string() + "\"\n");
+  launcher_process::Launcher launcher(home_.root() / "folder.err", home_.home());
+
+  expect_drawn("folder-missing",
+               {"Instances and game data",
+                "The folder " + gone.string() +
+                    " that you chose for this does not exist. If it is on a drive that is not "
+                    "connected, connect the drive and start the launcher again.",
+                "Choose another folder…", "Create it", "Quit"});
+  EXPECT_FALSE(fs::exists(gone.parent_path()));
+  click("Create it");
+  expect_drawn("folder-created", {"First-run setup", "Welcome"});
+  EXPECT_TRUE(fs::is_directory(gone));
+  EXPECT_TRUE(fs::is_directory(data / "music"));  // the default launcher folder, as always
+
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "folder.err");
+  EXPECT_NE(pelmo_testing::read_file(data / "logs" / "pelmo-launcher.log")
+                .find("created the missing instances folder " + gone.string()),
+            std::string::npos);
+}
+
+// A file where the chosen launcher folder should be: it cannot be created, so
+// only another folder or quitting is offered; the one chosen is saved and the
+// player's other choices stay.
+TEST_F(Journey, AChosenFolderThatIsAFileIsReplacedByTheOneThePlayerPicks) {
+  const fs::path file = home_.root() / "launcher-file";
+  const fs::path picked = home_.root() / "picked launcher";
+  const fs::path minecraft = home_.root() / "games";
+  const fs::path data = home_.data_home() / "pelmo";
+  pelmo_testing::write_file(file, "mine");
+  fs::create_directories(picked);
+  fs::create_directories(minecraft);
+  pelmo_testing::write_file(data / "locations.toml", "initialized = true\nlauncher = \"" +
+                                                         file.string() + "\"\nminecraft = \"" +
+                                                         minecraft.string() + "\"\n");
+  // The folder chooser answers with the prepared folder.
+  const fs::path bin = home_.root() / "bin";
+  pelmo_testing::write_file(bin / "zenity",
+                            "#!/bin/sh\nprintf '%s\\n' '" + picked.string() + "'\n");
+  fs::permissions(bin / "zenity", fs::perms::owner_all);
+  launcher_process::Launcher launcher(home_.root() / "folder.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY,
+                                      {{"PATH", bin.string() + ":" + std::getenv("PATH")}});
+
+  expect_drawn(
+      "folder-is-a-file",
+      {"Launcher data", file.string() + ", which you chose for this, is a file, not a folder.",
+       "Choose another folder…", "Quit"});
+  EXPECT_FALSE(missing({"Create it"}).empty());
+  click("Choose another folder…");
+  expect_drawn("folder-chosen", {"First-run setup", "Welcome"});
+  EXPECT_EQ(pelmo_testing::read_file(data / "locations.toml"),
+            "initialized = true\nlauncher = \"" + picked.string() + "\"\nminecraft = \"" +
+                minecraft.string() + "\"\n");
+  EXPECT_EQ(pelmo_testing::read_file(file), "mine");
+  EXPECT_TRUE(fs::is_directory(picked / "music"));
+
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "folder.err");
+}
+
 }  // namespace

@@ -226,6 +226,52 @@ TEST_F(LauncherRun, UnusableDataDirectoryEndsTheStartBeforeAnyLog) {
   EXPECT_FALSE(any_log);
 }
 
+// A folder chosen in locations.toml that is gone with its drive, or a file:
+// the start asks in a window of its own instead of making anything or
+// ending at once, and quitting there leaves every file as it was.
+TEST_F(LauncherRun, AChosenFolderThatCannotBeUsedIsAskedAboutAndNothingIsMade) {
+  const fs::path gone = home_.root() / "unmounted" / "instances";
+  const fs::path file = home_.root() / "a-file";
+  pelmo_testing::write_file(file, "mine");
+  struct Case {
+    const char* name;
+    std::string locations;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"instances folder missing", "initialized = true\ninstances = \"" + gone.string() + "\"\n",
+       "The instances folder " + gone.string() + " named in locations.toml does not exist"},
+      {"launcher folder a file", "initialized = true\nlauncher = \"" + file.string() + "\"\n",
+       "The launcher folder " + file.string() + " named in locations.toml is not a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data_dir());
+    pelmo_testing::write_file(data_dir() / "locations.toml", c.locations);
+    Launcher launcher(stderr_file("folder.err"), home_.home());
+    const auto err = [&] {
+      const fs::path f = stderr_file("folder.err");
+      return fs::exists(f) ? pelmo_testing::read_file(f) : std::string();
+    };
+    ASSERT_TRUE(
+        pelmo_testing::wait_until([&] { return err().find(c.said) != std::string::npos; }, 60s))
+        << err();
+    std::optional<std::string> notice;
+    ASSERT_TRUE(pelmo_testing::wait_until(
+        [&] { return (notice = window_of(launcher.pid())).has_value(); }, 60s))
+        << err();
+
+    pelmo_testing::run_command("wmctrl -i -c " + *notice);
+    EXPECT_EQ(launcher.wait(), 1);
+    EXPECT_EQ(pelmo_testing::read_file(data_dir() / "locations.toml"), c.locations);
+    EXPECT_FALSE(fs::exists(gone.parent_path()));
+    EXPECT_EQ(pelmo_testing::read_file(file), "mine");
+    // Not even the default folders: only locations.toml is there.
+    EXPECT_EQ(std::distance(fs::directory_iterator(data_dir()), fs::directory_iterator()), 1);
+    EXPECT_EQ(temp_dirs(), 0);
+  }
+}
+
 TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
   auto first = start_first();
   const fs::path cwd = home_.root() / "somewhere \"quoted\"";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
@@ -74,20 +75,14 @@ std::expected<fs::path, Error> locations_file() {
 
 namespace launcher {
 
-std::expected<LauncherPaths, Error> build_paths() {
-  auto data = platform::data_dir();
-  if (!data) return std::unexpected(data.error());
-  const Locations locations = locations::load();
+namespace {
 
+LauncherPaths layout(const fs::path& data, const Locations& locations, fs::path temp_dir) {
   LauncherPaths p;
-  p.launcher_dir = locations.launcher.value_or(*data);
-  const fs::path minecraft = locations.minecraft.value_or(*data / "minecraft");
-  const fs::path instances = locations.instances.value_or(*data / "instances");
-
-  auto temp = create_temp_dir();
-  if (!temp) return std::unexpected(temp.error());
-  p.temp_dir = *temp;
-
+  p.launcher_dir = locations.launcher.value_or(data);
+  const fs::path minecraft = locations.minecraft.value_or(data / "minecraft");
+  const fs::path instances = locations.instances.value_or(data / "instances");
+  p.temp_dir = std::move(temp_dir);
   p.accounts_dir = p.launcher_dir / "accounts";
   p.authlib_injector_jar = p.launcher_dir / "authlib-injector.jar";
   if (auto home = env_text("HOME")) {
@@ -108,10 +103,88 @@ std::expected<LauncherPaths, Error> build_paths() {
   return p;
 }
 
+}  // namespace
+
+std::expected<LauncherPaths, Error> build_paths() {
+  return build_paths(locations::load());
+}
+
+std::expected<LauncherPaths, Error> build_paths(const Locations& locations) {
+  auto data = platform::data_dir();
+  if (!data) return std::unexpected(data.error());
+  auto temp = create_temp_dir();
+  if (!temp) return std::unexpected(temp.error());
+  return layout(*data, locations, std::move(*temp));
+}
+
 LauncherPaths build_paths_or_exit() {
-  auto built = build_paths();
+  return build_paths_or_exit(locations::load());
+}
+
+LauncherPaths build_paths_or_exit(const Locations& locations) {
+  auto built = build_paths(locations);
   if (!built) fatal(built.error());
   return std::move(*built);
+}
+
+std::expected<LauncherPaths, Error> rebuild_paths(const LauncherPaths& built,
+                                                  const Locations& locations) {
+  auto data = platform::data_dir();
+  if (!data) return std::unexpected(data.error());
+  return layout(*data, locations, built.temp_dir);
+}
+
+const fs::path& root_folder(const LauncherPaths& paths, Root root) {
+  switch (root) {
+    case Root::Launcher:
+      return paths.launcher_dir;
+    case Root::Minecraft:
+      return paths.minecraft_dir;
+    case Root::Instances:
+      break;
+  }
+  return paths.instances_dir;
+}
+
+const std::optional<fs::path>& root_choice(const Locations& locations, Root root) {
+  switch (root) {
+    case Root::Launcher:
+      return locations.launcher;
+    case Root::Minecraft:
+      return locations.minecraft;
+    case Root::Instances:
+      break;
+  }
+  return locations.instances;
+}
+
+std::optional<fs::path>& root_choice(Locations& locations, Root root) {
+  return const_cast<std::optional<fs::path>&>(root_choice(std::as_const(locations), root));
+}
+
+std::optional<RootTrouble> chosen_root_trouble(const LauncherPaths& paths,
+                                               const Locations& locations) {
+  for (Root root : {Root::Launcher, Root::Minecraft, Root::Instances}) {
+    if (!root_choice(locations, root)) continue;
+    const fs::path& folder = root_folder(paths, root);
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);  // through a link, as its users go
+    switch (status.type()) {
+      case fs::file_type::directory:
+        continue;
+      case fs::file_type::not_found:
+        // A part of the way that is a file ("not a directory") reads as missing
+        // too: creating it then fails and says so.
+        return RootTrouble{root, RootTrouble::Kind::Missing, folder, {}};
+      case fs::file_type::none:
+      case fs::file_type::unknown:
+        return RootTrouble{root, RootTrouble::Kind::Unusable, folder,
+                           ec ? ec.message() : std::string()};
+      default:
+        return RootTrouble{root, RootTrouble::Kind::NotAFolder, folder, {}};
+    }
+  }
+  return std::nullopt;
 }
 
 std::expected<void, Error> ensure_dirs(const LauncherPaths& p) {

@@ -157,6 +157,61 @@ TEST(Layout, GameDirsAreThoseOfTheLayout) {
                                p.runtime_dir}));
 }
 
+// Roots named in locations.toml are looked at as they stand; nothing is made.
+TEST(ChosenRoots, AMissingRootOrAFileIsReportedAndLeftAsItIs) {
+  TempHome home;
+  using storage::launcher::Root;
+  using Kind = storage::launcher::RootTrouble::Kind;
+  const fs::path there = home.root() / "there";
+  const fs::path gone = home.root() / "unmounted" / "instances";
+  const fs::path file = home.root() / "a-file";
+  fs::create_directories(there);
+  pelmo_testing::write_file(file, "mine");
+  fs::create_directory_symlink(there, home.root() / "link");
+  struct Case {
+    const char* name;
+    storage::Locations chosen;
+    std::optional<storage::launcher::RootTrouble> trouble;
+  };
+  const std::vector<Case> cases = {
+      {"defaults only, none made yet", {}, std::nullopt},
+      {"all there, one through a link",
+       {.launcher = there, .minecraft = home.root() / "link", .instances = there},
+       std::nullopt},
+      {"instances missing",
+       {.minecraft = there, .instances = gone},
+       {{Root::Instances, Kind::Missing, gone}}},
+      {"launcher a file",
+       {.launcher = file, .instances = gone},
+       {{Root::Launcher, Kind::NotAFolder, file}}},
+      {"below a file",
+       {.minecraft = file / "minecraft"},
+       {{Root::Minecraft, Kind::Missing, file / "minecraft"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto built = storage::launcher::build_paths(c.chosen);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(storage::launcher::chosen_root_trouble(*built, c.chosen), c.trouble);
+    remove_temp(*built);
+  }
+  EXPECT_FALSE(fs::exists(gone.parent_path()));
+  EXPECT_FALSE(fs::exists(home.data_home() / "pelmo"));
+  EXPECT_EQ(pelmo_testing::read_file(file), "mine");
+}
+
+TEST(ChosenRoots, RebuildingTakesTheNewRootAndKeepsTheTemporaryDirectory) {
+  TempHome home;
+  auto built = storage::launcher::build_paths(storage::Locations{});
+  ASSERT_TRUE(built);
+  storage::Locations chosen{.launcher = home.root() / "elsewhere"};
+  auto rebuilt = storage::launcher::rebuild_paths(*built, chosen);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(*rebuilt, expected_layout(home.root() / "elsewhere", built->minecraft_dir,
+                                      built->instances_dir, built->cache_dir, built->temp_dir));
+  remove_temp(*built);
+}
+
 TEST(StartupDirs, CreatesTheMainDirectories) {
   TempHome home;
   const auto p = storage::launcher::build_paths_or_exit();

@@ -25,16 +25,14 @@ constexpr const char* kWindowUrl = "qrc:/qt/qml/Pelmo/AnotherCopyWindow.qml";
 constexpr int kRelaunchAttempts = 300;
 constexpr std::chrono::milliseconds kPause{100};
 
-// The stored language, read without writing anything; none when the file
-// does not read.
+}  // namespace
+
 std::string stored_language(const std::filesystem::path& config_file) {
   auto text = records::read_text_file(config_file);
   if (!text) return {};
   auto settings = config::Config::from_toml(*text);
   return settings ? settings->language.value_or("") : std::string();
 }
-
-}  // namespace
 
 DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
   const bool relaunch = std::getenv("PELMO_RELAUNCH") != nullptr;

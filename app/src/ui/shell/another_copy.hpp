@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "shared/folder_lock.hpp"
 #include "storage/paths.hpp"
@@ -31,5 +32,9 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir);
 // closes the window or a termination signal comes. The exit status (1). The
 // application object and the UI globals exist; nothing is written.
 int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths);
+
+// The language setting of `config_file`, read without writing anything; none
+// when the file does not read. For the notices shown before the settings load.
+std::string stored_language(const std::filesystem::path& config_file);
 
 }  // namespace ui::shell

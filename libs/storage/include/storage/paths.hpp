@@ -4,11 +4,15 @@
 
 #include <expected>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "storage/error.hpp"
 
 namespace storage {
+
+struct Locations;
 
 // Built once per process; the order is the order of building.
 struct LauncherPaths {
@@ -64,13 +68,50 @@ namespace launcher {
 // launcher holds, so that a second copy never saves over the first's files.
 inline constexpr std::string_view kLockFile = "launcher.lock";
 
-// Builds a layout from the environment and `locations.toml`, creating the
-// temporary directory.
+// Builds a layout from the environment and `locations.toml` (or the record
+// read from it), creating the temporary directory.
 [[nodiscard]] std::expected<LauncherPaths, Error> build_paths();
+[[nodiscard]] std::expected<LauncherPaths, Error> build_paths(const Locations& locations);
 
 // For the composition root (the launcher, the tools): `build_paths()`, whose
 // failure ends the process (see `fatal`). The layout is then handed down.
 LauncherPaths build_paths_or_exit();
+LauncherPaths build_paths_or_exit(const Locations& locations);
+
+// `built` with its roots taken from `locations` again; the temporary
+// directory stays the one `built` made.
+[[nodiscard]] std::expected<LauncherPaths, Error> rebuild_paths(const LauncherPaths& built,
+                                                                const Locations& locations);
+
+// The three roots that locations.toml may move.
+enum class Root { Launcher, Minecraft, Instances };
+
+// A root the player chose that cannot be used as it stands.
+struct RootTrouble {
+  enum class Kind {
+    Missing,     // nothing there: perhaps a drive that is not mounted
+    NotAFolder,  // a file, or something else that is no folder
+    Unusable,    // it cannot be looked at or written; `cause` says why
+  };
+  Root root = Root::Launcher;
+  Kind kind = Kind::Missing;
+  std::filesystem::path folder;
+  std::string cause;  // the system's text, when there is one
+
+  bool operator==(const RootTrouble&) const = default;
+};
+
+// The first of the launcher, Minecraft and instances roots that `locations`
+// names and that is not a folder now. Such a root is never made at start-up:
+// an empty folder on the drive's mount point would hide the player's data.
+// Default roots are not looked at; start-up makes them.
+[[nodiscard]] std::optional<RootTrouble> chosen_root_trouble(const LauncherPaths& paths,
+                                                             const Locations& locations);
+
+// The root's folder in `paths`, and the root's key in `locations`.
+const std::filesystem::path& root_folder(const LauncherPaths& paths, Root root);
+std::optional<std::filesystem::path>& root_choice(Locations& locations, Root root);
+const std::optional<std::filesystem::path>& root_choice(const Locations& locations, Root root);
 
 // Start-up: creates the music directory (its failure is the error: the
 // launcher root is unusable), then the logs, native and Minecraft directories,
