@@ -259,10 +259,12 @@ int main(int argc, char* argv[]) {
   ui::shell::limit_heap_arenas();
   const auto started = std::chrono::system_clock::now();
   // A move of the data an earlier run left half done is finished or undone
-  // before anything reads where the data is; the window tells the outcome.
-  (void)usecases::storage::recover_interrupted_move();
+  // before anything reads where the data is; the window tells the outcome,
+  // and the log once it is open (it lives where the data is).
+  const auto recovery = usecases::storage::recover_interrupted_move();
   auto paths = prepare_directories();
   logging::init(paths.logs_dir);
+  if (recovery) usecases::storage::log_recovery(*recovery);
   logging::log_fatal_signals(kTarget);
   ensure_launcher_profiles(paths.minecraft_dir);
   auto guard = claim_single_instance();

@@ -207,6 +207,11 @@ TEST_F(LauncherRun, AMoveLeftHalfDoneIsFinishedBeforeTheWindow) {
   EXPECT_NE(pelmo_testing::read_file(data_dir() / "locations.toml").find(packs.string()),
             std::string::npos);
   EXPECT_TRUE(!fs::exists(data_dir() / "instances") || fs::is_empty(data_dir() / "instances"));
+  // The log, opened after the move was finished, says so.
+  EXPECT_NE(log().find("[storage][WARN] finished the interrupted move from " +
+                       (data_dir() / "instances").string() + " to " + packs.string()),
+            std::string::npos)
+      << log();
   close_window();
   EXPECT_EQ(launcher->wait(), 0);
 }
