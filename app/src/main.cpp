@@ -324,8 +324,9 @@ int main(int argc, char* argv[]) {
   ui::shell::limit_heap_arenas();
   const auto started = std::chrono::system_clock::now();
   // A move of the data an earlier run left half done is finished or undone
-  // before anything reads where the data is; the window tells the outcome.
-  (void)usecases::storage::recover_interrupted_move();
+  // before anything reads where the data is; the window tells the outcome,
+  // and the log once it is open (it lives where the data is).
+  const auto recovery = usecases::storage::recover_interrupted_move();
   std::optional<Gui> made_gui;
   const auto gui = [&]() -> Gui& {
     if (!made_gui) made_gui.emplace(argc, argv);
@@ -334,6 +335,7 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> folder_notes;
   auto paths = prepare_directories(gui, folder_notes);
   logging::init(paths.logs_dir);
+  if (recovery) usecases::storage::log_recovery(*recovery);
   logging::log_fatal_signals(kTarget);
   for (const auto& note : folder_notes) logging::info(kShellTarget, "{}", note);
   ensure_launcher_profiles(paths.minecraft_dir);

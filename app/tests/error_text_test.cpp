@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/error.hpp"
+#include "config/error.hpp"
 #include "content/error.hpp"
 #include "curseforge/error.hpp"
 #include "install/error.hpp"
@@ -112,6 +113,12 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
       {"account store", failure_of(account::Error::store_file("/a/offline.json", "EIO")),
        K::AccountStore},
       {"own file", failure_of(std::make_error_code(std::errc::permission_denied)), K::Io},
+      {"own file on a read-only disk",
+       failure_of(std::make_error_code(std::errc::read_only_file_system)), K::ReadOnlyDisk},
+      {"settings file", failure_of(config::Error(config::Error::Kind::Io, "disk full")), K::Io},
+      {"settings on a read-only disk",
+       failure_of(config::Error(config::Error::Kind::ReadOnly, "Read-only file system")),
+       K::ReadOnlyDisk},
       {"instance file", failure_of(instance::Error::io("disk full")), K::Io},
       {"instance toml", failure_of(instance::Error::deserialize("line 3")), K::Damaged},
       {"save file",

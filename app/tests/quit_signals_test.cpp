@@ -103,6 +103,23 @@ TEST(QuitSignals, ASignalDuringALaunchQuitsWithoutAsking) {
   EXPECT_NE(pelmo_testing::read_file(config).find("max_memory = 4096"), std::string::npos);
 }
 
+// A move of the data stopped half way hides the data until the next start:
+// the run goes on until the move is over, and the window says meanwhile that
+// the launcher then closes, not that it restarts.
+TEST(QuitSignals, ASignalDuringAMoveOfTheDataEndsTheRunOnceTheMoveIsOver) {
+  pelmo_testing::TempHome home;
+  const fs::path config = home.root() / "config.toml";
+  QuitProbe probe(config, {{"PROBE_MOVING", "1"}});
+  ASSERT_TRUE(probe.started());
+  ASSERT_TRUE(probe.wait_for("ready"));
+  probe.send(SIGTERM);
+  EXPECT_EQ(probe.next_line(),
+            "notice: Moving the data to the new folder. The launcher closes when it is done.");
+  const auto status = probe.wait();
+  EXPECT_EQ(status.code(), 0) << process::describe(status);
+  EXPECT_NE(pelmo_testing::read_file(config).find("max_memory = 4096"), std::string::npos);
+}
+
 TEST(QuitSignals, ASecondSignalEndsAHangingShutDownAtOnce) {
   pelmo_testing::TempHome home;
   QuitProbe probe(home.root() / "config.toml", {{"PROBE_HANG_AT_EXIT", "1"}});

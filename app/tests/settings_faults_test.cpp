@@ -222,6 +222,28 @@ TEST_F(SettingsOnABadDay, AFileThatReadsIsUsedWhenTheDiskRefusesTheWriteBack) {
   }
 }
 
+// A save on a disk remounted read-only says so, not that permission was
+// denied; the change is kept and saved once the disk takes writes again.
+TEST_F(SettingsOnABadDay, ASaveOnAReadOnlyDiskSaysTheDiskIsReadOnly) {
+  if (!small_disk()) GTEST_SKIP() << disk_->why_not();
+  prepare();
+  start();
+  ASSERT_TRUE(disk_->set_read_only(true));
+  edit_memory("4096");
+  ASSERT_TRUE(QTest::qWaitFor([] { return DataNotices::get().count() == 1; }, 10000));
+  const QString notice = DataNotices::get().text();
+  EXPECT_TRUE(notice.startsWith(QStringLiteral(
+      "The settings could not be saved: The disk is read-only. (the configuration is on a "
+      "read-only disk: Read-only file system) Your changes are kept")))
+      << notice.toStdString();
+  EXPECT_FALSE(notice.contains(QStringLiteral("ermission"))) << notice.toStdString();
+  EXPECT_EQ(SettingsBridge::get().max_memory(), "4096");
+  ASSERT_TRUE(disk_->set_read_only(false));
+  fire();
+  EXPECT_EQ(DataNotices::get().count(), 0);
+  EXPECT_EQ(on_disk().launch.max_memory, 4096u);
+}
+
 // A save on a full disk is shown once with its reason, kept and tried again
 // later each time; the notice goes once a try succeeds.
 TEST_F(SettingsOnABadDay, AFailedSaveIsShownKeptAndTriedAgain) {

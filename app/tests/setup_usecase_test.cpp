@@ -165,6 +165,25 @@ TEST_F(SetupUsecase, TheWizardsMoveReplacesAPutOffMoveOfTheSameRoot) {
   EXPECT_TRUE(fs::exists(chosen.instances / "alpha"));
 }
 
+// Finish with every folder kept: a move put off before is taken back, so the
+// next start asks nothing. A wizard that did not offer the folders (they were
+// chosen before) leaves it waiting.
+TEST_F(SetupUsecase, KeepingEveryFolderTakesBackAPutOffMove) {
+  using usecases::storage::PendingMove;
+  const PendingMove later{RootKind::Instances, elsewhere("later")};
+  ASSERT_TRUE(usecases::storage::save_pending_move(paths_.launcher_dir, later));
+  auto applied = apply_locations(current_, current_);
+  ASSERT_FALSE(applied.failure);
+  ASSERT_FALSE(applied.locations_error);
+  EXPECT_EQ(usecases::storage::load_pending_move(paths_.launcher_dir), std::nullopt);
+  EXPECT_TRUE(storage::locations::load().initialized);
+
+  ASSERT_TRUE(usecases::storage::save_pending_move(paths_.launcher_dir, later));
+  applied = apply_locations(current_, current_);
+  ASSERT_FALSE(applied.locations_error);
+  EXPECT_EQ(usecases::storage::load_pending_move(paths_.launcher_dir), later);
+}
+
 // One put off for another root stays, and follows the launcher folder.
 TEST_F(SetupUsecase, APutOffMoveOfAnotherRootStays) {
   using usecases::storage::PendingMove;

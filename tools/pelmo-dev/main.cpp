@@ -50,7 +50,9 @@ void print_json_line(const nlohmann::json& value) {
 const storage::LauncherPaths& Context::paths() {
   if (!paths_) {
     // As at the launcher's start: a move left half done comes first.
-    (void)usecases::storage::recover_interrupted_move();
+    if (auto recovery = usecases::storage::recover_interrupted_move()) {
+      usecases::storage::log_recovery(*recovery);
+    }
     paths_ = storage::launcher::build_paths_or_exit();
   }
   return *paths_;

@@ -3,9 +3,10 @@ import Pelmo
 import "../widgets"
 
 // The data-storage move over the whole window: "Moving…" while the data moves
-// (every input is held off; a close of the window waits for the move, and the
-// notice says so), then the reason when a folder was refused or the move
-// failed, with a button that closes the notice.
+// (every input is held off; a close of the window or a termination signal
+// waits for the move and then ends the run, and the notice says so), then the
+// reason when a folder was refused or the move failed, with a button that
+// closes the notice.
 ModalFrame {
     id: notice
 

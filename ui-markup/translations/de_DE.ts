@@ -1041,6 +1041,10 @@
             <translation>Eine Datei konnte nicht gelesen oder geschrieben werden.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>Der Datenträger ist schreibgeschützt.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>Es wurde keine passende Java-Laufzeitumgebung gefunden.</translation>
         </message>
@@ -2477,8 +2481,8 @@
             <translation>Bild auswählen</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>Die Einstellungen konnten nicht gespeichert werden (%1). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>Die Einstellungen konnten nicht gespeichert werden: %1 Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

@@ -1041,6 +1041,10 @@
             <translation>A file could not be read or written.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>The disk is read-only.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>No suitable Java runtime was found.</translation>
         </message>
@@ -2477,8 +2481,8 @@
             <translation>Select an image</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

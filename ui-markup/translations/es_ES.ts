@@ -1041,6 +1041,10 @@
             <translation>No se pudo leer o escribir un archivo.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>El disco es de solo lectura.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>No se encontró un runtime de Java adecuado.</translation>
         </message>
@@ -2477,8 +2481,8 @@
             <translation>Elegir una imagen</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>No se han podido guardar los ajustes (%1). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>No se han podido guardar los ajustes: %1 Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

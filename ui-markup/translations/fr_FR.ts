@@ -1041,6 +1041,10 @@
             <translation>Un fichier n'a pas pu être lu ou écrit.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>Le disque est en lecture seule.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>Aucun runtime Java adapté n'a été trouvé.</translation>
         </message>
@@ -2477,8 +2481,8 @@
             <translation>Choisir une image</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>Les paramètres n'ont pas pu être enregistrés (%1). Vos modifications sont conservées et le lanceur réessaiera.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>Les paramètres n'ont pas pu être enregistrés : %1 Vos modifications sont conservées et le lanceur réessaiera.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

@@ -1040,6 +1040,10 @@
             <translation>ファイルを読み書きできませんでした。</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>ディスクが読み取り専用です。</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>適切な Java ランタイムが見つかりませんでした。</translation>
         </message>
@@ -2476,8 +2480,8 @@
             <translation>画像を選択</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>設定を保存できませんでした（%1）。変更内容は保持され、ランチャーが再試行します。</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>設定を保存できませんでした：%1変更内容は保持され、ランチャーが再試行します。</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

@@ -1040,6 +1040,10 @@
             <translation>파일을 읽거나 쓸 수 없습니다.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>디스크가 읽기 전용입니다.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>적합한 Java 런타임을 찾을 수 없습니다.</translation>
         </message>
@@ -2476,8 +2480,8 @@
             <translation>이미지 선택</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>설정을 저장하지 못했습니다(%1). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>설정을 저장하지 못했습니다: %1 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

@@ -1042,6 +1042,10 @@
             <translation>Nie udało się odczytać lub zapisać pliku.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>Dysk jest tylko do odczytu.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>Nie znaleziono odpowiedniego środowiska Java.</translation>
         </message>
@@ -2478,8 +2482,8 @@
             <translation>Wybierz obraz</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>Nie udało się zapisać ustawień (%1). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>Nie udało się zapisać ustawień: %1 Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

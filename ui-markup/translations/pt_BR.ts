@@ -1041,6 +1041,10 @@
             <translation>Não foi possível ler ou gravar um arquivo.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>O disco está em modo somente leitura.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>Nenhum runtime do Java adequado foi encontrado.</translation>
         </message>
@@ -2477,8 +2481,8 @@
             <translation>Selecionar uma imagem</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>Não foi possível salvar as configurações (%1). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>Não foi possível salvar as configurações: %1 Suas alterações foram mantidas e o launcher tentará novamente.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

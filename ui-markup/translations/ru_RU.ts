@@ -1042,6 +1042,10 @@
             <translation>Не удалось прочитать или записать файл.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>Диск доступен только для чтения.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>Подходящая среда Java не найдена.</translation>
         </message>
@@ -2478,8 +2482,8 @@
             <translation>Выберите изображение</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>Не удалось сохранить настройки (%1). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>Не удалось сохранить настройки: %1 Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

@@ -1040,6 +1040,10 @@
             <translation>Bir dosya okunamadı veya yazılamadı.</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>Disk salt okunur.</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>Uygun bir Java çalışma ortamı bulunamadı.</translation>
         </message>
@@ -2476,8 +2480,8 @@
             <translation>Bir resim seçin</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>Ayarlar kaydedilemedi (%1). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>Ayarlar kaydedilemedi: %1 Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

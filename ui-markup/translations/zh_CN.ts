@@ -1040,6 +1040,10 @@
             <translation>无法读取或写入文件。</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>磁盘是只读的。</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>未找到合适的 Java 运行环境。</translation>
         </message>
@@ -2476,8 +2480,8 @@
             <translation>选择图像</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>无法保存设置（%1）。你的更改已保留，启动器会再次尝试。</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>无法保存设置：%1你的更改已保留，启动器会再次尝试。</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

@@ -1040,6 +1040,10 @@
             <translation>無法讀取或寫入檔案。</translation>
         </message>
         <message>
+            <source>The disk is read-only.</source>
+            <translation>磁碟是唯讀的。</translation>
+        </message>
+        <message>
             <source>No suitable Java runtime was found.</source>
             <translation>找不到合適的 Java 執行環境。</translation>
         </message>
@@ -2476,8 +2480,8 @@
             <translation>選擇圖片</translation>
         </message>
         <message>
-            <source>The settings could not be saved (%1). Your changes are kept, and the launcher tries again.</source>
-            <translation>無法儲存設定（%1）。你的變更已保留，啟動器會再次嘗試。</translation>
+            <source>The settings could not be saved: %1 Your changes are kept, and the launcher tries again.</source>
+            <translation>無法儲存設定：%1你的變更已保留，啟動器會再次嘗試。</translation>
         </message>
         <message>
             <source>The settings file could not be read (%1). It was kept as %2, and the launcher starts with the default settings.</source>

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "instance/instances.hpp"
 #include "launcher_process.hpp"
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
@@ -205,8 +207,47 @@ TEST_F(LauncherRun, AMoveLeftHalfDoneIsFinishedBeforeTheWindow) {
   EXPECT_NE(pelmo_testing::read_file(data_dir() / "locations.toml").find(packs.string()),
             std::string::npos);
   EXPECT_TRUE(!fs::exists(data_dir() / "instances") || fs::is_empty(data_dir() / "instances"));
+  // The log, opened after the move was finished, says so.
+  EXPECT_NE(log().find("[storage][WARN] finished the interrupted move from " +
+                       (data_dir() / "instances").string() + " to " + packs.string()),
+            std::string::npos)
+      << log();
   close_window();
   EXPECT_EQ(launcher->wait(), 0);
+}
+
+// FIFOs where the start reads its files: opening one to read would wait for
+// a writer that never comes. Each is refused at once, the window comes up,
+// and the run ends normally; those that are only left unread stay as they are.
+TEST_F(LauncherRun, PipesInPlaceOfItsFilesDoNotHoldUpTheStart) {
+  instance::InstanceConfig config;
+  config.name = "Beta";
+  config.runtime.minecraft = "1.21";
+  auto beta = instance::create_instance(data_dir() / "instances", config);
+  ASSERT_TRUE(beta) << beta.error().message();
+  const fs::path pipes[] = {data_dir() / "pending_move.json",
+                            data_dir() / "storage_move.json",
+                            data_dir() / "locations.toml",
+                            data_dir() / "config.toml",
+                            data_dir() / "accounts" / "microsoft.json",
+                            data_dir() / "accounts" / "offline.json",
+                            data_dir() / "accounts" / "yggdrasil-accounts.json",
+                            data_dir() / "instances" / "Alpha" / "instance.toml",
+                            data_dir() / "instances" / *beta / ".cache" / "pelmo-launch.sh"};
+  for (const auto& pipe : pipes) {
+    fs::create_directories(pipe.parent_path());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << pipe;
+  }
+  auto launcher = start_first();
+  close_window();
+  EXPECT_EQ(launcher->wait(), 0) << pelmo_testing::read_file(stderr_file("first.err"));
+  const auto is_pipe = [](const fs::path& path) {
+    struct stat there {};
+    return ::lstat(path.c_str(), &there) == 0 && S_ISFIFO(there.st_mode);
+  };
+  for (const char* left : {"pending_move.json", "config.toml"}) {
+    EXPECT_TRUE(is_pipe(data_dir() / left)) << left;
+  }
 }
 
 TEST_F(LauncherRun, UnusableDataDirectoryEndsTheStartBeforeAnyLog) {

@@ -6,19 +6,25 @@
 // and hangs there, as a stuck shut-down step would. With PROBE_LAUNCHING set,
 // the real main window shows the launch view of a running attempt, closes as
 // the program entry lets it, and "asked" is printed if the quit question opens.
+// With PROBE_MOVING set, the real main window shows the notice of a move of
+// the data that runs until the window is told that the run ends with it: then
+// the notice's text is printed ("notice: ...") and the move ends.
 //
 //   pelmo_quit_probe <config.toml>
 
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QObject>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "context/settings_store.hpp"
 #include "ui/globals/game_bridges.hpp"
@@ -30,6 +36,24 @@
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "usecases/storage/activity.hpp"
+
+namespace {
+
+QQuickItem* item_named(QQuickItem* root, const QString& name) {
+  if (root == nullptr || root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = item_named(child, name)) return found;
+  }
+  return nullptr;
+}
+
+void say(const std::string& line) {
+  std::puts(line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 2) return 2;
@@ -60,6 +84,35 @@ int main(int argc, char* argv[]) {
                        std::fflush(stdout);
                      });
     shown.show();
+  }
+  std::shared_ptr<const void> moving;  // a move of the data under way
+  if (std::getenv("PROBE_MOVING") != nullptr) {
+    auto loaded = ui::load_main_window(engine);
+    if (!loaded) return 4;
+    QQuickWindow& shown = **loaded;
+    moving = usecases::storage::moves().hold();
+    bridge.set_storage_busy(true);
+    QObject::connect(
+        &globals.dialog_flags(), &ui::globals::DialogFlags::close_after_moveChanged, &window, [&] {
+          if (!globals.dialog_flags().close_after_move()) return;
+          // Once the bindings have followed.
+          QMetaObject::invokeMethod(
+              &window,
+              [&] {
+                QQuickItem* notice = item_named(shown.contentItem(), "storageNotice");
+                say("notice: " +
+                    (notice ? notice->property("message").toString() : QStringLiteral("none"))
+                        .toStdString());
+                moving.reset();
+              },
+              Qt::QueuedConnection);
+        });
+    shown.show();
+    // "ready" once the notice is up.
+    const QDeadlineTimer limit(60000);
+    while (item_named(shown.contentItem(), "storageNotice") == nullptr && !limit.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
   }
   bridge.set_max_memory(QStringLiteral("4096"));
   bridge.settings_changed();

@@ -106,13 +106,15 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
 std::expected<void, Error> remove_account(
     shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
     const std::function<void(const std::expected<void, Error>&)>& stored) {
-  // Reading the store can only fail here; after that the server is told in any case.
   if (auto dir = stores.ensure_dir(); !dir) {
     if (stored) stored(dir);
     return dir;
   }
   auto removed = stores.remove(account);
   if (stored) stored(removed);
+  // An account the store still holds keeps a token that works: the server is
+  // told only once the account is gone from the store.
+  if (!removed) return removed;
   // Outside the store's lock: a slow server holds up no other account change.
   if (auto told = yggdrasil_user_api::invalidate(http, account.api_root, account.access_token,
                                                  account.client_token);

@@ -15,6 +15,7 @@
 #include "testing/fake_yggdrasil.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
+#include "testing/small_disk.hpp"
 
 namespace fs = std::filesystem;
 namespace ygg = account::yggdrasil;
@@ -514,6 +515,34 @@ TEST_F(Yggdrasil, RemovalInvalidatesTheTokenAndDropsEveryCopy) {
                             return pelmo_testing::Response{403, "{}", "application/json", {}};
                           });
   EXPECT_TRUE(api::invalidate(http(), server.api_root(), "a", "b"));
+}
+
+// A store that cannot be written keeps the account: its token must go on
+// working, so the server is not asked to forget it. Once the disk takes
+// writes again the removal goes through and the server hears of it.
+TEST_F(Yggdrasil, RemovalThatTheStoreRefusesLeavesTheTokenAlive) {
+  server.add_user("alex", "pw", {alex}, 0);
+  const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
+  pelmo_testing::SmallDisk disk(stores().dir(), 256 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+  ASSERT_TRUE(stores().save<account::YggdrasilAccount>({account}));
+  ASSERT_TRUE(disk.set_read_only(true));
+  std::optional<bool> heard;
+  auto removed = account::removal::remove_account(
+      http(), stores(), account::Account(account),
+      [&](const std::expected<void, Error>& outcome) { heard = outcome.has_value(); });
+  ASSERT_FALSE(removed);
+  EXPECT_EQ(removed.error().kind(), Error::Kind::StoreFile) << removed.error().message();
+  EXPECT_EQ(heard, false);
+  EXPECT_TRUE(requests_to("/authserver/invalidate").empty());
+  EXPECT_EQ(server.live_tokens(), std::vector{account.access_token});
+  EXPECT_EQ(stored(), std::vector{account});
+
+  ASSERT_TRUE(disk.set_read_only(false));
+  ASSERT_TRUE(account::removal::remove_account(http(), stores(), account::Account(account)));
+  EXPECT_TRUE(stored().empty());
+  EXPECT_EQ(requests_to("/authserver/invalidate").size(), 1u);
+  EXPECT_TRUE(server.live_tokens().empty());
 }
 
 // A server that takes the request and never answers: the operation ends at its

@@ -124,6 +124,8 @@ std::string Error::message() const {
   switch (kind_) {
     case Kind::Io:
       return "failed to read or write the configuration: " + cause_;
+    case Kind::ReadOnly:
+      return "the configuration is on a read-only disk: " + cause_;
     case Kind::Deserialize:
       return "failed to deserialize the configuration: " + cause_;
     case Kind::Serialize:

@@ -7,6 +7,7 @@
 
 #include "logging/log.hpp"
 #include "records/file_store.hpp"
+#include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -17,16 +18,22 @@ namespace {
 constexpr std::string_view kTarget = "config";
 
 Error io_error(std::error_code ec) {
+  if (ec == std::errc::read_only_file_system) return Error(Error::Kind::ReadOnly, ec.message());
   return Error(Error::Kind::Io, ec.message());
 }
 
 // A file the user made read-only keeps its content: the rename of an atomic
 // write would replace it all the same. Checked by its permission bits too, since
-// the superuser may write any file.
+// the superuser may write any file. A disk mounted read-only says so.
 std::expected<void, Error> check_writable(const fs::path& path) {
   struct stat metadata {};
   if (::stat(path.c_str(), &metadata) != 0) return {};  // nothing there yet
-  if (::access(path.c_str(), W_OK) != 0 || (metadata.st_mode & 0222) == 0) {
+  if (::access(path.c_str(), W_OK) != 0) {
+    const std::error_code refused = shared::last_error();
+    if (refused == std::errc::read_only_file_system) return std::unexpected(io_error(refused));
+    return std::unexpected(io_error(std::make_error_code(std::errc::permission_denied)));
+  }
+  if ((metadata.st_mode & 0222) == 0) {
     return std::unexpected(io_error(std::make_error_code(std::errc::permission_denied)));
   }
   return {};

@@ -3,8 +3,8 @@
 #include "instance/instances.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "instance/play_time.hpp"
 #include "instance/version_order.hpp"
@@ -23,10 +23,14 @@ namespace {
 constexpr std::uintmax_t kMaxListedConfigSize = 2'000'000;
 constexpr std::string_view kLaunchMarker = "created this file at ";
 constexpr const char* kNotAFile = "instance.toml is not a regular file";
+constexpr std::size_t kLaunchScriptHead = 64 * 1024;
 
 std::optional<std::uint64_t> launch_time_in(const fs::path& dir) {
-  std::ifstream in(dir / ".cache" / "pelmo-launch.sh", std::ios::binary);
-  if (!in) return std::nullopt;
+  // The mark is in the script's first lines; a pipe in its place is refused
+  // at once rather than waited on.
+  auto head = shared::read_whole_file(dir / ".cache" / "pelmo-launch.sh", kLaunchScriptHead);
+  if (!head) return std::nullopt;
+  std::istringstream in(std::move(*head));
   std::string line;
   for (int n = 0; n < 10 && std::getline(in, line); ++n) {
     if (line.ends_with('\r')) line.pop_back();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 #include <cerrno>
@@ -37,7 +38,8 @@ std::error_code not_a_regular_file() {
   return {1, category};
 }
 
-std::expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path) {
+std::expected<std::string, std::error_code> read_whole_file(const std::filesystem::path& path,
+                                                            std::size_t most) {
   // Non-blocking, so that opening a pipe with no writer returns at once; the
   // flag changes nothing for a regular file.
   UniqueFd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -48,15 +50,16 @@ std::expected<std::string, std::error_code> read_whole_file(const std::filesyste
   if (!S_ISREG(metadata.st_mode)) return std::unexpected(not_a_regular_file());
   std::string out;
   std::array<char, 64 * 1024> buffer;
-  for (;;) {
-    const ssize_t n = ::read(file.get(), buffer.data(), buffer.size());
+  while (out.size() < most) {
+    const ssize_t n = ::read(file.get(), buffer.data(), std::min(buffer.size(), most - out.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::unexpected(last_error());
     }
-    if (n == 0) return out;
+    if (n == 0) break;
     out.append(buffer.data(), static_cast<std::size_t>(n));
   }
+  return out;
 }
 
 void UniqueFd::reset(int fd) {

@@ -29,6 +29,7 @@ pelmo_dev::Registration reg{
         return pelmo_dev::fail("usage: storage recover");
       }
       const auto recovery = usecases::storage::recover_interrupted_move();
+      if (recovery) usecases::storage::log_recovery(*recovery);
       pelmo_dev::print_json({{"outcome", outcome_name(recovery)},
                              {"error", recovery ? recovery->error : std::string()}});
       return recovery && recovery->outcome == Recovery::Outcome::Failed ? 1 : 0;

@@ -43,6 +43,8 @@ const char* sentence_of(FailureKind kind) {
       return QT_TRANSLATE_NOOP("Failure", "Another installation or launch is still running.");
     case K::Io:
       return QT_TRANSLATE_NOOP("Failure", "A file could not be read or written.");
+    case K::ReadOnlyDisk:
+      return QT_TRANSLATE_NOOP("Failure", "The disk is read-only.");
     case K::Archive:
       return QT_TRANSLATE_NOOP("Failure", "An archive could not be unpacked.");
     case K::NoJava:
@@ -345,6 +347,19 @@ FailureKind kind_of(multiplayer::Error::Kind kind) {
   return FailureKind::ExtensionError;
 }
 
+FailureKind kind_of(config::Error::Kind kind) {
+  using K = config::Error::Kind;
+  switch (kind) {
+    case K::ReadOnly:
+      return FailureKind::ReadOnlyDisk;
+    case K::Io:
+    case K::Deserialize:
+    case K::Serialize:
+      return FailureKind::Io;
+  }
+  return FailureKind::Io;
+}
+
 Failure failure_of(const shared::HttpError& error) {
   using K = shared::HttpError::Kind;
   // The server's own words on its error say more than its status and address.
@@ -412,7 +427,13 @@ Failure failure_of(const multiplayer::Error& error) {
   return {kind_of(error.kind()), error.message()};
 }
 
+Failure failure_of(const config::Error& error) {
+  return {kind_of(error.kind()), error.message()};
+}
+
 Failure failure_of(const std::error_code& error) {
+  if (error == std::errc::read_only_file_system)
+    return {FailureKind::ReadOnlyDisk, error.message()};
   return {FailureKind::Io, error.message()};
 }
 

@@ -14,6 +14,9 @@
 namespace account {
 class Error;
 }
+namespace config {
+class Error;
+}
 namespace content {
 class Error;
 }
@@ -59,6 +62,7 @@ enum class FailureKind : std::uint8_t {
   Download,
   Busy,
   Io,
+  ReadOnlyDisk,
   Archive,
   NoJava,
   ModLoader,
@@ -102,6 +106,7 @@ Failure failure_of(const usecases::content::Error& error);
 Failure failure_of(const instance::Error& error);
 Failure failure_of(const content::Error& error);
 Failure failure_of(const multiplayer::Error& error);
+Failure failure_of(const config::Error& error);
 // A file operation of the program's own.
 Failure failure_of(const std::error_code& error);
 

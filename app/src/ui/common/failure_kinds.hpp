@@ -5,6 +5,7 @@
 // instead (`failure_of`); these give the kind where it carries none.
 
 #include "account/error.hpp"
+#include "config/error.hpp"
 #include "content/error.hpp"
 #include "curseforge/error.hpp"
 #include "install/error.hpp"
@@ -28,5 +29,6 @@ FailureKind kind_of(usecases::content::Problem::Reason reason);
 FailureKind kind_of(instance::Error::Kind kind);
 FailureKind kind_of(content::Error::Kind kind);
 FailureKind kind_of(multiplayer::Error::Kind kind);
+FailureKind kind_of(config::Error::Kind kind);
 
 }  // namespace ui::common

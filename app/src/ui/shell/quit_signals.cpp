@@ -10,8 +10,12 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include "logging/log.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/globals/ui_globals.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace ui::shell {
 namespace {
@@ -47,6 +51,22 @@ void on_quit_signal(int signal) {
   errno = saved_errno;
 }
 
+// A move of the data stopped half way hides the data until the next start:
+// the run ends once it is over, whatever its outcome, and until then the
+// window keeps drawing its notice, which now says that the launcher closes
+// (no restart follows a signal).
+void end_after_moves() {
+  logging::info(kTarget, "the data is being moved; the run ends once that is done");
+  if (auto* globals = globals::UiGlobals::maybe()) {
+    globals->dialog_flags().set_close_after_move(true);
+  }
+  std::thread([] {
+    usecases::storage::moves().wait_until_none();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  }).detach();
+}
+
 }  // namespace
 
 void quit_on_termination_signals() {
@@ -63,6 +83,10 @@ void quit_on_termination_signals() {
     if (::read(g_pipe[0], &signal, 1) != 1) return;
     notifier->setEnabled(false);
     logging::info(kTarget, "{} received; quitting", name_of(signal));
+    if (usecases::storage::moves().running() > 0) {
+      end_after_moves();
+      return;
+    }
     // Not quit(): that asks each window to close, and the window's close rule
     // may answer with a question nobody is there to see.
     QCoreApplication::exit(0);

@@ -3,7 +3,8 @@
 // a terminal) end the run the way closing the window does, without its
 // questions: the event loop returns and every shut-down step of the program
 // entry runs, so an edit still waiting for its write is kept and the
-// temporary directory goes. A second
+// temporary directory goes. While the data moves to another folder the run
+// ends once the move is over, and the window says so meanwhile. A second
 // such signal ends the process at once, as if nothing had been installed.
 
 namespace ui::shell {

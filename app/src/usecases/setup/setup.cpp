@@ -112,7 +112,15 @@ Applied apply_locations(const Roots& current, const Roots& chosen, const ApplyHo
     if (!same_place(current.of(kind), chosen.of(kind))) applied.changed.push_back(kind);
   }
   if (applied.changed.empty()) {
-    if (auto kept = keep_locations(); !kept) applied.locations_error = kept.error();
+    // The wizard offers the folders only while they were never chosen: the
+    // folders it then kept are a choice later than a move put off before,
+    // which is dropped, so that the next start does not ask again.
+    const bool offered = !::storage::locations::load().initialized;
+    if (auto kept = keep_locations(); !kept) {
+      applied.locations_error = kept.error();
+    } else if (offered) {
+      move::clear_pending_move(current.launcher);
+    }
     return applied;
   }
   // What can be known before anything moves stops every root.

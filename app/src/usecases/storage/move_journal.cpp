@@ -233,7 +233,7 @@ Recovery finish(const fs::path& file, MoveJournal journal) {
         return {Recovery::Outcome::Failed, journal, recorded.error() + "; " + back.error()};
       }
       remove_journal(file);
-      return {Recovery::Outcome::RolledBack, journal, {}};
+      return {Recovery::Outcome::RolledBack, journal, recorded.error()};
     }
     journal.phase = MoveJournal::Phase::Recorded;
     (void)write_journal(file, journal);
@@ -250,24 +250,6 @@ Recovery recover(const fs::path& file, MoveJournal journal) {
   }
   remove_journal(file);
   return {Recovery::Outcome::RolledBack, journal, {}};
-}
-
-void log_outcome(const Recovery& recovery) {
-  const std::string from = recovery.journal ? recovery.journal->from.string() : std::string();
-  const std::string to = recovery.journal ? recovery.journal->to.string() : std::string();
-  switch (recovery.outcome) {
-    case Recovery::Outcome::Finished:
-      logging::warn(kTarget, "finished the interrupted move from {} to {}", from, to);
-      return;
-    case Recovery::Outcome::RolledBack:
-      logging::warn(kTarget, "undid the interrupted move from {} to {}", from, to);
-      return;
-    case Recovery::Outcome::Failed:
-      break;
-  }
-  logging::error(kTarget,
-                 "the interrupted move from {} to {} can be neither finished nor undone: {}", from,
-                 to, recovery.error);
 }
 
 std::mutex g_kept_lock;
@@ -351,7 +333,6 @@ std::optional<Recovery> recover_interrupted_move(const fs::path& file) {
   } else if (*journal) {
     recovery = recover(file, std::move(**journal));
   }
-  if (recovery) log_outcome(*recovery);
   return recovery;
 }
 
@@ -364,6 +345,35 @@ std::optional<Recovery> recover_interrupted_move() {
     g_kept = recovery;
   }
   return recovery;
+}
+
+void log_recovery(const Recovery& recovery) {
+  if (!recovery.journal) {
+    logging::error(kTarget, "the record of an interrupted move cannot be used: {}", recovery.error);
+    return;
+  }
+  const std::string from = shared::utf8::lossy(recovery.journal->from.string());
+  const std::string to = shared::utf8::lossy(recovery.journal->to.string());
+  switch (recovery.outcome) {
+    case Recovery::Outcome::Finished:
+      logging::warn(kTarget, "finished the interrupted move from {} to {}", from, to);
+      return;
+    case Recovery::Outcome::RolledBack:
+      if (recovery.error.empty()) {
+        logging::warn(kTarget, "undid the interrupted move from {} to {}", from, to);
+      } else {
+        logging::warn(kTarget,
+                      "undid the interrupted move from {} to {}, which could not be "
+                      "finished: {}",
+                      from, to, recovery.error);
+      }
+      return;
+    case Recovery::Outcome::Failed:
+      break;
+  }
+  logging::error(kTarget,
+                 "the interrupted move from {} to {} can be neither finished nor undone: {}", from,
+                 to, recovery.error);
 }
 
 std::optional<Recovery> take_recovery() {

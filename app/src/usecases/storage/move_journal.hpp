@@ -64,7 +64,7 @@ struct Recovery {
   };
   Outcome outcome = Outcome::Failed;
   std::optional<MoveJournal> journal;  // none when the journal itself was unusable
-  std::string error;                   // why it failed
+  std::string error;                   // why it failed, or why it was undone, not finished
 
   bool operator==(const Recovery&) const = default;
 };
@@ -72,10 +72,14 @@ struct Recovery {
 // Finishes or undoes the move `journal_file` records, then removes the file.
 // Nothing when there is none, or when another process holds the move (it is
 // still running). Runs at start-up before anything reads locations.toml, the
-// settings or the instances.
+// settings or the instances, and so before the log is set up: the outcome is
+// logged by `log_recovery` once it is.
 std::optional<Recovery> recover_interrupted_move(const std::filesystem::path& journal_file);
 // The same at the default place; the outcome is also kept for `take_recovery`.
 std::optional<Recovery> recover_interrupted_move();
+
+// The log lines of what a recovery did.
+void log_recovery(const Recovery& recovery);
 
 // The outcome of this process's start-up recovery, once (for the window).
 std::optional<Recovery> take_recovery();

@@ -2,15 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
+#include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
+#include "shared/utf8.hpp"
 
 namespace usecases::storage {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTarget = "storage";
 
 const char* kind_name(RootKind kind) {
   switch (kind) {
@@ -51,11 +53,17 @@ std::expected<void, std::string> save_pending_move(const fs::path& launcher_dir,
 }
 
 std::optional<PendingMove> load_pending_move(const fs::path& launcher_dir) {
-  std::ifstream in(pending_move_file(launcher_dir), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto record = nlohmann::json::parse(text.str(), nullptr, false);
+  const fs::path file = pending_move_file(launcher_dir);
+  // Never waits: a pipe or a device in its place is refused at once.
+  auto text = shared::read_whole_file(file);
+  if (!text) {
+    if (text.error() != std::errc::no_such_file_or_directory) {
+      logging::warn(kTarget, "the move put off for later cannot be read from {}: {}",
+                    shared::utf8::lossy(file.string()), text.error().message());
+    }
+    return std::nullopt;
+  }
+  const auto record = nlohmann::json::parse(*text, nullptr, false);
   if (!record.is_object() || !record.contains("kind") || !record["kind"].is_string() ||
       !record.contains("to") || !record["to"].is_string()) {
     return std::nullopt;

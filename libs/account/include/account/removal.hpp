@@ -14,7 +14,9 @@ namespace account::removal {
 // Removes the account from the store of its kind by that kind's identity
 // (Microsoft: profile UUID; offline: UUID; Yggdrasil: identifier), every copy
 // of it, and rewrites the store also when it was not there. A Yggdrasil server
-// is asked to invalidate the token; its answer, or its absence, changes nothing.
+// is asked to invalidate the token once the store let go of the account (never
+// when the store could not be changed); its answer, or its absence, changes
+// nothing.
 // `stored`, when given, hears the outcome of the store's change as soon as it is
 // known, before the server is asked.
 [[nodiscard]] std::expected<void, Error> remove_account(

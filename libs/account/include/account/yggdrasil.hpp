@@ -166,9 +166,11 @@ struct SignInResult {
     shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
     const Limits& limits = {});
 
-// Drops every stored account with the identifier of `account` and asks the
-// server to invalidate its token; the account is removed whatever the server says.
-// `stored` hears the store's outcome before the server is asked.
+// Drops every stored account with the identifier of `account` and then asks
+// the server to invalidate its token; the account is removed whatever the
+// server says. When the store cannot be changed the server is not asked: the
+// account stays, with a token that still works. `stored` hears the store's
+// outcome before the server is asked.
 [[nodiscard]] std::expected<void, Error> remove_account(
     shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
     const std::function<void(const std::expected<void, Error>&)>& stored = {});

@@ -10,6 +10,7 @@ class Error {
  public:
   enum class Kind {
     Io,           // "failed to read or write the configuration"
+    ReadOnly,     // "the configuration is on a read-only disk"
     Deserialize,  // "failed to deserialize the configuration"
     Serialize,    // "failed to serialize the configuration"
   };

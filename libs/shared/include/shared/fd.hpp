@@ -15,11 +15,12 @@ namespace shared {
 // The system's message for an errno value ("No such file or directory").
 std::string errno_text(int code);
 
-// Reads a regular file whole. A directory fails with EISDIR; a pipe, socket
-// or device fails with `not_a_regular_file()` at once, without waiting for a
-// writer that may never come.
+// Reads a regular file whole, or its first `most` bytes. A directory fails
+// with EISDIR; a pipe, socket or device fails with `not_a_regular_file()` at
+// once, without waiting for a writer that may never come. Every file the
+// launcher reads at start is read through here.
 [[nodiscard]] std::expected<std::string, std::error_code> read_whole_file(
-    const std::filesystem::path& path);
+    const std::filesystem::path& path, std::size_t most = std::string::npos);
 // "not a regular file", for a name that leads to a pipe, socket or device.
 [[nodiscard]] std::error_code not_a_regular_file();
 

@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImageReader>
 
 #include <sys/stat.h>
@@ -13,10 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "logging/log.hpp"
+#include "shared/fd.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/components/background/controller.hpp"
@@ -112,12 +111,11 @@ std::string describe(const std::optional<BackgroundSource>& source) {
 std::expected<DecodedBackground, std::string> decode_image(const std::filesystem::path& path) {
   const auto start = Clock::now();
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::unexpected(std::string(std::strerror(errno)));
-  QFile file(QString::fromStdString(path.string()));
-  if (!file.open(QIODevice::ReadOnly)) return std::unexpected(file.errorString().toStdString());
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::unexpected(file.errorString().toStdString());
+  if (::stat(path.c_str(), &st) != 0) return std::unexpected(shared::errno_text(errno));
+  // Never waits: a pipe in the picture's place is refused at once.
+  const auto read = shared::read_whole_file(path);
+  if (!read) return std::unexpected(read.error().message());
+  QByteArray bytes = QByteArray::fromRawData(read->data(), static_cast<qsizetype>(read->size()));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   // The format comes from the content; Qt's allocation limit refuses a

@@ -14,6 +14,7 @@
 #include "storage/locations.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/error_text.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
@@ -210,11 +211,11 @@ void schedule_save(State& s, int delay_ms) {
 }
 
 // The player's words for a save that failed; the change stays and is tried again.
-QString save_failed_text(const std::string& reason) {
+QString save_failed_text(const config::Error& error) {
   return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                   "The settings could not be saved (%1). Your changes are kept, "
+                                   "The settings could not be saved: %1 Your changes are kept, "
                                    "and the launcher tries again."))
-      .arg(text(reason));
+      .arg(common::failure_text(common::failure_of(error)));
 }
 
 // What start-up found wrong with config.toml, in the player's words.
@@ -250,7 +251,7 @@ void on_written(State& s, const std::expected<void, config::Error>& written) {
   if (s.setup.config->left_unread()) return;
   if (!s.write_failed) {
     notices.post(QString::fromLatin1(kSaveNotice),
-                 [reason = written.error().message()] { return save_failed_text(reason); });
+                 [error = written.error()] { return save_failed_text(error); });
   }
   s.write_failed = true;
   s.retry_delay_ms =
