@@ -46,6 +46,23 @@ class MoveRoot : public ::testing::Test {
   int recorded_ = 0;
 };
 
+// The names the journal, the put-off move, the wizard and the settings view
+// write and read for each root; anything else names none.
+TEST(RootNames, EachRootHasOneNameAndOtherNamesNone) {
+  const struct {
+    RootKind kind;
+    const char* name;
+  } roots[] = {{RootKind::Launcher, "launcher"},
+               {RootKind::Minecraft, "minecraft"},
+               {RootKind::Instances, "instances"}};
+  for (const auto& r : roots) {
+    EXPECT_STREQ(to_name(r.kind), r.name);
+    EXPECT_EQ(root_kind(r.name), r.kind) << r.name;
+  }
+  for (const char* other : {"", "Launcher", "instances ", "mods"})
+    EXPECT_EQ(root_kind(other), std::nullopt) << other;
+}
+
 TEST_F(MoveRoot, ChecksRefuseNestedUnwritableAndTakenFolders) {
   EXPECT_EQ(check_move({from_, from_ / ".", {}}).value(), Plan::Same);
   pelmo_testing::write_file(home_.root() / "a-file", "");

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 
 namespace pelmo_testing::screen {
@@ -36,6 +37,18 @@ std::string name_of(sdbus::IProxy& node) {
 
 ScreenReader::ScreenReader() {
   session_ = sdbus::createSessionBusConnection();
+  // The accessibility bus puts its socket in $XDG_RUNTIME_DIR, else in the
+  // real home's cache, where another run's bus (or the socket a killed one
+  // left) takes the name: it gets a folder of this reader's own.
+  std::string folder = (std::filesystem::temp_directory_path() / "a11y-XXXXXX").string();
+  if (::mkdtemp(folder.data()) != nullptr) {
+    runtime_dir_ = folder;
+    const std::map<std::string, std::string> environment{{"XDG_RUNTIME_DIR", folder}};
+    sdbus::createProxy(*session_, "org.freedesktop.DBus", "/org/freedesktop/DBus")
+        ->callMethod("UpdateActivationEnvironment")
+        .onInterface("org.freedesktop.DBus")
+        .withArguments(environment);
+  }
   auto bus = sdbus::createProxy(*session_, "org.a11y.Bus", "/org/a11y/bus");
   bus->setProperty("IsEnabled").onInterface("org.a11y.Status").toValue(true);
   std::string address;
@@ -43,7 +56,10 @@ ScreenReader::ScreenReader() {
   a11y_ = sdbus::createSessionBusConnectionWithAddress(address);
 }
 
-ScreenReader::~ScreenReader() = default;
+ScreenReader::~ScreenReader() {
+  std::error_code ec;
+  if (!runtime_dir_.empty()) std::filesystem::remove_all(runtime_dir_, ec);
+}
 
 void ScreenReader::set_enabled(bool enabled) {
   sdbus::createProxy(*session_, "org.a11y.Bus", "/org/a11y/bus")

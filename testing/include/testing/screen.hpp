@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,7 @@ class ScreenReader {
 
   std::unique_ptr<sdbus::IConnection> session_;
   std::unique_ptr<sdbus::IConnection> a11y_;
+  std::filesystem::path runtime_dir_;
 };
 
 // The first node of role "frame" (the window), or nothing.

@@ -1,5 +1,4 @@
 import QtQuick
-import Pelmo
 
 // The place of one wizard step: made only while the wizard shows that step.
 // The step's file is named, not declared, so that the markup of a step not on

@@ -57,25 +57,6 @@ fs::path& Roots::of(RootKind kind) {
                                        : instances;
 }
 
-std::optional<RootKind> root_kind(std::string_view name) {
-  if (name == "launcher") return RootKind::Launcher;
-  if (name == "minecraft") return RootKind::Minecraft;
-  if (name == "instances") return RootKind::Instances;
-  return std::nullopt;
-}
-
-const char* to_name(RootKind kind) {
-  switch (kind) {
-    case RootKind::Launcher:
-      return "launcher";
-    case RootKind::Minecraft:
-      return "minecraft";
-    case RootKind::Instances:
-      break;
-  }
-  return "instances";
-}
-
 bool same_place(const fs::path& a, const fs::path& b) {
   return move::same_folder(a, b);
 }

@@ -30,9 +30,8 @@ struct Roots {
   std::filesystem::path& of(RootKind kind);
 };
 
-// "launcher", "minecraft", "instances".
-std::optional<RootKind> root_kind(std::string_view name);
-const char* to_name(RootKind kind);
+using storage::root_kind;
+using storage::to_name;
 
 // Whether two paths name the same folder: compared in their canonical forms.
 bool same_place(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -25,24 +25,9 @@ using nlohmann::json;
 
 constexpr std::string_view kTarget = "storage";
 
-const char* kind_name(RootKind kind) {
-  switch (kind) {
-    case RootKind::Launcher:
-      return "launcher";
-    case RootKind::Minecraft:
-      return "minecraft";
-    case RootKind::Instances:
-      break;
-  }
-  return "instances";
-}
-
 std::optional<RootKind> kind_of(const json& value) {
   if (!value.is_string()) return std::nullopt;
-  const auto& name = value.get_ref<const std::string&>();
-  if (name == "launcher") return RootKind::Launcher;
-  if (name == "minecraft") return RootKind::Minecraft;
-  if (name == "instances") return RootKind::Instances;
+  return root_kind(value.get_ref<const std::string&>());
   return std::nullopt;
 }
 
@@ -272,13 +257,13 @@ std::expected<void, std::string> write_journal(const fs::path& file, const MoveJ
   for (const auto& name : journal.names) names.push_back(path_value(name));
   json records = json::array();
   for (const auto& record : journal.records) {
-    records.push_back({{"kind", kind_name(record.kind)}, {"folder", path_value(record.folder)}});
+    records.push_back({{"kind", to_name(record.kind)}, {"folder", path_value(record.folder)}});
   }
   std::string_view phase;
   for (const auto& [value, name] : kPhases) {
     if (value == journal.phase) phase = name;
   }
-  const json doc{{"kind", kind_name(journal.kind)},
+  const json doc{{"kind", to_name(journal.kind)},
                  {"from", path_value(journal.from)},
                  {"to", path_value(journal.to)},
                  {"renamed", journal.renamed},

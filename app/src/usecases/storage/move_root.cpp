@@ -203,6 +203,25 @@ std::vector<fs::path> names_of(const std::vector<fs::path>& entries) {
 
 }  // namespace
 
+const char* to_name(RootKind kind) {
+  switch (kind) {
+    case RootKind::Launcher:
+      return "launcher";
+    case RootKind::Minecraft:
+      return "minecraft";
+    case RootKind::Instances:
+      break;
+  }
+  return "instances";
+}
+
+std::optional<RootKind> root_kind(std::string_view name) {
+  for (RootKind kind : {RootKind::Launcher, RootKind::Minecraft, RootKind::Instances}) {
+    if (name == to_name(kind)) return kind;
+  }
+  return std::nullopt;
+}
+
 const char* to_name(MoveStep step) {
   switch (step) {
     case MoveStep::Journal:

@@ -13,7 +13,9 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -22,6 +24,11 @@
 namespace usecases::storage {
 
 enum class RootKind { Launcher, Minecraft, Instances };
+
+// "launcher", "minecraft", "instances": the names the journals, the wizard
+// and the settings view use for the three roots.
+const char* to_name(RootKind kind);
+std::optional<RootKind> root_kind(std::string_view name);
 
 enum class MoveErrorKind {
   Nested,       // one folder lies inside the other

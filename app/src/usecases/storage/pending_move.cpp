@@ -14,25 +14,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTarget = "storage";
 
-const char* kind_name(RootKind kind) {
-  switch (kind) {
-    case RootKind::Launcher:
-      return "launcher";
-    case RootKind::Minecraft:
-      return "minecraft";
-    case RootKind::Instances:
-      break;
-  }
-  return "instances";
-}
-
-std::optional<RootKind> kind_of(const std::string& name) {
-  if (name == "launcher") return RootKind::Launcher;
-  if (name == "minecraft") return RootKind::Minecraft;
-  if (name == "instances") return RootKind::Instances;
-  return std::nullopt;
-}
-
 }  // namespace
 
 fs::path pending_move_file(const fs::path& launcher_dir) {
@@ -41,7 +22,7 @@ fs::path pending_move_file(const fs::path& launcher_dir) {
 
 std::expected<void, std::string> save_pending_move(const fs::path& launcher_dir,
                                                    const PendingMove& move) {
-  const nlohmann::json record{{"kind", kind_name(move.kind)}, {"to", move.to.string()}};
+  const nlohmann::json record{{"kind", to_name(move.kind)}, {"to", move.to.string()}};
   std::error_code ec;
   fs::create_directories(launcher_dir, ec);
   if (ec) return std::unexpected(ec.message());
@@ -68,7 +49,7 @@ std::optional<PendingMove> load_pending_move(const fs::path& launcher_dir) {
       !record.contains("to") || !record["to"].is_string()) {
     return std::nullopt;
   }
-  const auto kind = kind_of(record["kind"].get<std::string>());
+  const auto kind = root_kind(record["kind"].get<std::string>());
   const fs::path to = record["to"].get<std::string>();
   if (!kind || to.empty() || !to.is_absolute()) return std::nullopt;
   return PendingMove{*kind, to};

@@ -357,10 +357,7 @@ PendingMove pending_for(const storage::LauncherPaths& paths, move::RootKind kind
 }
 
 std::optional<move::RootKind> root_kind(const QString& kind) {
-  if (kind == QLatin1String("launcher")) return move::RootKind::Launcher;
-  if (kind == QLatin1String("minecraft")) return move::RootKind::Minecraft;
-  if (kind == QLatin1String("instances")) return move::RootKind::Instances;
-  return std::nullopt;
+  return move::root_kind(kind.toStdString());
 }
 
 void check_storage_choice(State& s, move::RootKind kind, const std::string& picked);
