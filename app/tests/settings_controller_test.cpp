@@ -2,6 +2,8 @@
 // task runtime, a save timer the test fires by hand and stand-ins for the
 // desktop (folder and image choosers, the opener, the restart).
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -642,6 +644,41 @@ TEST_F(StorageMove, TheWindowSaysWhatBecameOfTheStorageFiles) {
   EXPECT_TRUE(notices.text().contains(QString::fromStdString(paths_.instances_dir.string())));
   EXPECT_TRUE(notices.text().contains("interrupted"));
   dismiss_notices();
+}
+
+// A put-off move file that holds no move (a pipe, a folder, other text) is
+// kept beside itself and named in the window; the start asks about no move,
+// and the next start meets it no more.
+TEST_F(StorageMove, APutOffMoveThatDoesNotReadIsKeptAsideAndTold) {
+  const fs::path file = usecases::storage::pending_move_file(paths_.launcher_dir);
+  auto& notices = ui::globals::DataNotices::get();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a folder", [&] { pelmo_testing::write_file(file / "mine.txt", "mine"); }},
+      {"other text", [&] { pelmo_testing::write_file(file, "{\"kind\": 3}"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dismiss_notices();
+    for (const auto& entry : fs::directory_iterator(paths_.launcher_dir)) {
+      if (entry.path().filename().string().starts_with("pending_move.json"))
+        fs::remove_all(entry.path());
+    }
+    c.make();
+    DialogFlags::get().set_restart_required(false);
+    install(false);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_TRUE(notices.text().contains(QString::fromStdString(file.string() + ".broken-")))
+        << notices.text().toStdString();
+    EXPECT_FALSE(DialogFlags::get().restart_required());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    dismiss_notices();
+    install(false);
+    EXPECT_EQ(notices.count(), 0);
+  }
 }
 
 }  // namespace

@@ -125,7 +125,13 @@ TEST_F(StartupFiles, APipeOrAFolderInAFilesPlaceIsRefusedAtOnceAndKept) {
   const Case cases[] = {
       {"pending_move.json",
        [&] { return usecases::storage::pending_move_file(paths_.launcher_dir); },
-       [&] { EXPECT_EQ(usecases::storage::load_pending_move(paths_.launcher_dir), std::nullopt); }},
+       [&] {
+         // As the start does: what holds no move is set aside and told.
+         if (auto unusable =
+                 usecases::storage::set_aside_unusable_pending_move(paths_.launcher_dir))
+           reports_.add(unusable->reason);
+         EXPECT_EQ(usecases::storage::load_pending_move(paths_.launcher_dir), std::nullopt);
+       }},
       {"storage_move.json", [&] { return usecases::storage::default_journal_file().value(); },
        [&] {
          const auto recovery = usecases::storage::recover_interrupted_move(

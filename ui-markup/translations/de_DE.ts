@@ -2501,6 +2501,14 @@
             <translation>Die Datei mit den Speicherorten konnte nicht gelesen werden (%1) und auch nicht beiseitegelegt werden (%2). Der Launcher verwendet seine Standardordner und überschreibt die Datei nicht.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>Das für später vorgemerkte Verschieben konnte nicht aus %1 gelesen werden (%2). Die Datei wurde als %3 aufbewahrt; wähle den Ordner erneut, um ihn zu verschieben.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>Das für später vorgemerkte Verschieben konnte nicht aus %1 gelesen werden (%2), und die Datei konnte nicht beiseitegelegt werden (%3). Die Datei bleibt, wie sie ist.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>Das Verschieben der Daten nach %1 wurde unterbrochen. Es ist jetzt abgeschlossen.</translation>
         </message>

@@ -2501,6 +2501,14 @@
             <translation>The storage locations file could not be read (%1) and could not be kept aside (%2). The launcher uses its default folders and does not write over the file.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>A move of the data to %1 was interrupted. It has now been completed.</translation>
         </message>

@@ -2501,6 +2501,14 @@
             <translation>No se ha podido leer el archivo de ubicaciones de almacenamiento (%1) ni apartarlo (%2). El launcher usa sus carpetas predeterminadas y no sobrescribe el archivo.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>No se pudo leer el traslado aplazado desde %1 (%2). El archivo se guardó como %3; vuelve a elegir la carpeta para trasladarla.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>No se pudo leer el traslado aplazado desde %1 (%2) ni apartar el archivo (%3). El archivo se deja como está.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>Se interrumpió el traslado de los datos a %1. Ya se ha completado.</translation>
         </message>

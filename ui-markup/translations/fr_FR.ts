@@ -2501,6 +2501,14 @@
             <translation>Le fichier des emplacements de stockage n'a pu être ni lu (%1) ni mis de côté (%2). Le lanceur utilise ses dossiers par défaut et n'écrase pas le fichier.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>Le déplacement reporté n’a pas pu être lu depuis %1 (%2). Le fichier a été conservé sous %3 ; choisissez à nouveau le dossier pour le déplacer.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>Le déplacement reporté n’a pas pu être lu depuis %1 (%2) et le fichier n’a pas pu être mis de côté (%3). Le fichier reste tel quel.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>Le déplacement des données vers %1 a été interrompu. Il est maintenant terminé.</translation>
         </message>

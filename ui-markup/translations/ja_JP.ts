@@ -2500,6 +2500,14 @@
             <translation>保存先の設定ファイルを読み込めず（%1）、退避もできませんでした（%2）。ランチャーは既定のフォルダーを使用し、このファイルを上書きしません。</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>後回しにした移動を %1 から読み込めませんでした（%2）。ファイルは %3 として保管しました。移動するにはフォルダーをもう一度選んでください。</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>後回しにした移動を %1 から読み込めず（%2）、ファイルを退避することもできませんでした（%3）。ファイルはそのままにしてあります。</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>中断されていた %1 へのデータの移動を完了しました。</translation>
         </message>

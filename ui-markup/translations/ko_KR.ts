@@ -2500,6 +2500,14 @@
             <translation>저장 위치 파일을 읽을 수 없고(%1) 따로 보관할 수도 없습니다(%2). 런처는 기본 폴더를 사용하며 이 파일을 덮어쓰지 않습니다.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>나중으로 미룬 이동을 %1에서 읽을 수 없습니다(%2). 파일은 %3(으)로 보관했습니다. 이동하려면 폴더를 다시 선택하세요.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>나중으로 미룬 이동을 %1에서 읽을 수 없고(%2) 파일을 따로 옮겨 둘 수도 없습니다(%3). 파일은 그대로 둡니다.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>%1(으)로의 데이터 이동이 중단되었습니다. 이제 이동을 완료했습니다.</translation>
         </message>

@@ -2502,6 +2502,14 @@
             <translation>Nie udało się odczytać pliku lokalizacji danych (%1) ani odłożyć go na bok (%2). Launcher używa domyślnych folderów i nie nadpisuje tego pliku.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>Nie udało się odczytać odłożonego przeniesienia z %1 (%2). Plik zachowano jako %3; wybierz folder ponownie, aby go przenieść.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>Nie udało się odczytać odłożonego przeniesienia z %1 (%2) ani odłożyć pliku na bok (%3). Plik pozostaje bez zmian.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>Przenoszenie danych do %1 zostało przerwane. Teraz zostało dokończone.</translation>
         </message>

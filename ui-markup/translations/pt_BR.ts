@@ -2501,6 +2501,14 @@
             <translation>Não foi possível ler o arquivo de locais de armazenamento (%1) nem colocá-lo de lado (%2). O launcher usa as pastas padrão e não sobrescreve o arquivo.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>Não foi possível ler a mudança adiada de %1 (%2). O arquivo foi guardado como %3; escolha a pasta de novo para movê-la.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>Não foi possível ler a mudança adiada de %1 (%2) nem pôr o arquivo de lado (%3). O arquivo fica como está.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>A transferência dos dados para %1 foi interrompida. Agora ela foi concluída.</translation>
         </message>

@@ -2502,6 +2502,14 @@
             <translation>Не удалось ни прочитать файл с местами хранения (%1), ни отложить его (%2). Лаунчер использует папки по умолчанию и не перезаписывает этот файл.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>Отложенное перемещение не удалось прочитать из %1 (%2). Файл сохранён как %3; выберите папку ещё раз, чтобы переместить её.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>Отложенное перемещение не удалось прочитать из %1 (%2), и файл не удалось отложить в сторону (%3). Файл оставлен как есть.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>Перемещение данных в %1 было прервано. Теперь оно завершено.</translation>
         </message>

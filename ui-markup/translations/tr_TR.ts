@@ -2500,6 +2500,14 @@
             <translation>Depolama konumları dosyası okunamadı (%1) ve kenara alınamadı (%2). Başlatıcı varsayılan klasörlerini kullanır ve dosyanın üzerine yazmaz.</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>Sonraya ertelenen taşıma %1 konumundan okunamadı (%2). Dosya %3 olarak saklandı; taşımak için klasörü yeniden seçin.</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>Sonraya ertelenen taşıma %1 konumundan okunamadı (%2) ve dosya kenara alınamadı (%3). Dosya olduğu gibi bırakıldı.</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>Verilerin %1 konumuna taşınması yarıda kesildi. Taşıma şimdi tamamlandı.</translation>
         </message>

@@ -2500,6 +2500,14 @@
             <translation>无法读取存储位置文件（%1），也无法将其移到一旁（%2）。启动器将使用默认文件夹，且不会覆盖该文件。</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>无法从 %1 读取推迟的移动（%2）。该文件已保留为 %3；请重新选择文件夹以进行移动。</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>无法从 %1 读取推迟的移动（%2），也无法将该文件移到一旁（%3）。该文件保持原样。</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>数据移动到 %1 的过程曾被中断，现已完成。</translation>
         </message>

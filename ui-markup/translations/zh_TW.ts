@@ -2500,6 +2500,14 @@
             <translation>無法讀取儲存位置檔案（%1），也無法將其移到一旁（%2）。啟動器會使用預設資料夾，且不會覆寫該檔案。</translation>
         </message>
         <message>
+            <source>The move put off for later could not be read from %1 (%2). The file was kept as %3; choose the folder again to move it.</source>
+            <translation>無法從 %1 讀取延後的移動（%2）。該檔案已保留為 %3；請重新選擇資料夾以進行移動。</translation>
+        </message>
+        <message>
+            <source>The move put off for later could not be read from %1 (%2) and could not be kept aside (%3). The file is left as it is.</source>
+            <translation>無法從 %1 讀取延後的移動（%2），也無法將該檔案移到一旁（%3）。該檔案保持原樣。</translation>
+        </message>
+        <message>
             <source>A move of the data to %1 was interrupted. It has now been completed.</source>
             <translation>資料移動到 %1 的過程曾被中斷，現已完成。</translation>
         </message>

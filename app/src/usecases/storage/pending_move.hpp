@@ -25,6 +25,20 @@ std::filesystem::path pending_move_file(const std::filesystem::path& launcher_di
     const std::filesystem::path& launcher_dir, const PendingMove& move);
 // None when there is none, or the file is unreadable or faulty.
 std::optional<PendingMove> load_pending_move(const std::filesystem::path& launcher_dir);
+
+// A file in its place that does not hold a put-off move (a pipe, a folder,
+// text that is not one), moved aside so that it is kept and the next start
+// does not meet it again: why it could not be used, and where it went (or
+// why it could not be moved).
+struct UnusablePendingMove {
+  std::filesystem::path file;
+  std::string reason;
+  std::filesystem::path kept;
+  std::string error;
+};
+// At start, before load_pending_move: none when the file is missing or holds a move.
+std::optional<UnusablePendingMove> set_aside_unusable_pending_move(
+    const std::filesystem::path& launcher_dir);
 void clear_pending_move(const std::filesystem::path& launcher_dir);
 // Clears it when it moves root `kind`: a later choice for that root replaces it.
 void clear_pending_move(const std::filesystem::path& launcher_dir, RootKind kind);

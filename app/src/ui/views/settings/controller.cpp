@@ -778,13 +778,14 @@ void SettingsController::install(QPointer<QObject> window, Setup setup, Services
                            return;
                          s.chooser.forget();
                        }));
-  // A move put off at an earlier run asks again.
+  // A move put off at an earlier run asks again; a file in its place that
+  // holds none is kept aside and told.
+  show_storage_notices(state.window, state.setup.paths.launcher_dir);
   if (auto kept = move::load_pending_move(state.setup.paths.launcher_dir)) {
     state.pending_move = pending_for(state.setup.paths, kept->kind, kept->to);
     DialogFlags::get().set_restart_required(true);
   }
   show_pending_folder(state);
-  show_storage_notices(state.window);
 }
 
 SettingsController::~SettingsController() {

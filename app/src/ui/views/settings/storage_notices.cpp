@@ -63,7 +63,26 @@ QString recovery_text(const usecases::storage::Recovery& recovery) {
       .arg(text(where + recovery.error));
 }
 
-void show_storage_notices(QPointer<QObject> window) {
+QString unusable_pending_move_text(const usecases::storage::UnusablePendingMove& unusable) {
+  if (!unusable.kept.empty()) {
+    return tr_here(
+               QT_TRANSLATE_NOOP("SettingsView",
+                                 "The move put off for later could not be read from %1 (%2). "
+                                 "The file was kept as %3; choose the folder again to move it."))
+        .arg(path_text(unusable.file), text(unusable.reason), path_text(unusable.kept));
+  }
+  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
+                                   "The move put off for later could not be read from %1 (%2) and "
+                                   "could not be kept aside (%3). The file is left as it is."))
+      .arg(path_text(unusable.file), text(unusable.reason), text(unusable.error));
+}
+
+void show_storage_notices(QPointer<QObject> window, const std::filesystem::path& launcher_dir) {
+  if (auto unusable = usecases::storage::set_aside_unusable_pending_move(launcher_dir)) {
+    globals::DataNotices::get().post(
+        QStringLiteral("pending-move:") + path_text(unusable->file),
+        [unusable = *unusable] { return unusable_pending_move_text(unusable); });
+  }
   storage::locations::watch_set_aside([window](const storage::locations::SetAside& aside) {
     support::ui::post(window, [aside] {
       globals::DataNotices::get().post(
