@@ -218,7 +218,8 @@ TEST_F(LauncherRun, AMoveLeftHalfDoneIsFinishedBeforeTheWindow) {
 
 // FIFOs where the start reads its files: opening one to read would wait for
 // a writer that never comes. Each is refused at once, the window comes up,
-// and the run ends normally; those that are only left unread stay as they are.
+// and the run ends normally; the settings, only left unread, stay as they
+// are, and the put-off move is kept aside.
 TEST_F(LauncherRun, PipesInPlaceOfItsFilesDoNotHoldUpTheStart) {
   instance::InstanceConfig config;
   config.name = "Beta";
@@ -245,9 +246,15 @@ TEST_F(LauncherRun, PipesInPlaceOfItsFilesDoNotHoldUpTheStart) {
     struct stat there {};
     return ::lstat(path.c_str(), &there) == 0 && S_ISFIFO(there.st_mode);
   };
-  for (const char* left : {"pending_move.json", "config.toml"}) {
-    EXPECT_TRUE(is_pipe(data_dir() / left)) << left;
+  EXPECT_TRUE(is_pipe(data_dir() / "config.toml"));
+  // A put-off move that holds none is kept beside itself, out of the next start's way.
+  EXPECT_FALSE(fs::exists(fs::symlink_status(data_dir() / "pending_move.json")));
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(data_dir())) {
+    kept += entry.path().filename().string().starts_with("pending_move.json.broken-") &&
+            is_pipe(entry.path());
   }
+  EXPECT_EQ(kept, 1);
 }
 
 TEST_F(LauncherRun, UnusableDataDirectoryEndsTheStartBeforeAnyLog) {
