@@ -1112,12 +1112,15 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
 }
 
 TEST_F(CreateInstanceFlow, WaysOut) {
-  service_.inject("/mc/game/version_manifest_v2.json", {.status = 500});
+  // Held until the loading state is seen: a quick reply would end it first.
+  service_.inject("/mc/game/version_manifest_v2.json", {.status = 500, .hold = &gate_});
   start();
   auto& b = bridge();
   Globals::require().dialog_flags().set_create_instance_open(true);
   settle();
+  ASSERT_TRUE(gate_.wait_arrivals(1));
   EXPECT_TRUE(find(frame(), "listLoading")->property("active").toBool());
+  gate_.release();
   ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
   advance(300);
   // A failure is no empty list: the reason shows over the box, with a retry.
