@@ -390,7 +390,8 @@ TEST_F(SwitchJourneys, SigningInAgainPutsTheNewCopyOfTheCurrentAccountInUse) {
   const QColor red(255, 0, 0);
   const QColor blue(0, 0, 255);
   ASSERT_TRUE(wait_for([&] { return centre(game().account_avatar()) == red; }));
-  const auto* before = yggdrasil_of(app_->settings->get().current_account);
+  const auto settings_before = app_->settings->get();  // the copy the pointer reads into
+  const auto* before = yggdrasil_of(settings_before.current_account);
   ASSERT_NE(before, nullptr);
   const account::YggdrasilAccount old_copy = *before;
 
