@@ -20,10 +20,12 @@
 #include <vector>
 
 #include "shared/kinded_error.hpp"
+#include "storage/paths.hpp"
 
 namespace usecases::storage {
 
-enum class RootKind { Launcher, Minecraft, Instances };
+// The three roots, as the paths name them.
+using RootKind = ::storage::launcher::Root;
 
 // "launcher", "minecraft", "instances": the names the journals, the wizard
 // and the settings view use for the three roots.
