@@ -148,57 +148,6 @@ class DesktopHelpers : public ::testing::Test {
                                    "unix:path=" + (home_.root() / "no-bus").string()};
 };
 
-TEST_F(DesktopHelpers, ClipboardTriesWlCopyThenXclip) {
-  const std::string text = "device code: ABCD-1234 \xc3\xa9\n";
-  const std::string big(1 << 20, 'x');  // more than a pipe holds
-  struct Case {
-    const char* what;
-    std::optional<Stub> wl_copy, xclip;
-    std::string text;
-    bool ok;
-    std::size_t wl_runs, xclip_runs;
-  };
-  const Case cases[] = {
-      {"only xclip", std::nullopt, Stub{"xclip"}, text, true, 0, 1},
-      {"wl-copy takes it", Stub{"wl-copy"}, Stub{"xclip"}, text, true, 1, 0},
-      {"failing wl-copy falls through", Stub{"wl-copy", 1}, Stub{"xclip"}, text, true, 1, 1},
-      {"wl-copy gone before reading", Stub{"wl-copy", 0, "", false}, Stub{"xclip"}, big, true, 1,
-       1},
-      {"neither installed", std::nullopt, std::nullopt, text, false, 0, 0},
-      {"both fail", Stub{"wl-copy", 1}, Stub{"xclip", 4}, text, false, 1, 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove_all(home_.root() / "records");
-    fs::create_directories(home_.root() / "records");
-    fs::remove(stubs_.bin() / "wl-copy");
-    fs::remove(stubs_.bin() / "xclip");
-    if (c.wl_copy) stubs_.install(*c.wl_copy);
-    if (c.xclip) stubs_.install(*c.xclip);
-
-    auto copied = app_config::copy_to_clipboard(c.text);
-    EXPECT_EQ(copied.has_value(), c.ok);
-    if (!copied) {
-      EXPECT_EQ(copied.error().text(), "neither wl-copy nor xclip is installed");
-    }
-    auto wl = stubs_.runs("wl-copy");
-    auto xclip = stubs_.runs("xclip");
-    ASSERT_EQ(wl.size(), c.wl_runs);
-    ASSERT_EQ(xclip.size(), c.xclip_runs);
-    if (!wl.empty()) {
-      EXPECT_TRUE(wl[0].args.empty());
-    }
-    if (!xclip.empty()) {
-      EXPECT_THAT(xclip[0].args, testing::ElementsAre("-selection", "clipboard"));
-      EXPECT_EQ(xclip[0].input, c.text);
-    }
-    if (!wl.empty() && c.wl_copy->read_stdin) {
-      EXPECT_EQ(wl[0].input, c.text);
-    }
-  }
-  EXPECT_EQ(children_left_at_the_end(), 0);
-}
-
 TEST_F(DesktopHelpers, ChoosersPassExactlyTheirArgumentsAndReadTheAnswer) {
   const std::string filter =
       "--file-filter=Select a skin | *.png *.jpg *.jpeg *.webp *.gif *.bmp "

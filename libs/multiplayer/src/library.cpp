@@ -111,7 +111,12 @@ nlohmann::json read_json(const char* text, std::uint32_t len) {
 
 // ---- LoadedPlugin
 
+// The last owner is gone, so no call can be running: a handle nobody destroyed
+// is destroyed here, before its code is unmapped under its threads.
 LoadedPlugin::~LoadedPlugin() {
+  if (!destroyed_) {
+    if (auto fn = lookup<DestroyFn>(library_, "pelmo_ravlet_destroy")) (*fn)(handle_);
+  }
   if (library_ != nullptr) dlclose(library_);
 }
 

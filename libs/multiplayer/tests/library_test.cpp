@@ -205,6 +205,21 @@ TEST(LibraryLoad, CreateAndConfigureFailuresCloseOrDestroy) {
   }
 }
 
+TEST(LibraryLoad, APluginDroppedWithoutDestroyIsDestroyedOnce) {
+  StubPlugin stub;
+  {
+    auto loaded = stub.loader().load();
+    ASSERT_TRUE(loaded) << loaded.error().message();
+  }
+  EXPECT_EQ(stub.count("destroy"), 1);
+  {
+    auto loaded = stub.loader().load();
+    ASSERT_TRUE(loaded) << loaded.error().message();
+    EXPECT_TRUE((*loaded)->destroy(std::chrono::milliseconds(100)));
+  }
+  EXPECT_EQ(stub.count("destroy"), 2);
+}
+
 TEST(LibraryLoad, ConfiguresWithThePluginDirectoryAndEmptyLists) {
   StubPlugin stub;
   auto loaded = stub.loader().load();

@@ -6,7 +6,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 
-#include <array>
 #include <system_error>
 #include <thread>
 
@@ -25,19 +24,6 @@ namespace ui::services::app_config {
 namespace {
 
 namespace process = shared::process;
-
-// Whether the clipboard program took the whole text and exited with success.
-bool feed_clipboard(const std::vector<std::string>& argv, std::string_view text) {
-  auto child = process::spawn(argv, {.in = process::Stdio::Pipe});
-  if (!child) return false;
-  if (!process::write_all(child->stdin_pipe().get(), text)) {
-    child->stdin_pipe().reset();
-    process::reap_in_background(child->release());
-    return false;
-  }
-  auto status = child->wait();  // closes its standard input first
-  return status && status->success();
-}
 
 // How long a file manager has to answer before its folder is opened instead.
 constexpr int kShowItemsTimeoutMs = 5'000;
@@ -202,17 +188,6 @@ std::expected<void, Error> open_web_link(std::string_view url) {
     return std::unexpected(Error(Error::Kind::Refused, "not an absolute http or https link"));
   }
   return open_external(url);
-}
-
-std::expected<void, Error> copy_to_clipboard(std::string_view text) {
-  static const std::array<std::vector<std::string>, 2> kCandidates{{
-      {"wl-copy"},
-      {"xclip", "-selection", "clipboard"},
-  }};
-  for (const auto& argv : kCandidates) {
-    if (feed_clipboard(argv, text)) return {};
-  }
-  return std::unexpected(Error(Error::Kind::NotFound, std::string(kClipboardMissing)));
 }
 
 std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text) {

@@ -1,13 +1,14 @@
 #pragma once
 // The desktop outside our window, reached through its standard programs:
 // xdg-open for links and folders, the file manager over the session bus for a
-// file to show, wl-copy or xclip for the clipboard, zenity (else the desktop
-// portal) for the file choosers, and our own executable for a restart. The
-// clipboard waits for its program and the openers never do (their children
-// are watched in the background); the choosers wait until the user has
-// chosen, so the UI runs them through a Chooser (chooser.hpp), never on its
-// own thread. A program that is missing or fails is named in the log and in a
-// window notice: a click that does nothing says why.
+// file to show, zenity (else the desktop portal) for the file choosers, and
+// our own executable for a restart; the clipboard is our own window system
+// connection's, which can tell whether it took the text. The openers never
+// wait (their children are watched in the background); the choosers wait
+// until the user has chosen, so the UI runs them through a Chooser
+// (chooser.hpp), never on its own thread. A program that is missing or fails
+// is named in the log and in a window notice: a click that does nothing says
+// why.
 
 #include <expected>
 #include <filesystem>
@@ -23,11 +24,10 @@ namespace ui::services::app_config {
 inline constexpr std::string_view kLogTarget = "pelmo_launcher::ui::services::app_config";
 inline constexpr std::string_view kImageFilter =
     "*.png *.jpg *.jpeg *.webp *.gif *.bmp *.avif *.svg *.ico";
-inline constexpr std::string_view kClipboardMissing = "neither wl-copy nor xclip is installed";
 
 enum class DesktopErrorKind {
   Start,     // a program could not be started
-  NotFound,  // no clipboard program took the text
+  NotFound,  // no clipboard took the text
   Refused,   // the target is not something we hand to the opener
 };
 
@@ -50,10 +50,6 @@ void show_in_file_manager(const std::filesystem::path& file, const std::string& 
 // other scheme can be reached through the desktop's opener.
 [[nodiscard]] std::expected<void, Error> open_web_link(std::string_view url);
 [[nodiscard]] bool is_web_link(std::string_view url);
-
-// Puts `text` on the clipboard through wl-copy, else xclip. A program that is
-// missing, cannot be fed or exits with a failure passes the turn to the next.
-[[nodiscard]] std::expected<void, Error> copy_to_clipboard(std::string_view text);
 
 // Puts `text` on the clipboard of our own window system connection; fails
 // unless the clipboard then holds exactly that text.
