@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "content/worldmap.hpp"
@@ -238,7 +239,9 @@ TEST_F(WorldMapPreview, PinchZoomsAroundTheFingers) {
   source->release();
   ASSERT_TRUE(wait_until([&] { return settled(); }));
   ASSERT_TRUE(wait_until([&] { return !viewport()->property("fitting").toBool(); }));
-  QPointingDevice* touch = QTest::createTouchDevice();
+  // The test owns the device it makes; deleting it takes it off the window system.
+  const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+  QPointingDevice* touch = device.get();
   QTest::touchEvent(&view, touch).press(0, QPoint(150, 80)).press(1, QPoint(250, 80));
   for (int step = 1; step <= 10; ++step) {
     QTest::touchEvent(&view, touch)
