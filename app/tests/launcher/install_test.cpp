@@ -20,6 +20,9 @@
 #include "launcher_process.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/wait.hpp"
+#include "update/apply.hpp"
+#include "update/staged.hpp"
+#include "update_test_support.hpp"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -182,7 +185,7 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStartsOnItsOw
   if (!can_hide) GTEST_SKIP() << "no user namespace here to hide the build tree in";
 }
 
-TEST_F(InstalledProgram, ThePortableArchiveHoldsTheProgramAtItsTopAndUpdatesItself) {
+TEST_F(InstalledProgram, ThePortableArchiveUnpacksIntoItsFolderAndUpdatesItself) {
   const fs::path packages = home_.root() / "packages";
   must_run(std::string(PELMO_CPACK) + " -G TGZ --config " +
            quoted(fs::path(PELMO_BUILD_DIR) / "CPackConfig.cmake") + " -B " + quoted(packages));
@@ -191,16 +194,53 @@ TEST_F(InstalledProgram, ThePortableArchiveHoldsTheProgramAtItsTopAndUpdatesItse
     if (entry.path().string().ends_with(".tar.gz")) archive = entry.path();
   }
   ASSERT_TRUE(archive);
-  const fs::path unpacked = home_.root() / "portable";
-  fs::create_directories(unpacked);
-  must_run("tar -xzf " + quoted(*archive) + " -C " + quoted(unpacked));
-  // Flat, as the self-update unpacks it: the program and its policy at the top.
-  for (const char* name : {"pelmo-launcher", "README.md", "NOTICE"}) {
-    EXPECT_TRUE(fs::is_regular_file(unpacked / name)) << name;
+  EXPECT_EQ(archive->filename(), "pelmo-launcher-" PELMO_VERSION "-linux-x86_64.tar.gz");
+  const std::string folder = "pelmo-launcher-" PELMO_VERSION;
+  const std::string listing = must_run("tar -tzf " + quoted(*archive));
+  for (std::size_t at = 0; at < listing.size();) {
+    const auto end = listing.find('\n', at);
+    const std::string name = listing.substr(at, end - at);
+    EXPECT_TRUE(name.starts_with(folder + "/")) << name;
+    at = end == std::string::npos ? listing.size() : end + 1;
   }
-  EXPECT_EQ(pelmo_testing::read_file(unpacked / "update-policy"), "portable\n");
+  // Unpacked where a player unpacks it.
+  const fs::path downloads = home_.root() / "Downloads";
+  fs::create_directories(downloads);
+  must_run("tar -xzf " + quoted(*archive) + " -C " + quoted(downloads));
+  const fs::path copy = downloads / folder;
+  for (const char* name : {"pelmo-launcher", "README.md", "NOTICE"}) {
+    EXPECT_TRUE(fs::is_regular_file(copy / name)) << name;
+  }
+  EXPECT_EQ(pelmo_testing::read_file(copy / "update-policy"), "portable\n");
+  const std::string program = pelmo_testing::read_file(copy / "pelmo-launcher");
 
-  run_to_window({(unpacked / "pelmo-launcher").string()});
+  // An older copy in that folder takes this very archive as its update, as the
+  // self-update stages it (signed, here by a test key) and applies it at exit.
+  pelmo_testing::write_file(copy / "pelmo-launcher", "an older build");
+  fs::remove(copy / "update-policy");
+  const auto keys = update_testing::KeyPair::generate(home_.root() / "keys", "release");
+  update::Context context;
+  context.launcher_dir = home_.data_home() / "pelmo";
+  context.public_key = keys.public_key;
+  context.running_version = "0.0.1";
+  context.executable = copy / "pelmo-launcher";
+  context.env = update_testing::env_table({});
+  const fs::path staged = update::staged::updates_dir(context) / archive->filename();
+  fs::create_directories(staged.parent_path());
+  fs::copy_file(*archive, staged);
+  pelmo_testing::write_file(update::staged::signature_path(staged), keys.sign(staged));
+  pelmo_testing::write_file(
+      update::staged::pending_path(context),
+      *update::staged::to_json({PELMO_VERSION, "portable", staged.string(),
+                                pelmo_testing::sha256_hex(pelmo_testing::read_file(staged))}));
+  auto applied = update::apply::apply_staged(context, update::install::InstallForm::Portable);
+  ASSERT_TRUE(applied) << applied.error().message();
+  EXPECT_TRUE(*applied);
+  EXPECT_EQ(pelmo_testing::read_file(copy / "pelmo-launcher"), program);
+  EXPECT_EQ(pelmo_testing::read_file(copy / "update-policy"), "portable\n");
+
+  // The updated copy starts and knows itself as portable.
+  run_to_window({(copy / "pelmo-launcher").string()});
   EXPECT_NE(log().find("install form: portable"), std::string::npos) << log();
 }
 

@@ -200,7 +200,20 @@ bool is_executable_file(const fs::path& path) {
                                   fs::perms::others_exec)) != fs::perms::none;
 }
 
-// "pelmo-launcher" at the top level, else the first executable file there.
+// Where the release's files lie in the unpacked archive: its one top folder
+// (pelmo-launcher-<version>/, as the release archive unpacks for a player), or
+// the top level itself, as in archives made before that folder.
+fs::path release_root(const fs::path& extract) {
+  std::error_code ec;
+  fs::directory_iterator it(extract, ec), end;
+  if (ec || it == end) return extract;
+  const fs::path first = it->path();
+  it.increment(ec);
+  if (ec || it != end) return extract;
+  return fs::is_directory(fs::symlink_status(first, ec)) ? first : extract;
+}
+
+// "pelmo-launcher" in `dir`, else the first executable file there.
 std::optional<fs::path> new_executable(const fs::path& dir) {
   if (auto named = find_entry(dir, kExecutableName)) {
     std::error_code ec;
@@ -240,7 +253,8 @@ std::expected<bool, Error> apply_portable(const Context& context, const staged::
     cleanup();
     return std::unexpected(Error(Error::Kind::Io, unpacked.error()));
   }
-  auto executable = new_executable(extract);
+  const fs::path root = release_root(extract);
+  auto executable = new_executable(root);
   if (!executable) {
     cleanup();
     return std::unexpected(unsupported("the portable archive has no executable"));
@@ -250,7 +264,7 @@ std::expected<bool, Error> apply_portable(const Context& context, const staged::
     return std::unexpected(replaced.error());
   }
   if (target.has_parent_path()) {
-    if (auto policy = find_entry(extract, "update-policy");
+    if (auto policy = find_entry(root, "update-policy");
         policy && fs::is_regular_file(fs::symlink_status(*policy, ec))) {
       fs::copy_file(*policy, target.parent_path() / "update-policy",
                     fs::copy_options::overwrite_existing, ec);

@@ -285,10 +285,13 @@ TEST_F(UpdateApply, OtherSystemsFormsAreRefusedEveryTime) {
 
 TEST_F(UpdateApply, PortableArchiveReplacesTheExecutable) {
   fs::create_directories(updates() / "portable-extract/stale");
-  stage_archive({{TarEntry::Type::File, "pelmo-launcher", "new launcher", 0755},
-                 {TarEntry::Type::File, "update-policy", "portable\n", 0644},
-                 {TarEntry::Type::Dir, "lib", "", 0755},
-                 {TarEntry::Type::File, "lib/libx.so", "x", 0644}});
+  // Laid out as the release archive is: everything in one top folder.
+  stage_archive(
+      {{TarEntry::Type::Dir, "pelmo-launcher-0.2.0", "", 0755},
+       {TarEntry::Type::File, "pelmo-launcher-0.2.0/pelmo-launcher", "new launcher", 0755},
+       {TarEntry::Type::File, "pelmo-launcher-0.2.0/update-policy", "portable\n", 0644},
+       {TarEntry::Type::File, "pelmo-launcher-0.2.0/README.md", "read me", 0644},
+       {TarEntry::Type::File, "pelmo-launcher-0.2.0/NOTICE", "notices", 0644}});
   EXPECT_EQ(apply(), true);
   EXPECT_EQ(pelmo_testing::read_file(executable()), "new launcher");
   EXPECT_EQ(mode_of(executable()), static_cast<fs::perms>(0755));
@@ -299,24 +302,58 @@ TEST_F(UpdateApply, PortableArchiveReplacesTheExecutable) {
   EXPECT_TRUE(fs::exists(updates() / "pelmo.tar.gz"));
 }
 
-TEST_F(UpdateApply, PortableArchiveWithAnotherExecutableName) {
-  stage_archive({{TarEntry::Type::File, "README", "read me", 0644},
-                 {TarEntry::Type::File, "launcher-bin", "renamed launcher", 0750}});
-  EXPECT_EQ(apply(), true);
-  EXPECT_EQ(pelmo_testing::read_file(executable()), "renamed launcher");
-  EXPECT_EQ(mode_of(executable()), static_cast<fs::perms>(0755));
+TEST_F(UpdateApply, PortableArchiveProgramAtItsTopOrUnderAnotherName) {
+  struct Case {
+    const char* what;
+    std::vector<TarEntry> entries;
+  };
+  const Case cases[] = {
+      {"at the top, as before the folder",
+       {{TarEntry::Type::File, "pelmo-launcher", "new launcher", 0755},
+        {TarEntry::Type::File, "update-policy", "portable\n", 0644},
+        {TarEntry::Type::Dir, "lib", "", 0755},
+        {TarEntry::Type::File, "lib/libx.so", "x", 0644}}},
+      {"renamed, at the top",
+       {{TarEntry::Type::File, "README", "read me", 0644},
+        {TarEntry::Type::File, "launcher-bin", "new launcher", 0750}}},
+      {"renamed, in the folder",
+       {{TarEntry::Type::Dir, "pelmo", "", 0755},
+        {TarEntry::Type::File, "pelmo/README", "read me", 0644},
+        {TarEntry::Type::File, "pelmo/launcher-bin", "new launcher", 0750}}},
+  };
+  for (const auto& c : cases) {
+    pelmo_testing::write_file(executable(), "old launcher");
+    stage_archive(c.entries);
+    EXPECT_EQ(apply(), true) << c.what;
+    EXPECT_EQ(pelmo_testing::read_file(executable()), "new launcher") << c.what;
+    EXPECT_EQ(mode_of(executable()), static_cast<fs::perms>(0755)) << c.what;
+    EXPECT_FALSE(fs::exists(pending())) << c.what;
+  }
 }
 
-TEST_F(UpdateApply, PortableArchiveWithoutATopLevelExecutable) {
-  stage_archive({{TarEntry::Type::Dir, "pelmo", "", 0755},
-                 {TarEntry::Type::File, "pelmo/pelmo-launcher", "nested", 0755},
-                 {TarEntry::Type::File, "notes.txt", "text", 0644}});
-  auto result = apply();
-  ASSERT_FALSE(result);
-  EXPECT_EQ(result.error().message(),
-            "this update form is not supported yet: the portable archive has no executable");
-  EXPECT_TRUE(fs::exists(pending()));
-  EXPECT_EQ(pelmo_testing::read_file(executable()), "old launcher");
+TEST_F(UpdateApply, PortableArchiveWithoutTheProgramWhereItIsLookedFor) {
+  const std::vector<std::vector<TarEntry>> archives = {
+      // a folder beside another entry is not the release's folder
+      {{TarEntry::Type::Dir, "pelmo", "", 0755},
+       {TarEntry::Type::File, "pelmo/pelmo-launcher", "nested", 0755},
+       {TarEntry::Type::File, "notes.txt", "text", 0644}},
+      {{TarEntry::Type::Dir, "a", "", 0755},
+       {TarEntry::Type::Dir, "a/b", "", 0755},
+       {TarEntry::Type::File, "a/b/pelmo-launcher", "two deep", 0755}},
+      {{TarEntry::Type::Dir, "pelmo-launcher-0.2.0", "", 0755}},
+      {},
+  };
+  for (std::size_t i = 0; i < archives.size(); ++i) {
+    stage_archive(archives[i]);
+    auto result = apply();
+    ASSERT_FALSE(result) << i;
+    EXPECT_EQ(result.error().message(),
+              "this update form is not supported yet: the portable archive has no executable")
+        << i;
+    EXPECT_TRUE(fs::exists(pending())) << i;
+    EXPECT_EQ(pelmo_testing::read_file(executable()), "old launcher") << i;
+    EXPECT_FALSE(fs::exists(updates() / "portable-extract")) << i;
+  }
 }
 
 TEST_F(UpdateApply, PortableArchiveEntriesThatLeadOutsideWriteNothing) {
