@@ -63,8 +63,12 @@ Run play_through(const std::filesystem::path& file, std::size_t analysis_size, i
   std::vector<double> calls;
   calls.reserve(static_cast<std::size_t>(seconds) * 1000 / 16 + 1);
   auto now = Clock::now();
-  std::size_t frames = 0;
-  for (;;) {
+  std::size_t frames = 0;  // played from the ring, underruns not counted
+  // Within a buffer of the end: the worker, two seconds ahead, has decoded the
+  // whole file and not yet started the one-track playlist again.
+  const std::size_t wanted = static_cast<std::size_t>(seconds) * 48000 - 768;
+  while (frames < wanted) {
+    std::size_t available = 0;
     {
       // The worker does not wake the output (a real device asks on its own
       // clock): look again every millisecond, so the worker never waits on a
@@ -73,17 +77,18 @@ Run play_through(const std::filesystem::path& file, std::size_t analysis_size, i
       shared->wake.wait_for(lock, std::chrono::milliseconds(1), [&] {
         return shared->state.ring.size() >= buffer.size() || shared->state.ended;
       });
-      if (shared->state.ended || (shared->state.loaded && !shared->state.playing)) break;
+      // Before the first buffer the track is loaded a moment before it plays.
+      const bool stopped = frames > 0 && shared->state.loaded && !shared->state.playing;
+      if (shared->state.ended || stopped) break;
+      available = std::min(shared->state.ring.size(), buffer.size());
     }
+    if (available == 0) continue;  // nothing decoded yet
     const auto t0 = std::chrono::steady_clock::now();
     render_output(*shared, buffer, 2, now);
     calls.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     now += std::chrono::milliseconds(16);
-    frames += 768;
-    // The player starts the one-track playlist again at its end; stop after
-    // the file's length instead.
-    if (frames >= static_cast<std::size_t>(seconds) * 48000) break;
+    frames += available / 2;
   }
   close_channel(*shared);
   worker.join();
@@ -186,8 +191,10 @@ Run player_process(const std::filesystem::path& file, const std::filesystem::pat
       self() + " --play '" + file.string() + "' '" + warm_up.string() + "' " +
       std::to_string(analysis_size) + " " + std::to_string(seconds));
   Run run{};
+  // A run that stopped short of the file's end is no figure.
   if (out.status != 0 ||
-      std::sscanf(out.out.c_str(), "%lf %lf %lf", &run.cpu, &run.audio, &run.p99_us) != 3) {
+      std::sscanf(out.out.c_str(), "%lf %lf %lf", &run.cpu, &run.audio, &run.p99_us) != 3 ||
+      run.audio < seconds - 1) {
     std::fprintf(stderr, "the player run failed: %s\n", out.out.c_str());
     std::exit(1);
   }
