@@ -7,8 +7,10 @@
 //   connections <= 8);
 // - warm: the same files already present and all verified, against `sha1sum`
 //   over the same files (target: ratio >= cores / 2).
-// Seven interleaved pairs each, the order of the two swapped every pair;
-// prints the median ratio and the pairs' range.
+// Interleaved pairs, the order of the two swapped every pair: fifteen cold
+// ones after one that is not counted (it warms the page cache and the fake
+// host's threads for both sides alike), seven warm ones; prints the median
+// ratio and the pairs' range.
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +77,7 @@ double timed(const std::string& command) {
   return seconds_since(start);
 }
 
+constexpr int kColdPairs = 15;
 constexpr int kPairs = 7;
 
 double median(std::vector<double> values) {
@@ -138,7 +141,7 @@ int main() {
 
   std::vector<double> curl_s, ours_s, cold_ratios, synced_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;
-  for (int pair = 0; pair < kPairs; ++pair) {
+  for (int pair = -1; pair < kColdPairs; ++pair) {  // -1: the warm-up
     double curl = 0, ours = 0;
     for (int side = 0; side < 2; ++side) {
       const bool curl_side = (side == 0) == (pair % 2 == 0);
@@ -154,6 +157,7 @@ int main() {
         ours_connections = std::max(ours_connections, connections_since(fake, mark));
       }
     }
+    if (pair < 0) continue;
     curl_s.push_back(curl);
     ours_s.push_back(ours);
     cold_ratios.push_back(ours / curl);
@@ -168,7 +172,7 @@ int main() {
       "of %d pairs\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), median(cold_ratios),
       *std::ranges::min_element(cold_ratios), *std::ranges::max_element(cold_ratios),
-      median(synced_ratios), ours_connections, curl_connections, kPairs);
+      median(synced_ratios), ours_connections, curl_connections, kColdPairs);
 
   // The warm check runs over our last cold run's files.
   fs::remove_all(ours_dir);

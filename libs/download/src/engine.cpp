@@ -29,6 +29,9 @@ namespace {
 constexpr std::string_view kTarget = "download";
 constexpr int kMaxAttempts = 5;
 constexpr std::size_t kReadBuffer = 64 * 1024;
+// A file whose sync waits for the end of the run goes to storage in steps of
+// this many bytes as it arrives, so the final sync finds little left to write.
+constexpr std::uint64_t kWritebackStep = 1024 * 1024;
 
 // ---------------------------------------------------------------- existing files
 
@@ -98,6 +101,7 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
   // A body longer than the declared size is wrong whatever its digest; it ends
   // at once rather than after it has filled the disk.
   std::uint64_t received = 0;
+  std::uint64_t unsent = 0;  // written since the last writeback step
   auto over_size = [&](std::uint64_t bytes) {
     if (!item.size || bytes <= *item.size) return false;
     failure = Error::too_large(url, *item.size);
@@ -123,6 +127,11 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
           return false;
         }
         hasher.update(chunk);
+        unsent += chunk.size();
+        if (durability == Durability::Deferred && unsent >= kWritebackStep) {
+          file->start_writeback();
+          unsent = 0;
+        }
         if (hooks.on_bytes) hooks.on_bytes(chunk.size());
         return true;
       }};

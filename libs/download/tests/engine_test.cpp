@@ -24,8 +24,10 @@ namespace {
 
 constexpr std::string_view kTarget = "download";
 
+// File 0 is larger than a few of the steps in which a long file goes to
+// storage as it arrives, and ends between two of them.
 std::string content_of(int i) {
-  return "file number " + std::to_string(i) + std::string(i % 97, '#');
+  return "file number " + std::to_string(i) + std::string(i == 0 ? 3'500'000 : i % 97, '#');
 }
 
 DownloadItem sha1_item(const FakeService& fake, const std::string& path, const std::string& body,

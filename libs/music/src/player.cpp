@@ -48,6 +48,22 @@ void SampleRing::push(std::span<const float> samples) {
   size_ += samples.size();
 }
 
+std::span<float> SampleRing::back_room(std::size_t count) {
+  if (count == 0) return {};
+  reserve(size_ + count);
+  const std::size_t tail = (head_ + size_) & (block_.size() - 1);
+  const std::size_t end = tail < head_ ? head_ : block_.size();
+  return {block_.data() + tail, std::min(count, end - tail)};
+}
+
+void SampleRing::grow_back(std::size_t count) {
+  size_ += std::min(count, block_.size() - size_);
+}
+
+float SampleRing::back() const {
+  return block_[(head_ + size_ - 1) & (block_.size() - 1)];
+}
+
 std::size_t SampleRing::take(std::span<float> out) {
   const std::size_t n = std::min(out.size(), size_);
   if (n == 0) return 0;
@@ -236,32 +252,55 @@ bool render_output(PlayerShared& shared, std::span<float> out, std::size_t chann
 
 namespace {
 
-// Linear interpolation between neighbouring frames of `in`, from `pos` on while
-// a next frame exists; returns the end of what it wrote. `Fixed` channels (0:
+// The most channels the worker decodes to.
+constexpr std::uint64_t kMostChannels = 64;
+
+// Positions between input frames are 32.32 fixed point: the whole frame in the
+// high half, the fraction in the low one.
+constexpr int kFractionBits = 32;
+constexpr double kFixedOne = 0x1p32;
+
+// The number of positions from `pos` on, `step` apart, that lie before the
+// last of `frames` frames (each still has a next frame to interpolate to).
+std::size_t positions_before_last(std::size_t frames, std::uint64_t pos, std::uint64_t step) {
+  if (frames < 2) return 0;
+  const std::uint64_t last = static_cast<std::uint64_t>(frames - 1) << kFractionBits;
+  return pos < last ? static_cast<std::size_t>((last - pos + step - 1) / step) : 0;
+}
+
+// Linear interpolation between neighbouring frames of `in`: `count` frames
+// from `pos` on, into `out`. Each position is the exact sum of the steps
+// before it, so nothing is rounded along a track but the step itself, and the
+// integer position costs no conversion per frame. `Fixed` channels (0:
 // `channels`) let the common layouts run without the inner loop.
 template <std::size_t Fixed>
-float* interpolate(const float* in, std::size_t frames, std::size_t channels, double& pos,
-                   double step, float* out) {
+void interpolate(const float* in, std::size_t count, std::size_t channels, std::uint64_t& pos,
+                 std::uint64_t step, float* out) {
   const std::size_t n = Fixed != 0 ? Fixed : channels;
-  // Each position from the start, not from the last one: the frames do not
-  // wait on each other, and no rounding adds up along the batch.
-  const double start = pos;
-  const double last = static_cast<double>(frames) - 1;
-  std::size_t k = 0;
-  for (double at = start; at < last; at = start + static_cast<double>(++k) * step) {
-    const auto i = static_cast<std::size_t>(at);
-    const auto t = static_cast<float>(at - static_cast<double>(i));
-    const float* a = in + i * n;
+  std::uint64_t at = pos;
+  for (std::size_t k = 0; k < count; ++k, at += step) {
+    const float* a = in + (at >> kFractionBits) * n;
+    const float t = static_cast<float>(static_cast<std::uint32_t>(at)) * 0x1p-32f;
     for (std::size_t c = 0; c < n; ++c) out[c] = a[c] + (a[n + c] - a[c]) * t;
     out += n;
   }
-  pos = start + static_cast<double>(k) * step;
-  return out;
+  pos = at;
+}
+
+void interpolate_frames(const float* in, std::size_t count, std::size_t channels,
+                        std::uint64_t& pos, std::uint64_t step, float* out) {
+  if (channels == 2) {
+    interpolate<2>(in, count, channels, pos, step, out);
+  } else if (channels == 1) {
+    interpolate<1>(in, count, channels, pos, step, out);
+  } else {
+    interpolate<0>(in, count, channels, pos, step, out);
+  }
 }
 
 struct Resampler {
   std::vector<float> input;
-  double pos = 0;
+  std::uint64_t pos = 0;  // fixed point, in frames of `input`
   std::uint16_t layout = 0;
   void reset() {
     input.clear();
@@ -382,13 +421,11 @@ class Worker {
         }
         continue;
       }
-      resample();
-      if (output_.empty()) {
+      if (!resample_into_ring()) {
         empty_rounds = 1;
         waiting = false;
         continue;
       }
-      push_output();
       empty_rounds = 0;
       waiting = false;
     }
@@ -464,7 +501,7 @@ class Worker {
         resampler_.reset();
         // Decoded straight to the output's channels; the rate is ours to change.
         delivered_channels_ =
-            static_cast<std::uint16_t>(std::min<std::uint64_t>(state.output_channels, 64));
+            static_cast<std::uint16_t>(std::min(state.output_channels, kMostChannels));
         if (delivered_channels_ > 0) source_->deliver_channels(delivered_channels_);
         state.loaded = true;
         state.duration = source_->duration();
@@ -526,60 +563,60 @@ class Worker {
     return true;
   }
 
-  void resample() {
-    output_.clear();
-    double rate;
-    std::uint64_t out_channels;
-    {
-      std::lock_guard lock(shared_->lock);
-      rate = shared_->state.output_rate;
-      out_channels = shared_->state.output_channels;
-    }
+  // Resamples the batch straight into the ring (under the lock, as the output
+  // takes from the same block) and moves the position on; false when it made
+  // no frame.
+  bool resample_into_ring() {
+    std::lock_guard lock(shared_->lock);
+    auto& state = shared_->state;
+    const double rate = state.output_rate;
     const std::uint32_t source_rate = source_->source_rate();
     // The source already delivers the output's channels (a mono file on every
     // one, extra ones dropped).
     const std::size_t channels = delivered_channels_;
     auto& input = resampler_.input;
     const double step = source_rate / rate;
-    if (rate <= 0 || out_channels == 0 || source_rate == 0 || channels != out_channels ||
-        !(step > 0)) {
+    // A step of 2^31 frames or more (a rate below a 2^31th of the source's) has no fixed form.
+    if (rate <= 0 || state.output_channels == 0 || source_rate == 0 ||
+        channels != state.output_channels || !(step > 0) || !(step < 0x1p31)) {
       input.resize(batch_start_);  // the batch is dropped
-      return;
+      return false;
     }
+    const auto fixed_step =
+        std::max<std::uint64_t>(static_cast<std::uint64_t>(std::llround(step * kFixedOne)), 1);
     const std::size_t frames = input.size() / channels;
-    if (frames < 1) return;
-    double& pos = resampler_.pos;
-    const double span = std::max(static_cast<double>(frames) - 1 - pos, 0.0);
-    output_.resize((static_cast<std::size_t>(span / step) + 2) * channels);
-    const float* in = input.data();
-    float* out = output_.data();
-    if (channels == 2) {
-      out = interpolate<2>(in, frames, channels, pos, step, out);
-    } else if (channels == 1) {
-      out = interpolate<1>(in, frames, channels, pos, step, out);
-    } else {
-      out = interpolate<0>(in, frames, channels, pos, step, out);
+    if (frames < 1) return false;
+    std::uint64_t& pos = resampler_.pos;
+    const std::size_t count = positions_before_last(frames, pos, fixed_step);
+    for (std::size_t left = count; left > 0;) {
+      // Written where the ring keeps them; a frame that would straddle the end
+      // of its block goes the long way.
+      const auto room = state.ring.back_room(left * channels);
+      const std::size_t fit = std::min(left, room.size() / channels);
+      if (fit == 0) {
+        float frame[kMostChannels];
+        interpolate_frames(input.data(), 1, channels, pos, fixed_step, frame);
+        state.ring.push(std::span<const float>(frame, channels));
+        left -= 1;
+        continue;
+      }
+      interpolate_frames(input.data(), fit, channels, pos, fixed_step, room.data());
+      state.ring.grow_back(fit * channels);
+      left -= fit;
     }
-    output_.resize(static_cast<std::size_t>(out - output_.data()));
-    const auto consumed =
-        std::min<std::size_t>(frames, static_cast<std::size_t>(std::max(std::floor(pos), 0.0)));
+    const auto consumed = std::min<std::size_t>(frames, pos >> kFractionBits);
     if (consumed > 0) {
       input.erase(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(consumed * channels));
-      pos -= static_cast<double>(consumed);
+      pos -= static_cast<std::uint64_t>(consumed) << kFractionBits;
     }
-  }
-
-  void push_output() {
-    std::lock_guard lock(shared_->lock);
-    auto& state = shared_->state;
-    state.fill_sample = output_.back();
-    state.ring.push(output_);
-    const double per_second =
-        static_cast<double>(std::max<std::uint64_t>(state.output_channels, 1)) * state.output_rate;
+    if (count == 0) return false;
+    state.fill_sample = state.ring.back();
+    const double per_second = static_cast<double>(state.output_channels) * rate;
     state.position =
         std::max(0.0, decoded_time_ - static_cast<double>(state.ring.size()) / per_second);
     if (state.duration > 0) state.position = std::min(state.position, state.duration);
     track_had_samples_ = true;
+    return true;
   }
 
   void carry_out_seek(const PendingSeek& request) {
@@ -672,7 +709,6 @@ class Worker {
   std::size_t batch_start_ = 0;  // where the last batch starts in the resampler's input
   std::uint16_t delivered_channels_ = 0;
   Resampler resampler_;
-  std::vector<float> output_;
   std::size_t silent_tracks_ = 0;
   bool track_had_samples_ = false;
 };

@@ -47,6 +47,35 @@ TEST_F(PlayerTest, PlaysMonoOnBothChannelsAtTheOutputRate) {
   EXPECT_NEAR(peak(std::span(out).subspan(4800, 38400)), 0.5, 0.03);
 }
 
+// Three channels at 48 kHz: the frames straddle the end of the ring's block
+// as it wraps, and each still comes out whole, in order, on every channel.
+TEST_F(PlayerTest, PlaysFramesWholeAcrossTheRingsWrap) {
+  const auto wav = home.tmp() / "five.wav";
+  pelmo_testing::write_wav(wav, 44100, 1, pelmo_testing::sine(1000, 5.0, 44100, 1, 0.5));
+  Harness three(48000, 3);
+  three.shared->session_file = home.root() / "music_session.json";
+  three.start();
+  three.locked([](PlayerState& s) { return s.pending_loads += 1; });
+  ASSERT_FALSE(send_command(
+      *three.shared, Start{music::SavedTrack{wav.string(), 0}, playlist_of({wav}), true, true}));
+  ASSERT_TRUE(three.wait_for([](PlayerState& s) { return s.playing && s.loaded; }));
+  std::vector<float> buffer(480 * 3);
+  auto now = Clock::now();
+  float last = 0;
+  for (int period = 0; period < 400; ++period) {  // 4 s
+    ASSERT_TRUE(three.wait_for([&](PlayerState& s) { return s.ring.size() >= buffer.size(); }));
+    render_output(*three.shared, buffer, 3, now);
+    now += std::chrono::milliseconds(10);
+    for (std::size_t i = 0; i < buffer.size(); i += 3) {
+      ASSERT_EQ(buffer[i], buffer[i + 1]) << period << " " << i;
+      ASSERT_EQ(buffer[i], buffer[i + 2]) << period << " " << i;
+      // A 1 kHz sine of half scale moves at most 0.066 from one frame to the next.
+      if (period > 0 || i > 0) ASSERT_LT(std::fabs(buffer[i] - last), 0.07f) << period << " " << i;
+      last = buffer[i];
+    }
+  }
+}
+
 TEST(Seek, ClampsAndNeedsAKnownDuration) {
   PlayerShared shared(48000, 2);
   shared.state.loaded = true;
@@ -204,12 +233,26 @@ TEST_F(PlayerTest, EmptyTracksStopAfterARound) {
   EXPECT_EQ(opened.load(), 1);
 }
 
-// The ring hands samples out in the order they came, across its wrap and
-// while it grows with samples still in it.
+// The ring hands samples out in the order they came, pushed or written in
+// place, across its wrap and while it grows with samples still in it.
 TEST(SampleRing, KeepsOrderAcrossTheWrapAndGrowth) {
   SampleRing ring;
   float next_in = 0, next_out = 0;
+  bool in_place = false;
+  // Every other push writes in place, piece by piece where the block wraps.
   auto push = [&](std::size_t n) {
+    in_place = !in_place;
+    if (in_place) {
+      for (std::size_t left = n; left > 0;) {
+        const auto room = ring.back_room(left);
+        ASSERT_FALSE(room.empty());
+        for (auto& x : room) x = next_in++;
+        ring.grow_back(room.size());
+        left -= room.size();
+        EXPECT_EQ(ring.back(), next_in - 1);
+      }
+      return;
+    }
     std::vector<float> samples(n);
     for (auto& x : samples) x = next_in++;
     ring.push(samples);

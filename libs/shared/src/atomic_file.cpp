@@ -129,7 +129,9 @@ std::expected<AtomicFile, std::error_code> AtomicFile::create(const std::filesys
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
-      fd_(std::exchange(other.fd_, -1)) {
+      fd_(std::exchange(other.fd_, -1)),
+      written_(std::exchange(other.written_, 0)),
+      writeback_from_(std::exchange(other.writeback_from_, 0)) {
   other.temp_.clear();
 }
 
@@ -139,6 +141,8 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
     target_ = std::move(other.target_);
     temp_ = std::move(other.temp_);
     fd_ = std::exchange(other.fd_, -1);
+    written_ = std::exchange(other.written_, 0);
+    writeback_from_ = std::exchange(other.writeback_from_, 0);
     other.temp_.clear();
   }
   return *this;
@@ -154,12 +158,16 @@ std::expected<void, std::error_code> AtomicFile::write(std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::unexpected(last_error());
     bytes.remove_prefix(static_cast<std::size_t>(n));
+    written_ += static_cast<std::uint64_t>(n);
   }
   return {};
 }
 
 void AtomicFile::start_writeback() {
-  if (fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (fd_ < 0 || written_ == writeback_from_) return;
+  ::sync_file_range(fd_, static_cast<off_t>(writeback_from_),
+                    static_cast<off_t>(written_ - writeback_from_), SYNC_FILE_RANGE_WRITE);
+  writeback_from_ = written_;
 }
 
 std::expected<void, std::error_code> AtomicFile::commit(bool sync) {

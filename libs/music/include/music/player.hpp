@@ -63,6 +63,12 @@ class SampleRing {
   }
   // Appends `samples` at the back.
   void push(std::span<const float> samples);
+  // Room at the back for up to `count` samples that a writer fills in place,
+  // growing the block when needed: contiguous, so shorter than `count` where
+  // the block wraps. `grow_back` then appends what was written there.
+  std::span<float> back_room(std::size_t count);
+  void grow_back(std::size_t count);
+  float back() const;  // the last sample; the ring must not be empty
   // Moves up to `out.size()` samples from the front into `out`; returns how many.
   std::size_t take(std::span<float> out);
 

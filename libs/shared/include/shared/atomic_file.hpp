@@ -28,8 +28,10 @@ class AtomicFile {
   ~AtomicFile();  // removes the temporary file unless it was committed
 
   [[nodiscard]] std::expected<void, std::error_code> write(std::string_view bytes);
-  // Asks the system to start writing the content to storage without waiting,
-  // for callers that make many files durable together later (syncfs).
+  // Asks the system to start writing to storage, without waiting, what was
+  // written since the last such call: for callers that make many files durable
+  // together later (syncfs). Called as a long file grows, its data is on its
+  // way while the rest arrives instead of all waiting for the final sync.
   void start_writeback();
   // Closes the file (after writing it to storage when `sync`) and renames it over the target.
   [[nodiscard]] std::expected<void, std::error_code> commit(bool sync);
@@ -45,6 +47,8 @@ class AtomicFile {
   std::filesystem::path target_;
   std::filesystem::path temp_;
   int fd_ = -1;
+  std::uint64_t written_ = 0;
+  std::uint64_t writeback_from_ = 0;  // where the next start_writeback begins
 };
 
 struct WriteOptions {
