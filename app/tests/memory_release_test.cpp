@@ -1,8 +1,9 @@
 // Giving memory back once the window is still: the resident pages of mapped
 // font files go and come back with the same bytes, other files and a written
 // mapping keep theirs; a language switch, a content page and a list that
-// arrives lead to the release by themselves; the painter's pool threads go
-// soon after their last fill.
+// arrives lead to the release by themselves; markup that nothing shows any
+// more is read again when it comes back, while a window keeps drawing what it
+// shows; the painter's pool threads go soon after their last fill.
 
 #include <sys/mman.h>
 
@@ -11,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -19,11 +22,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "testing/fixtures.hpp"
 #include "ui/globals/content_bridges.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "ui/shell/memory_release.hpp"
 #include "ui/text/catalogue.hpp"
 #include "widget_gallery.hpp"
@@ -136,6 +141,53 @@ TEST(MemoryRelease, AContentPageAndAListThatArrivesReleaseOnceTheWindowIsStill) 
     change();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ui::shell::settled_releases() > before; }, 30000));
   }
+}
+
+// The object `url` makes in `engine`, or null.
+std::unique_ptr<QObject> make(QQmlEngine& engine, const QUrl& url) {
+  QQmlComponent component(&engine, url);
+  return std::unique_ptr<QObject>(component.create());
+}
+
+TEST(MemoryRelease, MarkupNothingShowsIsReadAgainAndTheWindowDrawsOn) {
+  widget_gallery::app();
+  pelmo_testing::TempHome home;
+  const auto file = home.tmp() / "Probe.qml";
+  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
+  pelmo_testing::write_file(file, "import QtQuick\nItem { property int version: 1 }\n");
+  QQmlEngine engine;
+  QQmlComponent window_markup(&engine);
+  window_markup.setData(
+      "import QtQuick\nWindow { width: 120; height: 80; color: \"#336699\"\n"
+      "  Rectangle { objectName: \"box\"; x: 10; y: 10; width: 40; height: 30; color: \"#ffcc00\" }"
+      " }\n",
+      QUrl(QStringLiteral("release.qml")));
+  std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(window_markup.create()));
+  ASSERT_NE(window, nullptr) << window_markup.errorString().toStdString();
+  ui::shell::release_memory_when_settled(*window);
+  window->show();
+  const QImage before = window->grabWindow();
+
+  // A view made and gone: the engine still knows its markup as it was read.
+  make(engine, url).reset();
+  pelmo_testing::write_file(file, "import QtQuick\nItem { property int version: 2 }\n");
+  EXPECT_EQ(make(engine, url)->property("version").toInt(), 1);
+
+  const auto released = ui::shell::settled_releases();
+  auto& navigation = ui::globals::NavigationState::get();
+  const QString view = navigation.current_view();
+  navigation.set_current_view(view == QLatin1String("settings") ? QStringLiteral("game")
+                                                                : QStringLiteral("settings"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui::shell::settled_releases() > released; }, 30000));
+  auto probe = make(engine, url);
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->property("version").toInt(), 2);
+
+  // What the renderer gave back is made again: the same picture, and a change draws.
+  EXPECT_EQ(window->grabWindow(), before);
+  window->findChild<QObject*>(QStringLiteral("box"))->setProperty("color", QColor(Qt::red));
+  EXPECT_EQ(window->grabWindow().pixelColor(20, 20), QColor(Qt::red));
+  navigation.set_current_view(view);
 }
 
 // The threads of Qt's shared pool, by the name Qt gives them.

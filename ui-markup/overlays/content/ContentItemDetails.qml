@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pelmo
 
 // One chip of a content tile's chip line: a small coloured badge, or plain
@@ -29,10 +28,6 @@ Item {
     height: 16
     implicitWidth: chip_width
     implicitHeight: 16
-    Layout.minimumWidth: chip_width
-    Layout.maximumWidth: chip_width
-    Layout.minimumHeight: 16
-    Layout.maximumHeight: 16
 
     Rectangle {
         objectName: "chipBox"

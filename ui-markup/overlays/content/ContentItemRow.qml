@@ -45,10 +45,6 @@ Item {
         && ContentRules.top_zone(actions, hovered, tile_width, tile_height, area.mouseX, area.mouseY)
     readonly property bool bottom_zone: area.containsMouse
         && ContentRules.bottom_zone(actions, hovered, tile_width, tile_height, area.mouseX, area.mouseY)
-    property real panel_height: tile_height + (entry.expanded ? 160 : 0)
-    Behavior on panel_height { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-    property real panel_offset: entry.expand_up && entry.expanded ? -160 : 0
-    Behavior on panel_offset { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
 
     // Whether the pointer, which the tile's own area follows, is on `text`.
     function pointer_on(text) {
@@ -153,40 +149,33 @@ Item {
                 border.width: 2
                 border.color: Theme.surface0
             }
-            Item {
-                objectName: "imageLayer"
+            // The picture fades in once it has arrived, and a world's dims
+            // under the pointer: one opacity, as both fade alike.
+            ImageItem {
+                objectName: "tileImage"
                 x: 2
                 y: 2
                 width: row.column - 4
                 height: Math.max(0, row.tile_height - 4)
-                opacity: row.entry.icon_loading ? 0 : 1
+                image: row.entry.icon
+                // The row keeps its icon while this tile shows it.
+                hold: row.entry.key || ""
+                opacity: (row.entry.icon_loading ? 0 : 1) * (row.saves_style && row.hovered ? 0.4 : 1)
                 Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
-                ImageItem {
-                    objectName: "tileImage"
-                    anchors.fill: parent
-                    image: row.entry.icon
-                    // The row keeps its icon while this tile shows it.
-                    hold: row.entry.key || ""
-                    opacity: row.saves_style && row.hovered ? 0.4 : 1
-                    Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
-                }
             }
-            Item {
+            // The ring, made only while it shows: most tiles never wait for their icon.
+            Loader {
                 objectName: "loadingLayer"
-                anchors.fill: parent
+                x: (row.column - 4 - 24) / 2 + 2
+                y: (row.tile_height - 4 - 24) / 2 + 2
                 visible: opacity > 0
+                active: visible
                 opacity: row.entry.icon_loading ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out } }
-                // Made only while it shows: most tiles never wait for their icon.
-                Loader {
-                    active: parent.visible
-                    x: (row.column - 4 - 24) / 2 + 2
-                    y: (row.tile_height - 4 - 24) / 2 + 2
-                    sourceComponent: ProgressRing {
-                        size: 24
-                        gap: 8
-                        thickness: 4
-                    }
+                sourceComponent: ProgressRing {
+                    size: 24
+                    gap: 8
+                    thickness: 4
                 }
             }
         }
@@ -200,11 +189,15 @@ Item {
             width: row.card_width
             height: row.tile_height
             radius: Theme.radius_normal
-            clip: true
+            // Only a long chip line or a tall column reaches past the card
+            // (the texts are cut to its width); a clip that cuts nothing
+            // would keep every tile's pieces from being drawn together.
+            clip: textColumn.x + chipLine.width > width || textColumn.y + textColumn.height > height
             color: row.hovered ? Theme.surface1 : Theme.surface0
             ColorFade on color { duration: Theme.duration_normal; curve: Theme.ease_out_quad }
 
             Column {
+                id: textColumn
                 x: 12
                 y: 8
                 width: Math.max(0, row.card_width - 24)
@@ -270,6 +263,7 @@ Item {
                     tooltip_text: styled ? TextFormat.game_text_plain(raw) : raw
                 }
                 Row {
+                    id: chipLine
                     objectName: "chipLine"
                     height: 16
                     spacing: 0
@@ -315,11 +309,16 @@ Item {
             readonly property real panel_opacity: item ? item.opacity : 0
             readonly property bool hovered: item ? item.hovered : false
             sourceComponent: Item {
+                id: panel
                 objectName: "mapPanel"
                 readonly property bool hovered: panelArea.containsMouse
-                y: row.panel_offset
+                property real panel_height: row.tile_height + (row.entry.expanded ? 160 : 0)
+                Behavior on panel_height { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+                property real panel_offset: row.entry.expand_up && row.entry.expanded ? -160 : 0
+                Behavior on panel_offset { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+                y: panel_offset
                 width: row.tile_width
-                height: row.panel_height
+                height: panel_height
                 visible: row.entry.expanded === true
                 opacity: row.entry.expanded ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
@@ -340,7 +339,7 @@ Item {
                         sourceComponent: WorldMapPreview {
                             objectName: "mapPreview"
                             width: row.tile_width
-                            panel_height: row.panel_height
+                            panel_height: panel.panel_height
                             key: row.entry.key || ""
                             spawn_x: row.entry.spawn_x || 0
                             spawn_z: row.entry.spawn_z || 0

@@ -39,6 +39,9 @@ constexpr int kQuietMs = 2000;
 // A window that never stops drawing (a moving background) releases this long
 // after the change all the same.
 constexpr int kLongestWaitMs = 10000;
+// A window that has drawn nothing for this long is at rest (the wait's timer
+// may end a little early).
+constexpr int kRestMs = kQuietMs / 2;
 
 bool is_font_file(std::string_view path) {
   const auto dot = path.rfind('.');
@@ -78,15 +81,26 @@ class Releaser : public QObject {
   explicit Releaser(QQuickWindow& window) : QObject(&window) {
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
-    connect(&quiet_, &QTimer::timeout, this, [this] {
-      // The script objects the change left go first, and their memory with the rest.
-      if (auto* engine = qmlEngine(parent())) engine->collectGarbage();
+    connect(&quiet_, &QTimer::timeout, this, [this, &window] {
+      // The script objects the change left go first, then the compiled
+      // markup of the views and overlays that went with them, and their
+      // memory with the rest.
+      if (auto* engine = qmlEngine(&window)) {
+        engine->collectGarbage();
+        engine->trimComponentCache();
+      }
+      // A window at rest also hands back what its renderer keeps between
+      // frames (batch buffers, pipelines, image and glyph textures), made
+      // again with its next frame; one that is still drawing keeps them.
+      if (since_frame_.elapsed() >= kRestMs) window.releaseResources();
       release_memory(fonts_);
       pending_ = fonts_ = false;
       ++g_releases;
     });
+    since_frame_.start();
     // Every frame of the change starts the wait again.
     connect(&window, &QQuickWindow::afterAnimating, this, [this] {
+      since_frame_.start();
       if (pending_ && since_change_.elapsed() < kLongestWaitMs - kQuietMs) quiet_.start();
     });
     ui::text::on_language_change(this, [this] { changed(true); });
@@ -119,6 +133,7 @@ class Releaser : public QObject {
 
   QTimer quiet_;
   QElapsedTimer since_change_;
+  QElapsedTimer since_frame_;
   bool pending_ = false;
   bool fonts_ = false;
 };

@@ -4,9 +4,11 @@
 // process, and the pages of font files read for a language shown before stay
 // resident. Once the window has drawn nothing for a while after a language
 // switch, a change of view or of scheme, the script engine collects what the
-// change left and that memory goes back to the system. Nothing on screen
-// changes: freed heap is only handed back, and a font's pages are read again
-// from the file when a text needs them.
+// change left, the markup no view uses any more is forgotten, the renderer
+// drops the caches it rebuilds on its next frame, and that memory goes back
+// to the system. Nothing on screen changes: freed heap is only handed back,
+// a font's pages are read again from the file when a text needs them, and
+// markup is read again when its view comes back.
 
 #include <QQuickWindow>
 
