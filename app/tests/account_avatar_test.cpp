@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "testing/fixtures.hpp"
-#include "ui/globals/shared_state.hpp"
+#include "ui/components/account_avatar/account_avatar_bridge.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/wiring.hpp"
 

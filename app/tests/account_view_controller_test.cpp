@@ -30,10 +30,9 @@
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/account_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/account_view/account_view_bridge.hpp"
 
 namespace {
 

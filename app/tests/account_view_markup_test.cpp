@@ -20,11 +20,12 @@
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
-#include "ui/globals/account_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
+#include "ui/components/account_avatar/account_avatar_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/account_view/account_view_bridge.hpp"
 #include "ui/overlays/account_view/controller.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/game/game_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

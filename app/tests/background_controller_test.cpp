@@ -23,10 +23,10 @@
 
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/gl.hpp"
 #include "ui/components/background/renderer_thread.hpp"
 #include "ui/components/background/sky.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

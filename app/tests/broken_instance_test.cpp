@@ -18,10 +18,11 @@
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
+#include "ui/views/game/game_bridge.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/globals/content_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/content/content_bridge.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/search_rules.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/game/game_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace content_pages {

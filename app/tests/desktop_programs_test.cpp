@@ -20,11 +20,11 @@
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

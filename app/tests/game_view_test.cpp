@@ -18,13 +18,15 @@
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
-#include "ui/globals/account_bridges.hpp"
-#include "ui/globals/content_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
+#include "ui/components/account_avatar/account_avatar_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/account_view/account_view_bridge.hpp"
+#include "ui/overlays/content/content_bridge.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/views/game/controller.hpp"
+#include "ui/views/game/game_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <map>
 
 #include "accessible_tree.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/game/game_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

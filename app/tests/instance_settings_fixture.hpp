@@ -19,7 +19,6 @@
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/services/selection.hpp"
 #include "widget_gallery.hpp"

@@ -17,9 +17,9 @@
 
 #include "accessible_tree.hpp"
 #include "instance_settings_fixture.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 
 namespace {
 

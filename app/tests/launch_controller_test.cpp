@@ -15,12 +15,12 @@
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"  // links the QML module's plugin
 #include "ui/text/catalogue.hpp"
 #include "ui/text/launch_stage.hpp"
+#include "ui/views/launch/launch_bridge.hpp"
 
 namespace launch_view = ui::views::launch;
 using usecases::launch::LaunchEvent;

@@ -8,9 +8,9 @@
 
 #include "accessible_tree.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/shared_state.hpp"
+#include "ui/components/account_avatar/account_avatar_bridge.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/launch/launch_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/media_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/member_check.hpp"
 #include "ui/overlays/content/tile_mirror.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/rows/option_rows_model.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 
 namespace {
 

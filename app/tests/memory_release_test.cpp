@@ -23,7 +23,7 @@
 #include <utility>
 
 #include "testing/fixtures.hpp"
-#include "ui/globals/content_bridges.hpp"
+#include "ui/overlays/content/content_bridge.hpp"
 #include "ui/shell/memory_release.hpp"
 #include "ui/text/catalogue.hpp"
 #include "widget_gallery.hpp"

@@ -18,10 +18,10 @@
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/dialogs/multiplayer/controller.hpp"
 #include "ui/overlays/dialogs/multiplayer/events.hpp"
+#include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
 #include "ui/overlays/dialogs/multiplayer/rules.hpp"
 
 using namespace std::chrono_literals;

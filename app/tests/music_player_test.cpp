@@ -12,10 +12,10 @@
 #include "testing/audio.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/media_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
+#include "ui/overlays/music_player/music_player_bridge.hpp"
 #include "ui/overlays/music_player/player_rules.hpp"
 #include "ui/views/launch/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

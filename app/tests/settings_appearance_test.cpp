@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/globals/desktop_portal.hpp"
-#include "ui/globals/media_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

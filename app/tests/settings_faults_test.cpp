@@ -18,10 +18,10 @@
 #include "testing/fixtures.hpp"
 #include "testing/small_disk.hpp"
 #include "testing/wait.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -17,13 +17,13 @@
 #include "context/settings_store.hpp"
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/views/settings/controller.hpp"
 #include "ui/views/settings/markup/about_info.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

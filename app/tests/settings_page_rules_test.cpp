@@ -8,10 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/views/settings/markup/about_info.hpp"
 #include "ui/views/settings/markup/settings_rules.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

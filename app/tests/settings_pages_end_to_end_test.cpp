@@ -18,11 +18,11 @@
 #include "music/player.hpp"
 #include "testing/audio.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/globals/media_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/overlays/music_player/controller.hpp"
+#include "ui/overlays/music_player/music_player_bridge.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

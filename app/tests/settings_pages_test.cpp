@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "settings_pages_fixture.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <QAbstractItemModelTester>
 
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/rows/option_rows_model.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <array>
 
 #include "testing/connections.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -21,12 +21,12 @@
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "testing/log_capture.hpp"
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "ui/views/setup/controller.hpp"
+#include "ui/views/setup/setup_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -25,10 +25,11 @@
 #include "setup_fixture.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
+#include "ui/views/setup/setup_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

@@ -21,11 +21,11 @@
 #include "setup_fixture.hpp"
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "ui/widgets/icon_item.hpp"
 #include "widget_gallery.hpp"
 

@@ -12,12 +12,13 @@
 
 #include "setup_fixture.hpp"
 #include "testing/fake_service.hpp"
-#include "ui/globals/account_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
+#include "ui/overlays/dialogs/account_add/account_add_bridge.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/views/game/game_bridge.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
+#include "ui/views/setup/setup_bridge.hpp"
 #include "widget_gallery.hpp"
 
 namespace {

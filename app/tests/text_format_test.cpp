@@ -16,10 +16,10 @@
 #include <set>
 
 #include "testing/fixtures.hpp"
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"  // links the QML module's plugin
+#include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 
 namespace text = ui::text;

@@ -9,9 +9,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/views/launch/launch_bridge.hpp"
 
 namespace {
 

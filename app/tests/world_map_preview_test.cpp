@@ -15,11 +15,11 @@
 #include "content/worldmap.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/world_writer.hpp"
-#include "ui/globals/content_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/content/world_map/controller.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
+#include "ui/overlays/content/world_map/world_map_bridge.hpp"
+#include "ui/views/game/game_bridge.hpp"
 #include "ui/wiring.hpp"
 #include "widget_gallery.hpp"
 

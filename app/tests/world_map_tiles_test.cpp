@@ -14,11 +14,11 @@
 #include <thread>
 
 #include "testing/fixtures.hpp"
-#include "ui/globals/content_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/world_map/controller.hpp"
 #include "ui/overlays/content/world_map/tiles.hpp"
+#include "ui/overlays/content/world_map/world_map_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/wiring.hpp"
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/components/account_avatar/account_avatar_bridge.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"

@@ -17,11 +17,11 @@
 
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/components/background/gl.hpp"
 #include "ui/components/background/raster.hpp"
 #include "ui/components/background/scene.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/models/world_frame_item.hpp"
 

@@ -27,15 +27,15 @@
 #include <string>
 
 #include "context/settings_store.hpp"
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/shell/quit_signals.hpp"
 #include "ui/shell/window_handlers.hpp"
+#include "ui/views/launch/launch_bridge.hpp"
 #include "ui/views/settings/controller.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "usecases/storage/activity.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "settings_bridge.hpp"
+#include "ui/views/setup/setup_bridge.hpp"
 
 #include <QCoreApplication>
 
