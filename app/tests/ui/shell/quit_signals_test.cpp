@@ -1,4 +1,4 @@
-// Termination signals in a real child process: the quit probe (tests/signals)
+// Termination signals in a real child process: the quit probe (tests/ui/shell/signals)
 // runs the launcher's own signal handling and settings controller with an edit
 // still waiting for its delayed write when the signal comes.
 

@@ -93,7 +93,7 @@ TEST(AboutLogo, TintedInOneColourAtTheAskedWidth) {
 TEST(CreditPictures, EightyByEightyAndDrawnByTheScript) {
   widget_gallery::app();
   const QString root =
-      QDir(widget_gallery::page_dir() + QStringLiteral("/../../..")).absolutePath();
+      QDir(widget_gallery::page_dir() + QStringLiteral("/../../../..")).absolutePath();
   for (const char* name : {"catppuccin.png", "bmclapi.png"}) {
     const QImage picture(root + QStringLiteral("/ui-markup/assets/credits/") + name);
     EXPECT_EQ(picture.size(), QSize(80, 80)) << name;
