@@ -20,8 +20,8 @@
 #include "best_of.hpp"
 #include "statistics/statistics.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/globals/account_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/account_view/account_view_bridge.hpp"
 #include "ui/overlays/account_view/activity.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)

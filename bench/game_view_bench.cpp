@@ -28,10 +28,10 @@
 #include "instance/instances.hpp"
 #include "main_window_support.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/views/game/controller.hpp"
+#include "ui/views/game/game_bridge.hpp"
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;

@@ -26,9 +26,9 @@
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/widgets/smooth_scroller.hpp"
 
 using Clock = std::chrono::steady_clock;

@@ -46,13 +46,13 @@
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/services.hpp"
 
-#include "ui/globals/content_bridges.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/overlays/content/content_bridge.hpp"
 #include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shell/memory_release.hpp"
+#include "ui/views/game/game_bridge.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)
 

@@ -26,11 +26,16 @@ endfunction()
 
 # pelmo_tests(<target> <folder> DEPS ...): one test executable from <folder>/*.cpp.
 function(pelmo_tests target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   if(NOT PELMO_BUILD_TESTS OR NOT EXISTS ${folder})
     return()
   endif()
-  file(GLOB test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  # SOURCES: the test files when they are not the folder's own *.cpp.
+  if(ARG_SOURCES)
+    set(test_sources ${ARG_SOURCES})
+  else()
+    file(GLOB test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  endif()
   if(NOT test_sources)
     return()
   endif()

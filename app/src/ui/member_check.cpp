@@ -2,17 +2,17 @@
 
 #include <QLatin1String>
 
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/globals/advanced_options.hpp"
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/media_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/overlays/content/tile_mirror.hpp"
 #include "ui/overlays/content_rows.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/rows/option_rows_model.hpp"
 #include "ui/views/game/markup/game_view_rules.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "ui/views/setup/markup/setup_rules.hpp"
 
 namespace ui {

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ui/components/account_avatar/account_avatar.hpp"
+#include "ui/components/account_avatar/controller.hpp"
 #include "ui/components/background/controller.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -70,22 +70,6 @@ class Background {
  private:
   std::shared_ptr<components::background::controller::BackgroundController> controller_;
   QObject window_watch_;  // last: the window's hook ends before the controller
-};
-
-// The two image operations the avatar widgets call while they draw.
-struct AccountAvatar {
-  AccountAvatar() {
-    namespace avatar = components::account_avatar;
-    auto& bridge = globals::AvatarImageBridge::get();
-    bridge.on_round_corners([](QImage image, double radius, double size) {
-      return avatar::round_corners(image, static_cast<float>(radius), static_cast<float>(size));
-    });
-    bridge.on_image_shadow(
-        [](QImage image, double blur, double offset_y, double margin, QColor colour) {
-          return avatar::image_shadow(image, static_cast<float>(blur), static_cast<float>(offset_y),
-                                      static_cast<float>(margin), colour);
-        });
-  }
 };
 
 // The window's own callbacks: the clock, dragging the window, the view
@@ -249,7 +233,9 @@ Controllers::Controllers(const Wiring& wiring, std::vector<Area> only)
         a.build<Background>(Area::Background, [&] { return std::make_shared<Background>(wiring); });
   }
   if (wanted(Area::AccountAvatar)) {
-    a.build<AccountAvatar>(Area::AccountAvatar, [] { return std::make_shared<AccountAvatar>(); });
+    a.build<components::account_avatar::AccountAvatarController>(Area::AccountAvatar, [] {
+      return std::make_shared<components::account_avatar::AccountAvatarController>();
+    });
   }
   if (wanted(Area::Settings)) {
     a.settings = a.build<views::settings::SettingsController>(Area::Settings, [&] {

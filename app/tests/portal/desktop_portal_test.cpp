@@ -19,8 +19,8 @@
 
 #include "context/settings_store.hpp"
 #include "testing/fixtures.hpp"
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/controller.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "../manual_clock.hpp"
+#include "manual_clock.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/catalogue.hpp"

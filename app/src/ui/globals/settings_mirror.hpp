@@ -6,7 +6,7 @@
 
 #include "config/config.hpp"
 #include "record_mirror.hpp"
-#include "settings_bridge.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 
 namespace ui::globals {
 

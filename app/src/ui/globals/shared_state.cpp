@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "game_bridges.hpp"
-#include "settings_bridge.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/launch/launch_bridge.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
+#include "ui/views/setup/setup_bridge.hpp"
 #include "ui_globals.hpp"
 
 namespace ui::globals {

@@ -1,8 +1,8 @@
 #pragma once
 // The globals every view shares: navigation between the views, the dialog
 // flags, the click counter, the option rows' help tooltip, the one drop-down
-// popup, the game view's entrance flag, shared texts, the avatar image
-// operations, the clock and the window drag.
+// popup, the game view's entrance flag, shared texts, the clock and the
+// window drag.
 
 #include "global.hpp"
 
@@ -135,18 +135,6 @@ class CommonTexts : public Global {
  public:
   explicit CommonTexts(UiGlobals& owner);
   void retranslate() override;
-};
-
-// Image operations the avatar widgets call while they draw; the avatar code
-// registers the handlers.
-class AvatarImageBridge : public Global {
-  Q_OBJECT
-  PELMO_GLOBAL(AvatarImageBridge, AccountAvatar)
-  PELMO_CALLBACK3(QImage, round_corners, QImage, double, double)
-  PELMO_CALLBACK5(QImage, image_shadow, QImage, double, double, double, QColor)
-
- public:
-  using Global::Global;
 };
 
 class ClockBridge : public Global {

@@ -8,13 +8,23 @@
 #include <memory>
 #include <vector>
 
-#include "account_bridges.hpp"
-#include "content_bridges.hpp"
-#include "game_bridges.hpp"
-#include "media_bridges.hpp"
-#include "settings_bridge.hpp"
 #include "shared_state.hpp"
 #include "theme.hpp"
+#include "ui/components/account_avatar/account_avatar_bridge.hpp"
+#include "ui/components/background/background_bridge.hpp"
+#include "ui/overlays/account_view/account_view_bridge.hpp"
+#include "ui/overlays/command_palette/command_palette_bridge.hpp"
+#include "ui/overlays/content/content_bridge.hpp"
+#include "ui/overlays/content/world_map/world_map_bridge.hpp"
+#include "ui/overlays/dialogs/account_add/account_add_bridge.hpp"
+#include "ui/overlays/dialogs/create_instance/create_instance_bridge.hpp"
+#include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
+#include "ui/overlays/music_player/music_player_bridge.hpp"
+#include "ui/views/game/game_bridge.hpp"
+#include "ui/views/launch/launch_bridge.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
+#include "ui/views/setup/setup_bridge.hpp"
 
 // Every global in slot order: (class, accessor). The slots the text function
 // libraries take (TextFormat and its kin) are registered by those libraries.

@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/globals/content_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
+#include "ui/overlays/content/content_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 
 namespace ui::shell {

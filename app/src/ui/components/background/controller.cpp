@@ -12,9 +12,9 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/gl.hpp"
 #include "ui/components/background/renderer_thread.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "window/window.hpp"
 
 namespace ui::components::background::controller {

@@ -17,8 +17,8 @@
 
 #include "logging/log.hpp"
 #include "shared/text.hpp"
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/scene.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "ui/models/world_frame_item.hpp"
 
 namespace ui::components::background::gl {

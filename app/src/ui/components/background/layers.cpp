@@ -18,8 +18,8 @@
 #include "shared/fd.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/controller.hpp"
-#include "ui/globals/media_bridges.hpp"
 
 namespace ui::components::background::controller {
 

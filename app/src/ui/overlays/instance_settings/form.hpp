@@ -8,8 +8,8 @@
 #include <span>
 
 #include "instance/config.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/record_mirror.hpp"
+#include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 
 namespace ui::overlays::instance_settings {
 

@@ -11,12 +11,12 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/views/game/broken_instance.hpp"
+#include "ui/views/game/game_bridge.hpp"
 #include "ui/views/game/list_rules.hpp"
 #include "usecases/accounts/manage.hpp"
 

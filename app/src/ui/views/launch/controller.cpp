@@ -10,11 +10,11 @@
 #include "logging/log.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
-#include "ui/globals/game_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/format_byte_size.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
+#include "ui/views/launch/launch_bridge.hpp"
 
 namespace ui::views::launch {
 

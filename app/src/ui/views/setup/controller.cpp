@@ -14,14 +14,14 @@
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/common/while_alive.hpp"
-#include "ui/globals/game_bridges.hpp"
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/chooser.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 #include "ui/views/setup/markup/setup_rules.hpp"
+#include "ui/views/setup/setup_bridge.hpp"
 #include "usecases/storage/activity.hpp"
 
 namespace ui::views::setup {

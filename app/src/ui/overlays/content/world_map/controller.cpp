@@ -2,7 +2,7 @@
 
 #include "ui/overlays/content/world_map/controller.hpp"
 #include "content/worldmap.hpp"
-#include "ui/globals/content_bridges.hpp"
+#include "ui/overlays/content/world_map/world_map_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 
 namespace ui::overlays::content::world_map {

@@ -11,8 +11,8 @@
 #include "logging/log.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
-#include "ui/globals/content_bridges.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/content/world_map/world_map_bridge.hpp"
 
 namespace ui::overlays::content::world_map::tiles {
 

@@ -19,7 +19,7 @@
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/common/while_alive.hpp"
-#include "ui/globals/account_bridges.hpp"
+#include "ui/overlays/dialogs/account_add/account_add_bridge.hpp"
 #include "ui/overlays/dialogs/account_add/controller_state.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/text/catalogue.hpp"

@@ -4,9 +4,9 @@
 #include "multiplayer/room_code.hpp"
 #include "shared/utf8.hpp"
 #include "ui/area_wiring.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "ui/overlays/dialogs/multiplayer/events.hpp"
 #include "ui/overlays/dialogs/multiplayer/library.hpp"
+#include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
 
 namespace ui::overlays::dialogs::multiplayer {

@@ -2,8 +2,8 @@
 
 #include "logging/log.hpp"
 #include "support/ui/post.hpp"
-#include "ui/globals/media_bridges.hpp"
 #include "ui/overlays/dialogs/multiplayer/controller.hpp"
+#include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
 #include "ui/overlays/dialogs/multiplayer/rules.hpp"
 #include "ui/services/format_byte_size.hpp"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ui/globals/settings_bridge.hpp"
 #include "ui/globals/theme.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/rows/option_rows_model.hpp"
+#include "ui/views/settings/settings_bridge.hpp"
 
 namespace ui::views::settings {
 

@@ -1,0 +1,25 @@
+#include "ui/views/setup/setup_bridge.hpp"
+
+#include <QCoreApplication>
+
+#include "ui/text/catalogue.hpp"
+#include "ui/views/setup/markup/setup_rules.hpp"
+
+namespace ui::globals {
+
+SetupWizardBridge::SetupWizardBridge(UiGlobals& owner) : Global(owner) {
+  retranslate();
+}
+
+void SetupWizardBridge::retranslate() {
+  set_latest_release_label(ui::text::translated(
+      "SetupWizardBridge", QT_TRANSLATE_NOOP("SetupWizardBridge", "Latest release")));
+  set_latest_snapshot_label(ui::text::translated(
+      "SetupWizardBridge", QT_TRANSLATE_NOOP("SetupWizardBridge", "Latest snapshot")));
+}
+
+QStringList SetupWizardBridge::steps() const {
+  return ui::views::setup::setup_steps(storage_configured());
+}
+
+}  // namespace ui::globals
