@@ -19,6 +19,7 @@
 #include <mutex>
 
 #include "testing/fixtures.hpp"
+#include "testing/gl_driver.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/catalogue.hpp"
@@ -42,6 +43,7 @@ class GpuWindowTest : public ::testing::Test {
 
   // The window goes before the object its markup reads.
   void TearDown() override {
+    pelmo_testing::keep_gl_driver_loaded();
     engine_.reset();
     main_.reset();
   }

@@ -31,6 +31,13 @@ namespace {
 
 constexpr const char* kAppId = PELMO_APP_ID;
 
+// A sanitizer build loads the sanitizers' runtimes, which a player's build does not.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* kSanitizerRuntimes = " --build-brings libasan8 --build-brings libubsan1";
+#else
+constexpr const char* kSanitizerRuntimes = "";
+#endif
+
 std::string quoted(const fs::path& path) {
   return "'" + path.string() + "'";
 }
@@ -181,7 +188,8 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStartsOnItsOw
   ASSERT_NE(pelmo_testing::read_file(maps).find("/libqxcb.so"), std::string::npos);
   must_run("python3 " PELMO_SOURCE_DIR "/scripts/check-runtime-packages --program " +
            quoted(binary) +
-           " --qt-plugins " PELMO_QT_PLUGINS " --qt-qml " PELMO_QT_QML " --loaded " + quoted(maps));
+           " --qt-plugins " PELMO_QT_PLUGINS " --qt-qml " PELMO_QT_QML " --loaded " + quoted(maps) +
+           kSanitizerRuntimes);
   if (!can_hide) GTEST_SKIP() << "no user namespace here to hide the build tree in";
 }
 

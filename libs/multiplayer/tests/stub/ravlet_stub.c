@@ -67,14 +67,41 @@ static char last_name[256], last_code[256], last_dir[4096];
 static int last_name_null = 1, last_second_null = 1;
 
 enum {
-  C_CREATE, C_CONFIGURE, C_DESTROY, C_CREATE_ROOM, C_JOIN_ROOM, C_RESET, C_GET_STATE,
-  C_FREE_STATE, C_POLL, C_FREE_EVENT, C_QUERY, C_FREE_PEERS, C_DESTROY_DURING_CALL,
-  C_LAST_FREE_PEERS_COUNT, C_CONFIG_ENTRIES, C_CONFIG_TEXT_LEN, C_MAX_ACTIVE
+  C_CREATE,
+  C_CONFIGURE,
+  C_DESTROY,
+  C_CREATE_ROOM,
+  C_JOIN_ROOM,
+  C_RESET,
+  C_GET_STATE,
+  C_FREE_STATE,
+  C_POLL,
+  C_FREE_EVENT,
+  C_QUERY,
+  C_FREE_PEERS,
+  C_DESTROY_DURING_CALL,
+  C_LAST_FREE_PEERS_COUNT,
+  C_CONFIG_ENTRIES,
+  C_CONFIG_TEXT_LEN,
+  C_MAX_ACTIVE
 };
-static const char* const count_names[] = {
-    "create", "configure", "destroy", "create_room", "join_room", "reset", "get_state",
-    "free_state", "poll", "free_event", "query_peers", "free_peers", "destroy_during_call",
-    "last_free_peers_count", "config_entries", "config_text_len", "max_active"};
+static const char* const count_names[] = {"create",
+                                          "configure",
+                                          "destroy",
+                                          "create_room",
+                                          "join_room",
+                                          "reset",
+                                          "get_state",
+                                          "free_state",
+                                          "poll",
+                                          "free_event",
+                                          "query_peers",
+                                          "free_peers",
+                                          "destroy_during_call",
+                                          "last_free_peers_count",
+                                          "config_entries",
+                                          "config_text_len",
+                                          "max_active"};
 
 static char* dup_bytes(const char* bytes, uint32_t len) {
   char* copy = malloc(len + 1);
@@ -116,7 +143,8 @@ EXPORT int32_t pelmo_ravlet_configure(void* handle, const ConfigRecord* config) 
   counts[C_CONFIGURE]++;
   counts[C_CONFIG_ENTRIES] = config->entry_count;
   counts[C_CONFIG_TEXT_LEN] = config->text_len + (long)strlen(config->text);
-  size_t n = config->plugin_dir_len < sizeof last_dir - 1 ? config->plugin_dir_len : sizeof last_dir - 1;
+  size_t n =
+      config->plugin_dir_len < sizeof last_dir - 1 ? config->plugin_dir_len : sizeof last_dir - 1;
   memcpy(last_dir, config->plugin_dir, n);
   last_dir[n] = 0;
   int result = configure_status;
@@ -256,12 +284,24 @@ EXPORT void pelmo_ravlet_destroy(void* handle) {
 
 /* ---- control */
 
-EXPORT int stub_identity(void) { return STUB_IDENTITY; }
-EXPORT void stub_set_create_null(int on) { create_null = on; }
-EXPORT void stub_set_configure_status(int value) { configure_status = value; }
-EXPORT void stub_set_status(int value) { status = value; }
-EXPORT void stub_set_poll_status(int value) { poll_status = value; }
-EXPORT void stub_set_delay_ms(int value) { delay_ms = value; }
+EXPORT int stub_identity(void) {
+  return STUB_IDENTITY;
+}
+EXPORT void stub_set_create_null(int on) {
+  create_null = on;
+}
+EXPORT void stub_set_configure_status(int value) {
+  configure_status = value;
+}
+EXPORT void stub_set_status(int value) {
+  status = value;
+}
+EXPORT void stub_set_poll_status(int value) {
+  poll_status = value;
+}
+EXPORT void stub_set_delay_ms(int value) {
+  delay_ms = value;
+}
 
 EXPORT void stub_push_event(uint32_t kind, const char* bytes, uint32_t len) {
   pthread_mutex_lock(&lock);
@@ -301,9 +341,28 @@ EXPORT void stub_add_peer(const char* a, uint32_t a_len, const char* b, uint32_t
   pthread_mutex_unlock(&lock);
 }
 
+static void free_peers_locked(void) {
+  for (uint32_t i = 0; i < peer_count; ++i) {
+    free(peers[i].a);
+    free(peers[i].b);
+  }
+  peer_count = 0;
+}
+
 EXPORT void stub_clear_peers(void) {
   pthread_mutex_lock(&lock);
-  peer_count = 0;
+  free_peers_locked();
+  pthread_mutex_unlock(&lock);
+}
+
+/* What the test set and the plug-in never handed out goes with the library. */
+__attribute__((destructor)) static void release_what_is_kept(void) {
+  pthread_mutex_lock(&lock);
+  free_peers_locked();
+  free(state_room);
+  free(state_details);
+  state_room = state_details = NULL;
+  for (; queue_head != queue_tail; ++queue_head) free(queue[queue_head % 256].bytes);
   pthread_mutex_unlock(&lock);
 }
 

@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "testing/fixtures.hpp"
+#include "testing/gl_driver.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/controller.hpp"
@@ -106,6 +107,7 @@ class BackgroundGlTest : public ::testing::Test {
         ui::globals::UiGlobals::Options{.watch_desktop = false});
   }
   void TearDown() override {
+    pelmo_testing::keep_gl_driver_loaded();
     controller_.reset();
     engine_.reset();
     globals_.reset();
