@@ -357,11 +357,13 @@ struct ViewFigures {
   int texts = 0;
 };
 
-ViewFigures time_first_view(const Scene& scene) {
+// `reader` serves every scene: the accessibility bus it starts lives on with
+// the session bus, in the reader's folder.
+ViewFigures time_first_view(pelmo_testing::screen::ScreenReader& reader, const Scene& scene) {
   ViewFigures figures;
   Layout launcher, reference;
   {
-    pelmo_testing::screen::ScreenReader reader;
+    reader.set_enabled(true);
     {
       pelmo_testing::TempHome home;
       scene.prepare(home);
@@ -414,7 +416,8 @@ int main(int argc, char** argv) {
             {"Instance 1", "Instance 2", "Instance 3", "Instance 4", "Instance 5", "New instance"},
             home_with_five_instances}};
   std::vector<ViewFigures> views;
-  for (const Scene& scene : scenes) views.push_back(time_first_view(scene));
+  pelmo_testing::screen::ScreenReader reader;
+  for (const Scene& scene : scenes) views.push_back(time_first_view(reader, scene));
 
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
