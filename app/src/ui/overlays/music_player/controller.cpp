@@ -1,6 +1,7 @@
 #include "ui/overlays/music_player/controller.hpp"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QString>
 #include <QWindow>
 
@@ -76,7 +77,14 @@ void register_handlers(const Weak& weak) {
     // The strip tells 0 when it goes: no bars, no analysis.
     shared.spectrum_wanted.store(count > 0, std::memory_order_relaxed);
     if (ui->window.isNull()) return;
-    refresh(*ui);
+    // The strip tells its count while it is being made; refreshed in the same
+    // turn, the bridge would change what the strip's bindings are reading then.
+    QMetaObject::invokeMethod(
+        ui->window.data(),
+        [weak] {
+          if (const auto shown = weak.lock(); shown && !shown->window.isNull()) refresh(*shown);
+        },
+        Qt::QueuedConnection);
   });
   bridge.on_previous(acting(weak, [](MusicPlayerUi&, player::PlayerShared& shared) {
     std::size_t count;

@@ -243,7 +243,9 @@ TEST_F(MusicPanelTest, SeekDragPausesSeeksAndResumes) {
   ASSERT_TRUE(wait_until([seeks](player::PlayerState& s) {
     return s.seek_counter > seeks && s.pending_loads == 0 && !s.pending_seek;
   }));
-  EXPECT_NEAR(bridge().position(), 100, 1.5);
+  // The panel shows the player's position with its next refresh.
+  EXPECT_TRUE(settle_until([&] { return std::abs(bridge().position() - 100) <= 1.5; }))
+      << bridge().position();
   QTest::mouseRelease(window(), Qt::LeftButton, {}, at(bar, 0.5));
   settle();
   EXPECT_TRUE(bridge().playing());
@@ -411,6 +413,9 @@ TEST_F(MusicPanelTest, VisualizerLive) {
   ASSERT_TRUE(start_player());
   ASSERT_TRUE(wait_idle());
   ASSERT_TRUE(wait_playing());
+  // The strip is made while the bridge still says nothing plays (its next
+  // refresh is due): it follows the playback without a binding loop.
+  bridge().set_track_playing(false);
   Page page(QStringLiteral("MusicPages.qml"), {{"strip_width", 1000.0}});
   ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
   ASSERT_TRUE(page.show());

@@ -337,6 +337,7 @@ TEST_F(MusicController, LevelsWhilePlaying) {
   auto* model = bridge.visualizer_levels_model();
   EXPECT_EQ(bridge.visualizer_levels().count(), 48);
   bridge.set_visualizer_bars(0);
+  QCoreApplication::processEvents();  // the bridge follows the count in the next turn
   EXPECT_EQ(bridge.visualizer_levels().count(), 0);
   EXPECT_EQ(bridge.visualizer_levels_model(), model);
   stored.enabled = false;
