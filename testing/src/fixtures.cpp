@@ -1,5 +1,6 @@
 #include "testing/fixtures.hpp"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -116,19 +118,45 @@ std::string golden_file(std::string_view relative, std::string_view actual) {
   return read_file(path);
 }
 
+namespace {
+
+// The whole of a small /proc file; nothing once the thing it describes has
+// gone (the read then fails with ESRCH, which a stream would throw).
+std::optional<std::string> read_proc_file(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
 std::vector<ThreadInfo> threads() {
   std::vector<ThreadInfo> out;
-  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-    // Each read fails once the thread has gone; what it read before is dropped.
-    std::ifstream comm(task.path() / "comm");
+  std::error_code ec;
+  for (fs::directory_iterator task("/proc/self/task", ec), end; !ec && task != end;
+       task.increment(ec)) {
+    // A thread that goes while it is read counts as gone.
+    const auto comm = read_proc_file(task->path() / "comm");
+    const auto stat = read_proc_file(task->path() / "stat");
+    if (!comm || !stat) continue;
     ThreadInfo thread;
-    if (!std::getline(comm, thread.name)) continue;
-    std::ifstream stat_file(task.path() / "stat");
-    const std::string stat{std::istreambuf_iterator<char>(stat_file), {}};
+    thread.name = comm->substr(0, comm->find('\n'));
     // The name in parentheses may hold spaces: the fields follow the last ')'.
-    const auto close = stat.rfind(')');
+    const auto close = stat->rfind(')');
     if (close == std::string::npos) continue;
-    std::istringstream fields(stat.substr(close + 1));
+    std::istringstream fields(stat->substr(close + 1));
     std::string skip;
     for (int i = 0; i < 11; ++i) fields >> skip;  // state ... cmajflt
     long user = 0;
