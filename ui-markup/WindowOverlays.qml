@@ -19,8 +19,10 @@ Item {
         width: overlays.width
         height: overlays.height
     }
+    // The panel and the palette come back as they were left.
     LazyOverlay {
         open: MusicPlayerBridge.panel_open
+        release_when_closed: false
         source: Qt.resolvedUrl("overlays/music_player/MusicPanel.qml")
         properties: ({
             window_width: Qt.binding(() => overlays.width),
@@ -32,6 +34,7 @@ Item {
     }
     LazyOverlay {
         open: CommandPaletteBridge.open
+        release_when_closed: false
         source: Qt.resolvedUrl("overlays/command_palette/CommandPalette.qml")
         properties: ({
             window_width: Qt.binding(() => overlays.width),

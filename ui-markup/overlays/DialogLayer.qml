@@ -5,7 +5,7 @@ import Pelmo
 // instance delete confirmation, the four launch notices, the multiplayer and
 // add-account dialogs, the storage move's notice, the notices about the
 // player's data and the four confirmations.
-// Each is made on its first opening.
+// Each is made on its first opening and let go once it has closed.
 Item {
     id: layer
 

@@ -2,7 +2,8 @@ import QtQuick
 import Pelmo
 
 // The multiplayer and add-account dialogs in their frames. Each is made on
-// its first opening and kept from then on; only their pages come and go.
+// its opening and let go once it has closed; the multiplayer pages follow the
+// bridge all the while.
 Item {
     id: hosted
 

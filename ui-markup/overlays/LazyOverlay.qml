@@ -1,7 +1,9 @@
 import QtQuick
 
-// An overlay made on its first opening and kept from then on, so a window
-// whose dialogs and panels never open carries none of them. One that is up
+// An overlay made on its first opening, so a window whose dialogs and panels
+// never open carries none of them. A dialog that starts every opening afresh
+// is let go once it has closed and faded out, and made again by the next
+// opening as by the first; a panel that comes back as it was left is kept. One that is up
 // already when the window's overlays are built takes its final pose at once,
 // as any overlay built with its flag up does; one made because its flag rose
 // comes in like every later opening. The overlay reads the difference from
@@ -22,6 +24,8 @@ Item {
     property Item item: null
     // Set once the layer is built: a flag that rises before is "up at build".
     property bool built: false
+    // Whether the overlay goes once it is closed and no longer on show.
+    property bool release_when_closed: true
 
     // Each rise of the flag, and a flag up at build, before the overlay is made.
     signal opening()
@@ -47,8 +51,33 @@ Item {
         item = component.createObject(lazy, initial)
     }
 
+    // Looks again a while after the flag dropped: the leave is still running
+    // while the overlay is on show.
+    Timer {
+        id: releaseTimer
+        interval: 1000
+        onTriggered: lazy.release_if_closed()
+    }
+    function release_if_closed() {
+        if (open || item === null)
+            return
+        if (item.visible) {
+            releaseTimer.restart()
+            return
+        }
+        const closed = item
+        item = null
+        closed.destroy()
+    }
+
     onOpenChanged: {
-        if (!open || !built)
+        if (!open) {
+            if (release_when_closed && item !== null)
+                releaseTimer.restart()
+            return
+        }
+        releaseTimer.stop()
+        if (!built)
             return
         opening()
         make(false)

@@ -90,13 +90,16 @@ class DialogShots : public ::testing::Test {
   QQuickItem* find(QQuickItem* in, const char* name) {
     return find_in(in, QString::fromLatin1(name));
   }
-  // Raises a flag, lets the dialog open fully and saves the window.
-  QImage shot(const std::function<void(bool)>& flag, const char* file) {
+  // Raises a flag, lets the dialog open fully, saves the window and runs
+  // `check` on the picture before the flag drops (a closed dialog goes).
+  QImage shot(const std::function<void(bool)>& flag, const char* file,
+              const std::function<void(const QImage&)>& check = {}) {
     flag(true);
     clock_->advance_by(600);
     QImage image = main_->window()->grabWindow();
     QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));
     EXPECT_TRUE(image.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/") + QString::fromLatin1(file)));
+    if (check) check(image);
     flag(false);
     clock_->advance_by(400);
     return image;
@@ -127,28 +130,33 @@ TEST_F(DialogShots, Notices) {
       {"javaNotice", &F::set_no_java_notice_open, "notice_java.png"},
   };
   for (const auto& c : cases) {
-    const QImage image = shot([&](bool on) { (f.*c.set)(on); }, c.file);
-    auto* frame = find(c.frame);
-    expect_no_overlap(find(frame, "noticeHeader"), find(frame, "noticeText"),
-                      find(frame, "noticeButton"));
-    // The shadow darkens the backdrop beside the panel, fading outwards.
-    auto* panel = find(frame, "panel");
-    const int y = int(panel->y() + panel->height() / 2);
-    const int left = int(panel->x());
-    EXPECT_LT(qGray(image.pixel(left - 4, y)), qGray(image.pixel(left - 40, y))) << c.file;
+    shot([&](bool on) { (f.*c.set)(on); }, c.file,
+         [&](const QImage& image) {
+           auto* frame = find(c.frame);
+           expect_no_overlap(find(frame, "noticeHeader"), find(frame, "noticeText"),
+                             find(frame, "noticeButton"));
+           // The shadow darkens the backdrop beside the panel, fading outwards.
+           auto* panel = find(frame, "panel");
+           const int y = int(panel->y() + panel->height() / 2);
+           const int left = int(panel->x());
+           EXPECT_LT(qGray(image.pixel(left - 4, y)), qGray(image.pixel(left - 40, y))) << c.file;
+         });
   }
   ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("de_DE")));
-  shot([&](bool on) { f.set_account_refresh_notice_open(on); }, "notice_refresh_de.png");
-  shot([&](bool on) { f.set_no_account_notice_open(on); }, "notice_no_account_de.png");
-  auto* frame = find("noAccountNotice");
-  EXPECT_EQ(
-      find(frame, "noticeMessage")->property("text").toString(),
-      QStringLiteral("Um das Spiel zu starten, musst du mindestens ein Konto hinzugefügt haben"));
-  for (const char* name : {"noAccountNotice", "refreshNotice"}) {
+  auto fits = [this](const char* name) {
     auto* notice = find(name);
     expect_no_overlap(find(notice, "noticeHeader"), find(notice, "noticeText"),
                       find(notice, "noticeButton"));
-  }
+  };
+  shot([&](bool on) { f.set_account_refresh_notice_open(on); }, "notice_refresh_de.png",
+       [&](const QImage&) { fits("refreshNotice"); });
+  shot([&](bool on) { f.set_no_account_notice_open(on); }, "notice_no_account_de.png",
+       [&](const QImage&) {
+         fits("noAccountNotice");
+         EXPECT_EQ(find(find("noAccountNotice"), "noticeMessage")->property("text").toString(),
+                   QStringLiteral(
+                       "Um das Spiel zu starten, musst du mindestens ein Konto hinzugefügt haben"));
+       });
 }
 
 TEST_F(DialogShots, Confirmations) {
@@ -169,11 +177,13 @@ TEST_F(DialogShots, Confirmations) {
       {"restartFrame", &F::set_restart_required, "confirm_restart.png"},
   };
   for (const auto& c : cases) {
-    shot([&](bool on) { (f.*c.set)(on); }, c.file);
-    auto* body = find(find(c.frame), "confirmBody");
-    EXPECT_EQ(body->width(), 468) << c.file;
-    expect_no_overlap(find(body, "confirmHeader"), find(body, "confirmHeader"),
-                      find(body, "cancelButton"));
+    shot([&](bool on) { (f.*c.set)(on); }, c.file,
+         [&](const QImage&) {
+           auto* body = find(find(c.frame), "confirmBody");
+           EXPECT_EQ(body->width(), 468) << c.file;
+           expect_no_overlap(find(body, "confirmHeader"), find(body, "confirmHeader"),
+                             find(body, "cancelButton"));
+         });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QObject>
 #include <QQmlEngine>
 #include <QThreadPool>
@@ -30,6 +31,14 @@ namespace {
 // A few arenas keep the threads that allocate at once (hashing, icon decoding,
 // the render thread) from waiting on each other.
 constexpr int kHeapArenas = 4;
+
+// How much free memory an arena may keep at its top. The heap's default
+// moves this up to twice the largest block freed (a window-sized picture
+// makes it 7 MB), and a trim never touches the top of another thread's arena,
+// so what a picture of that size left there would stay for good. A fixed
+// threshold also keeps large blocks in their own mappings, which go back to
+// the system as they are freed.
+constexpr int kHeapTrimThreshold = 1 << 20;
 
 // How long a thread of the shared pool waits for its next task.
 constexpr int kPoolThreadIdleMs = 1000;
@@ -93,6 +102,9 @@ class Releaser : public QObject {
       // frames (batch buffers, pipelines, image and glyph textures), made
       // again with its next frame; one that is still drawing keeps them.
       if (since_frame_.elapsed() >= kRestMs) window.releaseResources();
+      // After a language switch the faces and glyphs of the scripts shown
+      // before stay in the font cache; the texts on show find theirs again.
+      if (fonts_) QFont::cleanup();
       release_memory(fonts_);
       pending_ = fonts_ = false;
       ++g_releases;
@@ -150,6 +162,7 @@ std::uint64_t settled_releases() {
 
 void limit_heap_arenas() {
   ::mallopt(M_ARENA_MAX, kHeapArenas);
+  ::mallopt(M_TRIM_THRESHOLD, kHeapTrimThreshold);
 }
 
 void shorten_idle_pool_threads() {

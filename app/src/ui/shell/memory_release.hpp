@@ -5,7 +5,8 @@
 // resident. Once the window has drawn nothing for a while after a language
 // switch, a change of view or of scheme, the script engine collects what the
 // change left, the markup no view uses any more is forgotten, the renderer
-// drops the caches it rebuilds on its next frame, and that memory goes back
+// drops the caches it rebuilds on its next frame, after a language switch the
+// font cache lets go of the faces no text holds, and that memory goes back
 // to the system. Nothing on screen changes: freed heap is only handed back,
 // a font's pages are read again from the file when a text needs them, and
 // markup is read again when its view comes back.
@@ -24,8 +25,9 @@ std::uint64_t settled_releases();
 
 // Caps the heap's per-thread arenas for a UI process: the pools, the render
 // thread and the libraries' own threads would each keep an arena of their
-// own, and the memory freed in one stays with it. Call it first in main(),
-// before any thread starts.
+// own, and the memory freed in one stays with it. It also fixes how much free
+// memory an arena keeps at its top. Call it first in main(), before any
+// thread starts.
 void limit_heap_arenas();
 
 // Qt's painter spreads a large fill (an icon's outline, a full-window

@@ -1,6 +1,8 @@
 // The window's dialogs and popup menu, driven through the real main window
 // with a test animation clock (the overlay and page-switch timers run on it).
 
+#include <QPointer>
+
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +94,64 @@ TEST_F(DialogsTest, FrameLeavesReopensAndSkipsShown) {
   }
   EXPECT_FALSE(states.contains(QStringLiteral("shown")));
   EXPECT_EQ(state(frame), QStringLiteral("closed"));
+}
+
+// A dialog that has closed and faded out goes, and the next opening makes it
+// again as the first did: it comes in on its timeline, and the create-instance
+// dialog starts at its first page.
+TEST_F(DialogsTest, AClosedDialogGoesAndTheNextOpeningMakesItAgain) {
+  build();
+  auto& g = Globals::require();
+  auto& flags = g.dialog_flags();
+  auto flush = [&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+  };
+  flags.set_restart_required(true);
+  advance(600);
+  QPointer<QQuickItem> first = find("restartFrame");
+  ASSERT_FALSE(first.isNull());
+  flags.set_restart_required(false);
+  advance(305);
+  flush();
+  EXPECT_EQ(find("restartFrame"), first.data());  // closed a moment ago
+  advance(1500);
+  flush();
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(find("restartFrame"), nullptr);
+
+  flags.set_restart_required(true);
+  auto* again = find("restartFrame");
+  ASSERT_NE(again, nullptr);
+  advance(15);
+  EXPECT_EQ(state(again), QStringLiteral("starting"));
+  advance(600);
+  EXPECT_EQ(state(again), QStringLiteral("shown"));
+  EXPECT_NEAR(find(again, "panel")->opacity(), 1, 0.01);
+  // Raised again while it fades out: the same frame comes back.
+  flags.set_restart_required(false);
+  advance(100);
+  flags.set_restart_required(true);
+  advance(1500);
+  flush();
+  EXPECT_EQ(find("restartFrame"), again);
+  EXPECT_EQ(state(again), QStringLiteral("shown"));
+  flags.set_restart_required(false);
+
+  auto& create = g.create_instance_bridge();
+  flags.set_create_instance_open(true);
+  advance(600);
+  create.set_page(QStringLiteral("mod-loader-choose"));
+  advance(600);
+  flags.set_create_instance_open(false);
+  advance(2000);
+  flush();
+  EXPECT_EQ(find("createInstanceFrame"), nullptr);
+  flags.set_create_instance_open(true);
+  advance(600);
+  ASSERT_NE(find("createInstanceFrame"), nullptr);
+  EXPECT_EQ(create.page(), QStringLiteral("minecraft-choose"));
+  EXPECT_EQ(state(find("createInstanceFrame")), QStringLiteral("shown"));
 }
 
 // Whether a pointer area inside `item` (or the item itself) sees the pointer.
