@@ -104,9 +104,9 @@ class Releaser : public QObject {
       if (since_frame_.elapsed() >= kRestMs) window.releaseResources();
       // After a language switch the faces and glyphs of the scripts shown
       // before stay in the font cache; the texts on show find theirs again.
-      if (language_) QFont::cleanup();
-      release_memory(language_ || font_pages_);
-      pending_ = language_ = font_pages_ = false;
+      if (fonts_) QFont::cleanup();
+      release_memory(fonts_);
+      pending_ = fonts_ = false;
       ++g_releases;
     });
     since_frame_.start();
@@ -131,16 +131,14 @@ class Releaser : public QObject {
       connect(&content, loading, this, [this] { changed(false); });
     }
     // Starting is a change too: what reading the markup, the fonts and the
-    // settings left goes back once the first view has come to rest, the
-    // pages of the font files the first texts were shaped from included.
-    font_pages_ = true;
+    // settings left goes back once the first view has come to rest.
     changed(false);
   }
 
  private:
   void changed(bool language) {
     pending_ = true;
-    language_ = language_ || language;
+    fonts_ = fonts_ || language;
     since_change_.start();
     quiet_.start();
   }
@@ -149,8 +147,7 @@ class Releaser : public QObject {
   QElapsedTimer since_change_;
   QElapsedTimer since_frame_;
   bool pending_ = false;
-  bool language_ = false;
-  bool font_pages_ = false;
+  bool fonts_ = false;
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
 // A long session leaves memory behind that the window no longer uses: the
 // heap that views, a language's texts and a scheme's fade freed stays with the
-// process, and the pages of font files read for the first texts or for a
-// language shown before stay resident. Once the window has drawn nothing for
-// a while after it started, after a language
+// process, and the pages of font files read for a language shown before stay
+// resident. Once the window has drawn nothing for a while after a language
 // switch, a change of view or of scheme, the script engine collects what the
 // change left, the markup no view uses any more is forgotten, the renderer
 // drops the caches it rebuilds on its next frame, after a language switch the

@@ -1,10 +1,9 @@
 // Giving memory back once the window is still: the resident pages of mapped
 // font files go and come back with the same bytes, other files and a written
-// mapping keep theirs; the first rest and a language switch drop them; a
-// content page and a list that arrives lead to the release by themselves;
-// markup that nothing shows any more is read again when it comes back, while
-// a window keeps drawing what it shows; the painter's pool threads go soon
-// after their last fill.
+// mapping keep theirs; a language switch, a content page and a list that
+// arrives lead to the release by themselves; markup that nothing shows any
+// more is read again when it comes back, while a window keeps drawing what it
+// shows; the painter's pool threads go soon after their last fill.
 
 #include <sys/mman.h>
 
@@ -110,35 +109,15 @@ TEST(MemoryRelease, DropsTheResidentPagesOfReadOnlyFontFilesOnly) {
   }
 }
 
-// The font pages go when the first view comes to rest and after a language
-// switch; a change of view keeps the pages its texts read again.
-TEST(MemoryRelease, TheFirstRestAndALanguageSwitchDropTheFontPages) {
+TEST(MemoryRelease, ALanguageSwitchReleasesOnceTheWindowIsStill) {
   widget_gallery::app();
   pelmo_testing::TempHome home;
+  QQuickWindow window;
+  ui::shell::release_memory_when_settled(window);
   Mapping mapping(home.tmp() / "face.ttf", false);
   ASSERT_NE(mapping.data(), nullptr);
   ASSERT_GT(mapping.resident_kb(), 0);
-  const auto read_again = [&] {
-    volatile char sum = 0;
-    for (std::size_t i = 0; i < kSize; i += 4096) sum = static_cast<char>(sum + mapping.data()[i]);
-    ASSERT_GT(mapping.resident_kb(), 0);
-  };
-  auto releases = ui::shell::settled_releases();
-  QQuickWindow window;
-  ui::shell::release_memory_when_settled(window);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return mapping.resident_kb() == 0; }, 30000));
-  EXPECT_GT(ui::shell::settled_releases(), releases);
 
-  read_again();
-  auto& navigation = ui::globals::NavigationState::get();
-  const QString view = navigation.current_view();
-  releases = ui::shell::settled_releases();
-  navigation.set_current_view(QStringLiteral("settings"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ui::shell::settled_releases() > releases; }, 30000));
-  EXPECT_GT(mapping.resident_kb(), 0);
-  navigation.set_current_view(view);
-
-  read_again();
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QStringLiteral("de_DE")));
   EXPECT_TRUE(QTest::qWaitFor([&] { return mapping.resident_kb() == 0; }, 30000));
   EXPECT_EQ(mapping.data()[1], 'b');
