@@ -3,11 +3,11 @@ import QtQuick
 // An overlay made on its first opening, so a window whose dialogs and panels
 // never open carries none of them. A dialog that starts every opening afresh
 // is let go once it has closed and faded out, and made again by the next
-// opening as by the first; a panel that comes back as it was left is kept. One that is up
-// already when the window's overlays are built takes its final pose at once,
-// as any overlay built with its flag up does; one made because its flag rose
-// comes in like every later opening. The overlay reads the difference from
-// its `pose_at_start`, set before it completes.
+// opening as by the first; a panel that comes back as it was left is kept.
+// One that is up already when the window's overlays are built takes its
+// final pose at once, as any overlay built with its flag up does; one made
+// because its flag rose comes in like every later opening. The overlay reads
+// the difference from its `pose_at_start`, set before it completes.
 Item {
     id: lazy
 

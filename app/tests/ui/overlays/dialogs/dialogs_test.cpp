@@ -590,7 +590,7 @@ TEST_F(DialogsTest, HostedDialogsKeepTheirPages) {
     mp.set_page(QString::fromLatin1(c.page));
     advance(200);
     mp.set_dialog_open(true);
-    if (frame == nullptr) {  // made on the first opening, kept from then on
+    if (frame == nullptr) {  // made on the first opening, kept while it opens again soon
       frame = find("multiplayerFrame");
       ASSERT_NE(frame, nullptr);
       dialog = find(frame, "multiplayerDialog");
