@@ -53,6 +53,7 @@ Item {
                     entry: slot.model
                     column: list.column
                     saves_style: list.saves_style
+                    front_layer: frontLayer
                     onPlay_clicked: key => list.play_clicked(key)
                     onFolder_clicked: key => list.folder_clicked(key)
                     onFavorite_clicked: key => list.favorite_clicked(key)
@@ -61,6 +62,14 @@ Item {
                     onCard_clicked: key => list.card_clicked(key)
                 }
             }
+        }
+        // The tiles' texts and map panels, over all of the tiles' frames and
+        // cards (an open tile is raised to 10).
+        Item {
+            id: frontLayer
+            objectName: "tileFronts"
+            z: 11
+            anchors.fill: parent
         }
     }
 }

@@ -14,6 +14,8 @@ Item {
     property real column: 72
     // Worlds dim their picture on hover and use a smaller subtitle.
     property bool saves_style: false
+    // Where the tile's texts are drawn: the list's layer over all its tiles.
+    property Item front_layer: null
 
     signal play_clicked(string key)
     signal folder_clicked(string key)
@@ -140,7 +142,10 @@ Item {
             objectName: "iconColumn"
             width: row.column
             height: row.tile_height
-            clip: true
+            // The frame reaches 8 past the column, where the opaque card lies
+            // over it; a clip is needed only where the card does not hide it.
+            // Unclipped, the tiles' frames and cards are drawn together.
+            clip: row.opacity < 1 || !textCard.visible || textCard.color.a < 1
             Rectangle {
                 width: row.column + 8
                 height: row.tile_height
@@ -182,6 +187,7 @@ Item {
 
         // The text card, overlapping the icon column by 8.
         Rectangle {
+            id: textCard
             objectName: "textCard"
             // Once the map panel has faded in over it, nothing of it shows.
             visible: mapPanel.panel_opacity < 1
@@ -189,93 +195,8 @@ Item {
             width: row.card_width
             height: row.tile_height
             radius: Theme.radius_normal
-            // Only a long chip line or a tall column reaches past the card
-            // (the texts are cut to its width); a clip that cuts nothing
-            // would keep every tile's pieces from being drawn together.
-            clip: textColumn.x + chipLine.width > width || textColumn.y + textColumn.height > height
             color: row.hovered ? Theme.surface1 : Theme.surface0
             ColorFade on color { duration: Theme.duration_normal; curve: Theme.ease_out_quad }
-
-            Column {
-                id: textColumn
-                x: 12
-                y: 8
-                width: Math.max(0, row.card_width - 24)
-                spacing: 0
-                Item {
-                    width: parent.width
-                    height: 14
-                    ElidedLabel {
-                        id: title
-                        objectName: "tileTitle"
-                        area_tells: true
-                        pointer_on: row.pointer_on(this)
-                        width: parent.width
-                        height: 14
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Theme.font_size_emphasis
-                        font.weight: 700
-                        color: Theme.faded(Theme.foreground, 10)
-                        text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
-                    }
-                    Rectangle {
-                        objectName: "strikeThrough"
-                        visible: row.entry.disabled === true
-                        y: 6.5
-                        height: 1
-                        width: Math.min(title.implicitWidth, Math.max(0, row.card_width - 24))
-                        color: Theme.faded(Theme.foreground, 10)
-                    }
-                }
-                ElidedLabel {
-                    objectName: "tileSubtitle"
-                    area_tells: true
-                    pointer_on: row.pointer_on(this)
-                    visible: row.entry.show_subtitle === true
-                    width: parent.width
-                    height: row.saves_style ? 18 : 15
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: row.saves_style ? Theme.font_size_caption : Theme.font_size_small
-                    color: Theme.faded(Theme.foreground, row.saves_style ? 40 : 10)
-                    // Outside the worlds the line is "by " and the authors: the
-                    // word is shown in the interface's language, the names as they are.
-                    readonly property string line: row.entry.subtitle || ""
-                    readonly property bool author_line: !row.saves_style && line.startsWith("by ")
-                    text: author_line ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
-                }
-                ElidedLabel {
-                    id: description
-                    objectName: "tileDescription"
-                    area_tells: true
-                    pointer_on: row.pointer_on(this)
-                    // Descriptions the game wrote carry its formatting codes, drawn
-                    // as what they name; a failure's reason is shown as it is.
-                    readonly property string raw: row.entry.description || ""
-                    readonly property bool styled: row.entry.unreadable !== true && raw.indexOf("\u00a7") >= 0
-                    visible: raw !== ""
-                    width: parent.width
-                    height: 14
-                    verticalAlignment: Text.AlignVCenter
-                    textFormat: styled ? Text.StyledText : Text.PlainText
-                    font.pixelSize: Theme.font_size_caption
-                    color: Theme.faded(Theme.foreground, 40)
-                    text: styled ? TextFormat.game_text(raw, Theme.palette_name) : raw
-                    tooltip_text: styled ? TextFormat.game_text_plain(raw) : raw
-                }
-                Row {
-                    id: chipLine
-                    objectName: "chipLine"
-                    height: 16
-                    spacing: 0
-                    Repeater {
-                        model: row.entry.chips || []
-                        delegate: ContentItemDetails {
-                            required property var modelData
-                            chip: modelData
-                        }
-                    }
-                }
-            }
         }
 
         // The play icon over a world's picture.
@@ -301,49 +222,154 @@ Item {
                 }
             }
         }
+    }
 
-        // A world's map panel, shown while the world is open.
-        Loader {
-            id: mapPanel
-            active: row.entry.is_world === true
-            readonly property real panel_opacity: item ? item.opacity : 0
-            readonly property bool hovered: item ? item.hovered : false
-            sourceComponent: Item {
-                id: panel
-                objectName: "mapPanel"
-                readonly property bool hovered: panelArea.containsMouse
-                property real panel_height: row.tile_height + (row.entry.expanded ? 160 : 0)
-                Behavior on panel_height { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-                property real panel_offset: row.entry.expand_up && row.entry.expanded ? -160 : 0
-                Behavior on panel_offset { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-                y: panel_offset
-                width: row.tile_width
-                height: panel_height
-                visible: row.entry.expanded === true
-                opacity: row.entry.expanded ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-                Rectangle {
+    // The card's texts are drawn in the list's front layer, over every
+    // tile's frame and card, so that the same texts of all tiles are drawn
+    // together rather than one tile after another. They follow the tile's
+    // place, showing and opacity, and lie on the card, 12 and 8 inside it.
+    Column {
+        id: textColumn
+        objectName: "tileTexts"
+        parent: row.front_layer ? row.front_layer : row
+        x: (row.front_layer ? row.x : 0) + textCard.x
+        y: row.front_layer ? row.y : 0
+        z: row.z
+        visible: (!row.front_layer || row.visible) && textCard.visible
+        opacity: row.front_layer ? row.opacity : 1
+        width: textCard.width
+        height: textCard.height
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 8
+        spacing: 0
+        // Only a long chip line or a tall column reaches past the card
+        // (the texts are cut to its width); a clip that cuts nothing
+        // would keep every tile's pieces from being drawn together.
+        clip: leftPadding + chipLine.width > width || implicitHeight > height
+        Item {
+            width: Math.max(0, row.card_width - 24)
+            height: 14
+            ElidedLabel {
+                id: title
+                objectName: "tileTitle"
+                area_tells: true
+                pointer_on: row.pointer_on(this)
+                width: parent.width
+                height: 14
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: Theme.font_size_emphasis
+                font.weight: 700
+                color: Theme.faded(Theme.foreground, 10)
+                text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
+            }
+            Rectangle {
+                objectName: "strikeThrough"
+                visible: row.entry.disabled === true
+                y: 6.5
+                height: 1
+                width: Math.min(title.implicitWidth, Math.max(0, row.card_width - 24))
+                color: Theme.faded(Theme.foreground, 10)
+            }
+        }
+        ElidedLabel {
+            objectName: "tileSubtitle"
+            area_tells: true
+            pointer_on: row.pointer_on(this)
+            visible: row.entry.show_subtitle === true
+            width: Math.max(0, row.card_width - 24)
+            height: row.saves_style ? 18 : 15
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: row.saves_style ? Theme.font_size_caption : Theme.font_size_small
+            color: Theme.faded(Theme.foreground, row.saves_style ? 40 : 10)
+            // Outside the worlds the line is "by " and the authors: the
+            // word is shown in the interface's language, the names as they are.
+            readonly property string line: row.entry.subtitle || ""
+            readonly property bool author_line: !row.saves_style && line.startsWith("by ")
+            text: author_line ? qsTranslate("PaletteEntryRow", "by %1").arg(line.slice(3)) : line
+        }
+        ElidedLabel {
+            id: description
+            objectName: "tileDescription"
+            area_tells: true
+            pointer_on: row.pointer_on(this)
+            // Descriptions the game wrote carry its formatting codes, drawn
+            // as what they name; a failure's reason is shown as it is.
+            readonly property string raw: row.entry.description || ""
+            readonly property bool styled: row.entry.unreadable !== true && raw.indexOf("\u00a7") >= 0
+            visible: raw !== ""
+            width: Math.max(0, row.card_width - 24)
+            height: 14
+            verticalAlignment: Text.AlignVCenter
+            textFormat: styled ? Text.StyledText : Text.PlainText
+            font.pixelSize: Theme.font_size_caption
+            color: Theme.faded(Theme.foreground, 40)
+            text: styled ? TextFormat.game_text(raw, Theme.palette_name) : raw
+            tooltip_text: styled ? TextFormat.game_text_plain(raw) : raw
+        }
+        Row {
+            id: chipLine
+            objectName: "chipLine"
+            height: 16
+            spacing: 0
+            Repeater {
+                model: row.entry.chips || []
+                delegate: ContentItemDetails {
+                    required property var modelData
+                    chip: modelData
+                }
+            }
+        }
+    }
+
+    // A world's map panel, shown while the world is open: over the texts,
+    // in the same layer.
+    Loader {
+        id: mapPanel
+        parent: row.front_layer ? row.front_layer : row
+        x: row.front_layer ? row.x : 0
+        y: row.front_layer ? row.y : 0
+        z: row.z
+        visible: !row.front_layer || row.visible
+        opacity: row.front_layer ? row.opacity : 1
+        active: row.entry.is_world === true
+        readonly property real panel_opacity: item ? item.opacity : 0
+        readonly property bool hovered: item ? item.hovered : false
+        sourceComponent: Item {
+            id: panel
+            objectName: "mapPanel"
+            readonly property bool hovered: panelArea.containsMouse
+            property real panel_height: row.tile_height + (row.entry.expanded ? 160 : 0)
+            Behavior on panel_height { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+            property real panel_offset: row.entry.expand_up && row.entry.expanded ? -160 : 0
+            Behavior on panel_offset { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+            y: panel_offset
+            width: row.tile_width
+            height: panel_height
+            visible: row.entry.expanded === true
+            opacity: row.entry.expanded ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius_normal
+                border.width: 2
+                border.color: Theme.blue
+                color: Theme.surface0
+                MouseArea {
+                    id: panelArea
                     anchors.fill: parent
-                    radius: Theme.radius_normal
-                    border.width: 2
-                    border.color: Theme.blue
-                    color: Theme.surface0
-                    MouseArea {
-                        id: panelArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        enabled: row.entry.expanded === true
-                    }
-                    Loader {
-                        active: row.entry.expanded === true && GameViewBridge.has_current_instance
-                        sourceComponent: WorldMapPreview {
-                            objectName: "mapPreview"
-                            width: row.tile_width
-                            panel_height: panel.panel_height
-                            key: row.entry.key || ""
-                            spawn_x: row.entry.spawn_x || 0
-                            spawn_z: row.entry.spawn_z || 0
-                        }
+                    hoverEnabled: true
+                    enabled: row.entry.expanded === true
+                }
+                Loader {
+                    active: row.entry.expanded === true && GameViewBridge.has_current_instance
+                    sourceComponent: WorldMapPreview {
+                        objectName: "mapPreview"
+                        width: row.tile_width
+                        panel_height: panel.panel_height
+                        key: row.entry.key || ""
+                        spawn_x: row.entry.spawn_x || 0
+                        spawn_z: row.entry.spawn_z || 0
                     }
                 }
             }

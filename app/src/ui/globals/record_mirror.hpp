@@ -254,7 +254,7 @@ void with_shown(const M& member, const Key<Record>* entry, Shown&& shown) {
   } else if constexpr (std::is_same_v<M, std::uint64_t>) {
     shown(QString::number(member));
   } else if constexpr (records::NamedEnum<M>) {
-    shown(ui::text::qstring(to_name(member)));
+    shown(ui::text::shared_name(to_name(member)));
   }
 }
 

@@ -3,12 +3,28 @@
 
 #include <QString>
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace ui::text {
 
 inline QString qstring(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The text of one of a few fixed names (an enumeration's): made once per
+// thread and shared, so that a list of thousands of rows holds one copy.
+inline QString shared_name(std::string_view name) {
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  thread_local std::unordered_map<std::string, QString, Hash, std::equal_to<>> made;
+  if (auto found = made.find(name); found != made.end()) return found->second;
+  return made.emplace(std::string(name), qstring(name)).first->second;
 }
 
 }  // namespace ui::text

@@ -72,10 +72,12 @@ struct IconFile {
   bool image = false;
 };
 
+// Each path is kept once, as a key of `by_file`; `files` points at the keys
+// (the nodes of an unordered map stay where they are).
 struct ModFileIcons {
   std::mutex mutex;
-  std::vector<IconFile> files;                           // reference N names files[N - 1]
-  std::unordered_map<std::string, std::size_t> by_file;  // path to N
+  std::vector<std::pair<const std::string*, bool>> files;  // reference N names files[N - 1]
+  std::unordered_map<std::string, std::size_t> by_file;    // path to N
 };
 
 ModFileIcons& mod_file_icons() {
@@ -87,7 +89,7 @@ std::string reference_to(const std::filesystem::path& file, bool image) {
   auto& registry = mod_file_icons();
   const std::lock_guard lock(registry.mutex);
   auto [found, added] = registry.by_file.try_emplace(file.native(), registry.files.size() + 1);
-  if (added) registry.files.push_back({file.native(), image});
+  if (added) registry.files.emplace_back(&found->first, image);
   return std::string(kModFileIcon) + std::to_string(found->second);
 }
 
@@ -103,7 +105,8 @@ std::optional<std::string> mod_file_icon_bytes(const std::string& reference) {
     auto& registry = mod_file_icons();
     const std::lock_guard lock(registry.mutex);
     if (number > registry.files.size()) return std::nullopt;
-    file = registry.files[number - 1];
+    const auto& [path, image] = registry.files[number - 1];
+    file = {*path, image};
   }
   if (file.image) {
     auto bytes = shared::read_whole_file(file.path);

@@ -688,7 +688,9 @@ TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
     EXPECT_EQ(anchor.text(), title);
     EXPECT_TRUE(anchor.hovered());
     QQuickItem* tile = shown;
-    while (tile != nullptr && !tile->property("panel_hovered").isValid()) tile = tile->parentItem();
+    // The texts are drawn in the list's front layer; the tile still owns them.
+    while (tile != nullptr && !tile->property("panel_hovered").isValid())
+      tile = qobject_cast<QQuickItem*>(tile->parent());
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->property("hovered").toBool());  // the tile keeps its hover
     shot(*page, "mods-title-tooltip.png");
@@ -710,7 +712,9 @@ TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
               "every house in every village of the world");
     EXPECT_TRUE(anchor.hovered());
     tile = coded;
-    while (tile != nullptr && !tile->property("panel_hovered").isValid()) tile = tile->parentItem();
+    // The texts are drawn in the list's front layer; the tile still owns them.
+    while (tile != nullptr && !tile->property("panel_hovered").isValid())
+      tile = qobject_cast<QQuickItem*>(tile->parent());
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->property("hovered").toBool());  // the tile keeps its hover
     shot(*page, "mods-coded-tooltip.png");

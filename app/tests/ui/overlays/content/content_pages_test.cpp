@@ -358,7 +358,10 @@ TEST_F(ContentPagesLive, SavesAndOnlinePagesFollowTheController) {
     const auto frames = Page::find_all(page.root(), QStringLiteral("tileFrame"));
     ASSERT_EQ(frames.size(), 3);
     QStringList chips;
-    for (QQuickItem* label : Page::find_all(frames[0], "chipLabel"))
+    // A tile's texts lie in the list's front layer, in the order of the tiles.
+    const auto fronts = Page::find_all(page.root(), QStringLiteral("tileTexts"));
+    ASSERT_EQ(fronts.size(), 3);
+    for (QQuickItem* label : Page::find_all(fronts[0], "chipLabel"))
       chips << label->property("text").toString();
     EXPECT_EQ(chips.value(0), "Creative");
     EXPECT_EQ(chips.value(1), "Cheats");
