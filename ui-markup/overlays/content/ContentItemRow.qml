@@ -15,7 +15,7 @@ Item {
     // Worlds dim their picture on hover and use a smaller subtitle.
     property bool saves_style: false
     // Where the tile's texts are drawn: the list's layer over all its tiles.
-    property Item front_layer: null
+    required property Item front_layer
 
     signal play_clicked(string key)
     signal folder_clicked(string key)
@@ -231,12 +231,12 @@ Item {
     Column {
         id: textColumn
         objectName: "tileTexts"
-        parent: row.front_layer ? row.front_layer : row
-        x: (row.front_layer ? row.x : 0) + textCard.x
-        y: row.front_layer ? row.y : 0
+        parent: row.front_layer
+        x: row.x + textCard.x
+        y: row.y
         z: row.z
-        visible: (!row.front_layer || row.visible) && textCard.visible
-        opacity: row.front_layer ? row.opacity : 1
+        visible: row.visible && textCard.visible
+        opacity: row.opacity
         width: textCard.width
         height: textCard.height
         leftPadding: 12
@@ -326,12 +326,12 @@ Item {
     // in the same layer.
     Loader {
         id: mapPanel
-        parent: row.front_layer ? row.front_layer : row
-        x: row.front_layer ? row.x : 0
-        y: row.front_layer ? row.y : 0
+        parent: row.front_layer
+        x: row.x
+        y: row.y
         z: row.z
-        visible: !row.front_layer || row.visible
-        opacity: row.front_layer ? row.opacity : 1
+        visible: row.visible
+        opacity: row.opacity
         active: row.entry.is_world === true
         readonly property real panel_opacity: item ? item.opacity : 0
         readonly property bool hovered: item ? item.hovered : false
