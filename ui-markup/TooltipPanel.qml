@@ -31,6 +31,15 @@ Item {
         }
     }
 
+    // While the tooltip is up, its owner keeps it on its line.
+    Timer {
+        interval: 8
+        repeat: true
+        running: PopupAnchor.owner_token !== 0
+            && WidgetRules.tooltip_timer_runs(PopupAnchor.hovered, PopupAnchor.visible)
+        onTriggered: PopupAnchor.refresh_owner()
+    }
+
     OverlayMachine {
         id: machine
         open: PopupAnchor.hovered || PopupAnchor.visible

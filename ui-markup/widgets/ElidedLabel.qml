@@ -25,22 +25,12 @@ Item {
     readonly property bool styled: root.textFormat !== Text.PlainText
     readonly property bool pointed: root.area_tells && !root.styled ? root.pointer_on : hover.hovered
     onPointedChanged: root.evaluate()
-    // The token this text took the tooltip with; 0 when it never did.
-    property int token: 0
-    readonly property bool owns_tooltip: token !== 0 && token === PopupAnchor.owner_token
-
-    // A text that goes away (its tile or page destroyed) takes its tooltip with it.
-    Component.onDestruction: {
-        if (!root.owns_tooltip)
-            return
-        PopupAnchor.hovered = false
-        PopupAnchor.owner_token = 0
-    }
 
     // Styled text (a description with the game's formatting codes) reports
     // the width it is drawn at as its own once elided: the cut tells.
-    readonly property real natural_width: label.truncated ? Math.max(label.implicitWidth, label.width + 1)
-                                                          : label.implicitWidth
+    function natural_width() {
+        return label.truncated ? Math.max(label.implicitWidth, label.width + 1) : label.implicitWidth
+    }
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -48,30 +38,23 @@ Item {
     Accessible.name: root.tooltip_text
 
     function evaluate() {
-        const step = WidgetRules.tooltip_step(root.pointed, root.natural_width, label.width,
-                                              PopupAnchor.request_count, root.owns_tooltip)
-        const next = step.token
-        if (next !== 0) {
-            root.token = next
-            PopupAnchor.request_count = next
-            PopupAnchor.owner_token = next
-            PopupAnchor.text = root.tooltip_text
+        const step = WidgetRules.tooltip_step(root.pointed, root.natural_width(), label.width,
+                                              PopupAnchor.request_count, PopupAnchor.held_by(root))
+        if (step.token !== 0) {
             const p = label.mapToItem(null, 0, 0)
-            PopupAnchor.place(p.x, p.y, label.width)
+            PopupAnchor.take(root, step.token, root.tooltip_text, p.x, p.y, label.width)
         }
         if (step.hovered !== undefined)
             PopupAnchor.hovered = step.hovered
     }
 
-    // Keeps the owner's tooltip on its line while it is up: the list may
-    // scroll, and the text be re-laid out, under a resting pointer.
+    // Keeps the tooltip on its line while it is up (the window's tooltip
+    // asks its owner).
     function refresh() {
-        if (!root.owns_tooltip)
-            return
         const p = label.mapToItem(null, 0, 0)
         PopupAnchor.place(p.x, p.y, label.width)
         PopupAnchor.hovered = root.pointed
-            && WidgetRules.description_truncated(root.natural_width, label.width)
+            && WidgetRules.description_truncated(root.natural_width(), label.width)
     }
 
     Text {
@@ -90,11 +73,5 @@ Item {
     HoverHandler {
         id: hover
         enabled: !root.area_tells || root.styled
-    }
-    Timer {
-        interval: 8
-        repeat: true
-        running: root.owns_tooltip && WidgetRules.tooltip_timer_runs(PopupAnchor.hovered, PopupAnchor.visible)
-        onTriggered: root.refresh()
     }
 }

@@ -7,19 +7,8 @@ Item {
     id: root
 
     property string text: ""
-    // The token this description took the tooltip with; 0 when it never did.
-    property int token: 0
-    readonly property bool owns_tooltip: token !== 0 && token === PopupAnchor.owner_token
     // A click, after the bump: the row's action.
     signal activated()
-
-    // A description that goes away (its row or page destroyed) takes its tooltip with it.
-    Component.onDestruction: {
-        if (!root.owns_tooltip)
-            return
-        PopupAnchor.hovered = false
-        PopupAnchor.owner_token = 0
-    }
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -28,26 +17,18 @@ Item {
 
     function evaluate() {
         const step = WidgetRules.tooltip_step(area.containsMouse, label.implicitWidth, label.width,
-                                              PopupAnchor.request_count, root.owns_tooltip)
-        const next = step.token
-        if (next !== 0) {
-            root.token = next
-            PopupAnchor.request_count = next
-            PopupAnchor.owner_token = next
-            PopupAnchor.text = root.text
+                                              PopupAnchor.request_count, PopupAnchor.held_by(root))
+        if (step.token !== 0) {
             const p = label.mapToItem(null, 0, 0)
-            PopupAnchor.place(p.x, p.y, label.width)
+            PopupAnchor.take(root, step.token, root.text, p.x, p.y, label.width)
         }
         if (step.hovered !== undefined)
             PopupAnchor.hovered = step.hovered
     }
 
-    // Keeps the owner's tooltip on its line and its hover state current while
-    // it is up: the page may scroll, and the text be re-laid out, under a
-    // resting pointer.
+    // Keeps the tooltip on its line and its hover state current while it is
+    // up (the window's tooltip asks its owner).
     function refresh() {
-        if (!root.owns_tooltip)
-            return
         const p = label.mapToItem(null, 0, 0)
         PopupAnchor.place(p.x, p.y, label.width)
         PopupAnchor.hovered = area.containsMouse
@@ -78,11 +59,5 @@ Item {
             InteractionCounter.bump()
             root.activated()
         }
-    }
-    Timer {
-        interval: 8
-        repeat: true
-        running: root.owns_tooltip && WidgetRules.tooltip_timer_runs(PopupAnchor.hovered, PopupAnchor.visible)
-        onTriggered: root.refresh()
     }
 }

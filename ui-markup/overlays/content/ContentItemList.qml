@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Pelmo
 
 // One grid of content tiles: a tile per row of `rows`, each placed where the
-// grid layout put it, inside a 32 px margin. Tile clicks come out as the same
-// six signals; the page decides which of them reach the bridge.
+// grid layout put it, inside a 32 px margin. Tile clicks come out as six
+// signals; the page decides which of them reach the bridge.
 Item {
     id: list
 
@@ -24,6 +24,22 @@ Item {
     signal remove_clicked(string key, string title)
     signal link_clicked(string link)
     signal card_clicked(string key)
+
+    // A tile was clicked in `zone`: the signal of that zone, for its entry.
+    function forward(zone, entry) {
+        if (zone === "play")
+            play_clicked(entry.key);
+        else if (zone === "folder")
+            folder_clicked(entry.key);
+        else if (zone === "favorite")
+            favorite_clicked(entry.key);
+        else if (zone === "remove")
+            remove_clicked(entry.key, entry.title);
+        else if (zone === "link")
+            link_clicked(entry.link);
+        else if (zone === "card")
+            card_clicked(entry.key);
+    }
 
     implicitHeight: content_height
     height: content_height
@@ -45,22 +61,29 @@ Item {
                 top: list.view_top - list.view_height / 4 - 16
                 bottom: list.view_top + 1.25 * list.view_height - 16
             }
-            delegate: Item {
-                id: slot
+            // Only worlds have a play icon and a map panel.
+            delegate: list.saves_style ? worldTile : plainTile
+        }
+        Component {
+            id: plainTile
+            ContentItemRow {
+                id: tile
                 required property var model
-                z: model.expanded ? 10 : 0
-                ContentItemRow {
-                    entry: slot.model
-                    column: list.column
-                    saves_style: list.saves_style
-                    front_layer: frontLayer
-                    onPlay_clicked: key => list.play_clicked(key)
-                    onFolder_clicked: key => list.folder_clicked(key)
-                    onFavorite_clicked: key => list.favorite_clicked(key)
-                    onRemove_clicked: (key, title) => list.remove_clicked(key, title)
-                    onLink_clicked: link => list.link_clicked(link)
-                    onCard_clicked: key => list.card_clicked(key)
-                }
+                entry: model
+                column: list.column
+                front_layer: frontLayer
+                onZone_clicked: zone => list.forward(zone, tile.entry)
+            }
+        }
+        Component {
+            id: worldTile
+            WorldItemRow {
+                id: tile
+                required property var model
+                entry: model
+                column: list.column
+                front_layer: frontLayer
+                onZone_clicked: zone => list.forward(zone, tile.entry)
             }
         }
         // The tiles' texts and map panels, over all of the tiles' frames and

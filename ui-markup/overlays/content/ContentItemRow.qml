@@ -1,11 +1,10 @@
 import QtQuick
 import Pelmo
 import "../../widgets"
-import "world_map"
 
 // One tile of a content grid (a world, a mod or an online project) drawn at
-// the place its record gives. Clicks go out through six signals; which of the
-// tile's zones was hit is ContentRules' to say.
+// the place its record gives. A click goes out as the zone of the tile it hit,
+// which is ContentRules' to say. A world's tile is a WorldItemRow.
 Item {
     id: row
 
@@ -17,24 +16,22 @@ Item {
     // Where the tile's texts are drawn: the list's layer over all its tiles.
     required property Item front_layer
 
-    signal play_clicked(string key)
-    signal folder_clicked(string key)
-    signal favorite_clicked(string key)
-    signal remove_clicked(string key, string title)
-    signal link_clicked(string link)
-    signal card_clicked(string key)
+    // "play", "folder", "favorite", "remove", "link" or "card".
+    signal zone_clicked(string zone)
+
+    // What lies over the card in the same layer as its texts (a world's map
+    // panel): how far it has faded in, and whether the pointer is on it.
+    property real cover_opacity: 0
+    property bool cover_hovered: false
 
     readonly property real tile_width: entry.width || 0
     readonly property real tile_height: entry.height || 0
     readonly property string actions: entry.actions || ""
     readonly property bool has_actions: actions !== ""
     readonly property bool favorite_actions: actions === "favorite"
-    // Only the open panel's preview reports hover for its own tile.
-    readonly property bool panel_hovered: mapPanel.hovered
-        || (entry.expanded === true && WorldMapBridge.preview_hovered)
     // A styled description takes the hover from the tile's area while the
     // pointer is on it; the tile is hovered all the same.
-    readonly property bool hovered: area.containsMouse || panel_hovered
+    readonly property bool hovered: area.containsMouse || cover_hovered
         || (description.styled && description.pointed)
     // The action icons are made once the pointer has been on the tile.
     property bool strip_wanted: false
@@ -60,18 +57,8 @@ Item {
         // The pointer is on the tile when it clicks.
         const hit = ContentRules.row_click(actions, entry.is_world === true, true, tile_width,
                                            tile_height, column, x, y);
-        if (hit === "play")
-            play_clicked(entry.key);
-        else if (hit === "folder")
-            folder_clicked(entry.key);
-        else if (hit === "favorite")
-            favorite_clicked(entry.key);
-        else if (hit === "remove")
-            remove_clicked(entry.key, entry.title);
-        else if (hit === "link")
-            link_clicked(entry.link);
-        else if (hit === "card")
-            card_clicked(entry.key);
+        if (hit !== "")
+            zone_clicked(hit);
     }
 
     x: entry.x || 0
@@ -189,38 +176,14 @@ Item {
         Rectangle {
             id: textCard
             objectName: "textCard"
-            // Once the map panel has faded in over it, nothing of it shows.
-            visible: mapPanel.panel_opacity < 1
+            // Once a cover has faded in over it, nothing of it shows.
+            visible: row.cover_opacity < 1
             x: row.column - 8
             width: row.card_width
             height: row.tile_height
             radius: Theme.radius_normal
             color: row.hovered ? Theme.surface1 : Theme.surface0
             ColorFade on color { duration: Theme.duration_normal; curve: Theme.ease_out_quad }
-        }
-
-        // The play icon over a world's picture.
-        Loader {
-            active: row.entry.is_world === true
-            x: 20
-            y: (row.tile_height - 18) / 2
-            sourceComponent: Item {
-                objectName: "playOverlay"
-                width: 18
-                height: 18
-                property bool shown: false
-                Component.onCompleted: shown = Qt.binding(() => row.hovered)
-                opacity: shown ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
-                scale: shown ? 1.0 : 0.5
-                Behavior on scale { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
-                IconItem {
-                    anchors.centerIn: parent
-                    name: "play"
-                    size: 18
-                    color: Theme.faded(Theme.foreground, 10)
-                }
-            }
         }
     }
 
@@ -317,60 +280,6 @@ Item {
                 delegate: ContentItemDetails {
                     required property var modelData
                     chip: modelData
-                }
-            }
-        }
-    }
-
-    // A world's map panel, shown while the world is open: over the texts,
-    // in the same layer.
-    Loader {
-        id: mapPanel
-        parent: row.front_layer
-        x: row.x
-        y: row.y
-        z: row.z
-        visible: row.visible
-        opacity: row.opacity
-        active: row.entry.is_world === true
-        readonly property real panel_opacity: item ? item.opacity : 0
-        readonly property bool hovered: item ? item.hovered : false
-        sourceComponent: Item {
-            id: panel
-            objectName: "mapPanel"
-            readonly property bool hovered: panelArea.containsMouse
-            property real panel_height: row.tile_height + (row.entry.expanded ? 160 : 0)
-            Behavior on panel_height { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-            property real panel_offset: row.entry.expand_up && row.entry.expanded ? -160 : 0
-            Behavior on panel_offset { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-            y: panel_offset
-            width: row.tile_width
-            height: panel_height
-            visible: row.entry.expanded === true
-            opacity: row.entry.expanded ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radius_normal
-                border.width: 2
-                border.color: Theme.blue
-                color: Theme.surface0
-                MouseArea {
-                    id: panelArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: row.entry.expanded === true
-                }
-                Loader {
-                    active: row.entry.expanded === true && GameViewBridge.has_current_instance
-                    sourceComponent: WorldMapPreview {
-                        objectName: "mapPreview"
-                        width: row.tile_width
-                        panel_height: panel.panel_height
-                        key: row.entry.key || ""
-                        spawn_x: row.entry.spawn_x || 0
-                        spawn_z: row.entry.spawn_z || 0
-                    }
                 }
             }
         }

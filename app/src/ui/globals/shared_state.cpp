@@ -1,6 +1,7 @@
 #include "shared_state.hpp"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <limits>
@@ -131,6 +132,38 @@ void PopupAnchor::place(qreal x, qreal y, qreal width) {
   set_x(x);
   set_y(y);
   set_width(width);
+}
+
+void PopupAnchor::take(QObject* owner, int token, const QString& text, qreal x, qreal y,
+                       qreal width) {
+  disconnect(owner_gone_);
+  disconnect(owner_hidden_);
+  owner_ = owner;
+  owner_taken_ = token;
+  // Gone, or hidden as it goes (a loader lets its item go later).
+  const auto let_go = [this, token] {
+    if (token == 0 || owner_token() != token) return;
+    set_hovered(false);
+    set_owner_token(0);
+  };
+  if (owner != nullptr) owner_gone_ = connect(owner, &QObject::destroyed, this, let_go);
+  if (auto* item = qobject_cast<QQuickItem*>(owner)) {
+    owner_hidden_ = connect(item, &QQuickItem::visibleChanged, this, [item, let_go] {
+      if (!item->isVisible()) let_go();
+    });
+  }
+  set_request_count(token);
+  set_owner_token(token);
+  set_text(text);
+  place(x, y, width);
+}
+
+bool PopupAnchor::held_by(const QObject* owner) const {
+  return owner != nullptr && owner_ == owner && owner_taken_ != 0 && owner_taken_ == owner_token();
+}
+
+void PopupAnchor::refresh_owner() {
+  if (held_by(owner_)) QMetaObject::invokeMethod(owner_, "refresh");
 }
 
 void DropdownPopupState::choose(const QString& value) {

@@ -4,6 +4,8 @@
 // popup, the game view's entrance flag, shared texts, the clock and the
 // window drag.
 
+#include <QPointer>
+
 #include "global.hpp"
 
 namespace ui::globals {
@@ -87,6 +89,23 @@ class PopupAnchor : public Global {
  public:
   using Global::Global;
   Q_INVOKABLE void place(qreal x, qreal y, qreal width);
+  // `owner` takes the tooltip with `token` (the next request), showing `text`
+  // at the line it places. An owner that goes away or is hidden while it
+  // holds the tooltip takes the tooltip with it.
+  Q_INVOKABLE void take(QObject* owner, int token, const QString& text, qreal x, qreal y,
+                        qreal width);
+  // Whether `owner` took the tooltip last and holds it still.
+  Q_INVOKABLE bool held_by(const QObject* owner) const;
+  // While the tooltip is up, the window's tooltip asks its owner to keep it
+  // on its line (the owner's refresh()): the page may scroll, and the text
+  // be re-laid out, under a resting pointer.
+  Q_INVOKABLE void refresh_owner();
+
+ private:
+  QPointer<QObject> owner_;
+  int owner_taken_ = 0;  // the token `owner_` took the tooltip with
+  QMetaObject::Connection owner_gone_;
+  QMetaObject::Connection owner_hidden_;
 };
 
 // The one popup list of the window. `options` rows are {icon, value, label};

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTranslator>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "testing/fixtures.hpp"
@@ -156,6 +158,41 @@ TEST_F(UiGlobalsTest, BumpSaturatesAndPlaceStoresTheAnchor) {
   EXPECT_EQ(globals.popup_anchor().x(), 12);
   EXPECT_EQ(globals.popup_anchor().y(), 34);
   EXPECT_EQ(globals.popup_anchor().width(), 200);
+}
+
+// The tooltip belongs to the text that took it last; that text going away,
+// or hidden, takes the tooltip with it, and one that lost it releases nothing.
+TEST_F(UiGlobalsTest, TheTooltipGoesWithTheTextThatHoldsIt) {
+  auto& anchor = globals.popup_anchor();
+  auto first = std::make_unique<QQuickItem>();
+  auto second = std::make_unique<QObject>();
+  anchor.take(first.get(), 1, "first", 1, 2, 30);
+  EXPECT_TRUE(anchor.held_by(first.get()));
+  EXPECT_EQ(anchor.owner_token(), 1);
+  EXPECT_EQ(anchor.request_count(), 1);
+  EXPECT_EQ(anchor.text(), "first");
+  EXPECT_EQ(anchor.y(), 2);
+  anchor.take(second.get(), 2, "second", 5, 6, 70);
+  anchor.set_hovered(true);
+  EXPECT_FALSE(anchor.held_by(first.get()));
+  EXPECT_TRUE(anchor.held_by(second.get()));
+  first->setVisible(false);
+  first.reset();
+  EXPECT_EQ(anchor.owner_token(), 2);
+  EXPECT_TRUE(anchor.hovered());
+  second.reset();
+  EXPECT_EQ(anchor.owner_token(), 0);
+  EXPECT_FALSE(anchor.hovered());
+  EXPECT_FALSE(anchor.held_by(nullptr));
+
+  auto shown = std::make_unique<QQuickItem>();
+  anchor.take(shown.get(), 3, "shown", 0, 0, 10);
+  anchor.set_hovered(true);
+  shown->setVisible(false);
+  EXPECT_EQ(anchor.owner_token(), 0);
+  EXPECT_FALSE(anchor.hovered());
+  EXPECT_FALSE(anchor.held_by(shown.get()));
+  anchor.refresh_owner();  // an owner that holds nothing is not asked
 }
 
 TEST_F(UiGlobalsTest, DataNoticesShowOneAtATimeInOrderAndFollowTheLanguage) {

@@ -591,10 +591,11 @@ TEST_F(LanguageWalk, DialogsAndTheCommandPalette) {
 }
 
 // Whether an elided text is cut on purpose with its whole text reachable:
-// the tooltip owner around it (a row's one-line description) shows it.
+// the tooltip owner around it (a row's one-line description) shows it. An
+// owner is what the window's tooltip asks to keep it on its line.
 bool whole_text_reachable(const QQuickItem* text) {
   for (const QQuickItem* up = text->parentItem(); up != nullptr; up = up->parentItem()) {
-    if (up->property("owns_tooltip").isValid()) {
+    if (up->metaObject()->indexOfMethod("refresh()") >= 0) {
       return up->property("text").toString() == text->property("text").toString();
     }
   }

@@ -44,7 +44,7 @@ TEST_F(ContentPages, ModsLocalListLoadingAndEmpty) {
   // A chip is the label plus its padding and gaps: a version badge 12 + 4 wider.
   const auto labels = Page::find_all(page->root(), QStringLiteral("chipLabel"));
   EXPECT_EQ(labels[1]->property("text").toString(), "v0.5.3");
-  EXPECT_DOUBLE_EQ(labels[1]->parentItem()->parentItem()->width(), labels[1]->width() + 16);
+  EXPECT_DOUBLE_EQ(labels[1]->width(), labels[1]->property("contentWidth").toDouble() + 16);
   page->grab().save(screenshot_path("mods-local.png"));
 
   // The window grows: the page reports its new size.
