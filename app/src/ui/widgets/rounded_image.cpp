@@ -3,13 +3,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/widgets/image_format.hpp"
+
 namespace ui::widgets {
 
 namespace {
 
 QImage load_local(const QUrl& url) {
-  if (url.isLocalFile()) return QImage(url.toLocalFile());
-  if (url.scheme() == QLatin1String("qrc")) return QImage(QLatin1Char(':') + url.path());
+  if (url.isLocalFile()) return read_image(url.toLocalFile());
+  if (url.scheme() == QLatin1String("qrc")) return read_image(QLatin1Char(':') + url.path());
   return {};
 }
 

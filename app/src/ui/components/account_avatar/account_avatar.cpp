@@ -14,6 +14,7 @@
 
 #include "account/yggdrasil.hpp"
 #include "shared/base64.hpp"
+#include "ui/widgets/image_format.hpp"
 
 namespace ui::components::account_avatar {
 
@@ -183,6 +184,7 @@ std::optional<QImage> decode_image(const QByteArray& bytes) {
   buffer.setData(bytes);
   if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
   QImageReader reader(&buffer);
+  ui::widgets::tell_format(reader);
   // The header's size first: a small file may claim a picture that would not
   // fit in memory, and no texture needs more than this.
   const QSize size = reader.size();

@@ -20,6 +20,7 @@
 #include "support/ui/post.hpp"
 #include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/controller.hpp"
+#include "ui/widgets/image_format.hpp"
 
 namespace ui::components::background::controller {
 
@@ -122,6 +123,7 @@ std::expected<DecodedBackground, std::string> decode_image(const std::filesystem
   // picture too large to hold before it is scaled down.
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
+  ui::widgets::tell_format(reader);
   QImage image = reader.read();
   if (image.isNull()) return std::unexpected(reader.errorString().toStdString());
   image.convertTo(QImage::Format_RGBA8888);

@@ -26,6 +26,7 @@
 #include "ui/models/image_item.hpp"
 #include "ui/overlays/content/grid.hpp"
 #include "ui/overlays/content/services.hpp"
+#include "ui/widgets/image_format.hpp"
 
 namespace ui::overlays::content::icon {
 
@@ -303,6 +304,7 @@ std::optional<IconPixels> decode_icon(std::string key, std::string_view bytes) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
+  ui::widgets::tell_format(reader);
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;
   image = image.convertToFormat(QImage::Format_RGBA8888);

@@ -17,6 +17,7 @@
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
+#include "ui/widgets/image_format.hpp"
 
 namespace ui::overlays::content::lists {
 
@@ -33,6 +34,7 @@ struct Shot {
 // not decode keeps its place, with the reader's reason.
 Shot read_shot(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
+  ui::widgets::tell_format(reader);
   reader.setAutoTransform(true);
   const QSize full = reader.size();
   if (full.isValid() && !full.isEmpty()) {
@@ -71,6 +73,7 @@ void show_selected_problem(const ContentOverlayState& state, int index) {
 
 QImage read_whole(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
+  ui::widgets::tell_format(reader);
   reader.setAutoTransform(true);
   return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }

@@ -23,6 +23,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
+#include "ui/widgets/image_format.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
 
 namespace ui::overlays::instance_settings {
@@ -94,6 +95,7 @@ QImage load_preview(const std::optional<fs::path>& path) {
   if (!path) return {};
   QImageReader reader(QString::fromStdString(path->string()));
   reader.setDecideFormatFromContent(true);
+  ui::widgets::tell_format(reader);
   QImage image = reader.read();
   if (image.isNull()) {
     logging::warn(kDialogsTarget, "failed to decode '{}'", path->string());

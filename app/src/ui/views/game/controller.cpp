@@ -18,6 +18,7 @@
 #include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/game_bridge.hpp"
 #include "ui/views/game/list_rules.hpp"
+#include "ui/widgets/image_format.hpp"
 #include "usecases/accounts/manage.hpp"
 
 namespace ui::views::game {
@@ -51,6 +52,7 @@ QImage row_banner(const fs::path& file) {
   // and keep only the middle part that the row shows.
   constexpr QSize kCover{722, 108};
   QImageReader reader(QString::fromStdString(file.string()));
+  ui::widgets::tell_format(reader);
   reader.setAutoTransform(true);
   QSize size = reader.size();
   if (size.isValid() && (size.width() > kCover.width() && size.height() > kCover.height())) {

@@ -23,6 +23,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/widgets/image_format.hpp"
 #include "usecases/create_instance/create_instance.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -154,6 +155,7 @@ QString create_error_text(const common::Failure& failure) {
 void show_picked_image(const std::string& chosen) {
   const QString path = QString::fromStdString(chosen);
   QImageReader reader(path);
+  ui::widgets::tell_format(reader);
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull()) {
