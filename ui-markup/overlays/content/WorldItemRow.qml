@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 import "world_map"
 
 // A world's tile: the play icon over its picture, and the map panel that

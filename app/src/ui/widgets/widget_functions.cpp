@@ -1,5 +1,6 @@
 #include "ui/widgets/widget_functions.hpp"
 
+#include "ui/widgets/drawn_picture.hpp"
 #include "ui/widgets/icon_raster.hpp"
 #include "ui/widgets/icon_table.hpp"
 #include "ui/widgets/widget_rules.hpp"
@@ -37,6 +38,10 @@ double IconSet::icon_stroke_base(const QString& name) const {
 double IconSet::icon_stroke_width(const QString& name, double size) const {
   QByteArray b;
   return widgets::icon_stroke_width(icon_name_view(name, b), size);
+}
+
+QImage IconSet::picture(const QString& svg, int width) const {
+  return drawn_picture(svg, width);
 }
 
 double WidgetRules::ring_sweep(int gap, int thickness) const {

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -10,7 +11,8 @@
 
 namespace ui::widgets {
 
-// The built-in icon set as seen by the markup: four pure lookups by name.
+// The built-in icon set as seen by the markup: pure lookups by name, and
+// the program's own drawings as pictures (for an image item).
 class IconSet : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -25,6 +27,8 @@ class IconSet : public QObject {
   Q_INVOKABLE double icon_stroke_base(const QString& name) const;
   // Stroke width in logical pixels at `size`, rounded to a 32-bit float.
   Q_INVOKABLE double icon_stroke_width(const QString& name, double size) const;
+  // The drawing at `svg` rendered `width` pixels wide (drawn_picture).
+  Q_INVOKABLE QImage picture(const QString& svg, int width) const;
 };
 
 // Pure geometry and tooltip rules of the shared widgets.

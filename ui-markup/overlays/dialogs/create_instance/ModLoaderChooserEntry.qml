@@ -20,13 +20,11 @@ ChooserEntry {
             width: 28
             height: 28
             clip: true
-            Image {
+            ImageItem {
                 objectName: "loaderLogo"
                 width: 30
                 height: 30
-                source: VersionPictures.loader_logo(entry.loader)
-                sourceSize: Qt.size(60, 60)
-                smooth: true
+                image: IconSet.picture(VersionPictures.loader_logo(entry.loader), 60)
                 Accessible.role: Accessible.Graphic
             }
         }

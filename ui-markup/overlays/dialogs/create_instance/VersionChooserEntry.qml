@@ -28,12 +28,10 @@ ChooserEntry {
             width: 28
             height: 28
             opacity: entry.type === "release" ? 0.8 : 1.0
-            Image {
+            ImageItem {
                 objectName: "typePicture"
                 anchors.fill: parent
-                source: VersionPictures.version_picture(entry.type)
-                sourceSize: Qt.size(56, 56)
-                smooth: true
+                image: IconSet.picture(VersionPictures.version_picture(entry.type), 56)
                 Accessible.role: Accessible.Graphic
             }
         }

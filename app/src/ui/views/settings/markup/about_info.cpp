@@ -1,15 +1,11 @@
 #include "about_info.hpp"
 
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <algorithm>
-#include <cmath>
-#include <mutex>
-
 // PELMO_ABOUT_* from the build configuration.
 #include "about_config.inc"
+#include "ui/widgets/drawn_picture.hpp"
 
 namespace ui::views::settings {
 
@@ -42,39 +38,8 @@ double picture_height(const QString& svg, double width) {
   return width * natural.height() / natural.width();
 }
 
-namespace {
-
-QImage render_picture(const QString& svg, int width) {
-  QSvgRenderer renderer(resource_path(svg));
-  const QSizeF natural = renderer.defaultSize();
-  if (!renderer.isValid() || width <= 0 || natural.width() <= 0) return {};
-  const int height = static_cast<int>(std::lround(width * natural.height() / natural.width()));
-  QImage out(width, std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-  out.fill(Qt::transparent);
-  QPainter painter(&out);
-  renderer.render(&painter);
-  painter.end();
-  return out;
-}
-
-// The drawing as rendered, by file and width: the palette fade asks for a new
-// tint every frame, and parsing the file each time cost more than the tint.
-QImage rendered_picture(const QString& svg, int width) {
-  static std::mutex mutex;
-  static QHash<QPair<QString, int>, QImage> cache;
-  const std::lock_guard lock(mutex);
-  const auto key = qMakePair(svg, width);
-  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-  if (cache.size() >= 16) cache.clear();  // a handful of pictures in practice
-  QImage picture = render_picture(svg, width);
-  cache.insert(key, picture);
-  return picture;
-}
-
-}  // namespace
-
 QImage tinted_picture(const QString& svg, const QColor& colour, int width) {
-  QImage out = rendered_picture(svg, width);
+  QImage out = widgets::drawn_picture(svg, width);
   if (out.isNull()) return {};
   out.detach();
   // Keep the drawing's coverage, take the colour.
