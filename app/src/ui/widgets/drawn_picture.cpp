@@ -13,7 +13,7 @@ namespace ui::widgets {
 namespace {
 
 QImage render_picture(const QString& svg, int width) {
-  QSvgRenderer renderer(svg.startsWith(QLatin1String("qrc:")) ? svg.mid(3) : svg);
+  QSvgRenderer renderer(resource_path(svg));
   const QSizeF natural = renderer.defaultSize();
   if (!renderer.isValid() || width <= 0 || natural.width() <= 0) return {};
   const int height = static_cast<int>(std::lround(width * natural.height() / natural.width()));
@@ -26,6 +26,10 @@ QImage render_picture(const QString& svg, int width) {
 }
 
 }  // namespace
+
+QString resource_path(const QString& svg) {
+  return svg.startsWith(QLatin1String("qrc:")) ? svg.mid(3) : svg;
+}
 
 // Parsing the file each time would cost more than drawing: the palette fade
 // asks for a new tint of the same drawing every frame.

@@ -14,4 +14,7 @@ namespace ui::widgets {
 // Kept by file and width, for the handful of drawings the views show.
 QImage drawn_picture(const QString& svg, int width);
 
+// The resource path of a "qrc:" address; anything else as it is.
+QString resource_path(const QString& svg);
+
 }  // namespace ui::widgets

@@ -23,16 +23,8 @@ const AboutLinks& about_links() {
   return links;
 }
 
-namespace {
-
-QString resource_path(const QString& svg) {
-  return svg.startsWith(QLatin1String("qrc:")) ? svg.mid(3) : svg;
-}
-
-}  // namespace
-
 double picture_height(const QString& svg, double width) {
-  QSvgRenderer renderer(resource_path(svg));
+  QSvgRenderer renderer(widgets::resource_path(svg));
   const QSizeF natural = renderer.defaultSize();
   if (!renderer.isValid() || natural.width() <= 0) return 0;
   return width * natural.height() / natural.width();
