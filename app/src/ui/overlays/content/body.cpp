@@ -448,8 +448,10 @@ void store_image(Overlay& o, const std::string& url, std::optional<IconPixels> p
 }
 
 void on_width_changed(Overlay& o, double width) {
+  // The card reports its width once as it is made, which may be before the
+  // first document of the run: the report is kept for it.
+  create_state(o);
   auto& state = o.description;
-  if (!state) return;
   if (std::abs(width - state->last_width) > 0.5 ||
       std::isnan(width) != std::isnan(state->last_width)) {
     state->last_width = width;

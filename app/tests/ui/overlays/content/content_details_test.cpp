@@ -270,10 +270,13 @@ TEST_F(ContentDetails, DescriptionImagesAreFetchedOnceAndAtMostThirtyTwo) {
   }
   markdown += "![local](file:///etc/passwd) [js](javascript:alert(1))";
   serve_project("P", {{"title", "P"}, {"body", markdown}});
-  bridge().detail_width_changed(500);  // before any state: ignored
+  // The card reports its width as it is made, before the run's first document:
+  // that document is laid out for it without a second report.
+  bridge().detail_width_changed(500);
   detail::open_project(overlay(), overlay::kModrinth, "P");
   ASSERT_TRUE(loaded());
-  bridge().detail_width_changed(500);
+  EXPECT_GT(bridge().detail_body_rows().rowCount(), 0);
+  EXPECT_GT(bridge().detail_body_height(), 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().description->images.size() == 32; }, kWait));
   QTest::qWait(100);
   std::size_t fetched = 0;
