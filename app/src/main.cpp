@@ -143,6 +143,23 @@ storage::LauncherPaths prepare_directories(const std::function<Gui&()>& gui,
   }
 }
 
+// The remote services' addresses. `PELMO_ENDPOINTS` names a TOML file of
+// service name to base address (as `pelmo-dev --endpoints`), for trying the
+// program against local services; a file that cannot be used is reported and
+// the real services stay.
+shared::Endpoints service_endpoints() {
+  const char* file = std::getenv("PELMO_ENDPOINTS");
+  if (file == nullptr || *file == '\0') return {};
+  auto loaded = shared::load_endpoints(file);
+  if (!loaded) {
+    logging::error(kTarget, "the service addresses of PELMO_ENDPOINTS were not used: {}",
+                   loaded.error());
+    return {};
+  }
+  logging::info(kTarget, "service addresses from {}", file);
+  return *loaded;
+}
+
 // The profiles document, when it must be written, is written beside start-up:
 // the write waits for the disk, and nothing needs the file before the window.
 void ensure_launcher_profiles(const std::filesystem::path& minecraft_dir) {
@@ -359,7 +376,7 @@ int main(int argc, char* argv[]) {
 
   // Settings, the HTTP client's identity and its response cache.
   auto app_context =
-      context::build_app_context(paths, shared::Endpoints{}, support::runtime::runtime());
+      context::build_app_context(paths, service_endpoints(), support::runtime::runtime());
   const config::Config settings = app_context->settings->get();
   // Chosen before the markup loads, so that the window makes only that view.
   ui::shell::open_first_view(settings, globals.navigation_state());

@@ -164,6 +164,8 @@ Item {
         }
         Item {
             objectName: "panelClip"
+            // The dialog to a reader: what it holds are its children.
+            Accessible.role: Accessible.Dialog
             x: 1
             y: 1
             width: parent.width - 2

@@ -12,14 +12,18 @@
 // pixels where each text stands are not a flat colour.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <QFile>
 #include <QImage>
 #include <QString>
+#include <QXmlStreamReader>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "launcher_process.hpp"
+#include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/screen.hpp"
 #include "testing/wait.hpp"
@@ -122,6 +127,59 @@ class Journey : public ::testing::Test {
   }
   static void type(const std::string& text) { run("xdotool type --delay 40 '" + text + "'"); }
   static void key(const std::string& keys) { run("xdotool key " + keys); }
+
+  // Every showing node with a name that is not whole inside the window, or not
+  // whole inside the dialog it belongs to (its nearest ancestor of that role).
+  // What a scrolled region holds may lie partly out of view: the region is
+  // judged instead.
+  std::vector<std::string> cut_nodes(const std::vector<Node>& nodes) {
+    std::vector<std::string> problems;
+    const Node* window = pelmo_testing::screen::window_node(nodes);
+    if (window == nullptr) return {"no window in the accessibility tree"};
+    for (const Node& n : nodes) {
+      const bool region = n.role == "dialog";
+      if (!n.showing || (n.name.empty() && !region) || &n == window) continue;
+      if (n.extents.w <= 0 || n.extents.h <= 0) continue;
+      const Node* box = window;
+      for (int up = n.parent; up >= 0; up = nodes[static_cast<std::size_t>(up)].parent) {
+        const Node& a = nodes[static_cast<std::size_t>(up)];
+        if (a.role == "dialog" || a.role == "frame" || a.role == "panel") {
+          box = &a;
+          break;
+        }
+      }
+      if (box->role == "panel") continue;
+      if (!n.extents.inside(box->extents)) {
+        problems.push_back(describe(n) + " lies outside its " + box->role + " " + describe(*box));
+      }
+    }
+    return problems;
+  }
+  static std::string describe(const Node& n) {
+    const Rect& e = n.extents;
+    return "\"" + n.name + "\" (" + n.role + " " + std::to_string(e.x) + "," + std::to_string(e.y) +
+           " " + std::to_string(e.w) + "x" + std::to_string(e.h) + ")";
+  }
+  // The tree as the reader walked it, beside the screenshot.
+  void dump(const std::string& screen, const std::vector<Node>& nodes) {
+    std::ostringstream out;
+    for (const Node& n : nodes) {
+      int depth = 0;
+      for (int up = n.parent; up >= 0; up = nodes[static_cast<std::size_t>(up)].parent) ++depth;
+      out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << describe(n)
+          << (n.showing ? "" : " hidden") << "\n";
+    }
+    pelmo_testing::write_file(fs::path(PELMO_SCREENSHOT_DIR) / ("program-" + screen + ".tree"),
+                              out.str());
+  }
+  void save_screen(const std::string& screen) {
+    const fs::path shots = fs::path(PELMO_SCREENSHOT_DIR);
+    fs::create_directories(shots);
+    const pelmo_testing::screen::Picture shown = x_.grab();
+    QImage(reinterpret_cast<const uchar*>(shown.pixels.data()), shown.width, shown.height,
+           QImage::Format_ARGB32)
+        .save(QString::fromStdString((shots / ("program-" + screen + ".png")).string()));
+  }
 
   pelmo_testing::TempHome home_;
   pelmo_testing::screen::ScreenReader reader_;
@@ -278,5 +336,259 @@ TEST_F(Journey, AChosenFolderThatIsAFileIsReplacedByTheOneThePlayerPicks) {
   run("wmctrl -c 'Pelmo Launcher'");
   EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "folder.err");
 }
+
+// The texts a language shows for the journey's English ones, from its catalogue
+// (context, source) or, without a context, the first context that has it.
+class Catalogue {
+ public:
+  explicit Catalogue(const std::string& locale) {
+    QFile file(QStringLiteral(PELMO_SOURCE_DIR "/ui-markup/translations/%1.ts")
+                   .arg(QString::fromStdString(locale)));
+    if (locale == "en_US" || !file.open(QIODevice::ReadOnly)) return;
+    QXmlStreamReader xml(&file);
+    std::string context, source;
+    while (!xml.atEnd()) {
+      if (!xml.readNextStartElement()) continue;
+      if (xml.name() == u"name") context = xml.readElementText().toStdString();
+      if (xml.name() == u"source") source = xml.readElementText().toStdString();
+      if (xml.name() == u"translation") {
+        const bool done = !xml.attributes().hasAttribute(QStringLiteral("type"));
+        // Plural forms nest; the journey's texts are no plurals.
+        const std::string text =
+            xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+        if (done && !text.empty()) {
+          texts_.emplace(context + "\x1f" + source, text);
+          texts_.emplace(source, text);
+        }
+      }
+    }
+  }
+  std::string operator()(const std::string& source, const std::string& context = {}) const {
+    auto it = texts_.find(context.empty() ? source : context + "\x1f" + source);
+    return it == texts_.end() ? source : it->second;
+  }
+
+ private:
+  std::map<std::string, std::string> texts_;
+};
+
+// One project that the fake Modrinth serves, with a description of some length.
+constexpr const char* kProjectBody =
+    "# Faster frames\n\nThis mod makes **chunk rendering** much faster, so the game runs "
+    "smoothly on older machines.\n\n- fewer draw calls\n- less memory\n\nSee the wiki for more.";
+
+nlohmann::json version_manifest(const std::string& base) {
+  nlohmann::json versions = nlohmann::json::array();
+  const std::pair<const char*, const char*> listed[] = {{"1.21.1", "release"},
+                                                        {"1.20.1", "release"},
+                                                        {"1.19.4", "release"},
+                                                        {"24w14a", "snapshot"},
+                                                        {"b1.7.3", "old_beta"}};
+  for (const auto& [id, type] : listed) {
+    versions.push_back({{"id", id},
+                        {"type", type},
+                        {"url", base + "/v1/packages/doc/" + id + ".json"},
+                        {"time", "2024-06-12T13:25:51+00:00"},
+                        {"releaseTime", "2024-06-12T13:25:51+00:00"},
+                        {"sha1", "0000000000000000000000000000000000000000"},
+                        {"complianceLevel", 1}});
+  }
+  return {{"latest", {{"release", "1.21.1"}, {"snapshot", "24w14a"}}}, {"versions", versions}};
+}
+
+// Every screen of the program once, in the languages with the longest texts,
+// at the window's first size: nothing showing is cut by the window or by the
+// dialog it sits in, and the first project opened draws its description.
+class EveryScreen : public Journey, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    const fs::path data = home_.data_home() / "pelmo";
+    const std::string locale = GetParam();
+    pelmo_testing::write_file(data / "config.toml",
+                              "auto_update = false\nsetup_completed = true\n"
+                              "[current_account]\ntype = \"Offline\"\n"
+                              "[current_account.data]\nname = \"Steve\"\n"
+                              "uuid = \"00000000-0000-4000-8000-000000000003\"\n");
+    pelmo_testing::write_file(
+        data / "accounts" / "offline.json",
+        R"([{"name":"Steve","uuid":"00000000-0000-4000-8000-000000000003","skin":null}])");
+    pelmo_testing::write_file(data / "instances" / "Survival" / "instance.toml",
+                              "name = \"Survival\"\n[runtime]\nminecraft = \"1.20.1\"\n"
+                              "mod_loader_type = \"Fabric\"\nmod_loader_version = \"0.15.11\"\n");
+    const std::string base = services_.base_url();
+    services_.serve_json("/mc/game/version_manifest_v2.json", version_manifest(base));
+    nlohmann::json hits = nlohmann::json::array();
+    for (const char* id : {"sodium", "lithium"}) {
+      hits.push_back({{"project_id", id},
+                      {"slug", id},
+                      {"title", std::string(id) == "sodium" ? "Sodium" : "Lithium"},
+                      {"description", "A rendering engine that makes the game much faster"},
+                      {"author", "someone"},
+                      {"downloads", 1234567},
+                      {"follows", 890},
+                      {"project_type", "mod"},
+                      {"categories", {"fabric", "optimization"}}});
+    }
+    services_.serve_json("/modrinth/v2/search", {{"hits", hits}, {"total_hits", 2}});
+    for (const char* id : {"sodium", "lithium"}) {
+      services_.serve_json("/modrinth/v2/project/" + std::string(id),
+                           {{"id", id},
+                            {"slug", id},
+                            {"title", std::string(id) == "sodium" ? "Sodium" : "Lithium"},
+                            {"description", "A rendering engine that makes the game much faster"},
+                            {"body", kProjectBody},
+                            {"project_type", "mod"},
+                            {"downloads", 1234567},
+                            {"followers", 890},
+                            {"loaders", {"fabric"}},
+                            {"game_versions", {"1.20.1"}},
+                            {"categories", {"optimization"}}});
+      services_.serve_json("/modrinth/v2/project/" + std::string(id) + "/version",
+                           nlohmann::json::array());
+    }
+    std::string endpoints;
+    for (const char* name :
+         {"version_meta", "libraries", "assets", "fabric_meta", "quilt_meta", "forge_maven",
+          "neoforge_maven", "modrinth_api", "modrinth_cdn", "curseforge_api", "mcim_mirror",
+          "version_objects", "update_service"}) {
+      endpoints += std::string(name) + " = \"" + base + "\"\n";
+    }
+    pelmo_testing::write_file(home_.root() / "endpoints.toml", endpoints);
+    const fs::path java = pelmo_testing::fake_java_runtime(home_.root() / "jdk", "21.0.5");
+    env_ = {{"PATH", java.parent_path().string() + ":" + std::getenv("PATH")},
+            {"PELMO_LOCALE", locale},
+            {"PELMO_ENDPOINTS", (home_.root() / "endpoints.toml").string()},
+            {"QT_QUICK_BACKEND", std::nullopt}};
+  }
+
+  // Waits until `text` shows, then checks the whole screen and keeps it.
+  void expect_whole(const std::string& screen, const std::vector<std::string>& texts) {
+    const std::string name = std::string(GetParam()) + "-" + screen;
+    std::vector<std::string> problems;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    do {
+      problems = missing(texts);
+      if (problems.empty()) break;
+      std::this_thread::sleep_for(200ms);
+    } while (std::chrono::steady_clock::now() < end);
+    std::this_thread::sleep_for(800ms);  // the entrance animations come to rest
+    const std::vector<Node> nodes = reader_.snapshot(kApplication);
+    dump(name, nodes);
+    save_screen(name);
+    if (problems.empty()) problems = cut_nodes(nodes);
+    std::ostringstream message;
+    for (const auto& p : problems) message << "\n  " << p;
+    EXPECT_TRUE(problems.empty()) << "screen " << name << ":" << message.str();
+  }
+
+  // The description card below the details' buttons holds a drawn document,
+  // not an empty bar: the band below the card's first line is not flat.
+  void expect_description_drawn() {
+    const Catalogue tr(GetParam());
+    const auto button = find(tr("Download", "ContentDetailsPanel"));
+    ASSERT_TRUE(button.has_value());
+    const Rect band{button->x, button->y + button->h + 48, 400, 60};
+    EXPECT_TRUE(pelmo_testing::screen::drawn_in(x_.grab(), band))
+        << "the first details page of the run draws no description";
+  }
+
+  pelmo_testing::FakeService services_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> env_;
+};
+
+TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
+  const Catalogue tr(GetParam());
+  launcher_process::Launcher launcher(home_.root() / "screens.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY, env_);
+  const std::vector<Screen> screens = {
+      {"game", [] {}, {tr("New instance"), "Survival"}},
+      {"details-first",
+       [&] {
+         click(tr("Browse content"));
+         click("Sodium");
+       },
+       {"Sodium", tr("Download", "ContentDetailsPanel")}},
+      {"versions",
+       [&] {
+         key("Escape");
+         ASSERT_TRUE(find("Lithium").has_value());
+         key("Escape");
+         ASSERT_TRUE(
+             pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
+         click(tr("New instance"));
+       },
+       {"Minecraft 1.20.1", "Minecraft 1.21.1"}},
+      {"create-instance",
+       [&] { click("Minecraft 1.20.1"); },
+       {tr("Create instance"), tr("Cancel")}},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    screen.act();
+    if (HasFatalFailure()) break;
+    expect_whole(screen.name, screen.shows);
+    if (std::string(screen.name) == "details-first") expect_description_drawn();
+  }
+  if (!HasFatalFailure()) {
+    click(tr("Cancel"));
+    ASSERT_TRUE(
+        pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
+    click(tr("Settings"));
+    for (const char* page : {"General", "Launch", "Java", "Appearance", "Audio", "Download",
+                             "Accessibility", "About"}) {
+      SCOPED_TRACE(page);
+      const std::string entry = tr(page, "SettingsView");
+      click(entry);
+      expect_whole(std::string("settings-") + page, {entry});
+    }
+    click(tr("Home"));
+    ASSERT_TRUE(
+        pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
+    click("Steve", 1);
+    expect_whole("account-view", {"Steve"});
+  }
+  run("wmctrl -c 'Pelmo Launcher'");
+  launcher.wait();
+}
+
+// The window about a chosen folder that cannot be used, with each failure line
+// it can show: its buttons stay whole below the line.
+TEST_P(EveryScreen, TheFolderWindowKeepsItsButtonsWholeUnderAFailure) {
+  const Catalogue tr(GetParam());
+  // A place where no folder can be made, and no folder chooser on the PATH.
+  pelmo_testing::write_file(home_.data_home() / "pelmo" / "locations.toml",
+                            "instances = \"/sys/pelmo-nowhere/instances\"\n");
+  const fs::path bin = home_.root() / "bin";
+  fs::create_directories(bin);
+  env_[0] = {"PATH", bin.string()};
+  launcher_process::Launcher launcher(home_.root() / "folder.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY, env_);
+  const auto line_starting = [&](const std::string& start) {
+    return pelmo_testing::wait_until(
+        [&] {
+          for (const Node& n : reader_.snapshot(kApplication)) {
+            if (n.showing && n.name.starts_with(start)) return true;
+          }
+          return false;
+        },
+        30s);
+  };
+  const std::vector<std::string> buttons = {tr("Choose another folder…"), tr("Create it"),
+                                            tr("Quit")};
+  click(tr("Create it"));
+  const std::string created = tr("The folder could not be created: %1");
+  EXPECT_TRUE(line_starting(created.substr(0, created.find("%1"))));
+  expect_whole("folder-not-created", buttons);
+  click(tr("Choose another folder…"));
+  const std::string opened = tr("Nothing could be opened: %1 is not installed.");
+  EXPECT_TRUE(line_starting(opened.substr(0, opened.find("%1")) + "zenity"));
+  expect_whole("folder-no-chooser", buttons);
+  click(tr("Quit"));
+  launcher.wait();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
+                         ::testing::Values("en_US", "de_DE", "ru_RU", "ja_JP"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

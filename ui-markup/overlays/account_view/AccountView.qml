@@ -54,6 +54,8 @@ Item {
 
     Item {
         objectName: "viewport"
+        // One region to a reader: what it scrolls are its children.
+        Accessible.role: Accessible.Pane
         anchors.fill: parent
         clip: true
 

@@ -39,6 +39,8 @@ Item {
 
     Item {
         objectName: "viewport"
+        // One region to a reader: the rows it scrolls are its children.
+        Accessible.role: Accessible.Pane
         anchors.fill: parent
         clip: true
         MouseArea {

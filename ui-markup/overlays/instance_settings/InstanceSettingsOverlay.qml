@@ -128,6 +128,8 @@ Item {
 
         Item {
             objectName: "innerClip"
+            // One region to a reader: the rows it scrolls are its children.
+            Accessible.role: Accessible.Pane
             anchors.fill: parent
             clip: true
 

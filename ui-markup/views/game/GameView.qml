@@ -141,6 +141,8 @@ Item {
         Item {
             id: viewport
             objectName: "listViewport"
+            // One region to a reader: the rows it scrolls are its children.
+            Accessible.role: Accessible.Pane
             anchors.fill: parent
             clip: true
             Item {

@@ -246,6 +246,8 @@ Rectangle {
         Item {
             id: pageArea
             objectName: "pageArea"
+            // One region to a reader: the rows it scrolls are its children.
+            Accessible.role: Accessible.Pane
             x: 224
             width: Math.max(view.width - 224, 0)
             height: view.height

@@ -43,6 +43,8 @@ Item {
     }
     Item {
         objectName: "listViewport"
+        // One region to a reader: the rows it scrolls are its children.
+        Accessible.role: Accessible.Pane
         x: 1
         y: 1
         width: box.width - 2
