@@ -47,22 +47,45 @@ std::vector<globals::RoleTable> theme_role_tables() {
   return tables;
 }
 
+QStringList unsaved_rows(const rows::OptionRowList& list, const QStringList& unsourced) {
+  QStringList out;
+  for (const rows::OptionRowSpec& spec : list.rows) {
+    if (spec.edit_callback.isEmpty()) continue;
+    for (const QByteArray& member : {spec.value_member, spec.second_member, spec.flag_member}) {
+      if (!member.isEmpty() && unsourced.contains(QString::fromLatin1(member)))
+        out << QStringLiteral(
+                   "row %1: %2 is fed by no member of the stored record, so an edit "
+                   "of it is never saved")
+                   .arg(QString::fromLatin1(spec.key), QString::fromLatin1(member));
+    }
+  }
+  return out;
+}
+
 QStringList member_faults() {
+  // The form members no stored setting feeds: a row that edits one is never saved.
+  const QStringList settings_unsourced =
+      mirror::unsourced<config::Config>(SettingsBridge::staticMetaObject, globals::settings_keys());
+  const QStringList instance_unsourced = mirror::unsourced<instance::InstanceConfig>(
+      InstanceSettingsBridge::staticMetaObject, overlays::instance_settings::instance_keys());
   struct Bound {
     const char* list;
     const QMetaObject* form;
     const QMetaObject* context;
+    const QStringList* unsourced;
   };
   // As the views bind them (SettingsView, SetupLaunchOptionsStep, InstanceSettingsOverlay).
   const Bound lists[] = {
-      {"settings", &SettingsBridge::staticMetaObject, &BackgroundBridge::staticMetaObject},
-      {"setup_launch", &SettingsBridge::staticMetaObject, nullptr},
-      {"instance", &InstanceSettingsBridge::staticMetaObject, nullptr},
+      {"settings", &SettingsBridge::staticMetaObject, &BackgroundBridge::staticMetaObject,
+       &settings_unsourced},
+      {"setup_launch", &SettingsBridge::staticMetaObject, nullptr, &settings_unsourced},
+      {"instance", &InstanceSettingsBridge::staticMetaObject, nullptr, &instance_unsourced},
   };
   QStringList out;
   for (const Bound& b : lists) {
+    const rows::OptionRowList list = rows::option_row_list(QLatin1String(b.list));
     for (const QString& fault :
-         rows::unknown_names(rows::option_row_list(QLatin1String(b.list)), *b.form, b.context))
+         rows::unknown_names(list, *b.form, b.context) + unsaved_rows(list, *b.unsourced))
       out << QStringLiteral("%1 list, %2").arg(QLatin1String(b.list), fault);
   }
   for (const QString& fault :

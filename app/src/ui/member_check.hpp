@@ -10,10 +10,18 @@
 
 #include "ui/globals/theme_roles.hpp"
 
+namespace ui::rows {
+struct OptionRowList;
+}
+
 namespace ui {
 
 // One text per name that fits nothing; empty when every name fits.
 QStringList member_faults();
+
+// The rows of `list` that edit a form member named in `unsourced` (the members
+// no stored setting feeds): such an edit shows and is never saved.
+QStringList unsaved_rows(const rows::OptionRowList& list, const QStringList& unsourced);
 
 // The role tables that C++ hands to the markup, and what in them names no
 // colour of the Theme.

@@ -161,6 +161,23 @@ TEST(MemberCheck, MirrorKeysThatFitNothingAreReported) {
             2);
 }
 
+// A row whose member no stored setting feeds (its record member left out, or
+// never shown) is reported with its setting: its edits would never be saved.
+TEST(MemberCheck, RowsThatEditAnUnstoredMemberAreReported) {
+  std::vector<mirror::Key<config::Config>> keys(ui::globals::settings_keys().begin(),
+                                                ui::globals::settings_keys().end());
+  for (auto& k : keys)
+    if (k.key == "music.enabled") k = {.key = "music.enabled", .rule = mirror::Rule::Unshown};
+  const QStringList unsourced =
+      mirror::unsourced<config::Config>(SettingsBridge::staticMetaObject, keys);
+  const QStringList faults = ui::unsaved_rows(ui::rows::settings_row_list(), unsourced);
+  ASSERT_EQ(faults.size(), 1) << faults.join(", ").toStdString();
+  EXPECT_TRUE(
+      faults.front().startsWith(QStringLiteral("row music_enabled: music_enabled is fed by "
+                                               "no member of the stored record")))
+      << faults.front().toStdString();
+}
+
 // Every member of a tile row comes from the entry through the tables, or is
 // one the grid sets itself; a row member left without a source is reported.
 TEST(MemberCheck, TileMembersWithoutASourceAreReported) {

@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "accessible_tree.hpp"
 #include "config/file.hpp"
@@ -20,6 +22,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/theme.hpp"
+#include "ui/rows/option_rows_model.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/views/settings/controller.hpp"
 #include "ui/views/settings/markup/about_info.hpp"
@@ -270,15 +273,19 @@ TEST_F(SettingsLowerPages, AccessibilitySwitchesWriteTheirKeys) {
   show_page(6);
   // The untitled card stands 16 below the "Accessibility" card, all corners round.
   QQuickItem* contrast = row("high_contrast_mode");
-  QQuickItem* language_row = row("change_game_language");
-  const double gap =
-      contrast->mapToItem(find("content"), QPointF(0, 0)).y() -
-      (language_row->mapToItem(find("content"), QPointF(0, 0)).y() + language_row->height());
-  EXPECT_EQ(gap, 16);
+  // The "Accessibility" card's last row, whichever it is: the one listed before.
+  const auto rows = ui::rows::settings_row_list().rows;
+  const auto at = std::find_if(rows.begin(), rows.end(),
+                               [](const auto& spec) { return spec.key == "high_contrast_mode"; });
+  ASSERT_TRUE(at != rows.begin() && at != rows.end());
+  QQuickItem* last_row = row(std::prev(at)->key.constData());
+  const double gap = contrast->mapToItem(find("content"), QPointF(0, 0)).y() -
+                     (last_row->mapToItem(find("content"), QPointF(0, 0)).y() + last_row->height());
+  EXPECT_EQ(gap, 16) << "below row " << std::prev(at)->key.constData();
   EXPECT_TRUE(contrast->property("first").toBool());
   EXPECT_TRUE(contrast->property("last").toBool());
   EXPECT_NE(in(contrast, "iconSlot"), nullptr);
-  EXPECT_FALSE(in(language_row, "iconSlot")->isVisible());
+  EXPECT_FALSE(in(row("change_game_language"), "iconSlot")->isVisible());
   shot("settings-accessibility.png");
 
   struct Case {
