@@ -28,9 +28,7 @@ std::string worldmap::Error::message() const {
 }
 
 Error Error::io(std::error_code code) {
-  Error e(Kind::Io, code.message());
-  e.code_ = code;
-  return e;
+  return Error(Kind::Io, code.message());
 }
 
 Error Error::world_map(worldmap::Error error) {

@@ -69,18 +69,6 @@ fs::path launch_script_path(const fs::path& instance_dir) {
   return instance_dir / ".cache" / kScriptName;
 }
 
-std::string shell_word(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
-}
-
 std::vector<std::string> command_words(const std::vector<std::string>& arguments) {
   std::vector<std::string> words;
   for (const auto& argument : arguments) {

@@ -33,4 +33,16 @@ bool is_visible_ascii(std::string_view text) {
   });
 }
 
+std::string shell_word(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
 }  // namespace shared::text

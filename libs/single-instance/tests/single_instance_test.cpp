@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "shared/text.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 
@@ -28,17 +29,7 @@ namespace {
 
 const std::string kProbe = PELMO_SINGLE_INSTANCE_PROBE;
 
-std::string shell_quote(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
-}
+using shared::text::shell_word;
 
 struct ProbeRun {
   int status;
@@ -49,7 +40,7 @@ struct ProbeRun {
 // Runs `command` (which starts the probe) with standard error in a file of `dir`.
 ProbeRun run_logged(const fs::path& dir, const std::string& command) {
   const fs::path err = dir / ".probe-stderr";
-  auto result = pelmo_testing::run_command(command + " 2>" + shell_quote(err.string()));
+  auto result = pelmo_testing::run_command(command + " 2>" + shell_word(err.string()));
   return {result.status, result.out, pelmo_testing::read_file(err)};
 }
 
@@ -57,8 +48,8 @@ ProbeRun run_logged(const fs::path& dir, const std::string& command) {
 // environment assignments.
 ProbeRun run_probe(const fs::path& dir, const std::string& words = "",
                    const std::string& env = "") {
-  return run_logged(dir, "cd " + shell_quote(dir.string()) + " && " + env + " " +
-                             shell_quote(kProbe) + " " + words);
+  return run_logged(dir, "cd " + shell_word(dir.string()) + " && " + env + " " +
+                             shell_word(kProbe) + " " + words);
 }
 
 bool wait_until(const std::function<bool()>& done) {
@@ -257,7 +248,7 @@ TEST(SingleInstanceBus, WorkingDirectoryTravelsEmptyWhenGoneOrNotUtf8) {
   };
   for (const auto& setup : setups) {
     auto later = run_logged(
-        root, "cd " + shell_quote(root.string()) + " && " + setup + " && " + shell_quote(kProbe));
+        root, "cd " + shell_word(root.string()) + " && " + setup + " && " + shell_word(kProbe));
     EXPECT_EQ(later.out, "already running\n") << later.err;
   }
   ASSERT_TRUE(wait_until([&] { return handover_lines(log).size() == 2; }));
@@ -302,10 +293,10 @@ TEST(SingleInstanceBus, RelaunchTakesTheNameOnceTheOldCopyHasEnded) {
   // The old copy keeps the name until the new one has handed over, then ends;
   // the new one retries until the name is free.
   auto result = pelmo_testing::run_command(
-      "cd " + shell_quote(home.root().string()) + " && (PROBE_HOLD_UNTIL_HANDOVER=1 " +
-      shell_quote(kProbe) + " > " + shell_quote(first_out.string()) + " 2>&1 &) && " +
-      "while ! grep -q acquired " + shell_quote(first_out.string()) +
-      "; do sleep 0.02; done && PELMO_RELAUNCH=1 " + shell_quote(kProbe) + " 2>/dev/null");
+      "cd " + shell_word(home.root().string()) + " && (PROBE_HOLD_UNTIL_HANDOVER=1 " +
+      shell_word(kProbe) + " > " + shell_word(first_out.string()) + " 2>&1 &) && " +
+      "while ! grep -q acquired " + shell_word(first_out.string()) +
+      "; do sleep 0.02; done && PELMO_RELAUNCH=1 " + shell_word(kProbe) + " 2>/dev/null");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "acquired\n");
   EXPECT_NE(pelmo_testing::read_file(first_out).find("another launch was handed over"),

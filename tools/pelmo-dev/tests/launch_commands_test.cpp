@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "run_pelmo_dev.hpp"
+#include "shared/text.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
 
@@ -14,11 +15,7 @@ using pelmo_testing::FakeGameServer;
 
 namespace {
 
-std::string shell_quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using shared::text::shell_word;
 
 // A data directory with one instance of the fake version and an offline account.
 struct Harness {
@@ -36,7 +33,7 @@ struct Harness {
                               "[launch]\nauto_memory = false\nmax_memory = 256\n");
   }
   pelmo_testing::CommandOutput dev(const std::string& args) {
-    return run("--endpoints " + shell_quoted(endpoints.string()) + " " + args);
+    return run("--endpoints " + shell_word(endpoints.string()) + " " + args);
   }
   std::vector<nlohmann::json> lines(const std::string& out) {
     std::vector<nlohmann::json> parsed;
@@ -49,12 +46,12 @@ struct Harness {
 TEST(PelmoDevLaunch, PlayAHostileInstanceNameThenBuildArgs) {
   Harness h;
   const std::string name = "a'b$(touch pwned)";
-  auto created = h.dev("create-instance " + shell_quoted(name) + " " + FakeGameServer::kVersionId);
+  auto created = h.dev("create-instance " + shell_word(name) + " " + FakeGameServer::kVersionId);
   ASSERT_EQ(created.status, 0);
   const std::string id = nlohmann::json::parse(created.out)["id"];
   const fs::path instance_dir = h.data / "instances" / id;
 
-  auto played = h.dev("play " + shell_quoted(id) + " --wait");
+  auto played = h.dev("play " + shell_word(id) + " --wait");
   ASSERT_EQ(played.status, 0) << played.out;
   auto events = h.lines(played.out);
   ASSERT_GE(events.size(), 2u);
@@ -75,7 +72,7 @@ TEST(PelmoDevLaunch, PlayAHostileInstanceNameThenBuildArgs) {
     EXPECT_NE(entry.path().filename(), "pwned") << entry.path();
   }
 
-  auto built = h.dev("build-args " + shell_quoted(id));
+  auto built = h.dev("build-args " + shell_word(id));
   ASSERT_EQ(built.status, 0);
   auto doc = nlohmann::json::parse(built.out);
   EXPECT_TRUE(doc["java"].get<std::string>().ends_with("/java-runtime-tiny/bin/java"));
@@ -110,7 +107,7 @@ TEST(PelmoDevLaunch, AHostileVersionIdReachesNoPath) {
   h.server.service().serve_json("/mc/game/version_manifest_v2.json", manifest);
   const auto dev = [&](const std::string& args) {
     return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " --endpoints " +
-                                      shell_quoted(h.endpoints.string()) + " " + args + " 2>&1");
+                                      shell_word(h.endpoints.string()) + " " + args + " 2>&1");
   };
 
   auto latest = dev("setup create release");
@@ -118,7 +115,7 @@ TEST(PelmoDevLaunch, AHostileVersionIdReachesNoPath) {
   EXPECT_NE(latest.out.find("the version id \"" + hostile + "\" is not a folder name"),
             std::string::npos)
       << latest.out;
-  auto typed = dev("create-instance Evil " + shell_quoted(hostile));
+  auto typed = dev("create-instance Evil " + shell_word(hostile));
   EXPECT_EQ(typed.status, 1);
   EXPECT_NE(typed.out.find("invalid instance config: the version \"" + hostile +
                            "\" does not name one folder"),
@@ -153,13 +150,13 @@ TEST(PelmoDevLaunch, PlayAfterAddingAnOfflineAccount) {
   ASSERT_EQ(created.status, 0);
   const std::string id = nlohmann::json::parse(created.out)["id"];
 
-  auto refused = h.dev("play " + shell_quoted(id));
+  auto refused = h.dev("play " + shell_word(id));
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(h.lines(refused.out).back(),
             (nlohmann::json{{"event", "prompt"}, {"prompt", "no_account"}}));
 
   ASSERT_EQ(h.dev("add-offline Alex").status, 0);
-  auto played = h.dev("play " + shell_quoted(id) + " --wait");
+  auto played = h.dev("play " + shell_word(id) + " --wait");
   ASSERT_EQ(played.status, 0) << played.out;
   const std::string args = pelmo_testing::read_file(h.data / "instances" / id / "args.txt");
   EXPECT_NE(args.find("--username\nAlex\n"), std::string::npos) << args;

@@ -48,12 +48,35 @@ void NearRows::find_roles() {
   }
 }
 
-bool NearRows::filterAcceptsRow(int source_row, const QModelIndex& source_parent) const {
+void NearRows::set_band(qreal top, qreal bottom) {
+  if (top_ == top && bottom_ == bottom) return;
+  const bool top_moved = top_ != top, bottom_moved = bottom_ != bottom;
+  top_ = top;
+  bottom_ = bottom;
+  if (top_moved) emit topChanged();
+  if (bottom_moved) emit bottomChanged();
+  invalidateFilter();
+}
+
+qreal NearRows::row_y(int source_row) const {
+  if (!rows_ || y_role_ < 0) return 0;
+  return rows_->data(rows_->index(source_row, 0), y_role_).toReal();
+}
+
+qreal NearRows::row_height(int source_row) const {
+  if (!rows_ || height_role_ < 0) return 0;
+  return rows_->data(rows_->index(source_row, 0), height_role_).toReal();
+}
+
+std::pair<qreal, qreal> NearRows::row_span(int source_row) const {
+  const qreal y = row_y(source_row);
+  return {y, y + row_height(source_row)};
+}
+
+bool NearRows::filterAcceptsRow(int source_row, const QModelIndex&) const {
   if (all_ || !rows_ || y_role_ < 0 || height_role_ < 0) return true;
-  const QModelIndex at = rows_->index(source_row, 0, source_parent);
-  const qreal y = rows_->data(at, y_role_).toReal();
-  const qreal height = rows_->data(at, height_role_).toReal();
-  return y + height >= top_ && y <= bottom_;
+  const auto [top, bottom] = row_span(source_row);
+  return bottom >= top_ && top <= bottom_;
 }
 
 }  // namespace ui::models

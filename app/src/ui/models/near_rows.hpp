@@ -2,11 +2,14 @@
 // The rows of a placed list (rows with `y` and `height` roles) that lie within
 // a band of it, for a view that makes an element only for the rows near its
 // viewport: a list of thousands keeps a few dozen elements. Rows move in and
-// out of the band as it moves or as rows are placed again.
+// out of the band as it moves or as rows are placed again. The game view's
+// `RowWindow` is this band, stepped along its scrolling, with rows that slide.
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QSortFilterProxyModel>
+
+#include <utility>
 
 namespace ui::models {
 
@@ -39,6 +42,14 @@ class NearRows : public QSortFilterProxyModel {
 
  protected:
   bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+  // The rows' place, from their `y` and `height` roles (0 without them).
+  qreal row_y(int source_row) const;
+  qreal row_height(int source_row) const;
+  // What of the rows' coordinates a row covers: its own place, by default.
+  virtual std::pair<qreal, qreal> row_span(int source_row) const;
+  // Moves the band at once, filtering once.
+  void set_band(qreal top, qreal bottom);
+  int y_role() const { return y_role_; }
 
  private:
   void find_roles();

@@ -51,7 +51,6 @@ class RowModelBase : public QAbstractListModel {
   // Bumped on every change of the rows, so that a C++ binding reading the
   // rows (through `revision()`) is re-evaluated when they change.
   int revision() const { return revision_.value(); }
-  QBindable<int> bindable_revision() { return QBindable<int>(&revision_); }
 
   // Whole-list replacement from markup: each entry is an object whose members
   // name fields of the row type (others are ignored, missing ones keep the

@@ -56,7 +56,6 @@ class Error {
   Kind kind() const { return kind_; }
   // The carried text (Message, Json, Zip, ParseMetadata, WorldMap) or the I/O message.
   const std::string& detail() const { return detail_; }
-  std::error_code io_code() const { return code_; }
 
   // The displayed text; wrapped causes show their own message with no prefix.
   std::string message() const;
@@ -68,7 +67,6 @@ class Error {
 
   Kind kind_;
   std::string detail_;
-  std::error_code code_;
 };
 
 }  // namespace content

@@ -14,6 +14,7 @@
 
 #include "launch/error.hpp"
 #include "launch/options.hpp"
+#include "shared/text.hpp"
 
 namespace launch {
 
@@ -24,7 +25,7 @@ std::filesystem::path launch_script_path(const std::filesystem::path& instance_d
 
 // The text between single quotes, each quote inside written as '\''; the shell
 // reads it back as exactly this text and expands nothing in it.
-std::string shell_word(std::string_view text);
+using shared::text::shell_word;
 
 // What Java receives of the command list: elements enclosed in double quotes
 // lose them, empty elements are left out.

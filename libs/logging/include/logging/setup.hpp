@@ -72,7 +72,6 @@ class RotatingLogFile final : public spdlog::sinks::base_sink<std::mutex> {
   // Writes one formatted record (rotation included); callers hold the sink lock
   // or are the only user. Returns the bytes taken (all of them) or the error.
   [[nodiscard]] std::expected<std::size_t, std::error_code> write(std::string_view record);
-  std::expected<void, std::error_code> flush_file() { return {}; }
 
   const std::filesystem::path& path() const { return path_; }
   std::uint64_t size() const { return size_; }

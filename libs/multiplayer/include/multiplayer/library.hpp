@@ -143,7 +143,6 @@ class LoadedPlugin {
   LoadedPlugin& operator=(const LoadedPlugin&) = delete;
 
   void* library_handle() const { return library_; }
-  void* plugin_handle() const { return handle_; }
 
   [[nodiscard]] std::expected<void, Error> create_room(std::optional<std::string_view> name);
   [[nodiscard]] std::expected<void, Error> join_room(std::optional<std::string_view> code,

@@ -20,4 +20,7 @@ std::string_view trim(std::string_view text, std::string_view set = kAsciiSpace)
 
 bool is_visible_ascii(std::string_view text);  // tab, space and 0x21-0x7e only
 
+// `text` as one word of a POSIX shell: in single quotes, each ' written '\''.
+std::string shell_word(std::string_view text);
+
 }  // namespace shared::text

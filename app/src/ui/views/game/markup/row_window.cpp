@@ -11,16 +11,10 @@ namespace {
 constexpr qreal kSink = 64;
 constexpr int kFromRole = Qt::UserRole + 1000;
 
-int role_named(const QAbstractItemModel& model, const char* name) {
-  const auto roles = model.roleNames();
-  for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-    if (it.value() == name) return it.key();
-  return -1;
-}
-
 }  // namespace
 
-RowWindow::RowWindow(QObject* parent) : QSortFilterProxyModel(parent) {
+RowWindow::RowWindow(QObject* parent) : models::NearRows(parent) {
+  set_band(window_top(), window_bottom());
   settle_timer_.setSingleShot(true);
   settle_timer_.setInterval(kSettleMs);
   connect(&settle_timer_, &QTimer::timeout, this, &RowWindow::settle);
@@ -30,14 +24,10 @@ RowWindow::RowWindow(QObject* parent) : QSortFilterProxyModel(parent) {
 }
 
 void RowWindow::set_source(QAbstractItemModel* model) {
-  if (source_ == model) return;
-  if (source_) disconnect(source_, nullptr, this, nullptr);
-  source_ = model;
+  if (rows() == model) return;
   known_y_.clear();
   moving_from_.clear();
   if (model) {
-    y_role_ = role_named(*model, "y");
-    height_role_ = role_named(*model, "height");
     // Connected before the filter's own connections, so a move is known
     // before the filter asks whether the moved row stays.
     connect(model, &QAbstractItemModel::dataChanged, this, &RowWindow::remember_moves);
@@ -46,27 +36,25 @@ void RowWindow::set_source(QAbstractItemModel* model) {
     connect(model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) { rows_removed(first, last); });
     connect(model, &QAbstractItemModel::modelReset, this, &RowWindow::source_reset);
-    source_reset();
-    setFilterRole(y_role_);
   }
-  setSourceModel(model);
+  set_rows(model);
+  source_reset();
+  setFilterRole(y_role());
   emit sourceChanged();
 }
 
 void RowWindow::set_position(qreal position) {
   if (position_ == position) return;
-  const qreal top = window_top(), bottom = window_bottom();
   position_ = position;
   emit positionChanged();
-  window_moved(top, bottom);
+  set_band(window_top(), window_bottom());
 }
 
 void RowWindow::set_extent(qreal extent) {
   if (extent_ == extent) return;
-  const qreal top = window_top(), bottom = window_bottom();
   extent_ = extent;
   emit extentChanged();
-  window_moved(top, bottom);
+  set_band(window_top(), window_bottom());
 }
 
 qreal RowWindow::window_top() const {
@@ -76,10 +64,6 @@ qreal RowWindow::window_top() const {
 
 qreal RowWindow::window_bottom() const {
   return window_top() + std::max(extent_ / 2, 58.0) + std::max(extent_, 0.0);
-}
-
-void RowWindow::window_moved(qreal old_top, qreal old_bottom) {
-  if (old_top != window_top() || old_bottom != window_bottom()) invalidateFilter();
 }
 
 QHash<int, QByteArray> RowWindow::roleNames() const {
@@ -96,7 +80,7 @@ QVariant RowWindow::data(const QModelIndex& index, int role) const {
   return move ? *move : row_y(row);
 }
 
-bool RowWindow::filterAcceptsRow(int source_row, const QModelIndex&) const {
+std::pair<qreal, qreal> RowWindow::row_span(int source_row) const {
   qreal top = row_y(source_row);
   qreal bottom = top;
   if (static_cast<std::size_t>(source_row) < moving_from_.size()) {
@@ -105,18 +89,7 @@ bool RowWindow::filterAcceptsRow(int source_row, const QModelIndex&) const {
       bottom = std::max(bottom, *from);
     }
   }
-  bottom += row_height(source_row) + kSink;
-  return bottom >= window_top() && top <= window_bottom();
-}
-
-qreal RowWindow::row_y(int source_row) const {
-  if (!source_ || y_role_ < 0) return 0;
-  return source_->data(source_->index(source_row, 0), y_role_).toReal();
-}
-
-qreal RowWindow::row_height(int source_row) const {
-  if (!source_ || height_role_ < 0) return 0;
-  return source_->data(source_->index(source_row, 0), height_role_).toReal();
+  return {top, bottom + row_height(source_row) + kSink};
 }
 
 void RowWindow::remember_moves(const QModelIndex& first, const QModelIndex& last) {
@@ -147,7 +120,7 @@ void RowWindow::rows_removed(int first, int last) {
 }
 
 void RowWindow::source_reset() {
-  const int rows = source_ ? source_->rowCount() : 0;
+  const int rows = this->rows() ? this->rows()->rowCount() : 0;
   known_y_.assign(static_cast<std::size_t>(rows), 0.0);
   moving_from_.assign(static_cast<std::size_t>(rows), std::nullopt);
   for (int row = 0; row < rows; ++row) known_y_[static_cast<std::size_t>(row)] = row_y(row);

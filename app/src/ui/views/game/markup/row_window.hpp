@@ -11,19 +11,21 @@
 // up at its new place.
 
 #include <QtQml/qqml.h>
-#include <QPointer>
-#include <QSortFilterProxyModel>
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "ui/models/near_rows.hpp"
 
 namespace ui::views::game {
 
-class RowWindow : public QSortFilterProxyModel {
+// The band of `NearRows`, moved in steps along the scrolling.
+class RowWindow : public models::NearRows {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QAbstractItemModel* source READ source WRITE set_source NOTIFY sourceChanged)
+  Q_PROPERTY(QAbstractItemModel* source READ rows WRITE set_source NOTIFY sourceChanged)
   // The list's scroll offset and the viewport's height, in list coordinates.
   Q_PROPERTY(qreal position READ position WRITE set_position NOTIFY positionChanged)
   Q_PROPERTY(qreal extent READ extent WRITE set_extent NOTIFY extentChanged)
@@ -36,7 +38,6 @@ class RowWindow : public QSortFilterProxyModel {
 
   explicit RowWindow(QObject* parent = nullptr);
 
-  QAbstractItemModel* source() const { return source_; }
   void set_source(QAbstractItemModel* model);
   qreal position() const { return position_; }
   void set_position(qreal position);
@@ -62,22 +63,17 @@ class RowWindow : public QSortFilterProxyModel {
   void countChanged();
 
  protected:
-  bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+  // A row that slides covers its way, and the 64 px it sinks below it.
+  std::pair<qreal, qreal> row_span(int source_row) const override;
 
  private:
-  qreal row_y(int source_row) const;
-  qreal row_height(int source_row) const;
   void remember_moves(const QModelIndex& first, const QModelIndex& last);
   void rows_inserted(int first, int last);
   void rows_removed(int first, int last);
   void source_reset();
-  void window_moved(qreal old_top, qreal old_bottom);
 
-  QPointer<QAbstractItemModel> source_;
   qreal position_ = 0;
   qreal extent_ = 0;
-  int y_role_ = -1;
-  int height_role_ = -1;
   // Per source row: the y last seen, and where a row that is still sliding came from.
   std::vector<qreal> known_y_;
   std::vector<std::optional<qreal>> moving_from_;
