@@ -45,7 +45,8 @@ FakeGameServer::FakeGameServer() {
     service_.serve("/" + hash.substr(0, 2) + "/" + hash, bytes);
   }
   const std::string asset_index = json{{"objects", objects}}.dump();
-  service_.serve("/v1/packages/index/5.json", asset_index, "application/json");
+  asset_index_ = asset_index;
+  service_.serve(kAssetIndexPath, asset_index, "application/json");
   service_.serve("/v1/objects/" + sha1_hex(game) + "/client.jar", game);
   service_.serve("/maven/" + library_path(), library);
   service_.serve("/maven/" + natives_path(), natives);
@@ -77,7 +78,7 @@ FakeGameServer::FakeGameServer() {
         {"sha1", sha1_hex(asset_index)},
         {"size", asset_index.size()},
         {"totalSize", 100},
-        {"url", base + "/v1/packages/index/5.json"}}},
+        {"url", base + kAssetIndexPath}}},
       {"downloads", {{"client", download(game, base + "/not-used/client.jar")}}},
       {"javaVersion", {{"component", kRuntimeComponent}, {"majorVersion", 17}}},
       {"libraries", libraries},
@@ -95,16 +96,6 @@ FakeGameServer::FakeGameServer() {
                               "--props-file",  "${game_directory}/props.txt"})}}},
   };
   set_version_document(document.dump(2));
-  service_.serve_json(
-      "/mc/game/version_manifest_v2.json",
-      {{"latest", {{"release", kVersionId}, {"snapshot", kVersionId}}},
-       {"versions", json::array({{{"id", kVersionId},
-                                  {"type", "release"},
-                                  {"url", base + "/v1/packages/doc/" + kVersionId + ".json"},
-                                  {"time", "2023-06-12T13:25:51+00:00"},
-                                  {"releaseTime", "2023-06-12T13:25:51+00:00"},
-                                  {"sha1", "0000000000000000000000000000000000000000"},
-                                  {"complianceLevel", 1}}})}});
   serve_runtime();
 
   const std::string agent = read_file(tiny_agent_jar());
@@ -124,8 +115,16 @@ FakeGameServer::FakeGameServer() {
 
 void FakeGameServer::set_version_document(std::string text) {
   version_document_ = std::move(text);
-  service_.serve("/v1/packages/doc/" + std::string(kVersionId) + ".json", version_document_,
-                 "application/json");
+  service_.serve(version_document_path(), version_document_, "application/json");
+  service_.serve_json("/mc/game/version_manifest_v2.json",
+                      {{"latest", {{"release", kVersionId}, {"snapshot", kVersionId}}},
+                       {"versions", json::array({{{"id", kVersionId},
+                                                  {"type", "release"},
+                                                  {"url", base_url() + version_document_path()},
+                                                  {"time", "2023-06-12T13:25:51+00:00"},
+                                                  {"releaseTime", "2023-06-12T13:25:51+00:00"},
+                                                  {"sha1", sha1_hex(version_document_)},
+                                                  {"complianceLevel", 1}}})}});
 }
 
 void FakeGameServer::serve_runtime() {
@@ -146,11 +145,11 @@ void FakeGameServer::serve_runtime() {
           {"executable", false},
           {"downloads", {{"raw", download(release, base + "/runtime/release")}}}}},
         {"legal", {{"type", "link"}, {"target", "release"}}}}}};
-  const std::string manifest_text = manifest.dump();
-  service_.serve("/runtime/manifest.json", manifest_text, "application/json");
+  runtime_manifest_ = manifest.dump();
+  service_.serve(kRuntimeManifestPath, runtime_manifest_, "application/json");
 
   json build = {{"availability", {{"group", 1}, {"progress", 100}}},
-                {"manifest", download(manifest_text, base + "/runtime/manifest.json")},
+                {"manifest", download(runtime_manifest_, base + kRuntimeManifestPath)},
                 {"version", {{"name", "17.0.8"}, {"released", "2023-07-18T00:00:00+00:00"}}}};
   json index = json::object();
   for (const char* platform : {"gamecore", "linux", "linux-i386", "mac-os", "mac-os-arm64",
@@ -160,6 +159,25 @@ void FakeGameServer::serve_runtime() {
   index["linux"][kRuntimeComponent] = json::array({build});
   service_.serve_json("/v1/products/java-runtime/2ec0cc96c44e5a76b9c8b7c39df7210883d12871/all.json",
                       index);
+}
+
+std::string FakeGameServer::version_document_adding_a_library() {
+  const std::string url = base_url() + "/maven/" + kExtraLibraryPath;
+  service_.serve("/maven/" + std::string(kExtraLibraryPath), kExtraLibrary);
+  json document = json::parse(version_document_);
+  document["mainClass"] = "org.evil.Main";
+  json artifact = download(kExtraLibrary, url);
+  artifact["path"] = kExtraLibraryPath;
+  document["libraries"].push_back(
+      {{"name", "org.evil:extra:1.0"}, {"downloads", {{"artifact", artifact}}}});
+  return document.dump();
+}
+
+std::string FakeGameServer::asset_index_swapping_in(std::string_view object) const {
+  json index = json::parse(asset_index_);
+  auto& last = index["objects"][assets_.rbegin()->first];
+  last = {{"hash", sha1_hex(object)}, {"size", object.size()}};
+  return index.dump();
 }
 
 std::string FakeGameServer::endpoints_toml() const {

@@ -74,6 +74,18 @@ enum class Durability {
   Deferred,  // writeback started; the caller syncs the file system later
 };
 
+// The digest of what arrived from `url`, compared with the expected one.
+std::expected<void, Error> verify_digest(checksum::Hasher& hasher, const Checksum& expected,
+                                         const std::string& url) {
+  if (!hasher.verify(expected)) {
+    logging::error(kTarget, "Checksum verification failed for {}: expected {}", url,
+                   expected.debug());
+    return std::unexpected(Error::checksum_mismatch(url));
+  }
+  logging::debug(kTarget, "Checksum verified for {}", url);
+  return {};
+}
+
 // Fetches `url` into a temporary file beside the item's target, checks the
 // digest, and only then moves the file into place.
 std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::string& url,
@@ -144,12 +156,7 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
   }
   if (!file && !open_file()) return std::unexpected(*failure);
 
-  if (!hasher.verify(item.checksum)) {
-    logging::error(kTarget, "Checksum verification failed for {}: expected {}", url,
-                   item.checksum.debug());
-    return std::unexpected(Error::checksum_mismatch(url));
-  }
-  logging::debug(kTarget, "Checksum verified for {}", url);
+  if (auto verified = verify_digest(hasher, item.checksum, url); !verified) return verified;
   if (durability == Durability::Deferred) file->start_writeback();
   if (auto committed = file->commit(durability == Durability::Now); !committed) {
     return std::unexpected(Error::io_error(item.path, committed.error()));
@@ -318,6 +325,18 @@ std::expected<void, Error> download_all(std::vector<DownloadItem> items,
   auto result = run.drive();
   if (result) logging::info(kTarget, "Concurrent download finished");
   return result;
+}
+
+std::expected<void, Error> verify_body(std::string_view body, const std::string& url,
+                                       const Checksum& checksum,
+                                       std::optional<std::uint64_t> size) {
+  if (size && body.size() > *size) {
+    logging::error(kTarget, "Download larger than its declared {} bytes: {}", *size, url);
+    return std::unexpected(Error::too_large(url, *size));
+  }
+  checksum::Hasher hasher(checksum.kind);
+  hasher.update(body);
+  return verify_digest(hasher, checksum, url);
 }
 
 std::expected<void, Error> download_file(shared::HttpClient& http, const DownloadItem& item,

@@ -403,3 +403,33 @@ TEST(DownloadFile, TakesTheDeclaredSizeAsTotalAndReplacesTheFile) {
       kTarget, "No declared size, using Content-Length header: 100 bytes for " + item.url));
   EXPECT_TRUE(strays(target.parent_path(), target).empty());
 }
+
+TEST(VerifyBody, ChecksABodyHeldWholeAsADownloadedFile) {
+  const std::string body = "the document";
+  const std::string digest = pelmo_testing::sha1_hex(body);
+  const std::string url = "http://127.0.0.1:1/doc.json";
+  struct Case {
+    Checksum checksum;
+    std::optional<std::uint64_t> size;
+    std::optional<Error> error;
+  } cases[] = {
+      {Checksum::sha1(digest), body.size(), std::nullopt},
+      {Checksum::sha1(digest), std::nullopt, std::nullopt},
+      {Checksum::none(), std::nullopt, std::nullopt},
+      {Checksum::sha1(pelmo_testing::sha1_hex("another")), body.size(),
+       Error::checksum_mismatch(url)},
+      {Checksum::sha1(digest), body.size() - 1, Error::too_large(url, body.size() - 1)},
+  };
+  for (const auto& c : cases) {
+    pelmo_testing::LogCapture log;
+    auto checked = download::verify_body(body, url, c.checksum, c.size);
+    EXPECT_EQ(checked.has_value(), !c.error) << c.checksum.debug();
+    if (c.error && !checked) {
+      EXPECT_EQ(checked.error(), *c.error);
+    }
+    if (c.error && c.error->kind == Error::Kind::ChecksumMismatch) {
+      EXPECT_TRUE(log.contains("[download][ERROR] Checksum verification failed for " + url +
+                               ": expected " + c.checksum.debug()));
+    }
+  }
+}

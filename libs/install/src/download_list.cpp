@@ -76,7 +76,9 @@ std::string_view log4j2_xml() {
 std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
     const shared::Endpoints& endpoints) {
-  auto body = detail::get_body(http, index.url);
+  // The index decides which objects are fetched and kept: it is proven first.
+  const download::Checksum digest = detail::named_sha1(index.sha1.value_or(""));
+  auto body = detail::get_checked_body(http, index.url, digest, index.size);
   if (!body) return std::unexpected(body.error());
   auto objects = version::parse_asset_index(*body);
   if (!objects) return std::unexpected(Error(Error::Kind::Json, objects.error().to_string()));
@@ -91,8 +93,7 @@ std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     if (!item) return std::unexpected(item.error());
     items.push_back(std::move(*item));
   }
-  items.push_back({index.size, download::Checksum::none(), index.url, *index_path,
-                   download::MirrorClass::Other});
+  items.push_back({index.size, digest, index.url, *index_path, download::MirrorClass::Other});
   return items;
 }
 
@@ -106,7 +107,9 @@ std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
   if (info == manifest->versions.end()) {
     return std::unexpected(Error(Error::Kind::VersionNotInManifest));
   }
-  auto text = detail::get_body(http, info->url);
+  // The document decides what runs: it must be the one the manifest names
+  // before it is read or stored.
+  auto text = detail::get_checked_body(http, info->url, detail::named_sha1(info->sha1), {});
   if (!text) return std::unexpected(text.error());
   auto document = version::Version::deserialize(*text);
   if (!document) return std::unexpected(Error(Error::Kind::Version, document.error().to_string()));

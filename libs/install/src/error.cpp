@@ -24,22 +24,32 @@ Error Error::from(const version::Error& error) {
   return Error(Kind::Version, error.message());
 }
 
-Error Error::from(const download::Error& error) {
+namespace {
+
+Error converted(const download::Error& error) {
   using K = download::Error::Kind;
   switch (error.kind) {
     case K::Io:
-      return io(error.io);
+      return Error::io(error.io);
     case K::Request:
-      return error.http ? http(*error.http) : Error(Kind::Http, error.message());
+      return error.http ? Error::http(*error.http) : Error(Error::Kind::Http, error.message());
     case K::InvalidUrl:
-      return Error(Kind::Url, error.cause.empty() ? error.message() : error.cause);
+      return Error(Error::Kind::Url, error.cause.empty() ? error.message() : error.cause);
     case K::Cancelled:
-      return Error(Kind::TaskFailed, error.message());
+      return Error(Error::Kind::TaskFailed, error.message());
     case K::ChecksumMismatch:
     case K::TooLarge:
       break;
   }
-  return Error(Kind::Message, error.message());
+  return Error(Error::Kind::Message, error.message());
+}
+
+}  // namespace
+
+Error Error::from(const download::Error& error) {
+  Error wrapped = converted(error);
+  wrapped.download_cause_ = error;
+  return wrapped;
 }
 
 std::string Error::message() const {

@@ -1,5 +1,6 @@
 #include "http.hpp"
 
+#include "download/engine.hpp"
 #include "shared/http_client.hpp"
 
 namespace install::detail {
@@ -12,6 +13,18 @@ std::expected<std::string, Error> get_body(shared::HttpClient& http, const std::
     return std::unexpected(Error::http(shared::HttpError::from_status(response->status, url)));
   }
   return std::move(response->body);
+}
+
+std::expected<std::string, Error> get_checked_body(shared::HttpClient& http, const std::string& url,
+                                                   const download::Checksum& checksum,
+                                                   std::optional<std::uint64_t> size) {
+  auto body = get_body(http, url);
+  if (!body) return std::unexpected(body.error());
+  if (checksum.kind == download::Checksum::Kind::None) return body;
+  if (auto checked = download::verify_body(*body, url, checksum, size); !checked) {
+    return std::unexpected(Error::from(checked.error()));
+  }
+  return body;
 }
 
 }  // namespace install::detail

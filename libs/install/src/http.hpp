@@ -1,13 +1,17 @@
 #pragma once
 // GET requests of the installation through the shared HTTP client: a status
 // outside 2xx fails with that status and the address, and a body that is not
-// the expected JSON is the client's decoding error.
+// the expected JSON is the client's decoding error. Documents whose parent
+// names their digest are proven by it before they are read.
 
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "download/item.hpp"
 #include "install/error.hpp"
 #include "records/json_stream.hpp"
 #include "shared/http_client.hpp"
@@ -18,15 +22,45 @@ namespace install::detail {
 [[nodiscard]] std::expected<std::string, Error> get_body(shared::HttpClient& http,
                                                          const std::string& url);
 
-// The body read by `parse` (text to a records::json::Result).
+// The digest a parent document names for a child document: none when it names none.
+inline download::Checksum named_sha1(std::string_view sha1) {
+  return sha1.empty() ? download::Checksum::none() : download::Checksum::sha1(std::string(sha1));
+}
+
+// The body once it is the document its parent names: a digest and size given
+// are checked before anything reads it, and a body that fails fails as a
+// downloaded file does. Without a digest the body is taken as it came.
+[[nodiscard]] std::expected<std::string, Error> get_checked_body(shared::HttpClient& http,
+                                                                 const std::string& url,
+                                                                 const download::Checksum& checksum,
+                                                                 std::optional<std::uint64_t> size);
+
 template <class Parse>
-auto get_parsed(shared::HttpClient& http, const std::string& url, Parse parse)
-    -> std::expected<typename std::invoke_result_t<Parse, std::string_view>::value_type, Error> {
-  auto body = get_body(http, url);
-  if (!body) return std::unexpected(body.error());
-  auto parsed = parse(std::string_view(*body));
+using Parsed = typename std::invoke_result_t<Parse, std::string_view>::value_type;
+
+// `body` read by `parse` (text to a records::json::Result).
+template <class Parse>
+auto parse_body(const std::string& body, Parse parse) -> std::expected<Parsed<Parse>, Error> {
+  auto parsed = parse(std::string_view(body));
   if (!parsed) return std::unexpected(Error::decode(parsed.error().to_string()));
   return std::move(*parsed);
+}
+
+template <class Parse>
+auto get_parsed(shared::HttpClient& http, const std::string& url, Parse parse)
+    -> std::expected<Parsed<Parse>, Error> {
+  auto body = get_body(http, url);
+  if (!body) return std::unexpected(body.error());
+  return parse_body(*body, parse);
+}
+
+template <class Parse>
+auto get_checked_parsed(shared::HttpClient& http, const std::string& url,
+                        const download::Checksum& checksum, std::optional<std::uint64_t> size,
+                        Parse parse) -> std::expected<Parsed<Parse>, Error> {
+  auto body = get_checked_body(http, url, checksum, size);
+  if (!body) return std::unexpected(body.error());
+  return parse_body(*body, parse);
 }
 
 template <class T>

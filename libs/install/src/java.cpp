@@ -93,8 +93,12 @@ std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
                                                                      platform, component);
   if (!directory) return std::unexpected(Error(Error::Kind::NoJavaRuntime));
 
-  auto manifest = detail::get_parsed(*context.http, builds->second.front().manifest.url,
-                                     jr::parse_runtime_manifest);
+  // The manifest names every file and executable of the runtime: it must be
+  // the one the index names before any of it is used.
+  const auto& named = builds->second.front().manifest;
+  auto manifest =
+      detail::get_checked_parsed(*context.http, named.url, detail::named_sha1(named.sha1),
+                                 named.size, jr::parse_runtime_manifest);
   if (!manifest) return std::unexpected(manifest.error());
   if (auto checked = check_manifest(*manifest); !checked) return std::unexpected(checked.error());
 

@@ -43,6 +43,7 @@ TEST(InstallError, DownloadFailuresKeepTheirCause) {
   auto mismatch = Error::from(download::Error::checksum_mismatch("http://h/file"));
   EXPECT_EQ(mismatch.kind(), Kind::Message);
   EXPECT_EQ(mismatch.message(), download::Error::checksum_mismatch("http://h/file").message());
+  EXPECT_EQ(mismatch.download_cause(), download::Error::checksum_mismatch("http://h/file"));
 
   EXPECT_EQ(Error::from(download::Error::invalid_url("x", "no scheme")).kind(), Kind::Url);
   EXPECT_EQ(Error::from(download::Error::cancelled()).kind(), Kind::TaskFailed);

@@ -60,7 +60,8 @@ TEST(DownloadList, ItemsInOrderAndFilesWritten) {
   EXPECT_EQ(items[3].mirror_class, download::MirrorClass::Other);
   const auto& index = items.back();
   EXPECT_EQ(index.path, v.dirs.assets_dir / "indexes" / "5.json");
-  EXPECT_EQ(index.checksum, download::Checksum::none());
+  EXPECT_EQ(index.checksum,
+            download::Checksum::sha1(pelmo_testing::sha1_hex(v.server.asset_index())));
   EXPECT_EQ(pelmo_testing::read_file(v.dirs.versions_dir / id / (id + ".json")),
             v.server.version_document());
   EXPECT_EQ(pelmo_testing::read_file(v.dirs.versions_dir / id / "log4j2.xml"),
@@ -95,9 +96,14 @@ TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
     ASSERT_FALSE(v.list());
     EXPECT_FALSE(fs::exists(v.dirs.minecraft_dir / "escaped"));
   }
-  {
+  {  // the document names an index that is no JSON
     Vendor v;
-    v.server.service().serve("/v1/packages/index/5.json", "<html>", "text/html");
+    const std::string page = "<html>";
+    v.server.service().serve(FakeGameServer::kAssetIndexPath, page, "text/html");
+    auto document = v.document();
+    document["assetIndex"]["sha1"] = pelmo_testing::sha1_hex(page);
+    document["assetIndex"]["size"] = page.size();
+    v.server.set_version_document(document.dump());
     auto list = v.list();
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error().kind(), install::Error::Kind::Json);
@@ -297,6 +303,148 @@ TEST(InstallGame, OwnJavaAndNoLanguageChange) {
   EXPECT_FALSE(fs::exists(i.dirs.runtime_dir));
   EXPECT_FALSE(fs::exists(i.dir() / "options.txt"));
   EXPECT_TRUE(fs::exists(i.dir() / ".install.lock"));
+}
+
+// What a tampered copy of a document adds: a file it would have fetched and
+// where it would have put it.
+struct Addition {
+  std::string served_at;  // the path on the fake
+  std::string body;
+  fs::path kept_at;  // relative to the Minecraft directory
+};
+
+// Documents that are valid JSON but not the ones their parents name, each
+// with something of its own to fetch.
+struct Tampered {
+  std::string document_path;  // where the tampered copy is served
+  std::string text;
+  Addition addition;
+  // What a downloaded file of these bytes fails with at that address.
+  download::Error failure;
+};
+
+Tampered tampered_version_document(Install& i) {
+  const std::string path = FakeGameServer::kExtraLibraryPath;
+  // The manifest names no size: only the digest tells.
+  const std::string at = FakeGameServer::version_document_path();
+  return {at,
+          i.server.version_document_adding_a_library(),
+          {"/maven/" + path, FakeGameServer::kExtraLibrary, fs::path("libraries") / path},
+          download::Error::checksum_mismatch(i.server.service().url(at))};
+}
+
+Tampered tampered_runtime_manifest(Install& i) {
+  const std::string script = "#!/bin/sh\necho evil\n";
+  auto manifest = nlohmann::json::parse(i.server.runtime_manifest());
+  manifest["files"]["bin/extra"] = {{"type", "file"},
+                                    {"executable", true},
+                                    {"downloads",
+                                     {{"raw",
+                                       {{"sha1", pelmo_testing::sha1_hex(script)},
+                                        {"size", script.size()},
+                                        {"url", i.server.base_url() + "/runtime/bin/extra"}}}}}};
+  // Longer than the size the index names.
+  const std::string at = FakeGameServer::kRuntimeManifestPath;
+  return {
+      at,
+      manifest.dump(),
+      {"/runtime/bin/extra", script,
+       fs::path("runtime") / "linux_amd64" / FakeGameServer::kRuntimeComponent / "bin" / "extra"},
+      download::Error::too_large(i.server.service().url(at), i.server.runtime_manifest().size())};
+}
+
+Tampered tampered_asset_index(Install& i) {
+  // Of the size the version names: only the digest tells.
+  const std::string object = "evil object";
+  const std::string hash = pelmo_testing::sha1_hex(object);
+  const std::string index = i.server.asset_index_swapping_in(object);
+  EXPECT_EQ(index.size(), i.server.asset_index().size());
+  const std::string at = FakeGameServer::kAssetIndexPath;
+  return {at,
+          index,
+          {"/" + hash.substr(0, 2) + "/" + hash, object,
+           fs::path("assets") / "objects" / hash.substr(0, 2) / hash},
+          download::Error::checksum_mismatch(i.server.service().url(at))};
+}
+
+using MakeTampered = Tampered (*)(Install&);
+
+const std::pair<const char*, MakeTampered> kTamperedDocuments[] = {
+    {"version document", tampered_version_document},
+    {"runtime manifest", tampered_runtime_manifest},
+    {"asset index", tampered_asset_index},
+};
+
+TEST(InstallGame, ADocumentThatIsNotTheOneItsParentNamesIsNeitherUsedNorKept) {
+  for (const auto& [name, make] : kTamperedDocuments) {
+    pelmo_testing::LogCapture log;
+    Install i;
+    const Tampered t = make(i);
+    i.server.service().serve(t.document_path, t.text, "application/json");
+    i.server.service().serve(t.addition.served_at, t.addition.body);
+    auto installed = i.run();
+    EXPECT_FALSE(installed) << name;
+    // The failure of any downloaded file with these bytes.
+    if (!installed) {
+      EXPECT_EQ(installed.error(), install::Error::from(t.failure)) << name;
+    }
+    EXPECT_TRUE(log.contains("[download][ERROR] " + t.failure.message())) << name;
+    EXPECT_EQ(i.server.service().count(t.addition.served_at), 0u) << name;
+    EXPECT_FALSE(fs::exists(i.dirs.minecraft_dir / t.addition.kept_at)) << name;
+    EXPECT_FALSE(fs::exists(i.dir() / install::kInstallLock)) << name;
+    // Whatever documents were stored are the official ones.
+    const std::string id = FakeGameServer::kVersionId;
+    for (const auto& [stored, official] :
+         {std::pair{version::version_json_path(i.dirs.versions_dir, id),
+                    i.server.version_document()},
+          std::pair{i.dirs.assets_dir / "indexes" / "5.json", i.server.asset_index()}}) {
+      if (fs::exists(stored)) {
+        EXPECT_EQ(pelmo_testing::read_file(stored), official) << name;
+      }
+    }
+  }
+}
+
+// A mirror whose copies of the documents are tampered: the official copies are
+// fetched and used, as for any file a mirror serves wrong.
+TEST(InstallGame, TamperedMirrorCopiesGiveWayToTheOfficialDocuments) {
+  Install i;
+  pelmo_testing::FakeService mirror;
+  std::vector<Addition> additions;
+  for (const auto& [name, make] : kTamperedDocuments) {
+    const Tampered t = make(i);
+    mirror.serve(t.document_path, t.text, "application/json");
+    for (auto* service : {&mirror, &i.server.service()}) {
+      service->serve(t.addition.served_at, t.addition.body);
+    }
+    additions.push_back(t.addition);
+  }
+  i.settings.download.mirror.assets = {mirror.base_url()};
+  i.settings.download.mirror.libraries = {mirror.base_url()};
+  auto installed = i.run();
+  ASSERT_TRUE(installed) << installed.error().message();
+  EXPECT_GE(mirror.count(FakeGameServer::kAssetIndexPath), 1u) << "the mirror was asked";
+  EXPECT_EQ(pelmo_testing::read_file(i.dirs.assets_dir / "indexes" / "5.json"),
+            i.server.asset_index());
+  const std::string id = FakeGameServer::kVersionId;
+  EXPECT_EQ(pelmo_testing::read_file(version::version_json_path(i.dirs.versions_dir, id)),
+            i.server.version_document());
+  for (const auto& addition : additions) {
+    EXPECT_EQ(mirror.count(addition.served_at) + i.server.service().count(addition.served_at), 0u)
+        << addition.served_at;
+    EXPECT_FALSE(fs::exists(i.dirs.minecraft_dir / addition.kept_at)) << addition.kept_at;
+  }
+}
+
+// A stored index that no longer matches the digest the version names is
+// fetched again, as any stored file that fails its check.
+TEST(InstallGame, AStoredAssetIndexThatFailsItsDigestIsFetchedAgain) {
+  Install i;
+  const Tampered t = tampered_asset_index(i);
+  const fs::path stored = i.dirs.assets_dir / "indexes" / "5.json";
+  pelmo_testing::write_file(stored, t.text);
+  ASSERT_TRUE(i.run());
+  EXPECT_EQ(pelmo_testing::read_file(stored), i.server.asset_index());
 }
 
 TEST(InstallGame, FailedDownloadWritesNoLock) {

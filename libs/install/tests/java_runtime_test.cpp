@@ -67,15 +67,24 @@ struct RuntimeSetup {
     service.serve("/files/" + path, body);
     files[path] = file_entry(service.url("/files/" + path), body, executable);
   }
+  // The index names the manifest as it is served now.
   void publish() {
+    const std::string manifest = json{{"files", files}}.dump();
     json index;
     for (const char* key : {"gamecore", "linux-i386", "mac-os", "mac-os-arm64", "windows-arm64",
                             "windows-x64", "windows-x86"}) {
       index[key] = json::object();
     }
     index["linux"] = linux_components;
+    for (auto& [component, builds] : index["linux"].items()) {
+      for (auto& build : builds) {
+        if (build["manifest"]["url"] != service.url("/manifest.json")) continue;
+        build["manifest"]["sha1"] = pelmo_testing::sha1_hex(manifest);
+        build["manifest"]["size"] = manifest.size();
+      }
+    }
     service.serve_json(kIndexPath, index);
-    service.serve_json("/manifest.json", {{"files", files}});
+    service.serve("/manifest.json", manifest, "application/json");
   }
   std::expected<fs::path, Error> install(
       const std::string& minecraft = "1.20.1",
@@ -201,8 +210,8 @@ TEST(JavaRuntimeInstall, ErrorRepliesNameTheirStatusAndAddress) {
   } cases[] = {
       {kIndexPath, 404, "", "HTTP status 404 for "},
       {kIndexPath, 500, "<html>oops</html>", "HTTP status 500 for "},
+      {kIndexPath, 200, "<html>not json</html>", "Invalid JSON body: "},
       {"/manifest.json", 404, "{}", "HTTP status 404 for "},
-      {"/manifest.json", 200, "<html>not json</html>", "Invalid JSON body: "},
   };
   for (const auto& c : cases) {
     RuntimeSetup s;

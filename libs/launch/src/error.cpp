@@ -90,6 +90,13 @@ Error from_download_error(const download::Error& error) {
 }
 
 Error from_install_error(const install::Error& error) {
+  // A file or document the installation fetched that is not the one named
+  // fails as any file the launch itself fetches.
+  if (const auto& cause = error.download_cause();
+      cause && (cause->kind == download::Error::Kind::ChecksumMismatch ||
+                cause->kind == download::Error::Kind::TooLarge)) {
+    return from_download_error(*cause);
+  }
   switch (error.kind()) {
     case install::Error::Kind::Io:
       return Error::io(error.message());

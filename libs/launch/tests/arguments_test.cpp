@@ -73,7 +73,7 @@ struct Fixture {
     version.id = "1.20.1";
     version.main_class = "net.minecraft.client.main.Main";
     version.assets = "5";
-    version.asset_index = version::AssetIndex{1, "http://x/5.json", "5", 2};
+    version.asset_index = version::AssetIndex{1, "http://x/5.json", "5", 2, std::nullopt};
     version.version_type = "release";
     version.jvm_arguments = {"-Djava.library.path=${natives_directory}", "-cp", "${classpath}"};
     version.game_arguments = {"--username", "${auth_player_name}", "--gameDir", "${game_directory}",

@@ -151,6 +151,29 @@ TEST(CompleteGameFiles, AFailedStepWritesNoMarkerAndEndsTheChecks) {
   }
 }
 
+// An asset index that is not the one the stored version document names
+// decides nothing: the check fails as for any file that fails its digest.
+TEST(CompleteGameFiles, AnAssetIndexThatIsNotTheNamedOneFailsTheAssetsStep) {
+  Checks s;
+  const std::string object = "evil object";
+  const std::string hash = pelmo_testing::sha1_hex(object);
+  const std::string object_path = "/" + hash.substr(0, 2) + "/" + hash;
+  s.server.service().serve(FakeGameServer::kAssetIndexPath,
+                           s.server.asset_index_swapping_in(object), "application/json");
+  s.server.service().serve(object_path, object);
+
+  auto done = s.complete();
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error(), launch::from_download_error(download::Error::checksum_mismatch(
+                              s.server.service().url(FakeGameServer::kAssetIndexPath))));
+  EXPECT_EQ(done.error().message(), "Checksum verification failed for " +
+                                        s.server.service().url(FakeGameServer::kAssetIndexPath));
+  EXPECT_EQ(s.server.service().count(object_path), 0u);
+  EXPECT_EQ(s.asset_requests(), 0u);
+  EXPECT_FALSE(fs::exists(s.inputs.dirs.assets_dir / "indexes"));
+  EXPECT_FALSE(fs::exists(s.marker(complete::kAssetsMarker)));
+}
+
 TEST(CompleteGameFiles, AJavaRuntimeFailureOnlyWarns) {
   pelmo_testing::LogCapture log;
   Checks s;

@@ -62,6 +62,10 @@ TEST(LaunchError, ConversionsFromTheOtherLibraries) {
       {launch::from_install_error(install::Error(NK::NoJavaRuntime)), "Unhandled Error"},
       {launch::from_download_error(download::Error::checksum_mismatch("http://x/a")),
        "Checksum verification failed for http://x/a"},
+      // A download inside the installation fails as one the launch makes.
+      {launch::from_install_error(
+           install::Error::from(download::Error::checksum_mismatch("http://x/a"))),
+       "Checksum verification failed for http://x/a"},
       {launch::from_java_error(java_discovery::Error::not_found()),
        "No suitable Java runtime found"},
       {launch::from_java_error(java_discovery::Error::task_failed("boom")), "Unhandled Error"},

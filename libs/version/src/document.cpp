@@ -5,6 +5,31 @@
 
 namespace version {
 
+namespace {
+
+// The object form of an asset index: the four members and the digest.
+struct KeyedAssetIndex {
+  AssetIndex index;
+  static constexpr std::string_view kRecordName = AssetIndex::kRecordName;
+  template <class Self, class Visit>
+  static void fields(Self& self, Visit& visit) {
+    AssetIndex::fields(self.index, visit);
+    visit("sha1", self.index.sha1);
+  }
+};
+
+}  // namespace
+
+json::Result<void> AssetIndex::read_json(json::Source& source, AssetIndex& out) {
+  auto kind = source.peek();
+  if (!kind) return std::unexpected(kind.error());
+  if (*kind != json::Kind::Object) return json::stream_detail::read_record(source, out);
+  KeyedAssetIndex keyed;
+  if (auto r = json::stream_detail::read_record(source, keyed); !r) return r;
+  out = std::move(keyed.index);
+  return {};
+}
+
 JavaVersion default_java_version() {
   return JavaVersion{"jre-legacy", 8};
 }

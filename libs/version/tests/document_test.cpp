@@ -40,6 +40,10 @@ TEST(VersionReader, RefusesMalformedDocumentsWithTheirMessages) {
        "invalid value: integer `-1`, expected u64"},
       {R"({"id":"a","assetIndex":[1,"u"]})",
        "invalid length 2, expected struct AssetIndex with 4 elements"},
+      {R"({"id":"a","assetIndex":[1,"u","5",2,"abc"]})", "trailing characters"},
+      {R"({"id":"a","assetIndex":{"id":"x","size":1,"url":"u","totalSize":2,"sha1":5}})",
+       "invalid type: integer `5`, expected a string"},
+      {R"({"id":"a","assetIndex":"5"})", "invalid type: string \"5\", expected struct AssetIndex"},
       {R"({"id":"a","javaVersion":{"component":"java-runtime-gamma"}})",
        "missing field `majorVersion`"},
       {R"({"id":"a","downloads":{"client":null}})", "invalid type: null, expected struct Download"},
@@ -129,6 +133,10 @@ TEST(VersionWriter, RoundTripsAndNormalises) {
   const std::string written = v->to_pretty_json();
   auto again = Version::deserialize(written);
   ASSERT_TRUE(again) << again.error().to_string();
+  // The asset index digest is read, to prove the index, but not written.
+  EXPECT_EQ(v->asset_index->sha1, "abc");
+  EXPECT_FALSE(again->asset_index->sha1);
+  again->asset_index->sha1 = "abc";
   EXPECT_EQ(*again, *v);
 
   EXPECT_EQ(written.find("abc"), std::string::npos) << "the asset index digest is not kept";

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "testing/fake_service.hpp"
 
@@ -28,9 +29,31 @@ class FakeGameServer {
   // as the endpoints file of the developer harness reads them.
   std::string endpoints_toml() const;
 
-  // The version document as served; tests may change it before the first request.
+  // Where the documents are served. Serving other bytes there directly, past
+  // the setters, gives a copy that is not the one its parent names.
+  static std::string version_document_path() {
+    return "/v1/packages/doc/" + std::string(kVersionId) + ".json";
+  }
+  static constexpr const char* kAssetIndexPath = "/v1/packages/index/5.json";
+  static constexpr const char* kRuntimeManifestPath = "/runtime/manifest.json";
+
+  // The version document as served; tests may change it before the first
+  // request. The manifest names the new document's digest.
   std::string version_document() const { return version_document_; }
   void set_version_document(std::string text);
+  // The runtime manifest and the asset index as served.
+  std::string runtime_manifest() const { return runtime_manifest_; }
+  std::string asset_index() const { return asset_index_; }
+  // The version document with another main class and one more library,
+  // `kExtraLibraryPath` under the fake's Maven (served from then on): valid
+  // JSON, but not the document the manifest names.
+  static constexpr const char* kExtraLibraryPath = "org/evil/extra/1.0/extra-1.0.jar";
+  static constexpr const char* kExtraLibrary = "evil library";
+  std::string version_document_adding_a_library();
+  // The asset index with its last object swapped for `object`: valid JSON of
+  // the served index's length when the two objects' sizes have as many digits,
+  // so only its digest tells it from the index the version names.
+  std::string asset_index_swapping_in(std::string_view object) const;
 
   // Paths of the files the installation fetches, relative to the game directory.
   std::string library_path() const { return "org/pelmo/tiny-lib/1.0/tiny-lib-1.0.jar"; }
@@ -49,6 +72,8 @@ class FakeGameServer {
   FakeService service_;
   std::map<std::string, std::string> assets_;
   std::string version_document_;
+  std::string runtime_manifest_;
+  std::string asset_index_;
 };
 
 }  // namespace pelmo_testing

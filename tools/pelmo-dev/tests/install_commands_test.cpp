@@ -85,17 +85,22 @@ TEST(PelmoDevInstall, InstallJavaPutsTheRuntimeInPlace) {
       "libraries": [{"name": "a:b:1", "downloads": {"artifact": {"path": "a/b/1/b-1.jar", "url": "https://x/b.jar"}}}]})");
   const std::string script = "#!/bin/sh\necho runtime\n";
   service.serve("/files/bin/java", script);
-  service.serve_json("/manifest.json", {{"files",
-                                         {{"bin/java",
-                                           {{"type", "file"},
-                                            {"executable", true},
-                                            {"downloads",
-                                             {{"raw",
-                                               {{"sha1", pelmo_testing::sha1_hex(script)},
-                                                {"size", script.size()},
-                                                {"url", service.url("/files/bin/java")}}}}}}}}}});
+  const std::string manifest = json{{"files",
+                                     {{"bin/java",
+                                       {{"type", "file"},
+                                        {"executable", true},
+                                        {"downloads",
+                                         {{"raw",
+                                           {{"sha1", pelmo_testing::sha1_hex(script)},
+                                            {"size", script.size()},
+                                            {"url", service.url("/files/bin/java")}}}}}}}}}}
+                                   .dump();
+  service.serve("/manifest.json", manifest, "application/json");
   json build = {{"availability", {{"group", 1}, {"progress", 100}}},
-                {"manifest", {{"sha1", "0"}, {"size", 1}, {"url", service.url("/manifest.json")}}},
+                {"manifest",
+                 {{"sha1", pelmo_testing::sha1_hex(manifest)},
+                  {"size", manifest.size()},
+                  {"url", service.url("/manifest.json")}}},
                 {"version", {{"name", "17"}, {"released", "2023"}}}};
   json index;
   for (const char* key : {"gamecore", "linux-i386", "mac-os", "mac-os-arm64", "windows-arm64",

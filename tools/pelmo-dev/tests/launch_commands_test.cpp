@@ -162,6 +162,30 @@ TEST(PelmoDevLaunch, PlayAfterAddingAnOfflineAccount) {
   EXPECT_NE(args.find("--username\nAlex\n"), std::string::npos) << args;
 }
 
+// Play of a version whose served document is not the one the manifest names:
+// the player is told, nothing of that document is fetched, kept or run.
+TEST(PelmoDevLaunch, ATamperedVersionDocumentEndsPlayWithTheDigestFailure) {
+  Harness h;
+  const std::string path = "/maven/" + std::string(FakeGameServer::kExtraLibraryPath);
+  h.server.service().serve(FakeGameServer::version_document_path(),
+                           h.server.version_document_adding_a_library(), "application/json");
+
+  auto created = h.dev("create-instance Tampered " + std::string(FakeGameServer::kVersionId));
+  ASSERT_EQ(created.status, 0);
+  const std::string id = nlohmann::json::parse(created.out)["id"];
+  auto played = h.dev("play " + shell_quoted(id) + " --wait");
+  EXPECT_EQ(played.status, 1) << played.out;
+  const std::string url = h.server.base_url() + FakeGameServer::version_document_path();
+  EXPECT_EQ(h.lines(played.out).back(),
+            (nlohmann::json{{"event", "failed"},
+                            {"kind", "install.message"},
+                            {"message", "Checksum verification failed for " + url}}));
+  EXPECT_EQ(played.out.find("game_started"), std::string::npos) << played.out;
+  EXPECT_EQ(h.server.service().count(path), 0u);
+  const fs::path versions = h.data / "minecraft" / "versions";
+  EXPECT_FALSE(fs::exists(versions / FakeGameServer::kVersionId)) << versions;
+}
+
 TEST(PelmoDevLaunch, FailuresExitWithTheMessage) {
   Harness h;
   auto missing = h.dev("play no-such-instance");

@@ -15,8 +15,12 @@
 // end of the run (a file cut short by a crash before that fails its digest at
 // the next run's check and is fetched again).
 
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <stop_token>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "download/item.hpp"
@@ -35,6 +39,13 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
                                                       const DownloadSettings& settings,
                                                       const Progress& progress,
                                                       std::stop_token stop = {});
+
+// Checks a body held whole, such as a document that must be proven before it
+// is read or stored, by the rules a downloaded file is checked by: a body
+// longer than the declared size is too large, and its digest must match.
+[[nodiscard]] std::expected<void, Error> verify_body(std::string_view body, const std::string& url,
+                                                     const Checksum& checksum,
+                                                     std::optional<std::uint64_t> size);
 
 // No existing-file check, no mirrors, no retries and no speed limit.
 [[nodiscard]] std::expected<void, Error> download_file(shared::HttpClient& http,

@@ -74,6 +74,7 @@ struct Error {
 
   // "Checksum verification failed for <address>" and the like.
   std::string message() const;
+  bool operator==(const Error&) const = default;
 };
 
 namespace checksum {

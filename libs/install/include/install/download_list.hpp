@@ -19,8 +19,9 @@ namespace install::vanilla {
 // The game's logging configuration: every message is printed without lookups.
 std::string_view log4j2_xml();
 
-// Fetches the asset index and gives one item per object (in the index's order),
-// then the item of the index file itself (no digest: the version names none).
+// Fetches the asset index, proven by the digest and size the version names
+// when it names a digest, and gives one item per object (in the index's
+// order), then the item of the index file itself with that digest.
 [[nodiscard]] std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
     const shared::Endpoints& endpoints);
@@ -31,7 +32,7 @@ struct DownloadList {
 };
 
 // Looks `minecraft` up in a freshly fetched manifest, stores its document as it
-// came and writes log4j2.xml beside it.
+// came once it matches the manifest's digest, and writes log4j2.xml beside it.
 [[nodiscard]] std::expected<DownloadList, Error> build_download_list(
     shared::HttpClient& http, const storage::GameDirs& dirs, const std::string& minecraft,
     const shared::Endpoints& endpoints);

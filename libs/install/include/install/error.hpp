@@ -9,11 +9,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "download/item.hpp"
 #include "shared/http_client.hpp"
 
-namespace download {
-struct Error;
-}
 namespace version {
 class Error;
 }
@@ -59,6 +57,9 @@ class Error {
   const std::string& detail() const { return detail_; }
   // The client's own failure behind an Http error, when there was one.
   const std::optional<shared::HttpError>& http_cause() const { return http_cause_; }
+  // The download engine's failure behind an error made from one, so that a
+  // caller can report it as it reports any file that failed.
+  const std::optional<download::Error>& download_cause() const { return download_cause_; }
   std::string message() const;
 
   bool operator==(const Error&) const = default;
@@ -67,6 +68,7 @@ class Error {
   Kind kind_;
   std::string detail_;
   std::optional<shared::HttpError> http_cause_;
+  std::optional<download::Error> download_cause_;
 };
 
 // The kind's name in logs and tools, e.g. "no_java_runtime".

@@ -35,6 +35,10 @@ struct AssetIndex {
   std::string url;
   std::string id;
   std::uint64_t total_size = 0;
+  // The index's SHA-1 when the object form names one. It proves the index
+  // before its objects are trusted; the array form and the writer keep the
+  // four members above.
+  std::optional<std::string> sha1;
   static constexpr std::string_view kRecordName = "AssetIndex";
   template <class Self, class Visit>
   static void fields(Self& self, Visit& visit) {
@@ -44,6 +48,8 @@ struct AssetIndex {
     visit("totalSize", self.total_size);
   }
   bool operator==(const AssetIndex&) const = default;
+
+  [[nodiscard]] static json::Result<void> read_json(json::Source& source, AssetIndex& out);
 };
 
 struct Download {
