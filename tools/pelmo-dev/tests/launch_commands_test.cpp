@@ -173,7 +173,7 @@ TEST(PelmoDevLaunch, ATamperedVersionDocumentEndsPlayWithTheDigestFailure) {
   auto created = h.dev("create-instance Tampered " + std::string(FakeGameServer::kVersionId));
   ASSERT_EQ(created.status, 0);
   const std::string id = nlohmann::json::parse(created.out)["id"];
-  auto played = h.dev("play " + shell_quoted(id) + " --wait");
+  auto played = h.dev("play " + shell_word(id) + " --wait");
   EXPECT_EQ(played.status, 1) << played.out;
   const std::string url = h.server.base_url() + FakeGameServer::version_document_path();
   EXPECT_EQ(h.lines(played.out).back(),
