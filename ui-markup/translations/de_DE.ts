@@ -2305,6 +2305,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>„%1“ ist kein Bild, das der Launcher lesen kann. Das Hintergrundbild wurde nicht geändert.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>„%1“ ist beschädigt, unvollständig oder zu groß zum Anzeigen. Das Hintergrundbild wurde nicht geändert.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>„%1“ konnte nicht kopiert werden (%2). Das Hintergrundbild wurde nicht geändert.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2519,18 +2534,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Das Verschieben der Daten wurde unterbrochen und konnte weder abgeschlossen noch rückgängig gemacht werden: %1. Es wurde nichts entfernt.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>„%1“ ist kein Bild, das der Launcher lesen kann. Das Hintergrundbild wurde nicht geändert.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>„%1“ ist beschädigt, unvollständig oder zu groß zum Anzeigen. Das Hintergrundbild wurde nicht geändert.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>„%1“ konnte nicht kopiert werden (%2). Das Hintergrundbild wurde nicht geändert.</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>“%1” is not a picture the launcher can read, so the background image was not changed.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>“%1” could not be copied (%2), so the background image was not changed.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2519,18 +2534,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>“%1” is not a picture the launcher can read, so the background image was not changed.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>“%1” could not be copied (%2), so the background image was not changed.</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>«%1» no es una imagen que el launcher pueda leer, así que la imagen de fondo no ha cambiado.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>«%1» está dañada, incompleta o es demasiado grande para mostrarla, así que la imagen de fondo no ha cambiado.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>No se pudo copiar «%1» (%2), así que la imagen de fondo no ha cambiado.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2519,18 +2534,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Se interrumpió un traslado de los datos y no se ha podido completar ni deshacer: %1. No se ha eliminado nada.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>«%1» no es una imagen que el launcher pueda leer, así que la imagen de fondo no ha cambiado.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>«%1» está dañada, incompleta o es demasiado grande para mostrarla, así que la imagen de fondo no ha cambiado.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>No se pudo copiar «%1» (%2), así que la imagen de fondo no ha cambiado.</translation>
         </message>
     </context>
     <context>

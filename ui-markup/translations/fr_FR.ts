@@ -2305,6 +2305,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>« %1 » n'est pas une image que le lanceur sait lire : l'image de fond n'a pas été modifiée.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>« %1 » est endommagée, incomplète ou trop grande pour être affichée : l'image de fond n'a pas été modifiée.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>« %1 » n'a pas pu être copiée (%2) : l'image de fond n'a pas été modifiée.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2519,18 +2534,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Un déplacement des données a été interrompu et n'a pu être ni terminé ni annulé : %1. Rien n'a été supprimé.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>« %1 » n'est pas une image que le lanceur sait lire : l'image de fond n'a pas été modifiée.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>« %1 » est endommagée, incomplète ou trop grande pour être affichée : l'image de fond n'a pas été modifiée.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>« %1 » n'a pas pu être copiée (%2) : l'image de fond n'a pas été modifiée.</translation>
         </message>
     </context>
     <context>

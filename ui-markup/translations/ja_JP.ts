@@ -2304,6 +2304,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」はランチャーで読み込める画像ではないため、背景画像は変更されませんでした。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」は破損しているか、不完全か、大きすぎて表示できないため、背景画像は変更されませんでした。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>「%1」をコピーできなかったため（%2）、背景画像は変更されませんでした。</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2518,18 +2533,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>データの移動が中断され、完了も取り消しもできませんでした：%1。何も削除されていません。</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>「%1」はランチャーで読み込める画像ではないため、背景画像は変更されませんでした。</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>「%1」は破損しているか、不完全か、大きすぎて表示できないため、背景画像は変更されませんでした。</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>「%1」をコピーできなかったため（%2）、背景画像は変更されませんでした。</translation>
         </message>
     </context>
     <context>

@@ -2304,6 +2304,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>"%1"은(는) 런처가 읽을 수 있는 이미지가 아니어서 배경 이미지를 바꾸지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>"%1"이(가) 손상되었거나 불완전하거나 너무 커서 표시할 수 없으므로 배경 이미지를 바꾸지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>"%1"을(를) 복사하지 못해(%2) 배경 이미지를 바꾸지 않았습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2518,18 +2533,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>데이터 이동이 중단되었으며 완료하거나 되돌릴 수 없습니다: %1. 아무것도 삭제되지 않았습니다.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>"%1"은(는) 런처가 읽을 수 있는 이미지가 아니어서 배경 이미지를 바꾸지 않았습니다.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>"%1"이(가) 손상되었거나 불완전하거나 너무 커서 표시할 수 없으므로 배경 이미지를 바꾸지 않았습니다.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>"%1"을(를) 복사하지 못해(%2) 배경 이미지를 바꾸지 않았습니다.</translation>
         </message>
     </context>
     <context>

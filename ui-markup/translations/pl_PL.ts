@@ -2306,6 +2306,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>„%1” nie jest obrazem, który launcher potrafi odczytać, więc obraz tła nie został zmieniony.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>Plik „%1” jest uszkodzony, niekompletny lub zbyt duży, by go wyświetlić, więc obraz tła nie został zmieniony.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>Nie udało się skopiować „%1” (%2), więc obraz tła nie został zmieniony.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2520,18 +2535,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Przenoszenie danych zostało przerwane i nie udało się go ani dokończyć, ani cofnąć: %1. Nic nie zostało usunięte.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>„%1” nie jest obrazem, który launcher potrafi odczytać, więc obraz tła nie został zmieniony.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>Plik „%1” jest uszkodzony, niekompletny lub zbyt duży, by go wyświetlić, więc obraz tła nie został zmieniony.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>Nie udało się skopiować „%1” (%2), więc obraz tła nie został zmieniony.</translation>
         </message>
     </context>
     <context>

@@ -2305,6 +2305,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>“%1” não é uma imagem que o launcher consiga ler, então a imagem de fundo não foi alterada.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>“%1” está danificada, incompleta ou é grande demais para ser exibida, então a imagem de fundo não foi alterada.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>Não foi possível copiar “%1” (%2), então a imagem de fundo não foi alterada.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2519,18 +2534,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Uma transferência dos dados foi interrompida e não pôde ser concluída nem desfeita: %1. Nada foi removido.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>“%1” não é uma imagem que o launcher consiga ler, então a imagem de fundo não foi alterada.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>“%1” está danificada, incompleta ou é grande demais para ser exibida, então a imagem de fundo não foi alterada.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>Não foi possível copiar “%1” (%2), então a imagem de fundo não foi alterada.</translation>
         </message>
     </context>
     <context>

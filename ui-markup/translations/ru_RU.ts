@@ -2306,6 +2306,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>Файл «%1» не является изображением, которое может прочитать лаунчер, поэтому фоновое изображение не изменено.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>Файл «%1» повреждён, неполон или слишком велик для показа, поэтому фоновое изображение не изменено.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>Не удалось скопировать «%1» (%2), поэтому фоновое изображение не изменено.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2520,18 +2535,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Перемещение данных было прервано, и его не удалось ни завершить, ни отменить: %1. Ничего не удалено.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>Файл «%1» не является изображением, которое может прочитать лаунчер, поэтому фоновое изображение не изменено.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>Файл «%1» повреждён, неполон или слишком велик для показа, поэтому фоновое изображение не изменено.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>Не удалось скопировать «%1» (%2), поэтому фоновое изображение не изменено.</translation>
         </message>
     </context>
     <context>

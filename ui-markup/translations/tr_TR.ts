@@ -2304,6 +2304,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>"%1" başlatıcının okuyabildiği bir resim değil, bu yüzden arka plan resmi değiştirilmedi.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>"%1" bozuk, eksik ya da gösterilemeyecek kadar büyük, bu yüzden arka plan resmi değiştirilmedi.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>"%1" kopyalanamadı (%2), bu yüzden arka plan resmi değiştirilmedi.</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2518,18 +2533,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Verilerin taşınması yarıda kesildi; ne tamamlanabildi ne de geri alınabildi: %1. Hiçbir şey silinmedi.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>"%1" başlatıcının okuyabildiği bir resim değil, bu yüzden arka plan resmi değiştirilmedi.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>"%1" bozuk, eksik ya da gösterilemeyecek kadar büyük, bu yüzden arka plan resmi değiştirilmedi.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>"%1" kopyalanamadı (%2), bu yüzden arka plan resmi değiştirilmedi.</translation>
         </message>
     </context>
     <context>

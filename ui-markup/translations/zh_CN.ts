@@ -2304,6 +2304,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」不是启动器能读取的图片，背景图像未更改。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」已损坏、不完整或太大而无法显示，背景图像未更改。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>无法复制「%1」（%2），背景图像未更改。</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2518,18 +2533,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>数据移动曾被中断，既无法完成也无法撤销：%1。没有删除任何内容。</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>「%1」不是启动器能读取的图片，背景图像未更改。</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>「%1」已损坏、不完整或太大而无法显示，背景图像未更改。</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>无法复制「%1」（%2），背景图像未更改。</translation>
         </message>
     </context>
     <context>

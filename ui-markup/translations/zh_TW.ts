@@ -2304,6 +2304,21 @@
         </message>
     </context>
     <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」不是啟動器能讀取的圖片，背景圖片未變更。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」已損毀、不完整或太大而無法顯示，背景圖片未變更。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>無法複製「%1」（%2），背景圖片未變更。</translation>
+        </message>
+    </context>
+    <context>
         <name>PlayerList</name>
         <message>
             <source>Waiting for other players to join...</source>
@@ -2518,18 +2533,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>資料移動曾被中斷，既無法完成也無法復原：%1。沒有刪除任何內容。</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>「%1」不是啟動器能讀取的圖片，背景圖片未變更。</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>「%1」已損毀、不完整或太大而無法顯示，背景圖片未變更。</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>無法複製「%1」（%2），背景圖片未變更。</translation>
         </message>
     </context>
     <context>

@@ -16,6 +16,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/picked_picture.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
@@ -379,15 +380,27 @@ void on_pick_background(State& s, const QString& title) {
     };
     auto chosen = pick(title);
     if (!chosen) return finish({});
-    auto set = settings::set_background(root, *chosen, id);
+    const fs::path picked = *chosen;
+    // Nothing that does not decode becomes the background (it would never be
+    // drawn, yet switch the launcher's background to it).
+    auto picture = common::read_picked_picture(picked);
+    if (!picture) {
+      return finish([picked, refusal = std::move(picture.error())](State&) mutable {
+        common::tell_refused_picture(picked, std::move(refusal));
+      });
+    }
+    auto set = settings::set_background(root, picked, id);
     if (!set) {
       logging::error(kFormTarget, "failed to set the background of '{}': {}", id,
                      set.error().message());
-      return finish({});
+      return finish([picked, reason = set.error().message()](State&) {
+        common::tell_refused_picture(picked, {common::PictureRefusal::Kind::Unreadable, reason});
+      });
     }
     if (!*set) return finish({});
-    QImage preview = load_preview((*set)->background);
+    QImage preview = preview_of(*picture);
     finish([id, has = (*set)->record.has_background, preview = std::move(preview)](State& s) {
+      common::withdraw_picture_refusal();
       if (!s.loaded || s.loaded->id != id) return;  // another instance is shown now
       auto& b = form_bridge();
       b.set_has_background(has);

@@ -280,6 +280,59 @@ TEST_F(InstanceSettingsController, BackgroundIsPickedPreviewedAndRemoved) {
   EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to decode '"));
 }
 
+// A picked file the launcher cannot draw is refused with its reason, as the
+// launcher's own background refuses it: the instance keeps what it had.
+TEST_F(InstanceSettingsController, APickedFileThatIsNoPictureIsRefusedWithItsReason) {
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
+  const auto sky = write_wide_picture("sky.png");
+  const std::string bytes = pelmo_testing::read_file(sky);
+  pelmo_testing::write_file(home_.root() / "notes.png", "not a picture at all\n");
+  pelmo_testing::write_file(home_.root() / "cut.png", bytes.substr(0, bytes.size() / 2));
+  struct Refused {
+    const char* file;
+    const char* says;
+  };
+  const Refused refused[] = {
+      {"notes.png",
+       "“notes.png” is not a picture the launcher can read, so the background image was not "
+       "changed."},
+      {"cut.png",
+       "“cut.png” is damaged, incomplete or too large to show, so the background image was not "
+       "changed."},
+  };
+  open("survival");
+  for (bool had_one : {false, true}) {
+    for (const auto& r : refused) {
+      SCOPED_TRACE(testing::Message() << r.file << " with a picture before: " << had_one);
+      const auto before = fs::exists(root_ / "survival" / "background")
+                              ? pelmo_testing::read_file(root_ / "survival" / "background")
+                              : std::string();
+      const bool used = form().use_as_launcher_background();
+      setenv("PELMO_TEST_PICK", (home_.root() / r.file).c_str(), 1);
+      form().pick_background_image("Images");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+      EXPECT_EQ(notices.text(), QString::fromUtf8(r.says));
+      EXPECT_EQ(form().has_background(), had_one);
+      EXPECT_EQ(form().use_as_launcher_background(), used);
+      EXPECT_EQ(fs::exists(root_ / "survival" / "background")
+                    ? pelmo_testing::read_file(root_ / "survival" / "background")
+                    : std::string(),
+                before);
+      EXPECT_EQ(refreshes_, had_one ? 1 : 0);
+      notices.dismiss();
+    }
+    // The next good picture is taken, and says nothing.
+    setenv("PELMO_TEST_PICK", sky.c_str(), 1);
+    form().remove_background_image();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+    form().pick_background_image("Images");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy() && form().has_background(); }, 10000));
+    EXPECT_EQ(notices.count(), 0) << notices.text().toStdString();
+    EXPECT_EQ(pelmo_testing::read_file(root_ / "survival" / "background"), bytes);
+  }
+}
+
 TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
   auto& flags = ui::globals::DialogFlags::get();
   open("survival");
