@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "content_details_fixture.hpp"
 #include "support/ui/post.hpp"
@@ -162,6 +165,39 @@ TEST_F(ContentDetails, ThePageIsTitledByTheKindOfItsProject) {
     EXPECT_EQ(page.find("detailsTitle")->property("text").toString(), title);
   }
   page.grab().save(widget_gallery::screenshot_path("details-titled-by-kind.png"));
+}
+
+// A summary written with the game's formatting codes is drawn as the list
+// draws it: the codes become styles, and nothing of the text becomes markup.
+TEST_F(ContentDetails, TheSummaryDrawsTheGamesFormattingCodes) {
+  serve_project("P", {{"title", "P"}, {"description", "\u00a7aFresh\u00a7r <b>looks</b>"}});
+  serve_project("Q", {{"title", "Q"}, {"description", "Plain <b>words</b>"}});
+  widget_gallery::Page page(QStringLiteral("ContentDetailsPagePage.qml"));
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  controller_->open_project("modrinth", "P", "mods");
+  ASSERT_TRUE(loaded());
+  page.settle();
+  QQuickItem* summary = page.find("detailsSummary");
+  ASSERT_NE(summary, nullptr);
+  const QString drawn = summary->property("text").toString();
+  EXPECT_EQ(summary->property("textFormat").toInt(), 4);  // Text.StyledText
+  EXPECT_FALSE(drawn.contains(QChar(0x00a7))) << drawn.toStdString();
+  EXPECT_TRUE(drawn.contains(QStringLiteral("<font color="))) << drawn.toStdString();
+  EXPECT_TRUE(drawn.contains(QStringLiteral("&lt;b&gt;looks&lt;/b&gt;"))) << drawn.toStdString();
+  // A screen reader reads the words without the codes.
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(summary);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Fresh <b>looks</b>"));
+  page.grab().save(widget_gallery::screenshot_path("details-summary-codes.png"));
+
+  controller_->open_project("modrinth", "Q", "mods");
+  ASSERT_TRUE(loaded());
+  page.settle();
+  summary = page.find("detailsSummary");
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(summary->property("textFormat").toInt(), 0);  // Text.PlainText
+  EXPECT_EQ(summary->property("text").toString(), QStringLiteral("Plain <b>words</b>"));
 }
 
 TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
