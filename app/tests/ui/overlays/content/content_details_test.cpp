@@ -334,6 +334,31 @@ TEST_F(ContentDetails, DescriptionImagesAreFetchedOnceAndAtMostThirtyTwo) {
   EXPECT_EQ(bridge().detail_body_rows().rows(), rows_before);
 }
 
+// A scheme is the same in any letter case: a description's picture is
+// fetched as a project's icon at the same address is.
+TEST_F(ContentDetails, DescriptionPicturesAreFetchedWhateverTheCaseOfTheirScheme) {
+  const auto picture = png_bytes(20, 10, Qt::green);
+  std::string markdown;
+  for (const char* name : {"lower", "upper", "mixed"}) {
+    const std::string path = std::string("/pic/") + name + ".png";
+    platforms_.mirror.serve(path, picture, "image/png");
+    std::string url = platforms_.mirror.url(path);
+    ASSERT_TRUE(url.starts_with("http://"));
+    if (name == std::string("upper")) url.replace(0, 4, "HTTP");
+    if (name == std::string("mixed")) url.replace(0, 4, "HtTp");
+    markdown += "![" + std::string(name) + "](" + url + ")\n\n";
+  }
+  serve_project("P", {{"title", "P"}, {"body", markdown}});
+  detail::open_project(overlay(), overlay::kModrinth, "P");
+  ASSERT_TRUE(loaded());
+  bridge().detail_width_changed(500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().description->images.size() == 3; }, kWait));
+  std::set<std::string> fetched;
+  for (const auto& request : platforms_.mirror.requests())
+    if (request.path.starts_with("/pic/")) fetched.insert(request.path);
+  EXPECT_EQ(fetched, (std::set<std::string>{"/pic/lower.png", "/pic/mixed.png", "/pic/upper.png"}));
+}
+
 TEST_F(ContentDetails, DescriptionImagesLoadEightAtOnce) {
   pelmo_testing::Gate gate;  // before the service: it outlives the handlers
   pelmo_testing::FakeService pictures;
