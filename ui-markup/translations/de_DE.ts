@@ -2967,10 +2967,6 @@
             <source>Old versions</source>
             <translation>Alte Versionen</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Die Versionsliste konnte nicht geladen werden</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2967,10 +2967,6 @@
             <source>Old versions</source>
             <translation>Old versions</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Could not load the version list</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

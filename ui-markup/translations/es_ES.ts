@@ -2967,10 +2967,6 @@
             <source>Old versions</source>
             <translation>Versiones antiguas</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>No se ha podido cargar la lista de versiones</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2967,10 +2967,6 @@
             <source>Old versions</source>
             <translation>Anciennes versions</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Impossible de charger la liste des versions</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2965,10 +2965,6 @@
             <source>Old versions</source>
             <translation>旧バージョン</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>バージョン一覧を読み込めませんでした</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

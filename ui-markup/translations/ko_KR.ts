@@ -2965,10 +2965,6 @@
             <source>Old versions</source>
             <translation>이전 버전</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>버전 목록을 불러올 수 없습니다</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2969,10 +2969,6 @@
             <source>Old versions</source>
             <translation>Stare wersje</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Nie udało się wczytać listy wersji</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2967,10 +2967,6 @@
             <source>Old versions</source>
             <translation>Versões antigas</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Não foi possível carregar a lista de versões</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

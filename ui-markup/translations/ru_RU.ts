@@ -2969,10 +2969,6 @@
             <source>Old versions</source>
             <translation>Старые версии</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Не удалось загрузить список версий</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2965,10 +2965,6 @@
             <source>Old versions</source>
             <translation>Eski sürümler</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Sürüm listesi yüklenemedi</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2965,10 +2965,6 @@
             <source>Old versions</source>
             <translation>远古版</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>无法加载版本列表</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

@@ -2965,10 +2965,6 @@
             <source>Old versions</source>
             <translation>遠古版</translation>
         </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>無法載入版本清單</translation>
-        </message>
     </context>
     <context>
         <name>WeekdayLabel</name>

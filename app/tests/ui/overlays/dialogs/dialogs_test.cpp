@@ -1270,6 +1270,31 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   EXPECT_EQ(selected_, QStringLiteral("1.20.1"));
 }
 
+// A category without versions is an empty list, not a failure: nothing on
+// the page says the list did not load.
+TEST_F(CreateInstanceFlow, AnEmptyCategoryIsNoFailure) {
+  json only_releases = version_manifest(0);
+  json& versions = only_releases["versions"];
+  for (auto it = versions.begin(); it != versions.end();) {
+    it = it->at("type") == "release" ? it + 1 : versions.erase(it);
+  }
+  service_.serve_json("/mc/game/version_manifest_v2.json", only_releases);
+  start(840, 532);
+  auto& b = bridge();
+  Globals::require().dialog_flags().set_create_instance_open(true);
+  ASSERT_TRUE(wait_for([&] { return !b.versions_loading() && b.versions().rowCount() > 0; }));
+  advance(300);
+  click(find(find(frame(), "categoryControl"), "segment2"));  // "Old versions"
+  advance(300);
+  EXPECT_EQ(b.version_category(), QStringLiteral("old"));
+  EXPECT_EQ(b.versions().rowCount(), 0);
+  EXPECT_FALSE(b.versions_failed());
+  EXPECT_FALSE(find(frame(), "listEmpty")->isVisible())
+      << find(frame(), "listEmpty")->property("text").toString().toStdString();
+  EXPECT_EQ(find(frame(), "failureReason"), nullptr);
+  shot("create-versions-empty-category");
+}
+
 TEST_F(CreateInstanceFlow, LongListScrollsAndCulls) {
   service_.serve_json("/mc/game/version_manifest_v2.json", version_manifest(98));
   service_.handle("GET", "/mc/game/version_manifest_v2.json", [this](const auto&) {
