@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Löschen bestätigen</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Zurücksetzen bestätigen</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Die Einstellungen der Instanz %1 konnten nicht gespeichert werden (%2). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>Die Instanz %1 konnte nicht zurückgesetzt werden (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>Die Instanz %1 konnte nicht vollständig zurückgesetzt werden (%2). Noch in ihrem Ordner: %3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
         <message>
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Begrenzt die Zahl gleichzeitiger Verbindungen zu Servern. Gilt nur für Downloads während der Installation. Ein zu hoher Wert kann die Geschwindigkeit senken! Es laufen %1 Downloads gleichzeitig.</translation>
+        </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Instanz zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Beim Zurücksetzen dieser Instanz gehen alle Welten, Ressourcenpakete und anderen Spieldaten verloren. Nur die Konfiguration der Instanz bleibt erhalten</translation>
         </message>
     </context>
     <context>

@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Confirm delete</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Confirm reset</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>The instance %1 could not be reset (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>The instance %1 could not be reset completely (%2). Still in its folder: %3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
         <message>
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</translation>
+        </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Reset instance</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</translation>
         </message>
     </context>
     <context>

@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Confirmer la suppression</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Confirmer la réinitialisation</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Les paramètres de l'instance %1 n'ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>L'instance %1 n'a pas pu être réinitialisée (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>L'instance %1 n'a pas pu être entièrement réinitialisée (%2). Encore dans son dossier : %3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
         <message>
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Limite le nombre de connexions simultanées aux serveurs. Ne s'applique qu'aux téléchargements pendant l'installation. Une valeur trop élevée peut réduire la vitesse ! %1 téléchargements ont lieu en même temps.</translation>
+        </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Réinitialiser l'instance</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Réinitialiser cette instance effacera toutes les sauvegardes, packs de ressources et autres données de jeu. Seule la configuration de l'instance sera conservée</translation>
         </message>
     </context>
     <context>

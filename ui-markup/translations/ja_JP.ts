@@ -824,6 +824,10 @@
             <source>确认删除</source>
             <translation>削除する</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>リセットする</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1357,6 +1361,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>インスタンス %1 をリセットできませんでした（%2）。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>インスタンス %1 を完全にはリセットできませんでした（%2）。フォルダーに残っているもの: %3</translation>
         </message>
     </context>
     <context>
@@ -2208,6 +2220,14 @@
         <message>
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>サーバーへの同時接続数を制限します。インストール中のダウンロードにのみ適用されます。高すぎると速度が低下することがあります！ダウンロードは同時に%1件ずつ行われます。</translation>
+        </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>インスタンスをリセット</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>このインスタンスをリセットすると、ワールドやリソースパックなどのゲームデータがすべて失われます。インスタンスの設定だけが残ります</translation>
         </message>
     </context>
     <context>

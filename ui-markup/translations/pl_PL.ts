@@ -826,6 +826,10 @@
             <source>确认删除</source>
             <translation>Potwierdź usunięcie</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Potwierdź reset</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1359,6 +1363,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Nie udało się zapisać ustawień instancji %1 (%2). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>Nie udało się zresetować instancji %1 (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>Nie udało się całkowicie zresetować instancji %1 (%2). Nadal w jej folderze: %3</translation>
         </message>
     </context>
     <context>
@@ -2210,6 +2222,14 @@
         <message>
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Ogranicza liczbę jednoczesnych połączeń z serwerami. Dotyczy tylko pobierania podczas instalacji. Zbyt wysoka wartość może zmniejszyć szybkość! Pobieranie odbywa się po %1 naraz.</translation>
+        </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Zresetuj instancję</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Zresetowanie tej instancji spowoduje utratę wszystkich światów, paczek zasobów i innych danych gry. Zachowana zostanie tylko konfiguracja instancji</translation>
         </message>
     </context>
     <context>

@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Confirmar exclusão</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Confirmar redefinição</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Não foi possível salvar as configurações da instância %1 (%2). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>Não foi possível redefinir a instância %1 (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>Não foi possível redefinir a instância %1 por completo (%2). Ainda na pasta: %3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
         <message>
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Limita o número de conexões simultâneas com os servidores. Vale apenas para downloads durante a instalação. Um valor alto demais pode reduzir a velocidade! Os downloads são feitos %1 por vez.</translation>
+        </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Redefinir instância</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Redefinir esta instância apagará todos os mundos, pacotes de recursos e outros dados do jogo. Apenas a configuração da instância será mantida</translation>
         </message>
     </context>
     <context>

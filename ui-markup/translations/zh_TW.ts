@@ -824,6 +824,10 @@
             <source>确认删除</source>
             <translation>確認刪除</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>確認重設</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1357,6 +1361,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>無法儲存實例 %1 的設定（%2）。你的變更已保留，啟動器會再次嘗試。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>無法重設實例 %1（%2）。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>未能完全重設實例 %1（%2）。其資料夾中仍有：%3</translation>
         </message>
     </context>
     <context>
@@ -2208,6 +2220,14 @@
         <message>
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>限制與伺服器的同時連線數。僅對安裝過程中的下載生效。設定過高可能會降低速度！目前同時下載 %1 個檔案。</translation>
+        </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>重設實例</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>重設此實例將遺失所有存檔、資源包及其他遊戲資料，僅保留實例設定</translation>
         </message>
     </context>
     <context>

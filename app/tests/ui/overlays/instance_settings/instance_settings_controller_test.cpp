@@ -8,8 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "instance_settings_fixture.hpp"
+#include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
 
 namespace {
@@ -385,11 +389,128 @@ TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTa
   EXPECT_TRUE(fs::exists(outside / "instance.toml"));
 }
 
+// The entries of an instance's folder, by name.
+std::set<std::string> entries_of(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheInstance) {
+  auto& flags = ui::globals::DialogFlags::get();
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
+  std::vector<std::string> changed;
+  auto services = is::Services::defaults();
+  services.content_changed = [&](const std::string& id) { changed.push_back(id); };
+  install(std::move(services));
+  const fs::path dir = root_ / "survival";
+  ASSERT_TRUE(instance::set_background(root_, write_wide_picture(), "survival"));
+  pelmo_testing::write_file(dir / "saves" / "World" / "level.dat", "world");
+  pelmo_testing::write_file(dir / "mods" / "sodium.jar", "jar");
+  pelmo_testing::write_file(dir / "options.txt", "lang:de_de\n");
+  pelmo_testing::write_file(dir / ".install.lock", "ok");
+  const auto background = pelmo_testing::read_file(dir / "background");
+
+  open("survival");
+  form().set_max_memory("2048");
+  form().field_changed();
+  form().request_reset();
+  // The instance stays, and so do its settings behind the question.
+  EXPECT_TRUE(form().open());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  EXPECT_TRUE(confirm().reset());
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  EXPECT_EQ(confirm().instance_name(), "Survival");
+  EXPECT_EQ(confirm().play_time_value(), "60");
+  EXPECT_EQ(confirm().reset_warning(),
+            "Resetting this instance will lose all saves, resource packs, and other game data. "
+            "Only instance configuration will be preserved");
+  confirm().cancel();
+  EXPECT_FALSE(flags.instance_confirm_open());
+  settle();
+  EXPECT_EQ(entries_of(dir).size(), 7u);  // nothing went
+  EXPECT_EQ(stored("survival").launch_config.max_memory, 2048u);
+
+  form().request_reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  form().set_max_memory("3072");  // an edit still waiting is kept by the reset
+  form().field_changed();
+  confirm().confirm();
+  confirm().confirm();  // a second click while the first runs
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(confirm().busy());
+  EXPECT_EQ(log_.count("instance", "Reset "), 1u);
+  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"background", "instance.toml"}));
+  EXPECT_EQ(pelmo_testing::read_file(dir / "background"), background);
+  const auto kept = stored("survival");
+  EXPECT_EQ(kept.name, "Survival");
+  EXPECT_EQ(kept.launch_config.max_memory, 3072u);
+  EXPECT_EQ(kept.launch_config.java_path, "/opt/java");
+  EXPECT_EQ(kept.runtime.mod_loader_version, "0.16.5");
+  // The game data lies in the desktop's trash, which can put it back.
+  const fs::path trash = home_.data_home() / "Trash";
+  EXPECT_EQ(pelmo_testing::read_file(trash / "files" / "saves" / "World" / "level.dat"), "world");
+  EXPECT_EQ(pelmo_testing::read_file(trash / "files" / "mods" / "sodium.jar"), "jar");
+  EXPECT_NE(pelmo_testing::read_file(trash / "info" / "saves.trashinfo")
+                .find("Path=" + (dir / "saves").string()),
+            std::string::npos);
+  // The instance stays the one shown, and the lists read it again.
+  EXPECT_EQ(selection_.current_instance(), "survival");
+  EXPECT_TRUE(form().open());
+  EXPECT_EQ(refreshes_, 1);
+  EXPECT_EQ(changed, std::vector<std::string>{"survival"});
+  EXPECT_EQ(notices.count(), 0) << notices.text().toStdString();
+  auto listed = instance::list_instances(root_, instance::InstanceSort::Name);
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->size(), 2u);
+  EXPECT_FALSE((*listed)[1].installed);  // "survival": the next Play installs it again
+
+  // The delete that follows asks as a delete again.
+  form().request_delete();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(confirm().reset());
+  confirm().cancel();
+}
+
+// A part of the game data that can neither go to the trash nor be removed
+// (here a read-only disk mounted in the instance's folder) stays; the window
+// names what is left.
+TEST_F(InstanceSettingsController, AResetThatFallsShortSaysWhatIsLeft) {
+  auto& flags = ui::globals::DialogFlags::get();
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
+  const fs::path dir = root_ / "survival";
+  pelmo_testing::SmallDisk saves(dir / "saves", 64 * 1024);
+  if (!saves.mounted()) GTEST_SKIP() << saves.why_not();
+  pelmo_testing::write_file(dir / "saves" / "World" / "level.dat", "world");
+  ASSERT_TRUE(saves.set_read_only(true));
+  pelmo_testing::write_file(dir / "mods" / "sodium.jar", "jar");
+
+  open("survival");
+  form().request_reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  EXPECT_EQ(pelmo_testing::read_file(dir / "saves" / "World" / "level.dat"), "world");
+  EXPECT_FALSE(fs::exists(dir / "mods"));
+  EXPECT_TRUE(fs::exists(dir / "instance.toml"));
+  const QString said = notices.text();
+  EXPECT_TRUE(said.startsWith("The instance Survival could not be reset completely (Read-only"))
+      << said.toStdString();
+  EXPECT_TRUE(said.endsWith("Still in its folder: saves")) << said.toStdString();
+  EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to reset the instance 'survival'"));
+  EXPECT_EQ(selection_.current_instance(), "survival");
+  notices.dismiss();
+  ASSERT_TRUE(saves.set_read_only(false));
+}
+
 TEST_F(InstanceSettingsController, WithoutALoadedInstanceEditsDoNothing) {
   form().field_changed();
   form().set_specific_settings(true);
   form().reset_advanced_options();
   form().request_delete();
+  form().request_reset();
   settle();
   EXPECT_EQ(saves(), 0u);
   EXPECT_FALSE(ui::globals::DialogFlags::get().instance_confirm_open());
