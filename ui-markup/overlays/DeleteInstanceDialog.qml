@@ -1,9 +1,10 @@
 import QtQuick
 import Pelmo
 
-// The confirmation before an instance is deleted: the warning, a card naming
-// what will be lost (name, picture, loader, game version, play time) and the
-// two buttons. Everything it shows comes from InstanceConfirmBridge.
+// The confirmation before an instance is deleted or reset: the warning, a
+// card naming what will be lost (name, picture, loader, game version, play
+// time) and the two buttons. Everything it shows comes from
+// InstanceConfirmBridge.
 ModalFrame {
     id: dialog
 
@@ -21,7 +22,8 @@ ModalFrame {
         x: 12
         y: 12
         width: dialog.inner_width
-        text: InstanceConfirmBridge.delete_warning
+        text: InstanceConfirmBridge.reset ? InstanceConfirmBridge.reset_warning
+                                          : InstanceConfirmBridge.delete_warning
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.font_size_title
@@ -79,7 +81,7 @@ ModalFrame {
         objectName: "confirmButton"
         x: 12 + dialog.inner_width - width
         y: card.y + 60 + 16
-        text: qsTr("确认删除")
+        text: InstanceConfirmBridge.reset ? qsTr("Confirm reset") : qsTr("确认删除")
         fill: "red"
         acts: dialog.shown && !InstanceConfirmBridge.busy
         dimmed: InstanceConfirmBridge.busy

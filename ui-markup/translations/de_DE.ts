@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Löschen bestätigen</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Zurücksetzen bestätigen</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Die Einstellungen der Instanz %1 konnten nicht gespeichert werden (%2). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>Die Instanz %1 konnte nicht zurückgesetzt werden (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>Die Instanz %1 konnte nicht vollständig zurückgesetzt werden (%2). Noch in ihrem Ordner: %3</translation>
         </message>
     </context>
     <context>
@@ -2210,6 +2222,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Begrenzt die Zahl gleichzeitiger Verbindungen zu Servern. Gilt nur für Downloads während der Installation. Ein zu hoher Wert kann die Geschwindigkeit senken! Es laufen %1 Downloads gleichzeitig.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Instanz zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Beim Zurücksetzen dieser Instanz gehen alle Welten, Ressourcenpakete und anderen Spieldaten verloren. Nur die Konfiguration der Instanz bleibt erhalten</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2302,6 +2322,21 @@
         <message>
             <source>No matching results</source>
             <translation>Keine passenden Ergebnisse</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>„%1“ ist kein Bild, das der Launcher lesen kann. Das Hintergrundbild wurde nicht geändert.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>„%1“ ist beschädigt, unvollständig oder zu groß zum Anzeigen. Das Hintergrundbild wurde nicht geändert.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>„%1“ konnte nicht kopiert werden (%2). Das Hintergrundbild wurde nicht geändert.</translation>
         </message>
     </context>
     <context>
@@ -2519,18 +2554,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Das Verschieben der Daten wurde unterbrochen und konnte weder abgeschlossen noch rückgängig gemacht werden: %1. Es wurde nichts entfernt.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>„%1“ ist kein Bild, das der Launcher lesen kann. Das Hintergrundbild wurde nicht geändert.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>„%1“ ist beschädigt, unvollständig oder zu groß zum Anzeigen. Das Hintergrundbild wurde nicht geändert.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>„%1“ konnte nicht kopiert werden (%2). Das Hintergrundbild wurde nicht geändert.</translation>
         </message>
     </context>
     <context>
@@ -2963,10 +2986,6 @@
         <message>
             <source>Old versions</source>
             <translation>Alte Versionen</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Die Versionsliste konnte nicht geladen werden</translation>
         </message>
     </context>
     <context>

@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Confirm delete</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Confirm reset</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>The instance %1 could not be reset (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>The instance %1 could not be reset completely (%2). Still in its folder: %3</translation>
         </message>
     </context>
     <context>
@@ -2210,6 +2222,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Reset instance</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2302,6 +2322,21 @@
         <message>
             <source>No matching results</source>
             <translation>No matching results</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>“%1” is not a picture the launcher can read, so the background image was not changed.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>“%1” could not be copied (%2), so the background image was not changed.</translation>
         </message>
     </context>
     <context>
@@ -2519,18 +2554,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>“%1” is not a picture the launcher can read, so the background image was not changed.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>“%1” could not be copied (%2), so the background image was not changed.</translation>
         </message>
     </context>
     <context>
@@ -2963,10 +2986,6 @@
         <message>
             <source>Old versions</source>
             <translation>Old versions</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Could not load the version list</translation>
         </message>
     </context>
     <context>

@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Confirmar eliminación</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Confirmar restablecimiento</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>No se han podido guardar los ajustes de la instancia %1 (%2). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>No se pudo restablecer la instancia %1 (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>La instancia %1 no se pudo restablecer por completo (%2). Aún en su carpeta: %3</translation>
         </message>
     </context>
     <context>
@@ -2210,6 +2222,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Limita el número de conexiones simultáneas a los servidores. Solo se aplica a las descargas durante la instalación. ¡Un valor demasiado alto puede reducir la velocidad! Se hacen %1 descargas a la vez.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Restablecer instancia</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Al restablecer esta instancia se perderán todas las partidas guardadas, paquetes de recursos y demás datos del juego. Solo se conservará la configuración de la instancia</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2302,6 +2322,21 @@
         <message>
             <source>No matching results</source>
             <translation>No hay resultados</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>«%1» no es una imagen que el launcher pueda leer, así que la imagen de fondo no ha cambiado.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>«%1» está dañada, incompleta o es demasiado grande para mostrarla, así que la imagen de fondo no ha cambiado.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>No se pudo copiar «%1» (%2), así que la imagen de fondo no ha cambiado.</translation>
         </message>
     </context>
     <context>
@@ -2519,18 +2554,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Se interrumpió un traslado de los datos y no se ha podido completar ni deshacer: %1. No se ha eliminado nada.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>«%1» no es una imagen que el launcher pueda leer, así que la imagen de fondo no ha cambiado.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>«%1» está dañada, incompleta o es demasiado grande para mostrarla, así que la imagen de fondo no ha cambiado.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>No se pudo copiar «%1» (%2), así que la imagen de fondo no ha cambiado.</translation>
         </message>
     </context>
     <context>
@@ -2963,10 +2986,6 @@
         <message>
             <source>Old versions</source>
             <translation>Versiones antiguas</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>No se ha podido cargar la lista de versiones</translation>
         </message>
     </context>
     <context>

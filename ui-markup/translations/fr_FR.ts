@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Confirmer la suppression</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Confirmer la réinitialisation</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Les paramètres de l'instance %1 n'ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>L'instance %1 n'a pas pu être réinitialisée (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>L'instance %1 n'a pas pu être entièrement réinitialisée (%2). Encore dans son dossier : %3</translation>
         </message>
     </context>
     <context>
@@ -2210,6 +2222,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Limite le nombre de connexions simultanées aux serveurs. Ne s'applique qu'aux téléchargements pendant l'installation. Une valeur trop élevée peut réduire la vitesse ! %1 téléchargements ont lieu en même temps.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Réinitialiser l'instance</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Réinitialiser cette instance effacera toutes les sauvegardes, packs de ressources et autres données de jeu. Seule la configuration de l'instance sera conservée</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2302,6 +2322,21 @@
         <message>
             <source>No matching results</source>
             <translation>Aucun résultat correspondant</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>« %1 » n'est pas une image que le lanceur sait lire : l'image de fond n'a pas été modifiée.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>« %1 » est endommagée, incomplète ou trop grande pour être affichée : l'image de fond n'a pas été modifiée.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>« %1 » n'a pas pu être copiée (%2) : l'image de fond n'a pas été modifiée.</translation>
         </message>
     </context>
     <context>
@@ -2519,18 +2554,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Un déplacement des données a été interrompu et n'a pu être ni terminé ni annulé : %1. Rien n'a été supprimé.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>« %1 » n'est pas une image que le lanceur sait lire : l'image de fond n'a pas été modifiée.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>« %1 » est endommagée, incomplète ou trop grande pour être affichée : l'image de fond n'a pas été modifiée.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>« %1 » n'a pas pu être copiée (%2) : l'image de fond n'a pas été modifiée.</translation>
         </message>
     </context>
     <context>
@@ -2963,10 +2986,6 @@
         <message>
             <source>Old versions</source>
             <translation>Anciennes versions</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Impossible de charger la liste des versions</translation>
         </message>
     </context>
     <context>

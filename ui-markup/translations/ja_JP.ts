@@ -824,6 +824,10 @@
             <source>确认删除</source>
             <translation>削除する</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>リセットする</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1357,6 +1361,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>インスタンス %1 をリセットできませんでした（%2）。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>インスタンス %1 を完全にはリセットできませんでした（%2）。フォルダーに残っているもの: %3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>サーバーへの同時接続数を制限します。インストール中のダウンロードにのみ適用されます。高すぎると速度が低下することがあります！ダウンロードは同時に%1件ずつ行われます。</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>インスタンスをリセット</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>このインスタンスをリセットすると、ワールドやリソースパックなどのゲームデータがすべて失われます。インスタンスの設定だけが残ります</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2301,6 +2321,21 @@
         <message>
             <source>No matching results</source>
             <translation>一致する結果がありません</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」はランチャーで読み込める画像ではないため、背景画像は変更されませんでした。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」は破損しているか、不完全か、大きすぎて表示できないため、背景画像は変更されませんでした。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>「%1」をコピーできなかったため（%2）、背景画像は変更されませんでした。</translation>
         </message>
     </context>
     <context>
@@ -2518,18 +2553,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>データの移動が中断され、完了も取り消しもできませんでした：%1。何も削除されていません。</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>「%1」はランチャーで読み込める画像ではないため、背景画像は変更されませんでした。</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>「%1」は破損しているか、不完全か、大きすぎて表示できないため、背景画像は変更されませんでした。</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>「%1」をコピーできなかったため（%2）、背景画像は変更されませんでした。</translation>
         </message>
     </context>
     <context>
@@ -2961,10 +2984,6 @@
         <message>
             <source>Old versions</source>
             <translation>旧バージョン</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>バージョン一覧を読み込めませんでした</translation>
         </message>
     </context>
     <context>

@@ -824,6 +824,10 @@
             <source>确认删除</source>
             <translation>삭제 확인</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>초기화 확인</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1357,6 +1361,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>인스턴스 %1을(를) 초기화하지 못했습니다(%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>인스턴스 %1을(를) 완전히 초기화하지 못했습니다(%2). 폴더에 남은 항목: %3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>서버에 대한 동시 연결 수를 제한합니다. 설치 중 다운로드에만 적용됩니다. 너무 높게 설정하면 속도가 느려질 수 있습니다! 다운로드는 한 번에 %1개씩 진행됩니다.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>인스턴스 초기화</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>이 인스턴스를 초기화하면 월드, 리소스 팩 등 모든 게임 데이터가 사라집니다. 인스턴스 설정만 유지됩니다</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2301,6 +2321,21 @@
         <message>
             <source>No matching results</source>
             <translation>일치하는 결과가 없습니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>"%1"은(는) 런처가 읽을 수 있는 이미지가 아니어서 배경 이미지를 바꾸지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>"%1"이(가) 손상되었거나 불완전하거나 너무 커서 표시할 수 없으므로 배경 이미지를 바꾸지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>"%1"을(를) 복사하지 못해(%2) 배경 이미지를 바꾸지 않았습니다.</translation>
         </message>
     </context>
     <context>
@@ -2518,18 +2553,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>데이터 이동이 중단되었으며 완료하거나 되돌릴 수 없습니다: %1. 아무것도 삭제되지 않았습니다.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>"%1"은(는) 런처가 읽을 수 있는 이미지가 아니어서 배경 이미지를 바꾸지 않았습니다.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>"%1"이(가) 손상되었거나 불완전하거나 너무 커서 표시할 수 없으므로 배경 이미지를 바꾸지 않았습니다.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>"%1"을(를) 복사하지 못해(%2) 배경 이미지를 바꾸지 않았습니다.</translation>
         </message>
     </context>
     <context>
@@ -2961,10 +2984,6 @@
         <message>
             <source>Old versions</source>
             <translation>이전 버전</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>버전 목록을 불러올 수 없습니다</translation>
         </message>
     </context>
     <context>

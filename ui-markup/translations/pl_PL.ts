@@ -826,6 +826,10 @@
             <source>确认删除</source>
             <translation>Potwierdź usunięcie</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Potwierdź reset</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1359,6 +1363,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Nie udało się zapisać ustawień instancji %1 (%2). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>Nie udało się zresetować instancji %1 (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>Nie udało się całkowicie zresetować instancji %1 (%2). Nadal w jej folderze: %3</translation>
         </message>
     </context>
     <context>
@@ -2211,6 +2223,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Ogranicza liczbę jednoczesnych połączeń z serwerami. Dotyczy tylko pobierania podczas instalacji. Zbyt wysoka wartość może zmniejszyć szybkość! Pobieranie odbywa się po %1 naraz.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Zresetuj instancję</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Zresetowanie tej instancji spowoduje utratę wszystkich światów, paczek zasobów i innych danych gry. Zachowana zostanie tylko konfiguracja instancji</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2303,6 +2323,21 @@
         <message>
             <source>No matching results</source>
             <translation>Brak pasujących wyników</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>„%1” nie jest obrazem, który launcher potrafi odczytać, więc obraz tła nie został zmieniony.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>Plik „%1” jest uszkodzony, niekompletny lub zbyt duży, by go wyświetlić, więc obraz tła nie został zmieniony.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>Nie udało się skopiować „%1” (%2), więc obraz tła nie został zmieniony.</translation>
         </message>
     </context>
     <context>
@@ -2520,18 +2555,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Przenoszenie danych zostało przerwane i nie udało się go ani dokończyć, ani cofnąć: %1. Nic nie zostało usunięte.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>„%1” nie jest obrazem, który launcher potrafi odczytać, więc obraz tła nie został zmieniony.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>Plik „%1” jest uszkodzony, niekompletny lub zbyt duży, by go wyświetlić, więc obraz tła nie został zmieniony.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>Nie udało się skopiować „%1” (%2), więc obraz tła nie został zmieniony.</translation>
         </message>
     </context>
     <context>
@@ -2965,10 +2988,6 @@
         <message>
             <source>Old versions</source>
             <translation>Stare wersje</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Nie udało się wczytać listy wersji</translation>
         </message>
     </context>
     <context>

@@ -825,6 +825,10 @@
             <source>确认删除</source>
             <translation>Confirmar exclusão</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Confirmar redefinição</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1358,6 +1362,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Não foi possível salvar as configurações da instância %1 (%2). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>Não foi possível redefinir a instância %1 (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>Não foi possível redefinir a instância %1 por completo (%2). Ainda na pasta: %3</translation>
         </message>
     </context>
     <context>
@@ -2210,6 +2222,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Limita o número de conexões simultâneas com os servidores. Vale apenas para downloads durante a instalação. Um valor alto demais pode reduzir a velocidade! Os downloads são feitos %1 por vez.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Redefinir instância</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Redefinir esta instância apagará todos os mundos, pacotes de recursos e outros dados do jogo. Apenas a configuração da instância será mantida</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2302,6 +2322,21 @@
         <message>
             <source>No matching results</source>
             <translation>Nenhum resultado encontrado</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>“%1” não é uma imagem que o launcher consiga ler, então a imagem de fundo não foi alterada.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>“%1” está danificada, incompleta ou é grande demais para ser exibida, então a imagem de fundo não foi alterada.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>Não foi possível copiar “%1” (%2), então a imagem de fundo não foi alterada.</translation>
         </message>
     </context>
     <context>
@@ -2519,18 +2554,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Uma transferência dos dados foi interrompida e não pôde ser concluída nem desfeita: %1. Nada foi removido.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>“%1” não é uma imagem que o launcher consiga ler, então a imagem de fundo não foi alterada.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>“%1” está danificada, incompleta ou é grande demais para ser exibida, então a imagem de fundo não foi alterada.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>Não foi possível copiar “%1” (%2), então a imagem de fundo não foi alterada.</translation>
         </message>
     </context>
     <context>
@@ -2963,10 +2986,6 @@
         <message>
             <source>Old versions</source>
             <translation>Versões antigas</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Não foi possível carregar a lista de versões</translation>
         </message>
     </context>
     <context>

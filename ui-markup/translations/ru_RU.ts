@@ -826,6 +826,10 @@
             <source>确认删除</source>
             <translation>Подтвердить удаление</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Подтвердить сброс</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1359,6 +1363,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>Не удалось сбросить сборку %1 (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>Не удалось полностью сбросить сборку %1 (%2). Осталось в её папке: %3</translation>
         </message>
     </context>
     <context>
@@ -2211,6 +2223,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Ограничивает число одновременных подключений к серверам. Действует только на загрузки во время установки. Слишком большое значение может снизить скорость! Загрузки идут по %1 одновременно.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Сбросить сборку</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>При сбросе этой сборки все сохранения, ресурспаки и другие игровые данные будут потеряны. Сохранятся только настройки сборки</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2303,6 +2323,21 @@
         <message>
             <source>No matching results</source>
             <translation>Нет подходящих результатов</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>Файл «%1» не является изображением, которое может прочитать лаунчер, поэтому фоновое изображение не изменено.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>Файл «%1» повреждён, неполон или слишком велик для показа, поэтому фоновое изображение не изменено.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>Не удалось скопировать «%1» (%2), поэтому фоновое изображение не изменено.</translation>
         </message>
     </context>
     <context>
@@ -2520,18 +2555,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Перемещение данных было прервано, и его не удалось ни завершить, ни отменить: %1. Ничего не удалено.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>Файл «%1» не является изображением, которое может прочитать лаунчер, поэтому фоновое изображение не изменено.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>Файл «%1» повреждён, неполон или слишком велик для показа, поэтому фоновое изображение не изменено.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>Не удалось скопировать «%1» (%2), поэтому фоновое изображение не изменено.</translation>
         </message>
     </context>
     <context>
@@ -2965,10 +2988,6 @@
         <message>
             <source>Old versions</source>
             <translation>Старые версии</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Не удалось загрузить список версий</translation>
         </message>
     </context>
     <context>

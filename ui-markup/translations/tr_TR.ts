@@ -824,6 +824,10 @@
             <source>确认删除</source>
             <translation>Silmeyi onayla</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>Sıfırlamayı onayla</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1357,6 +1361,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>%1 örneğinin ayarları kaydedilemedi (%2). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>%1 örneği sıfırlanamadı (%2).</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>%1 örneği tamamen sıfırlanamadı (%2). Klasöründe kalanlar: %3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>Sunuculara aynı anda açılan bağlantı sayısını sınırlar. Yalnızca kurulum sırasındaki indirmeler için geçerlidir. Çok yüksek bir değer hızı düşürebilir! İndirmeler aynı anda %1 tane yapılır.</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>Örneği sıfırla</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>Bu örneği sıfırlarsanız tüm kayıtlar, kaynak paketleri ve diğer oyun verileri kaybolur. Yalnızca örnek yapılandırması korunur</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2301,6 +2321,21 @@
         <message>
             <source>No matching results</source>
             <translation>Eşleşen sonuç yok</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>"%1" başlatıcının okuyabildiği bir resim değil, bu yüzden arka plan resmi değiştirilmedi.</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>"%1" bozuk, eksik ya da gösterilemeyecek kadar büyük, bu yüzden arka plan resmi değiştirilmedi.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>"%1" kopyalanamadı (%2), bu yüzden arka plan resmi değiştirilmedi.</translation>
         </message>
     </context>
     <context>
@@ -2518,18 +2553,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>Verilerin taşınması yarıda kesildi; ne tamamlanabildi ne de geri alınabildi: %1. Hiçbir şey silinmedi.</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>"%1" başlatıcının okuyabildiği bir resim değil, bu yüzden arka plan resmi değiştirilmedi.</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>"%1" bozuk, eksik ya da gösterilemeyecek kadar büyük, bu yüzden arka plan resmi değiştirilmedi.</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>"%1" kopyalanamadı (%2), bu yüzden arka plan resmi değiştirilmedi.</translation>
         </message>
     </context>
     <context>
@@ -2961,10 +2984,6 @@
         <message>
             <source>Old versions</source>
             <translation>Eski sürümler</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>Sürüm listesi yüklenemedi</translation>
         </message>
     </context>
     <context>

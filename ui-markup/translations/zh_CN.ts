@@ -824,6 +824,10 @@
             <source>确认删除</source>
             <translation>确认删除</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>确认重置</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1357,6 +1361,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>无法重置实例 %1（%2）。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>未能完全重置实例 %1（%2）。其文件夹中仍有：%3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>限制与服务器的同时连接数。仅对安装过程中的下载生效。设置过高可能会降低速度！当前同时下载 %1 个文件。</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>重置实例</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>重置此实例将丢失所有存档、资源包及其他游戏数据，仅保留实例配置</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2301,6 +2321,21 @@
         <message>
             <source>No matching results</source>
             <translation>没有匹配的结果</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」不是启动器能读取的图片，背景图像未更改。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」已损坏、不完整或太大而无法显示，背景图像未更改。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>无法复制「%1」（%2），背景图像未更改。</translation>
         </message>
     </context>
     <context>
@@ -2518,18 +2553,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>数据移动曾被中断，既无法完成也无法撤销：%1。没有删除任何内容。</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>「%1」不是启动器能读取的图片，背景图像未更改。</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>「%1」已损坏、不完整或太大而无法显示，背景图像未更改。</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>无法复制「%1」（%2），背景图像未更改。</translation>
         </message>
     </context>
     <context>
@@ -2961,10 +2984,6 @@
         <message>
             <source>Old versions</source>
             <translation>远古版</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>无法加载版本列表</translation>
         </message>
     </context>
     <context>

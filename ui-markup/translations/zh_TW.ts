@@ -824,6 +824,10 @@
             <source>确认删除</source>
             <translation>確認刪除</translation>
         </message>
+        <message>
+            <source>Confirm reset</source>
+            <translation>確認重設</translation>
+        </message>
     </context>
     <context>
         <name>DesktopPrograms</name>
@@ -1357,6 +1361,14 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>無法儲存實例 %1 的設定（%2）。你的變更已保留，啟動器會再次嘗試。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset (%2).</source>
+            <translation>無法重設實例 %1（%2）。</translation>
+        </message>
+        <message>
+            <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
+            <translation>未能完全重設實例 %1（%2）。其資料夾中仍有：%3</translation>
         </message>
     </context>
     <context>
@@ -2209,6 +2221,14 @@
             <source>Limit the number of simultaneous connections to servers. Only applies to downloads during installation. Setting too high may reduce speed! Downloads use %1 at a time.</source>
             <translation>限制與伺服器的同時連線數。僅對安裝過程中的下載生效。設定過高可能會降低速度！目前同時下載 %1 個檔案。</translation>
         </message>
+        <message>
+            <source>Reset instance</source>
+            <translation>重設實例</translation>
+        </message>
+        <message>
+            <source>Resetting this instance will lose all saves, resource packs, and other game data. Only instance configuration will be preserved</source>
+            <translation>重設此實例將遺失所有存檔、資源包及其他遊戲資料，僅保留實例設定</translation>
+        </message>
     </context>
     <context>
         <name>PaletteEntryRow</name>
@@ -2301,6 +2321,21 @@
         <message>
             <source>No matching results</source>
             <translation>沒有符合的結果</translation>
+        </message>
+    </context>
+    <context>
+        <name>PickedPicture</name>
+        <message>
+            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
+            <translation>「%1」不是啟動器能讀取的圖片，背景圖片未變更。</translation>
+        </message>
+        <message>
+            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
+            <translation>「%1」已損毀、不完整或太大而無法顯示，背景圖片未變更。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
+            <translation>無法複製「%1」（%2），背景圖片未變更。</translation>
         </message>
     </context>
     <context>
@@ -2518,18 +2553,6 @@
         <message>
             <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
             <translation>資料移動曾被中斷，既無法完成也無法復原：%1。沒有刪除任何內容。</translation>
-        </message>
-        <message>
-            <source>“%1” is not a picture the launcher can read, so the background image was not changed.</source>
-            <translation>「%1」不是啟動器能讀取的圖片，背景圖片未變更。</translation>
-        </message>
-        <message>
-            <source>“%1” is damaged, incomplete or too large to show, so the background image was not changed.</source>
-            <translation>「%1」已損毀、不完整或太大而無法顯示，背景圖片未變更。</translation>
-        </message>
-        <message>
-            <source>“%1” could not be copied (%2), so the background image was not changed.</source>
-            <translation>無法複製「%1」（%2），背景圖片未變更。</translation>
         </message>
     </context>
     <context>
@@ -2961,10 +2984,6 @@
         <message>
             <source>Old versions</source>
             <translation>遠古版</translation>
-        </message>
-        <message>
-            <source>Could not load the version list</source>
-            <translation>無法載入版本清單</translation>
         </message>
     </context>
     <context>

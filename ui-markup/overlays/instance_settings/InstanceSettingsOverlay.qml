@@ -54,6 +54,7 @@ Item {
     }
     function reset_advanced_options() { InstanceSettingsBridge.reset_advanced_options() }
     function delete_row_clicked() { InstanceSettingsBridge.request_delete() }
+    function reset_row_clicked() { InstanceSettingsBridge.request_reset() }
 
     // A field's text, stored and saved as if typed (also an unchanged text).
     function field_edited(member, text) {

@@ -121,14 +121,19 @@ Rectangle {
                         Layout.preferredHeight: item ? item.implicitHeight : 0
                         sourceComponent: Text {
                             objectName: "detailsSummary"
+                            // A summary with the game's formatting codes is
+                            // drawn as what they name, as the list draws it;
+                            // the rest of the text stays plain.
+                            readonly property string raw: ContentOverlayBridge.detail_summary
+                            readonly property bool styled: raw.indexOf("\u00a7") >= 0
                             width: text_column.width
-                            text: ContentOverlayBridge.detail_summary
-                            textFormat: Text.PlainText
+                            text: styled ? TextFormat.game_text(raw, Theme.palette_name) : raw
+                            textFormat: styled ? Text.StyledText : Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.font_size_emphasis
                             color: panel.text_colour
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: text
+                            Accessible.name: styled ? TextFormat.game_text_plain(raw) : raw
                         }
                     }
                 }

@@ -130,9 +130,14 @@ void removal(RowListBuilder& b) {
                               "resource packs, and other game data"));
   remove.icon = QStringLiteral("trash");
   remove.activate_callback = "request_delete";
-  // No "Reset instance" row: a row that promises a change and does nothing
-  // is worse than none, and switching instance-specific settings off already
-  // hands the instance back to the launcher's settings.
+  OptionRowSpec& reset = b.add(
+      "reset", QT_TRANSLATE_NOOP("OptionRows", "Reset instance"), ControlKind::Navigation, nullptr,
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "Resetting this instance will lose all saves, resource packs, "
+                        "and other game data. Only instance configuration will be "
+                        "preserved"));
+  reset.icon = QStringLiteral("refresh");
+  reset.activate_callback = "request_reset";
 }
 
 OptionRowList instance_row_list() {

@@ -54,6 +54,7 @@ struct Calls {
   std::vector<bool> specific;
   int reset = 0;
   int remove_instance = 0;
+  int reset_instance = 0;
 };
 
 class InstanceRows : public ::testing::Test {
@@ -83,6 +84,7 @@ class InstanceRows : public ::testing::Test {
     form.on_set_specific_settings([this](bool on) { calls.specific.push_back(on); });
     form.on_reset_advanced_options([this] { ++calls.reset; });
     form.on_request_delete([this] { ++calls.remove_instance; });
+    form.on_request_reset([this] { ++calls.reset_instance; });
   }
   void TearDown() override {
     auto& form = this->form();
@@ -92,6 +94,7 @@ class InstanceRows : public ::testing::Test {
     form.on_set_specific_settings(nullptr);
     form.on_reset_advanced_options(nullptr);
     form.on_request_delete(nullptr);
+    form.on_request_reset(nullptr);
   }
   ui::globals::InstanceSettingsBridge& form() { return globals().instance_settings_bridge(); }
 
@@ -155,7 +158,7 @@ TEST(RowColours, DescriptionsTakeAnExactAlphaFromAnyAlpha) {
   }
 }
 
-TEST_F(InstanceRows, TwentyOneRowsInSevenSections) {
+TEST_F(InstanceRows, TwentyTwoRowsInSevenSections) {
   OptionRowsModel model;
   model.set_list(QStringLiteral("instance"));
   model.set_form(&form());
@@ -181,10 +184,10 @@ TEST_F(InstanceRows, TwentyOneRowsInSevenSections) {
                             "execute_after_launch",
                             "ignore_invalid_minecraft_certificates",
                             "ignore_patch_discrepancies",
-                            "delete"};
-  // Every row acts or shows: no "Reset instance" that does nothing.
-  ASSERT_EQ(model.rows()->rowCount(), 21);
-  for (int i = 0; i < 21; ++i) EXPECT_EQ(model.row_model().rows()[i].key, keys[i]);
+                            "delete",
+                            "reset"};
+  ASSERT_EQ(model.rows()->rowCount(), 22);
+  for (int i = 0; i < 22; ++i) EXPECT_EQ(model.row_model().rows()[i].key, keys[i]);
   EXPECT_EQ(row(model, "game_version").title, "Minecraft");
   EXPECT_EQ(row(model, "quit_app_after_launch").title, "Quit launcher after launching game");
   EXPECT_EQ(row(model, "max_memory").unit, "MB");
@@ -192,6 +195,11 @@ TEST_F(InstanceRows, TwentyOneRowsInSevenSections) {
   EXPECT_EQ(row(model, "window_size").label, "Fullscreen:");
   EXPECT_EQ(row(model, "background_image").kind, "image");
   EXPECT_EQ(row(model, "delete").icon, "trash");
+  EXPECT_EQ(row(model, "reset").icon, "refresh");
+  EXPECT_EQ(row(model, "reset").title, "Reset instance");
+  EXPECT_EQ(row(model, "reset").description,
+            "Resetting this instance will lose all saves, resource packs, and other game data. "
+            "Only instance configuration will be preserved");
   ASSERT_EQ(model.sections()->rowCount(), 7);
   QStringList labels;
   for (const auto& s : model.sections()->rows()) labels << s.label;
@@ -244,7 +252,7 @@ TEST_F(InstanceRows, FlagImageAndMemoryDecideShieldsAndVariants) {
       EXPECT_EQ(model.sections()->rows()[section].dimmed, !c.flag) << section;
     }
     for (int section : {0, 1, 2, 6}) EXPECT_FALSE(model.sections()->rows()[section].shielded);
-    for (const char* key : {"game_version", "enable_instance_specific_settings", "delete"})
+    for (const char* key : {"game_version", "enable_instance_specific_settings", "delete", "reset"})
       EXPECT_FALSE(row(model, key).shielded) << key;
   }
 }
@@ -394,6 +402,9 @@ TEST_F(InstanceRows, ClicksAndActionsFollowTheirConditions) {
   EXPECT_FALSE(model.activate(at("game_version")));
   EXPECT_TRUE(model.activate(at("delete")));
   EXPECT_EQ(calls.remove_instance, 1);
+  EXPECT_TRUE(model.activate(at("reset")));
+  EXPECT_EQ(calls.reset_instance, 1);
+  EXPECT_EQ(calls.remove_instance, 1);
   // The marker resets only while the instance has settings of its own.
   form().set_enable_instance_specific_settings(false);
   EXPECT_FALSE(model.act(at("advanced")));
@@ -510,7 +521,8 @@ TEST_F(DrawnRows, GeometryAt600And400) {
     EXPECT_EQ(in(row_item(page, "max_memory"), "unitLabel")->x(), 108);
     // A description wrapped over several lines grows its row: its last line
     // stays above the row's bottom padding.
-    for (const char* key : {"skip_check_files", "max_memory", "extra_class_paths", "delete"}) {
+    for (const char* key :
+         {"skip_check_files", "max_memory", "extra_class_paths", "delete", "reset"}) {
       QQuickItem* row = row_item(page, key);
       QQuickItem* description = in(row, "description");
       ASSERT_NE(description, nullptr) << key;
@@ -626,6 +638,10 @@ TEST_F(DrawnRows, RowClicksRaiseOnceOrOnlyBump) {
   EXPECT_EQ(calls.changed + calls.remove_instance + calls.reset, 0);
   click(page, row_item(page, "delete"), {100, 20});
   EXPECT_EQ(clicks(), 5);
+  EXPECT_EQ(calls.remove_instance, 1);
+  click(page, row_item(page, "reset"), {100, 20});
+  EXPECT_EQ(clicks(), 6);
+  EXPECT_EQ(calls.reset_instance, 1);
   EXPECT_EQ(calls.remove_instance, 1);
 
   // Row 5's switch hands the new state over, and nothing else.

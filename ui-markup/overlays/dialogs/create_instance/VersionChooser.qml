@@ -60,8 +60,8 @@ Item {
         // and the scroller it feeds moves the view.
         row_count: CreateInstanceBridge.versions.count
         loading: CreateInstanceBridge.versions_loading
-        // A failed load shows its reason above the box instead.
-        empty_text: CreateInstanceBridge.versions_failed ? "" : qsTr("Could not load the version list")
+        // A category without versions is no failure and says none: only a
+        // failed load has words, its reason over the box.
 
         // Only the rows near the viewport exist: a list of 900 versions costs
         // about as much to show as one of 20. The view stays over the viewport

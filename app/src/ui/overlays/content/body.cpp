@@ -86,10 +86,6 @@ void collect_inline_urls(const md::Inlines& inlines, std::vector<std::string>& o
   }
 }
 
-bool is_web_address(const std::string& url) {
-  return url.starts_with("http://") || url.starts_with("https://");
-}
-
 void create_state(Overlay& o) {
   auto& slot = o.description;
   if (slot) return;

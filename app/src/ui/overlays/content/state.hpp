@@ -77,7 +77,6 @@ struct CachedReply {
 };
 
 struct ListSearch {
-  std::string instance_signature;
   std::map<std::string, CachedReply> cache;  // by request key
   support::ui::RequestGeneration searches;
 };

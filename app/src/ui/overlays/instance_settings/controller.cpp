@@ -16,6 +16,7 @@
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "ui/common/picked_picture.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
@@ -25,6 +26,7 @@
 #include "ui/views/game/list_rules.hpp"
 #include "ui/widgets/image_format.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace ui::overlays::instance_settings {
 namespace {
@@ -271,12 +273,13 @@ void open_for(State& s, std::string id, bool show) {
       });
 }
 
-void show_delete_confirmation(const std::string& id, const QString& name, const QString& version,
-                              const QString& loader, const QImage& icon, bool has_icon,
-                              std::uint64_t play_seconds, bool unreadable) {
+void show_confirmation(const std::string& id, const QString& name, const QString& version,
+                       const QString& loader, const QImage& icon, bool has_icon,
+                       std::uint64_t play_seconds, bool unreadable, bool reset = false) {
   const auto time = views::game::play_time_text(play_seconds);
   auto& c = InstanceConfirmBridge::get();
   c.set_instance_id(qt(id));
+  c.set_reset(reset);
   c.set_unreadable(unreadable);
   c.set_instance_name(name);
   c.set_game_version(version);
@@ -289,22 +292,33 @@ void show_delete_confirmation(const std::string& id, const QString& name, const 
   globals::DialogFlags::get().set_instance_confirm_open(true);
 }
 
+// The question about a loaded instance: its deletion, or its reset.
+void ask_about(const Loaded& loaded, bool reset) {
+  const auto& config = loaded.record.config;
+  show_confirmation(loaded.record.id, qt(config.name), qt(config.runtime.minecraft),
+                    loader_name(config), loaded.preview, loaded.record.has_background,
+                    loaded.play_seconds, false, reset);
+}
+
 void request_delete(State& s, std::string id) {
   start_save(s);
   form_bridge().set_open(false);
   load(
-      s, std::move(id), true,
-      [](State&, Loaded loaded) {
-        const auto& config = loaded.record.config;
-        show_delete_confirmation(loaded.record.id, qt(config.name), qt(config.runtime.minecraft),
-                                 loader_name(config), loaded.preview, loaded.record.has_background,
-                                 loaded.play_seconds, false);
-      },
+      s, std::move(id), true, [](State&, Loaded loaded) { ask_about(loaded, false); },
       // Its files are still the player's to remove: the dialog names the folder.
       [](State&, Unread unread) {
-        show_delete_confirmation(unread.id, qt(unread.id), {}, {}, {}, false, unread.play_seconds,
-                                 true);
+        show_confirmation(unread.id, qt(unread.id), {}, {}, {}, false, unread.play_seconds, true);
       });
+}
+
+// The reset asks first, as the deletion does; the settings stay open behind
+// the question, since the instance and its settings stay.
+void request_reset(State& s, std::string id) {
+  start_save(s);
+  load(
+      s, std::move(id), true, [](State&, Loaded loaded) { ask_about(loaded, true); },
+      // Without its configuration there is nothing a reset could keep.
+      [](State& state, Unread unread) { refuse_unread(state, unread); });
 }
 
 std::string current_instance(const State& s) {
@@ -379,15 +393,27 @@ void on_pick_background(State& s, const QString& title) {
     };
     auto chosen = pick(title);
     if (!chosen) return finish({});
-    auto set = settings::set_background(root, *chosen, id);
+    const fs::path picked = *chosen;
+    // Nothing that does not decode becomes the background (it would never be
+    // drawn, yet switch the launcher's background to it).
+    auto picture = common::read_picked_picture(picked);
+    if (!picture) {
+      return finish([picked, refusal = std::move(picture.error())](State&) mutable {
+        common::tell_refused_picture(picked, std::move(refusal));
+      });
+    }
+    auto set = settings::set_background(root, picked, id);
     if (!set) {
       logging::error(kFormTarget, "failed to set the background of '{}': {}", id,
                      set.error().message());
-      return finish({});
+      return finish([picked, reason = set.error().message()](State&) {
+        common::tell_refused_picture(picked, {common::PictureRefusal::Kind::Unreadable, reason});
+      });
     }
     if (!*set) return finish({});
-    QImage preview = load_preview((*set)->background);
+    QImage preview = preview_of(*picture);
     finish([id, has = (*set)->record.has_background, preview = std::move(preview)](State& s) {
+      common::withdraw_picture_refusal();
       if (!s.loaded || s.loaded->id != id) return;  // another instance is shown now
       auto& b = form_bridge();
       b.set_has_background(has);
@@ -427,9 +453,71 @@ void on_request_delete(State& s) {
   request_delete(s, s.loaded->id);
 }
 
+void on_request_reset(State& s) {
+  if (!s.loaded || current_instance(s).empty()) return;
+  request_reset(s, s.loaded->id);
+}
+
+// One notice per instance whose reset fell short.
+QString reset_notice_key(const std::string& id) {
+  return QStringLiteral("instance-reset:") + qt(id);
+}
+
+QString reset_failed_text(const std::string& name, const settings::ResetShortfall& shortfall) {
+  if (shortfall.left.empty()) {
+    return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                     "The instance %1 could not be reset (%2)."))
+        .arg(qt(name), qt(shortfall.reason));
+  }
+  QStringList left;
+  for (const auto& entry : shortfall.left) left << qt(entry);
+  return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                   "The instance %1 could not be reset completely (%2). Still in "
+                                   "its folder: %3"))
+      .arg(qt(name), qt(shortfall.reason), left.join(QStringLiteral(", ")));
+}
+
+void on_confirm_reset(State& s) {
+  auto& c = InstanceConfirmBridge::get();
+  const std::string id = c.instance_id().toStdString();
+  const std::string name = c.instance_name().toStdString();
+  c.set_busy(true);
+  start_save(s);  // the configuration the reset keeps is the one last edited
+  const auto ticket = s.writer->take();
+  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
+                                         window = s.window, weak = s.weak_from_this(), ticket, id,
+                                         name, trash = s.services.trash](std::stop_token) {
+    // A move of the data folder waits until the reset has ended.
+    const auto writing =
+        usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
+    std::expected<void, settings::ResetShortfall> reset;
+    writer->run(ticket, [&] { reset = settings::reset(root, id, trash); });
+    if (!reset) {
+      logging::error(kDialogsTarget, "failed to reset the instance '{}': {}", id,
+                     reset.error().reason);
+    }
+    support::ui::post(window, [weak, id, name, reset] {
+      auto s = weak.lock();
+      if (!s) return;
+      InstanceConfirmBridge::get().set_busy(false);
+      globals::DialogFlags::get().set_instance_confirm_open(false);
+      auto& notices = globals::DataNotices::get();
+      if (reset) {
+        notices.withdraw(reset_notice_key(id));
+      } else {
+        notices.post(reset_notice_key(id), [name, shortfall = reset.error()] {
+          return reset_failed_text(name, shortfall);
+        });
+      }
+      // Whatever went, the lists and counts read the folder again.
+      if (s->services.refresh_game_view) s->services.refresh_game_view();
+      if (s->services.content_changed) s->services.content_changed(id);
+    });
+  });
+}
+
 void on_confirm_delete(State& s) {
   auto& c = InstanceConfirmBridge::get();
-  if (c.busy()) return;
   const std::string id = c.instance_id().toStdString();
   c.set_busy(true);
   // A save of this instance still waiting would only fail once it is gone.
@@ -459,6 +547,15 @@ void on_confirm_delete(State& s) {
   });
 }
 
+void on_confirm(State& s) {
+  if (InstanceConfirmBridge::get().busy()) return;
+  if (InstanceConfirmBridge::get().reset()) {
+    on_confirm_reset(s);
+  } else {
+    on_confirm_delete(s);
+  }
+}
+
 }  // namespace
 
 Services Services::defaults() {
@@ -466,6 +563,7 @@ Services Services::defaults() {
   s.pick_image = [](std::string_view title) {
     return services::app_config::pick_image_file(title);
   };
+  s.trash = [](const fs::path& path) { return services::app_config::move_to_trash(path); };
   return s;
 }
 
@@ -475,6 +573,7 @@ InstanceSettingsController::InstanceSettingsController(const Wiring& wiring,
   auto services = Services::defaults();
   services.refresh_game_view = [&selection] { selection.instances_changed(); };
   services.instance_saved = [&selection](const std::string& id) { selection.instance_saved(id); };
+  services.content_changed = [&selection](const std::string& id) { selection.content_changed(id); };
   install(wiring.window.data(), {wiring.app.paths.instances_dir, wiring.app.settings, &selection},
           std::move(services));
 }
@@ -507,6 +606,7 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
   b.on_pick_background_image(while_alive(state_, on_pick_background));
   b.on_remove_background_image(while_alive(state_, on_remove_background));
   b.on_request_delete(while_alive(state_, on_request_delete));
+  b.on_request_reset(while_alive(state_, on_request_reset));
   b.on_reload_form(while_alive(state_, [](State& s) {
     if (s.loaded) open_for(s, s.loaded->id, false);
   }));
@@ -519,7 +619,7 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
   if (auto* selection = state.setup.selection)
     state.followed = selection->on_current_instance(while_alive(state_, follow_instance));
   auto& c = InstanceConfirmBridge::get();
-  c.on_confirm(while_alive(state_, on_confirm_delete));
+  c.on_confirm(while_alive(state_, on_confirm));
   c.on_cancel(while_alive(
       state_, [](State&) { globals::DialogFlags::get().set_instance_confirm_open(false); }));
 }

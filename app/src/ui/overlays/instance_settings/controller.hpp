@@ -1,8 +1,8 @@
 #pragma once
-// The instance settings overlay's controller and the delete confirmation
-// behind it: loads the instance into InstanceSettingsBridge, reads the form
-// back after every edit and saves `instance.toml` 400 ms after the last one,
-// copies or removes the background image and deletes the instance once the
+// The instance settings overlay's controller and the confirmation behind it:
+// loads the instance into InstanceSettingsBridge, reads the form back after
+// every edit and saves `instance.toml` 400 ms after the last one, copies or
+// removes the background image, and deletes or resets the instance once the
 // user confirms.
 
 #include <QObject>
@@ -18,6 +18,7 @@
 #include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
+#include "usecases/instance_settings/instance_settings.hpp"
 
 namespace ui::overlays::instance_settings {
 
@@ -36,6 +37,10 @@ struct Services {
   std::function<void()> refresh_game_view;
   // Only the record of an instance changed.
   std::function<void(const std::string& id)> instance_saved;
+  // The saves, mods and other content of an instance changed (a reset).
+  std::function<void(const std::string& id)> content_changed;
+  // Where a reset sends the instance's game data (the desktop's trash).
+  usecases::instance_settings::Trash trash;
 
   // The real choosers; the two notices are left to the caller.
   static Services defaults();

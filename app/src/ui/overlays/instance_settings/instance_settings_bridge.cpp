@@ -30,6 +30,13 @@ void InstanceConfirmBridge::retranslate() {
       "InstanceConfirmBridge", QT_TRANSLATE_NOOP("InstanceConfirmBridge",
                                                  "是否确认删除此实例？实例下存档、资源包、Mod "
                                                  "等文件也将永久丢失 (真的很久！)")));
+  // The reset row's own description, which says what a reset keeps.
+  set_reset_warning(text::translated(
+      "OptionRows",
+      QT_TRANSLATE_NOOP("OptionRows",
+                        "Resetting this instance will lose all saves, resource packs, "
+                        "and other game data. Only instance configuration will be "
+                        "preserved")));
 }
 
 }  // namespace ui::globals

@@ -1,5 +1,6 @@
 #pragma once
-// The instance settings page and the delete-instance confirmation.
+// The instance settings page and the confirmation of an instance's deletion
+// or reset.
 
 #include "ui/globals/global.hpp"
 
@@ -49,6 +50,7 @@ class InstanceSettingsBridge : public Global {
   PELMO_CALLBACK1(void, set_specific_settings, bool)
   PELMO_CALLBACK0(void, reset_advanced_options)
   PELMO_CALLBACK0(void, request_delete)
+  PELMO_CALLBACK0(void, request_reset)
   PELMO_CALLBACK0(void, close)
 
  public:
@@ -63,6 +65,9 @@ class InstanceConfirmBridge : public Global {
   PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_id, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_label, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, delete_warning, QString())
+  // The question is a reset (the game data goes, the instance stays), not a deletion.
+  PELMO_PROPERTY(InstanceConfirmBridge, bool, reset, false)
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, reset_warning, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, bool, has_icon, false)
   PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_name, QString())
   // The loader's name as shown ("Fabric"); empty for none.

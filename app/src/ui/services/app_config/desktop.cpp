@@ -4,7 +4,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QFile>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <system_error>
 #include <thread>
@@ -188,6 +190,56 @@ std::expected<void, Error> open_web_link(std::string_view url) {
     return std::unexpected(Error(Error::Kind::Refused, "not an absolute http or https link"));
   }
   return open_external(url);
+}
+
+namespace {
+
+// The home trash, made when missing: without it the toolkit moves a file into
+// a "files" folder of the working directory instead. Empty when it cannot be.
+std::filesystem::path home_trash() {
+  namespace fs = std::filesystem;
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (data.isEmpty()) return {};
+  const fs::path trash = fs::path(QFile::encodeName(data).toStdString()) / "Trash";
+  std::error_code ec;
+  for (const char* part : {"files", "info"}) {
+    fs::create_directories(trash / part, ec);
+    if (!fs::is_directory(trash / part, ec)) return {};
+  }
+  return trash;
+}
+
+// Whether `landed` lies in the files of a trash: the home one or a disk's own
+// (".Trash/<uid>", ".Trash-<uid>").
+bool in_a_trash(const std::filesystem::path& landed, const std::filesystem::path& home) {
+  if (!landed.is_absolute() || landed.parent_path().filename() != "files") return false;
+  const auto trash = landed.parent_path().parent_path();
+  const std::string name = trash.filename().string();
+  return trash.lexically_normal() == home.lexically_normal() || name.starts_with(".Trash-") ||
+         trash.parent_path().filename() == ".Trash";
+}
+
+}  // namespace
+
+std::expected<void, std::string> move_to_trash(const std::filesystem::path& path) {
+  const auto home = home_trash();
+  if (home.empty()) return std::unexpected(std::string("the desktop has no trash"));
+  QFile file(QFile::decodeName(path.c_str()));
+  if (!file.moveToTrash()) return std::unexpected(file.errorString().toStdString());
+  const std::filesystem::path landed(QFile::encodeName(file.fileName()).toStdString());
+  if (in_a_trash(landed, home)) return {};
+  // Somewhere no file manager looks for it: it goes back where it was.
+  std::error_code ec;
+  std::filesystem::rename(landed, path, ec);
+  if (ec) {
+    logging::error(kLogTarget, "'{}' went to '{}' instead of the trash and stays there: {}",
+                   path.string(), landed.string(), ec.message());
+    return {};  // gone from where it was, as asked
+  }
+  std::filesystem::remove(
+      landed.parent_path().parent_path() / "info" / (landed.filename().string() + ".trashinfo"),
+      ec);
+  return std::unexpected("the trash put it at " + landed.string());
 }
 
 std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text) {

@@ -51,6 +51,11 @@ void show_in_file_manager(const std::filesystem::path& file, const std::string& 
 [[nodiscard]] std::expected<void, Error> open_web_link(std::string_view url);
 [[nodiscard]] bool is_web_link(std::string_view url);
 
+// Moves `path` (a file, or a folder with all it holds) to the desktop's
+// trash, from which the file manager can put it back; why not when its disk
+// has no trash or the trash refused it. Runs on any thread.
+[[nodiscard]] std::expected<void, std::string> move_to_trash(const std::filesystem::path& path);
+
 // Puts `text` on the clipboard of our own window system connection; fails
 // unless the clipboard then holds exactly that text.
 [[nodiscard]] std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text);

@@ -1,7 +1,6 @@
 #include "ui/views/settings/controller.hpp"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QTimer>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/picked_picture.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -496,63 +496,6 @@ void on_pick_background_image(State& s) {
       });
 }
 
-// Why a picked file did not become the background.
-struct PictureRefusal {
-  enum class Kind { NotAPicture, Damaged, Unreadable } kind;
-  std::string detail;  // the system's reason for Unreadable
-};
-
-QString refusal_text(const std::string& name, const PictureRefusal& refusal) {
-  using K = PictureRefusal::Kind;
-  switch (refusal.kind) {
-    case K::NotAPicture:
-      return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                       "“%1” is not a picture the launcher can read, so the "
-                                       "background image was not changed."))
-          .arg(text(name));
-    case K::Damaged:
-      return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                       "“%1” is damaged, incomplete or too large to show, so the "
-                                       "background image was not changed."))
-          .arg(text(name));
-    case K::Unreadable:
-      break;
-  }
-  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                   "“%1” could not be copied (%2), so the background image was "
-                                   "not changed."))
-      .arg(text(name), text(refusal.detail));
-}
-
-// Decodes the copy whole, so that what is kept is a picture the background
-// can draw: a text file, or a picture cut short, is refused here.
-std::optional<PictureRefusal> refusal_of(const fs::path& copy) {
-  QImageReader reader(QString::fromStdString(copy.string()));
-  reader.setDecideFormatFromContent(true);
-  if (!reader.read().isNull()) return std::nullopt;
-  logging::warn(kTarget, "refused '{}' as the background: {}", copy.string(),
-                reader.errorString().toStdString());
-  switch (reader.error()) {
-    case QImageReader::UnsupportedFormatError:
-      return PictureRefusal{PictureRefusal::Kind::NotAPicture, {}};
-    case QImageReader::FileNotFoundError:
-    case QImageReader::DeviceError:
-      return PictureRefusal{PictureRefusal::Kind::Unreadable, reader.errorString().toStdString()};
-    case QImageReader::InvalidDataError:
-    case QImageReader::UnknownError:
-      break;
-  }
-  return PictureRefusal{PictureRefusal::Kind::Damaged, {}};
-}
-
-void refuse_picture(const fs::path& picked, PictureRefusal refusal) {
-  globals::DataNotices::get().post(
-      QStringLiteral("background-image"),
-      [name = picked.filename().string(), refusal = std::move(refusal)] {
-        return refusal_text(name, refusal);
-      });
-}
-
 // Copies the picked picture next to the settings and shows it. A file that
 // is not a picture leaves the background as it was, and the player is told.
 void set_background_image(State& s, const std::string& picked) {
@@ -563,25 +506,26 @@ void set_background_image(State& s, const std::string& picked) {
   const fs::path partial = s.setup.paths.launcher_dir / ".background_image.partial";
   fs::create_directories(target.parent_path(), ec);
   if (!ec) fs::copy_file(picked, partial, fs::copy_options::overwrite_existing, ec);
-  std::optional<PictureRefusal> refusal;
+  std::optional<common::PictureRefusal> refusal;
   if (ec) {
     logging::error(kTarget, "failed to set background image: {}", ec.message());
-    refusal = PictureRefusal{PictureRefusal::Kind::Unreadable, ec.message()};
-  } else {
-    refusal = refusal_of(partial);
+    refusal = common::PictureRefusal{common::PictureRefusal::Kind::Unreadable, ec.message()};
+  } else if (auto read = common::read_picked_picture(partial); !read) {
+    // The copy is what is kept, so the copy is what must be a picture.
+    refusal = std::move(read.error());
   }
   if (!refusal) fs::rename(partial, target, ec);
   if (!refusal && ec) {
     logging::error(kTarget, "failed to set background image: {}", ec.message());
-    refusal = PictureRefusal{PictureRefusal::Kind::Unreadable, ec.message()};
+    refusal = common::PictureRefusal{common::PictureRefusal::Kind::Unreadable, ec.message()};
   }
   if (refusal) {
     std::error_code ignored;
     fs::remove(partial, ignored);
-    refuse_picture(picked, std::move(*refusal));
+    common::tell_refused_picture(picked, std::move(*refusal));
     return;
   }
-  globals::DataNotices::get().withdraw(QStringLiteral("background-image"));
+  common::withdraw_picture_refusal();
   // The background tells pictures apart by path and time.
   fs::last_write_time(target, fs::file_time_type::clock::now(), ec);
   if (ec) logging::debug("config", "could not stamp '{}': {}", target.string(), ec.message());

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "content_details_fixture.hpp"
 #include "support/ui/post.hpp"
@@ -164,6 +167,39 @@ TEST_F(ContentDetails, ThePageIsTitledByTheKindOfItsProject) {
   page.grab().save(widget_gallery::screenshot_path("details-titled-by-kind.png"));
 }
 
+// A summary written with the game's formatting codes is drawn as the list
+// draws it: the codes become styles, and nothing of the text becomes markup.
+TEST_F(ContentDetails, TheSummaryDrawsTheGamesFormattingCodes) {
+  serve_project("P", {{"title", "P"}, {"description", "\u00a7aFresh\u00a7r <b>looks</b>"}});
+  serve_project("Q", {{"title", "Q"}, {"description", "Plain <b>words</b>"}});
+  widget_gallery::Page page(QStringLiteral("ContentDetailsPagePage.qml"));
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  controller_->open_project("modrinth", "P", "mods");
+  ASSERT_TRUE(loaded());
+  page.settle();
+  QQuickItem* summary = page.find("detailsSummary");
+  ASSERT_NE(summary, nullptr);
+  const QString drawn = summary->property("text").toString();
+  EXPECT_EQ(summary->property("textFormat").toInt(), 4);  // Text.StyledText
+  EXPECT_FALSE(drawn.contains(QChar(0x00a7))) << drawn.toStdString();
+  EXPECT_TRUE(drawn.contains(QStringLiteral("<font color="))) << drawn.toStdString();
+  EXPECT_TRUE(drawn.contains(QStringLiteral("&lt;b&gt;looks&lt;/b&gt;"))) << drawn.toStdString();
+  // A screen reader reads the words without the codes.
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(summary);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Fresh <b>looks</b>"));
+  page.grab().save(widget_gallery::screenshot_path("details-summary-codes.png"));
+
+  controller_->open_project("modrinth", "Q", "mods");
+  ASSERT_TRUE(loaded());
+  page.settle();
+  summary = page.find("detailsSummary");
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(summary->property("textFormat").toInt(), 0);  // Text.PlainText
+  EXPECT_EQ(summary->property("text").toString(), QStringLiteral("Plain <b>words</b>"));
+}
+
 TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
   serve_project("A", {{"title", "A"}});
   serve_project("B", {{"title", "B"}});
@@ -299,6 +335,31 @@ TEST_F(ContentDetails, DescriptionImagesAreFetchedOnceAndAtMostThirtyTwo) {
                     overlay::IconPixels{"x", {0, 0, 0, 255}, 1, 1});
   EXPECT_EQ(overlay().description->images.size(), 40u);
   EXPECT_EQ(bridge().detail_body_rows().rows(), rows_before);
+}
+
+// A scheme is the same in any letter case: a description's picture is
+// fetched as a project's icon at the same address is.
+TEST_F(ContentDetails, DescriptionPicturesAreFetchedWhateverTheCaseOfTheirScheme) {
+  const auto picture = png_bytes(20, 10, Qt::green);
+  std::string markdown;
+  for (const char* name : {"lower", "upper", "mixed"}) {
+    const std::string path = std::string("/pic/") + name + ".png";
+    platforms_.mirror.serve(path, picture, "image/png");
+    std::string url = platforms_.mirror.url(path);
+    ASSERT_TRUE(url.starts_with("http://"));
+    if (name == std::string("upper")) url.replace(0, 4, "HTTP");
+    if (name == std::string("mixed")) url.replace(0, 4, "HtTp");
+    markdown += "![" + std::string(name) + "](" + url + ")\n\n";
+  }
+  serve_project("P", {{"title", "P"}, {"body", markdown}});
+  detail::open_project(overlay(), overlay::kModrinth, "P");
+  ASSERT_TRUE(loaded());
+  bridge().detail_width_changed(500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay().description->images.size() == 3; }, kWait));
+  std::set<std::string> fetched;
+  for (const auto& request : platforms_.mirror.requests())
+    if (request.path.starts_with("/pic/")) fetched.insert(request.path);
+  EXPECT_EQ(fetched, (std::set<std::string>{"/pic/lower.png", "/pic/mixed.png", "/pic/upper.png"}));
 }
 
 TEST_F(ContentDetails, DescriptionImagesLoadEightAtOnce) {

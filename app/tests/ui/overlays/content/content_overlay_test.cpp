@@ -71,6 +71,45 @@ TEST_F(ContentOverlay, CurseForgeFallsBackToTheOfficialApiWithTheKey) {
   EXPECT_EQ(ContentSearchBridge::get().filter_groups().rowCount(), 2);
 }
 
+// Every platform opens with the instance's loader and version chosen, each
+// time it is opened: going back to a platform asks what it asked before.
+TEST_F(ContentOverlay, EachOpeningOfAPlatformPresetsTheInstancesFilters) {
+  platforms_.set_modrinth_search(hits("m", 2), 2);
+  platforms_.set_curseforge_search(
+      json::array({{{"id", 238222}, {"name", "JEI"}, {"authors", json::array()}}}), 1);
+  game().open_content(QStringLiteral("mods"));
+  auto& search = ContentSearchBridge::get();
+  auto chosen = [&] {
+    std::vector<std::string> out;
+    for (const auto& group : search.filter_groups().rows())
+      for (const auto& value : group.values)
+        if (value.value<ui::models::FilterValue>().selected)
+          out.push_back(value.value<ui::models::FilterValue>().value.toStdString());
+    return out;
+  };
+  for (const char* source : {"modrinth", "curseforge", "modrinth", "curseforge"}) {
+    SCOPED_TRACE(source);
+    go_online(source);
+    EXPECT_EQ(state().selected_loaders, std::vector<std::string>{"fabric"});
+    EXPECT_EQ(state().selected_versions, std::vector<std::string>{"1.20.1"});
+    EXPECT_EQ(chosen(), std::vector<std::string>{"fabric"});  // the loader chip is on
+  }
+  // The second opening of each was the first one's question again.
+  const auto modrinth = searches(platforms_.mirror, "/modrinth/v2/search");
+  ASSERT_FALSE(modrinth.empty());
+  for (const auto& sent : modrinth) {
+    EXPECT_EQ(sent.query.at("facets"),
+              R"([["project_type:mod"],["categories:fabric"],["versions:1.20.1"]])");
+  }
+  const auto curseforge = searches(platforms_.mirror, "/curseforge/v1/mods/search");
+  ASSERT_FALSE(curseforge.empty());
+  for (const auto& sent : curseforge) {
+    EXPECT_EQ(sent.query.at("gameVersions"), R"(["1.20.1"])");
+    EXPECT_TRUE(sent.query.contains("modLoaderTypes"));
+  }
+  EXPECT_EQ(titles(bridge().results_rows()), std::vector<std::string>{"JEI"});
+}
+
 TEST_F(ContentOverlay, OnlyTheNewestSearchOfAListIsShown) {
   platforms_.mirror.handle("GET", "/modrinth/v2/search", [](const RecordedRequest& r) {
     const auto query = r.query.contains("query") ? r.query.at("query") : std::string("none");

@@ -467,6 +467,44 @@ TEST_F(DialogsTest, InstanceDeleteCard) {
   EXPECT_EQ(find(frame, "loaderBadge")->property("color").value<QColor>(), g.theme().green());
   EXPECT_FALSE(find(frame, "playTime")->isVisible());
   EXPECT_FALSE(find(frame, "instanceImageBox")->isVisible());
+
+  // The same dialog asks for a reset in its own words.
+  EXPECT_EQ(confirm->property("text").toString(), QStringLiteral("Confirm delete"));
+  bridge.set_reset(true);
+  settle();
+  EXPECT_EQ(find(frame, "deleteInstanceTitle")->property("text").toString(),
+            QStringLiteral("Resetting this instance will lose all saves, resource packs, and other "
+                           "game data. Only instance configuration will be preserved"));
+  EXPECT_EQ(confirm->property("text").toString(), QStringLiteral("Confirm reset"));
+  EXPECT_LE(confirm->x() + confirm->width(), card->width() + 12 + 0.5);
+  // In the longest languages, at the smallest window, the question and both
+  // buttons lie whole inside the dialog, the buttons side by side.
+  auto* cancel = find(frame, "cancelButton");
+  auto* title = find(frame, "deleteInstanceTitle");
+  for (const char* language : {"de_DE", "fr_FR", "ru_RU", "ja_JP"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QString::fromLatin1(language)));
+    bridge.retranslate();
+    settle();
+    EXPECT_NE(title->property("text").toString().left(9), QStringLiteral("Resetting"));
+    EXPECT_NE(confirm->property("text").toString(), QStringLiteral("Confirm reset"));
+    EXPECT_FALSE(title->property("truncated").toBool());
+    EXPECT_LE(title->y() + title->height(), card->y());
+    EXPECT_LE(cancel->x() + cancel->width(), confirm->x());
+    EXPECT_LE(confirm->x() + confirm->width(), card->x() + card->width() + 0.5);
+    // Inside the panel that clips them.
+    auto* clip = find(frame, "panelClip");
+    const QRectF bounds(0, 0, clip->width() + 0.5, clip->height() + 0.5);
+    for (QQuickItem* item : {title, cancel, confirm}) {
+      EXPECT_TRUE(bounds.contains(item->mapRectToItem(clip, item->boundingRect())))
+          << item->objectName().toStdString();
+    }
+    window()->grabWindow().save(widget_gallery::screenshot_path(
+        (std::string("instance-reset-") + language + ".png").c_str()));
+  }
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("en_US")));
+  bridge.retranslate();
+  bridge.set_reset(false);
 }
 
 TEST_F(DialogsTest, CreateInstanceHostSwitchesPages) {
@@ -1268,6 +1306,31 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   click(find(form, "createConfirmButton"));
   ASSERT_TRUE(wait_for([&] { return !b.creating() && !selected_.isEmpty(); }));
   EXPECT_EQ(selected_, QStringLiteral("1.20.1"));
+}
+
+// A category without versions is an empty list, not a failure: nothing on
+// the page says the list did not load.
+TEST_F(CreateInstanceFlow, AnEmptyCategoryIsNoFailure) {
+  json only_releases = version_manifest(0);
+  json& versions = only_releases["versions"];
+  for (auto it = versions.begin(); it != versions.end();) {
+    it = it->at("type") == "release" ? it + 1 : versions.erase(it);
+  }
+  service_.serve_json("/mc/game/version_manifest_v2.json", only_releases);
+  start(840, 532);
+  auto& b = bridge();
+  Globals::require().dialog_flags().set_create_instance_open(true);
+  ASSERT_TRUE(wait_for([&] { return !b.versions_loading() && b.versions().rowCount() > 0; }));
+  advance(300);
+  click(find(find(frame(), "categoryControl"), "segment2"));  // "Old versions"
+  advance(300);
+  EXPECT_EQ(b.version_category(), QStringLiteral("old"));
+  EXPECT_EQ(b.versions().rowCount(), 0);
+  EXPECT_FALSE(b.versions_failed());
+  EXPECT_FALSE(find(frame(), "listEmpty")->isVisible())
+      << find(frame(), "listEmpty")->property("text").toString().toStdString();
+  EXPECT_EQ(find(frame(), "failureReason"), nullptr);
+  shot("create-versions-empty-category");
 }
 
 TEST_F(CreateInstanceFlow, LongListScrollsAndCulls) {

@@ -8,8 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "instance_settings_fixture.hpp"
+#include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
 
 namespace {
@@ -280,6 +284,59 @@ TEST_F(InstanceSettingsController, BackgroundIsPickedPreviewedAndRemoved) {
   EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to decode '"));
 }
 
+// A picked file the launcher cannot draw is refused with its reason, as the
+// launcher's own background refuses it: the instance keeps what it had.
+TEST_F(InstanceSettingsController, APickedFileThatIsNoPictureIsRefusedWithItsReason) {
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
+  const auto sky = write_wide_picture("sky.png");
+  const std::string bytes = pelmo_testing::read_file(sky);
+  pelmo_testing::write_file(home_.root() / "notes.png", "not a picture at all\n");
+  pelmo_testing::write_file(home_.root() / "cut.png", bytes.substr(0, bytes.size() / 2));
+  struct Refused {
+    const char* file;
+    const char* says;
+  };
+  const Refused refused[] = {
+      {"notes.png",
+       "“notes.png” is not a picture the launcher can read, so the background image was not "
+       "changed."},
+      {"cut.png",
+       "“cut.png” is damaged, incomplete or too large to show, so the background image was not "
+       "changed."},
+  };
+  open("survival");
+  for (bool had_one : {false, true}) {
+    for (const auto& r : refused) {
+      SCOPED_TRACE(testing::Message() << r.file << " with a picture before: " << had_one);
+      const auto before = fs::exists(root_ / "survival" / "background")
+                              ? pelmo_testing::read_file(root_ / "survival" / "background")
+                              : std::string();
+      const bool used = form().use_as_launcher_background();
+      setenv("PELMO_TEST_PICK", (home_.root() / r.file).c_str(), 1);
+      form().pick_background_image("Images");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+      EXPECT_EQ(notices.text(), QString::fromUtf8(r.says));
+      EXPECT_EQ(form().has_background(), had_one);
+      EXPECT_EQ(form().use_as_launcher_background(), used);
+      EXPECT_EQ(fs::exists(root_ / "survival" / "background")
+                    ? pelmo_testing::read_file(root_ / "survival" / "background")
+                    : std::string(),
+                before);
+      EXPECT_EQ(refreshes_, had_one ? 1 : 0);
+      notices.dismiss();
+    }
+    // The next good picture is taken, and says nothing.
+    setenv("PELMO_TEST_PICK", sky.c_str(), 1);
+    form().remove_background_image();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy(); }, 10000));
+    form().pick_background_image("Images");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form().busy() && form().has_background(); }, 10000));
+    EXPECT_EQ(notices.count(), 0) << notices.text().toStdString();
+    EXPECT_EQ(pelmo_testing::read_file(root_ / "survival" / "background"), bytes);
+  }
+}
+
 TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
   auto& flags = ui::globals::DialogFlags::get();
   open("survival");
@@ -332,11 +389,128 @@ TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTa
   EXPECT_TRUE(fs::exists(outside / "instance.toml"));
 }
 
+// The entries of an instance's folder, by name.
+std::set<std::string> entries_of(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheInstance) {
+  auto& flags = ui::globals::DialogFlags::get();
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
+  std::vector<std::string> changed;
+  auto services = is::Services::defaults();
+  services.content_changed = [&](const std::string& id) { changed.push_back(id); };
+  install(std::move(services));
+  const fs::path dir = root_ / "survival";
+  ASSERT_TRUE(instance::set_background(root_, write_wide_picture(), "survival"));
+  pelmo_testing::write_file(dir / "saves" / "World" / "level.dat", "world");
+  pelmo_testing::write_file(dir / "mods" / "sodium.jar", "jar");
+  pelmo_testing::write_file(dir / "options.txt", "lang:de_de\n");
+  pelmo_testing::write_file(dir / ".install.lock", "ok");
+  const auto background = pelmo_testing::read_file(dir / "background");
+
+  open("survival");
+  form().set_max_memory("2048");
+  form().field_changed();
+  form().request_reset();
+  // The instance stays, and so do its settings behind the question.
+  EXPECT_TRUE(form().open());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  EXPECT_TRUE(confirm().reset());
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  EXPECT_EQ(confirm().instance_name(), "Survival");
+  EXPECT_EQ(confirm().play_time_value(), "60");
+  EXPECT_EQ(confirm().reset_warning(),
+            "Resetting this instance will lose all saves, resource packs, and other game data. "
+            "Only instance configuration will be preserved");
+  confirm().cancel();
+  EXPECT_FALSE(flags.instance_confirm_open());
+  settle();
+  EXPECT_EQ(entries_of(dir).size(), 7u);  // nothing went
+  EXPECT_EQ(stored("survival").launch_config.max_memory, 2048u);
+
+  form().request_reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  form().set_max_memory("3072");  // an edit still waiting is kept by the reset
+  form().field_changed();
+  confirm().confirm();
+  confirm().confirm();  // a second click while the first runs
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(confirm().busy());
+  EXPECT_EQ(log_.count("instance", "Reset "), 1u);
+  EXPECT_EQ(entries_of(dir), (std::set<std::string>{"background", "instance.toml"}));
+  EXPECT_EQ(pelmo_testing::read_file(dir / "background"), background);
+  const auto kept = stored("survival");
+  EXPECT_EQ(kept.name, "Survival");
+  EXPECT_EQ(kept.launch_config.max_memory, 3072u);
+  EXPECT_EQ(kept.launch_config.java_path, "/opt/java");
+  EXPECT_EQ(kept.runtime.mod_loader_version, "0.16.5");
+  // The game data lies in the desktop's trash, which can put it back.
+  const fs::path trash = home_.data_home() / "Trash";
+  EXPECT_EQ(pelmo_testing::read_file(trash / "files" / "saves" / "World" / "level.dat"), "world");
+  EXPECT_EQ(pelmo_testing::read_file(trash / "files" / "mods" / "sodium.jar"), "jar");
+  EXPECT_NE(pelmo_testing::read_file(trash / "info" / "saves.trashinfo")
+                .find("Path=" + (dir / "saves").string()),
+            std::string::npos);
+  // The instance stays the one shown, and the lists read it again.
+  EXPECT_EQ(selection_.current_instance(), "survival");
+  EXPECT_TRUE(form().open());
+  EXPECT_EQ(refreshes_, 1);
+  EXPECT_EQ(changed, std::vector<std::string>{"survival"});
+  EXPECT_EQ(notices.count(), 0) << notices.text().toStdString();
+  auto listed = instance::list_instances(root_, instance::InstanceSort::Name);
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->size(), 2u);
+  EXPECT_FALSE((*listed)[1].installed);  // "survival": the next Play installs it again
+
+  // The delete that follows asks as a delete again.
+  form().request_delete();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(confirm().reset());
+  confirm().cancel();
+}
+
+// A part of the game data that can neither go to the trash nor be removed
+// (here a read-only disk mounted in the instance's folder) stays; the window
+// names what is left.
+TEST_F(InstanceSettingsController, AResetThatFallsShortSaysWhatIsLeft) {
+  auto& flags = ui::globals::DialogFlags::get();
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
+  const fs::path dir = root_ / "survival";
+  pelmo_testing::SmallDisk saves(dir / "saves", 64 * 1024);
+  if (!saves.mounted()) GTEST_SKIP() << saves.why_not();
+  pelmo_testing::write_file(dir / "saves" / "World" / "level.dat", "world");
+  ASSERT_TRUE(saves.set_read_only(true));
+  pelmo_testing::write_file(dir / "mods" / "sodium.jar", "jar");
+
+  open("survival");
+  form().request_reset();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  EXPECT_EQ(pelmo_testing::read_file(dir / "saves" / "World" / "level.dat"), "world");
+  EXPECT_FALSE(fs::exists(dir / "mods"));
+  EXPECT_TRUE(fs::exists(dir / "instance.toml"));
+  const QString said = notices.text();
+  EXPECT_TRUE(said.startsWith("The instance Survival could not be reset completely (Read-only"))
+      << said.toStdString();
+  EXPECT_TRUE(said.endsWith("Still in its folder: saves")) << said.toStdString();
+  EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to reset the instance 'survival'"));
+  EXPECT_EQ(selection_.current_instance(), "survival");
+  notices.dismiss();
+  ASSERT_TRUE(saves.set_read_only(false));
+}
+
 TEST_F(InstanceSettingsController, WithoutALoadedInstanceEditsDoNothing) {
   form().field_changed();
   form().set_specific_settings(true);
   form().reset_advanced_options();
   form().request_delete();
+  form().request_reset();
   settle();
   EXPECT_EQ(saves(), 0u);
   EXPECT_FALSE(ui::globals::DialogFlags::get().instance_confirm_open());

@@ -523,12 +523,11 @@ TEST_F(InstanceSettingsOverlayMarkup, RowsDriveTheRealController) {
   EXPECT_FALSE(fs::exists(root_ / "survival" / "background"));
   EXPECT_EQ(log_.count(is::kFormTarget, "failed to remove"), 0u);
 
-  // Row 4 only bumps; no row promises a reset that does nothing.
+  // Row 4 only bumps.
   settle_writes();
   const auto saved = saves();
   before = bumps();
   click(row("game_version"));
-  EXPECT_EQ(row("reset"), nullptr);
   EXPECT_EQ(bumps(), before + 1);
   EXPECT_TRUE(form.open());
   settle_writes();
@@ -576,6 +575,20 @@ TEST_F(InstanceSettingsOverlayMarkup, RowsDriveTheRealController) {
   reveal(row("advanced"));
   click(part("advanced", "titleMarker"));
   EXPECT_EQ(form.gc(), "G1");
+
+  // Row 22: a bump, then the reset's confirmation over the settings, which stay.
+  before = bumps();
+  ASSERT_NE(row("reset"), nullptr);
+  reveal(row("reset"));
+  click(row("reset"));
+  EXPECT_EQ(bumps(), before + 1);
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_confirm_open(); }));
+  EXPECT_TRUE(ui::globals::InstanceConfirmBridge::get().reset());
+  EXPECT_EQ(ui::globals::InstanceConfirmBridge::get().instance_id(), "survival");
+  EXPECT_TRUE(form.open());
+  ui::globals::InstanceConfirmBridge::get().cancel();
+  EXPECT_TRUE(fs::exists(root_ / "survival" / "instance.toml"));
 
   // Row 21: a bump, then one delete request: the overlay closes for the confirmation.
   before = bumps();

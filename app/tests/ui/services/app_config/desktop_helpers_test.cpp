@@ -372,4 +372,51 @@ TEST(RestartLauncher, StartsANewCopyWithTheSameArgumentsAndQuits) {
   EXPECT_THAT(new_args, testing::Contains(""));  // empty arguments survive
 }
 
+// What goes to the trash lands in the home trash, made when missing, with the
+// record the file manager puts it back by; never in the working directory.
+// Without a trash it stays where it was.
+TEST(DesktopTrash, ThingsLandInTheTrashOrStayWhereTheyWere) {
+  pelmo_testing::TempHome home;
+  const fs::path cwd = home.root() / "cwd";
+  fs::create_directories(cwd);
+  struct Back {
+    fs::path to;
+    ~Back() {
+      std::error_code ec;
+      fs::current_path(to, ec);
+    }
+  } back{fs::current_path()};
+  fs::current_path(cwd);
+  const fs::path instance = home.root() / "instance";
+  write_file(instance / "saves" / "World" / "level.dat", "world");
+  write_file(home.root() / "elsewhere" / "keep.txt", "not the instance's");
+  fs::create_directory_symlink(home.root() / "elsewhere", instance / "linked");
+
+  // A data folder that does not exist yet.
+  const fs::path data = home.root() / "new" / "data";
+  {
+    pelmo_testing::ScopedEnv fresh("XDG_DATA_HOME", data.string());
+    ASSERT_TRUE(app_config::move_to_trash(instance / "saves"));
+    ASSERT_TRUE(app_config::move_to_trash(instance / "linked"));
+  }
+  EXPECT_FALSE(fs::exists(instance / "saves"));
+  EXPECT_EQ(read_file(data / "Trash" / "files" / "saves" / "World" / "level.dat"), "world");
+  EXPECT_NE(read_file(data / "Trash" / "info" / "saves.trashinfo")
+                .find("Path=" + (instance / "saves").string()),
+            std::string::npos);
+  // A link goes as a link.
+  EXPECT_TRUE(fs::is_symlink(data / "Trash" / "files" / "linked"));
+  EXPECT_EQ(read_file(home.root() / "elsewhere" / "keep.txt"), "not the instance's");
+
+  // A data "folder" that is a file: no trash can be made there.
+  write_file(instance / "mods" / "a.jar", "jar");
+  write_file(home.root() / "not-a-folder", "");
+  {
+    pelmo_testing::ScopedEnv blocked("XDG_DATA_HOME", (home.root() / "not-a-folder").string());
+    EXPECT_FALSE(app_config::move_to_trash(instance / "mods"));
+  }
+  EXPECT_EQ(read_file(instance / "mods" / "a.jar"), "jar");
+  EXPECT_TRUE(fs::is_empty(cwd));
+}
+
 }  // namespace

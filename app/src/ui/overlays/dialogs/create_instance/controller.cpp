@@ -1,7 +1,6 @@
 #include "ui/overlays/dialogs/create_instance/controller.hpp"
 
 #include <QCoreApplication>
-#include <QImageReader>
 
 #include <map>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
+#include "ui/common/picked_picture.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance_bridge.hpp"
@@ -23,7 +23,6 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/text/catalogue.hpp"
-#include "ui/widgets/image_format.hpp"
 #include "usecases/create_instance/create_instance.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -151,23 +150,19 @@ QString create_error_text(const common::Failure& failure) {
       .arg(common::failure_text(failure));
 }
 
-// The chosen picture becomes the form's icon and preview when it decodes.
+// The chosen picture becomes the form's icon and preview when it decodes;
+// otherwise the form keeps what it had (creating must not copy a file the
+// preview never showed), and the player is told why.
 void show_picked_image(const std::string& chosen) {
-  const QString path = QString::fromStdString(chosen);
-  QImageReader reader(path);
-  ui::widgets::tell_format(reader);
-  reader.setAutoTransform(true);
-  QImage image = reader.read();
-  if (image.isNull()) {
-    // The path stays as it was: creating must not copy a file the preview
-    // never showed.
-    logging::warn(kLogTarget, "failed to load '{}': {}", chosen,
-                  reader.errorString().toStdString());
+  auto picture = common::read_picked_picture(chosen);
+  if (!picture) {
+    common::tell_refused_picture(chosen, std::move(picture.error()));
     return;
   }
+  common::withdraw_picture_refusal();
   auto& bridge = CreateInstanceBridge::get();
-  bridge.set_image(image);
-  bridge.set_icon(path);
+  bridge.set_image(*picture);
+  bridge.set_icon(QString::fromStdString(chosen));
 }
 
 }  // namespace
@@ -314,24 +309,32 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
       auto created = usecases::create_instance::create_instance(config->instances_root,
                                                                 instance_config(request));
       std::expected<std::string, common::Failure> outcome;
+      std::optional<std::string> picture_failure;
       if (created) {
         outcome = created->id;
         if (!request.image_path.empty()) {
           auto copied =
               instance::set_background(config->instances_root, request.image_path, created->id);
-          // The instance exists and works without its picture.
-          if (!copied)
+          // The instance exists and works without its picture; the player hears why.
+          if (!copied) {
             logging::warn(kLogTarget, "failed to copy the instance background: {}",
                           copied.error().message());
+            picture_failure = copied.error().message();
+          }
         }
       } else {
         logging::error(kLogTarget, "failed to create the instance: {}", created.error().message());
         outcome = std::unexpected(common::failure_of(created.error()));
       }
-      support::ui::post(window, [shared, weak, ticket, outcome = std::move(outcome)] {
+      support::ui::post(window, [shared, weak, ticket, outcome = std::move(outcome),
+                                 picture = request.image_path, picture_failure] {
         if (weak.expired()) return;
         auto& bridge = CreateInstanceBridge::get();
         bridge.set_creating(false);
+        if (picture_failure) {
+          common::tell_refused_picture(
+              picture, {common::PictureRefusal::Kind::Unreadable, *picture_failure});
+        }
         // The instance exists whichever dialog is open now: the list shows it.
         if (outcome && shared->reload_and_select)
           shared->reload_and_select(QString::fromStdString(*outcome));

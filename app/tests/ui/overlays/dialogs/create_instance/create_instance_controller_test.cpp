@@ -201,14 +201,36 @@ TEST_F(CreateInstanceController, PictureFromTheChooser) {
   EXPECT_EQ(b.icon(), QString::fromStdString(png.string()));
   EXPECT_EQ(b.image().size(), QSize(40, 20));
 
-  // A file that does not decode changes nothing; a cancelled chooser neither.
+  // A file that does not decode changes nothing and says why, as the
+  // launcher's own background does; a cancelled chooser changes nothing.
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();
   const auto junk = home_.root() / "junk.png";
   pelmo_testing::write_file(junk, "not a picture");
   pick(junk);
   EXPECT_EQ(b.icon(), QString::fromStdString(png.string()));
   EXPECT_EQ(b.image().size(), QSize(40, 20));
+  EXPECT_EQ(notices.text(),
+            QStringLiteral("“junk.png” is not a picture the launcher can read, so the background "
+                           "image was not changed."));
   pick("");
   EXPECT_EQ(b.icon(), QString::fromStdString(png.string()));
+  EXPECT_EQ(notices.count(), 1);
+  pick(png);
+  EXPECT_EQ(notices.count(), 0);
+
+  // The picture gone by the time the instance is created: the instance is
+  // made without it, and the player hears why.
+  fs::remove(png);
+  b.set_game_version(QStringLiteral("1.21.1"));
+  b.set_loader(QStringLiteral("None"));
+  b.create();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !b.creating(); }, 10000));
+  EXPECT_TRUE(instance::load_instance(root_, "1.21.1"));
+  EXPECT_FALSE(fs::exists(root_ / "1.21.1" / "background"));
+  EXPECT_TRUE(notices.text().startsWith(QStringLiteral("“pic.png” could not be copied (")))
+      << notices.text().toStdString();
+  notices.dismiss();
 }
 
 // The chooser stays open while the dialog goes on; a picture chosen after
