@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,15 @@ bool kept_beside(const fs::path& path, bool fifo) {
     }
   }
   return false;
+}
+
+// What stands at the file's own place: what the test put there, or nothing
+// once it was moved aside; never a file written in its stead.
+bool left_or_vacated(const fs::path& path, bool fifo) {
+  struct stat there {};
+  if (::lstat(path.c_str(), &there) != 0) return errno == ENOENT;
+  if (fifo) return S_ISFIFO(there.st_mode);
+  return S_ISDIR(there.st_mode) && pelmo_testing::read_file(path / "kept.txt") == "mine";
 }
 
 class StartupFiles : public ::testing::Test {
@@ -223,10 +233,7 @@ TEST_F(StartupFiles, APipeOrAFolderInAFilesPlaceIsRefusedAtOnceAndKept) {
         EXPECT_TRUE(named) << said;
       }
       EXPECT_TRUE(kept_beside(path, fifo)) << path;
-      if (!fifo) {
-        // A folder holds what it held, wherever it is now.
-        EXPECT_TRUE(fs::is_directory(path) || !fs::exists(path)) << path;
-      }
+      EXPECT_TRUE(left_or_vacated(path, fifo)) << path;
       // Nothing for the next case to find.
       fs::remove_all(path, ec);
       for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {

@@ -1,5 +1,6 @@
 // instance.toml: an instance that loads, saved again, loads the same; a second
-// save writes the same text.
+// save writes the same text. The instance list, which reads files up to a size
+// limit, lists it exactly when it loads and is within that limit.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::write_file(file, fuzz::as_text(data, size));
 
   auto loaded = instance::load_instance(root, "fuzz");
+  auto listing = instance::scan_instances(root, instance::InstanceSort::Name);
+  fuzz::check(listing.has_value(), "the instances cannot be listed",
+              listing ? "" : listing.error().message());
+  const bool listed = listing->instances.size() == 1;
+  fuzz::check(listed != (listing->broken.size() == 1), "the instance is listed neither way");
+  if (size > instance::kMaxListedConfigSize) {
+    fuzz::check(!listed, "an instance file past the size limit is listed");
+  } else {
+    fuzz::check(listed == loaded.has_value(), "the list and the instance read differently",
+                listed ? "listed, not loaded" : listing->broken.front().error.message());
+  }
   if (!loaded) return 0;
 
   auto saved = instance::save_config(root, loaded->config, "fuzz");

@@ -1,5 +1,7 @@
 #include "testing/audio.hpp"
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -87,13 +89,34 @@ void encode(const std::filesystem::path& wav, const std::filesystem::path& out, 
   if (result.status != 0) throw std::runtime_error("encoding failed: " + result.out);
 }
 
+namespace {
+
+// ALSA reads its configuration once per process and then checks only its own
+// files for changes, never $HOME/.asoundrc: an earlier test's file would stay
+// in force. Dropping the configuration makes the next device opened read it
+// afresh (open devices keep the copy they hold).
+void forget_alsa_configuration() {
+  void* library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+  if (library == nullptr) return;  // not loaded yet: its first use reads the file
+  if (auto* forget = reinterpret_cast<int (*)()>(::dlsym(library, "snd_config_update_free_global")))
+    forget();
+  ::dlclose(library);
+}
+
+void write_asoundrc(const std::filesystem::path& home, const std::string& text) {
+  write_file(home / ".asoundrc", text);
+  forget_alsa_configuration();
+}
+
+}  // namespace
+
 void asoundrc_file_sink(const std::filesystem::path& home, const std::filesystem::path& capture) {
-  write_file(home / ".asoundrc", "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" +
-                                     capture.string() + "\"\n  format \"raw\"\n}\n");
+  write_asoundrc(home, "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" +
+                           capture.string() + "\"\n  format \"raw\"\n}\n");
 }
 
 void asoundrc_missing_card(const std::filesystem::path& home) {
-  write_file(home / ".asoundrc", "pcm.!default {\n  type hw\n  card 31\n}\n");
+  write_asoundrc(home, "pcm.!default {\n  type hw\n  card 31\n}\n");
 }
 
 }  // namespace pelmo_testing

@@ -47,6 +47,7 @@ Item {
         }
         Column {
             id: texts
+            objectName: "confirmText"
             x: 66
             width: parent.width - 66
             y: (parent.height - implicitHeight) / 2

@@ -181,7 +181,7 @@ TEST_F(DialogShots, Confirmations) {
          [&](const QImage&) {
            auto* body = find(find(c.frame), "confirmBody");
            EXPECT_EQ(body->width(), 468) << c.file;
-           expect_no_overlap(find(body, "confirmHeader"), find(body, "confirmHeader"),
+           expect_no_overlap(find(body, "confirmHeader"), find(body, "confirmText"),
                              find(body, "cancelButton"));
          });
   }

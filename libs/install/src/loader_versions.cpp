@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "http.hpp"
-#include "version/timed_cache.hpp"
 
 namespace install {
 namespace detail {
@@ -96,16 +95,14 @@ std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
   return list;
 }
 
-std::expected<ForgeVersionMap, Error> forge_version_map(shared::HttpClient& http,
-                                                        const shared::Endpoints& endpoints) {
-  static version::TimedCache<ForgeVersionMap> cache;
-  return cache.get([&] { return fetch_forge_version_map(http, endpoints); });
+std::expected<ForgeVersionMap, Error> LoaderVersionLists::forge_version_map(
+    shared::HttpClient& http, const shared::Endpoints& endpoints) {
+  return forge_.get([&] { return fetch_forge_version_map(http, endpoints); });
 }
 
-std::expected<std::vector<std::string>, Error> neoforge_versions(
+std::expected<std::vector<std::string>, Error> LoaderVersionLists::neoforge_versions(
     shared::HttpClient& http, const shared::Endpoints& endpoints) {
-  static version::TimedCache<std::vector<std::string>> cache;
-  return cache.get([&]() -> std::expected<std::vector<std::string>, Error> {
+  return neoforge_.get([&]() -> std::expected<std::vector<std::string>, Error> {
     auto forge = fetch_neoforge_artifact(http, endpoints, "forge");
     if (!forge) return forge;
     auto neoforge = fetch_neoforge_artifact(http, endpoints, "neoforge");
@@ -174,7 +171,8 @@ std::optional<std::string> neoforge_game_version(std::string_view version) {
   return std::nullopt;
 }
 
-std::expected<std::vector<std::string>, Error> loader_versions(shared::HttpClient& http,
+std::expected<std::vector<std::string>, Error> loader_versions(LoaderVersionLists& lists,
+                                                               shared::HttpClient& http,
                                                                std::string_view loader_name,
                                                                const std::string& game_version,
                                                                const shared::Endpoints& endpoints) {
@@ -188,11 +186,11 @@ std::expected<std::vector<std::string>, Error> loader_versions(shared::HttpClien
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) out.push_back(std::move(entry.loader.version));
   } else if (loader_name == "Forge") {
-    auto map = forge_version_map(http, endpoints);
+    auto map = lists.forge_version_map(http, endpoints);
     if (!map) return std::unexpected(map.error());
     out = forge_list(*map, game_version);
   } else {
-    auto list = neoforge_versions(http, endpoints);
+    auto list = lists.neoforge_versions(http, endpoints);
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) {
       if (neoforge_game_version(entry) == game_version) out.push_back(std::move(entry));
@@ -201,10 +199,10 @@ std::expected<std::vector<std::string>, Error> loader_versions(shared::HttpClien
   return out;
 }
 
-LoaderVersionsResult load_loader_versions(shared::HttpClient& http, std::string loader_name,
-                                          std::string game_version,
+LoaderVersionsResult load_loader_versions(LoaderVersionLists& lists, shared::HttpClient& http,
+                                          std::string loader_name, std::string game_version,
                                           const shared::Endpoints& endpoints) {
-  auto versions = loader_versions(http, loader_name, game_version, endpoints);
+  auto versions = loader_versions(lists, http, loader_name, game_version, endpoints);
   return {std::move(loader_name), std::move(game_version), std::move(versions)};
 }
 

@@ -5,6 +5,7 @@
 #include "testing/http.hpp"
 
 TEST(InstallMetadata, TheManifestComesThroughTheSharedClientAndIsKept) {
+  version::FreshManifestCopy fresh;
   pelmo_testing::TempHome home;
   pelmo_testing::FakeService service;
   const auto endpoints = install_testing::make_context(service, home).endpoints;

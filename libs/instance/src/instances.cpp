@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 namespace instance {
 namespace {
 
-constexpr std::uintmax_t kMaxListedConfigSize = 2'000'000;
 constexpr std::string_view kLaunchMarker = "created this file at ";
 constexpr const char* kNotAFile = "instance.toml is not a regular file";
 constexpr std::size_t kLaunchScriptHead = 64 * 1024;

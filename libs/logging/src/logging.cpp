@@ -16,16 +16,21 @@
 #include <vector>
 
 namespace logging {
-namespace {
+namespace detail {
 
 struct Installed {
   std::shared_ptr<spdlog::sinks::sink> sink;
   Filter filter;
 };
 
-// Set once, never replaced; records before set-up are dropped.
+}  // namespace detail
+namespace {
+
+using detail::Installed;
+
+// Set once, replaced only by a test's ScopedLogger; records before set-up are
+// dropped. Never freed: other threads may be writing through it.
 std::atomic<Installed*> g_installed{nullptr};
-std::once_flag g_install_once;
 
 spdlog::level::level_enum to_spdlog(Level level) {
   switch (level) {
@@ -279,12 +284,30 @@ void write(std::string_view target, Level level, std::string_view message) {
 }
 
 void install(std::shared_ptr<spdlog::sinks::sink> sink, Filter filter) {
-  std::call_once(g_install_once, [&] {
-    sink->set_formatter(std::make_unique<LineFormatter>());
-    sink->set_level(spdlog::level::trace);
-    // Deliberately leaked: the logger lives for the whole process.
-    g_installed.store(new Installed{std::move(sink), std::move(filter)}, std::memory_order_release);
-  });
+  static std::mutex installing;
+  std::lock_guard lock(installing);
+  if (g_installed.load(std::memory_order_acquire) != nullptr) return;
+  sink->set_formatter(std::make_unique<LineFormatter>());
+  sink->set_level(spdlog::level::trace);
+  // Deliberately leaked: the logger lives for the whole process.
+  g_installed.store(new Installed{std::move(sink), std::move(filter)}, std::memory_order_release);
+}
+
+ScopedLogger::ScopedLogger()
+    : outer_logger_(g_installed.exchange(nullptr, std::memory_order_acq_rel)) {
+  auto& all = secrets();
+  std::unique_lock lock(all.mutex);
+  outer_secrets_ = all.texts;
+}
+
+ScopedLogger::~ScopedLogger() {
+  // The scope's own logger is left allocated: a thread the test started may
+  // still be writing through it.
+  g_installed.store(outer_logger_, std::memory_order_release);
+  auto& all = secrets();
+  std::unique_lock lock(all.mutex);
+  all.texts = std::move(outer_secrets_);
+  all.any.store(!all.texts.empty(), std::memory_order_release);
 }
 
 std::optional<std::filesystem::path> log_file() {

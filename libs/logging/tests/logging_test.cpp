@@ -58,6 +58,7 @@ int run_crash_probe(const fs::path& logs, const char* how, const char* extra) {
 
 class LoggingTest : public ::testing::Test {
  protected:
+  logging::ScopedLogger scope;  // each case sets logging up afresh
   pelmo_testing::TempHome home;
   fs::path logs = home.root() / "logs";
   void SetUp() override { fs::create_directories(logs); }

@@ -11,7 +11,7 @@ namespace single_instance {
 namespace detail {
 struct QueueState {
   std::mutex mutex;
-  std::condition_variable ready;
+  std::condition_variable_any ready;  // a receiver may wait for a stop request too
   std::deque<Handover> records;
   bool sender_alive = true;
   bool receiver_alive = true;
@@ -81,10 +81,10 @@ void HandoverReceiver::close() {
   state_.reset();
 }
 
-std::optional<Handover> HandoverReceiver::receive() {
+std::optional<Handover> HandoverReceiver::receive(std::stop_token stop) {
   if (!state_) return std::nullopt;
   std::unique_lock lock(state_->mutex);
-  state_->ready.wait(lock, [&] { return !state_->records.empty() || !state_->sender_alive; });
+  state_->ready.wait(lock, stop, [&] { return !state_->records.empty() || !state_->sender_alive; });
   if (state_->records.empty()) return std::nullopt;
   Handover next = std::move(state_->records.front());
   state_->records.pop_front();

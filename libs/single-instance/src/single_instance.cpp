@@ -191,8 +191,9 @@ AcquireOutcome acquire_with_retries(Retries retries, std::string_view applicatio
   return outcome;
 }
 
-void run_handover_watcher(SingleInstanceGuard guard, BringForward bring_forward) {
-  while (auto handover = guard.next_handover()) {
+void run_handover_watcher(SingleInstanceGuard guard, BringForward bring_forward,
+                          std::stop_token stop) {
+  while (auto handover = guard.next_handover(stop)) {
     logging::info(kLogTarget, "{}", describe_handover(*handover));
     if (!bring_forward) continue;
     if (auto posted = bring_forward(); !posted) {
@@ -205,13 +206,15 @@ void run_handover_watcher(SingleInstanceGuard guard, BringForward bring_forward)
 }
 
 std::expected<void, Error> spawn_handover_watcher(SingleInstanceGuard guard,
-                                                  BringForward bring_forward) {
+                                                  BringForward bring_forward,
+                                                  std::stop_token stop) {
   try {
-    std::thread([guard = std::move(guard), bring_forward = std::move(bring_forward)]() mutable {
+    std::thread([guard = std::move(guard), bring_forward = std::move(bring_forward),
+                 stop = std::move(stop)]() mutable {
       // Linux keeps 15 bytes of a thread's name.
       const std::string name(kWatcherThreadName.substr(0, 15));
       pthread_setname_np(pthread_self(), name.c_str());
-      run_handover_watcher(std::move(guard), std::move(bring_forward));
+      run_handover_watcher(std::move(guard), std::move(bring_forward), std::move(stop));
     }).detach();
   } catch (const std::system_error& e) {
     return std::unexpected(Error::thread_start(e.what()));

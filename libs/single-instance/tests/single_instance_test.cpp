@@ -1,5 +1,5 @@
-// The guard and the hand-over on a private session bus (each test case runs
-// under its own dbus-run-session); later copies are real processes.
+// The guard and the hand-over on a private session bus (dbus-run-session);
+// later copies are real processes. Each case leaves the bus as it found it.
 
 #include "single_instance/single_instance.hpp"
 
@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,21 +93,39 @@ struct Watching {
   std::string thread_name;
 };
 
-std::shared_ptr<Watching> watch(si::SingleInstanceGuard guard) {
-  auto watching = std::make_shared<Watching>();
-  auto started = si::spawn_handover_watcher(std::move(guard), [watching] {
-    char name[16] = {};
-    pthread_getname_np(pthread_self(), name, sizeof name);
-    {
-      std::lock_guard lock(watching->mutex);
-      watching->thread_name = name;
-    }
-    watching->forwarded.fetch_add(1);
-    return std::expected<void, std::string>();
-  });
-  if (!started) throw std::runtime_error(started.error().message());
-  return watching;
-}
+// The watcher of one test: its end stops the watcher and waits until it has
+// let go of the name and of its bring-forward job, which comes after.
+class Watcher {
+ public:
+  explicit Watcher(si::SingleInstanceGuard guard) {
+    auto started = si::spawn_handover_watcher(
+        std::move(guard),
+        [watching = watching_] {
+          char name[16] = {};
+          pthread_getname_np(pthread_self(), name, sizeof name);
+          {
+            std::lock_guard lock(watching->mutex);
+            watching->thread_name = name;
+          }
+          watching->forwarded.fetch_add(1);
+          return std::expected<void, std::string>();
+        },
+        stop_.get_token());
+    if (!started) throw std::runtime_error(started.error().message());
+  }
+  ~Watcher() {
+    stop_.request_stop();
+    EXPECT_TRUE(wait_until([&] { return watching_.use_count() == 1; }))
+        << "the watcher keeps the name";
+  }
+  Watcher(const Watcher&) = delete;
+  Watcher& operator=(const Watcher&) = delete;
+  Watching* operator->() const { return watching_.get(); }
+
+ private:
+  std::stop_source stop_;
+  std::shared_ptr<Watching> watching_ = std::make_shared<Watching>();
+};
 
 }  // namespace
 
@@ -215,7 +234,7 @@ TEST(SingleInstanceBus, LaterCopyHandsOverItsCommandLineAndWorkingDirectory) {
   auto guard = acquire_first();
   EXPECT_EQ(guard.name(), "net.pelmo.pelmo-launcher.SingleInstance");
   EXPECT_TRUE(guard.has_connection());
-  auto watching = watch(std::move(guard));
+  Watcher watching(std::move(guard));
 
   const fs::path dir = home.root() / "where I started";
   fs::create_directories(dir);
@@ -240,7 +259,7 @@ TEST(SingleInstanceBus, LaterCopyHandsOverItsCommandLineAndWorkingDirectory) {
 TEST(SingleInstanceBus, WorkingDirectoryTravelsEmptyWhenGoneOrNotUtf8) {
   pelmo_testing::TempHome home;
   LogCapture log;
-  auto watching = watch(acquire_first());
+  Watcher watching(acquire_first());
   const fs::path root = home.root();
   const std::vector<std::string> setups = {
       "mkdir gone && cd gone && rmdir ../gone",
@@ -260,7 +279,7 @@ TEST(SingleInstanceBus, WorkingDirectoryTravelsEmptyWhenGoneOrNotUtf8) {
 TEST(SingleInstanceBus, TenLaterCopiesAreLoggedInCallOrder) {
   pelmo_testing::TempHome home;
   LogCapture log;
-  auto watching = watch(acquire_first());
+  Watcher watching(acquire_first());
   for (int i = 1; i <= 10; ++i) {
     auto later = run_probe(home.root(), std::to_string(i));
     ASSERT_EQ(later.status, 0);
@@ -277,7 +296,7 @@ TEST(SingleInstanceBus, TenLaterCopiesAreLoggedInCallOrder) {
 TEST(SingleInstanceBus, RelaunchTriesFiftyTimesThenGivesUp) {
   pelmo_testing::TempHome home;
   LogCapture log;
-  auto watching = watch(acquire_first());
+  Watcher watching(acquire_first());
   auto later = run_probe(home.root(), "", "PELMO_RELAUNCH=");
   EXPECT_EQ(later.status, 0);
   EXPECT_EQ(later.out, "already running\n") << later.err;

@@ -43,10 +43,26 @@ std::expected<VersionManifest, Error> fetch_version_manifest(const FetchText& fe
   return std::move(*manifest);
 }
 
+namespace {
+
+TimedCache<VersionManifest>& process_copy() {
+  static TimedCache<VersionManifest> cache;
+  return cache;
+}
+
+}  // namespace
+
 std::expected<VersionManifest, Error> version_manifest(const FetchText& fetch,
                                                        const std::string& version_meta_base) {
-  static TimedCache<VersionManifest> cache;
-  return cache.get([&] { return fetch_version_manifest(fetch, version_meta_base); });
+  return process_copy().get([&] { return fetch_version_manifest(fetch, version_meta_base); });
+}
+
+FreshManifestCopy::FreshManifestCopy() {
+  process_copy().clear();
+}
+
+FreshManifestCopy::~FreshManifestCopy() {
+  process_copy().clear();
 }
 
 }  // namespace version

@@ -142,6 +142,7 @@ TEST(TimedCache, ReusesForLessThan1800SecondsAndKeepsItOnFailure) {
 }
 
 TEST(TimedCache, ManifestCacheIsProcessWide) {
+  version::FreshManifestCopy fresh;
   int fetches = 0;
   version::FetchText fetch = [&](const std::string&) -> std::expected<std::string, std::string> {
     ++fetches;

@@ -27,7 +27,8 @@ std::filesystem::path write_clip(const std::filesystem::path& dir, Clip clip,
 // for MP3 when `lame` is set). Throws when the encoder fails.
 void encode(const std::filesystem::path& wav, const std::filesystem::path& out, bool lame = false);
 
-// $HOME/.asoundrc making "default" ALSA's file plugin over the null device,
+// Each writes $HOME/.asoundrc, which the next device the process opens reads.
+// This one makes "default" ALSA's file plugin over the null device,
 // capturing raw samples in `capture`.
 void asoundrc_file_sink(const std::filesystem::path& home, const std::filesystem::path& capture);
 // $HOME/.asoundrc making "default" a sound card that does not exist.

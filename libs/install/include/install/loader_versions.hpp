@@ -1,7 +1,8 @@
 #pragma once
 // The loader versions offered for a game version, for the create-instance
 // dialog: Fabric and Quilt are asked on every choice; the Forge and NeoForge
-// lists cover every game version and are kept for 1800 seconds.
+// lists cover every game version and are kept for 1800 seconds by the
+// LoaderVersionLists that fetched them.
 
 #include <cstdint>
 #include <expected>
@@ -16,6 +17,7 @@
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "version/loader_meta.hpp"
+#include "version/timed_cache.hpp"
 
 namespace install {
 
@@ -31,14 +33,24 @@ fabric_loader_versions(shared::HttpClient& http, const std::string& game_version
 // Game version to its Forge versions ("1.20.1-47.2.0"), newest first.
 using ForgeVersionMap = std::map<std::string, std::vector<std::string>>;
 
-// A copy of the cached map, fetched again when older than 1800 seconds.
-[[nodiscard]] std::expected<ForgeVersionMap, Error> forge_version_map(
-    shared::HttpClient& http, const shared::Endpoints& endpoints);
+// The two lists that cover every game version, each kept for 1800 seconds
+// after the fetch that got it (a failed fetch keeps nothing). One lives as
+// long as the dialog's controller; safe to use from several threads.
+class LoaderVersionLists {
+ public:
+  // A copy of the kept map, fetched again when older than 1800 seconds.
+  [[nodiscard]] std::expected<ForgeVersionMap, Error> forge_version_map(
+      shared::HttpClient& http, const shared::Endpoints& endpoints);
 
-// The neoforge artifact's versions followed by the older forge artifact's,
-// cached the same way.
-[[nodiscard]] std::expected<std::vector<std::string>, Error> neoforge_versions(
-    shared::HttpClient& http, const shared::Endpoints& endpoints);
+  // The neoforge artifact's versions followed by the older forge artifact's,
+  // kept the same way.
+  [[nodiscard]] std::expected<std::vector<std::string>, Error> neoforge_versions(
+      shared::HttpClient& http, const shared::Endpoints& endpoints);
+
+ private:
+  version::TimedCache<ForgeVersionMap> forge_;
+  version::TimedCache<std::vector<std::string>> neoforge_;
+};
 
 // One piece of a Forge version's sort key: any number sorts below any text.
 using VersionPart = std::variant<std::uint64_t, std::string>;
@@ -57,8 +69,8 @@ std::optional<std::string> neoforge_game_version(std::string_view version);
 // The version texts the dialog lists for one loader: `loader_name` "Fabric",
 // "Quilt" or "Forge" (exactly), anything else meaning NeoForge.
 [[nodiscard]] std::expected<std::vector<std::string>, Error> loader_versions(
-    shared::HttpClient& http, std::string_view loader_name, const std::string& game_version,
-    const shared::Endpoints& endpoints);
+    LoaderVersionLists& lists, shared::HttpClient& http, std::string_view loader_name,
+    const std::string& game_version, const shared::Endpoints& endpoints);
 
 // A list handed back to the dialog, with the game version it was asked for:
 // several choices may be in flight and answers arrive in any order.
@@ -73,8 +85,8 @@ struct LoaderVersionsResult {
   }
 };
 
-LoaderVersionsResult load_loader_versions(shared::HttpClient& http, std::string loader_name,
-                                          std::string game_version,
+LoaderVersionsResult load_loader_versions(LoaderVersionLists& lists, shared::HttpClient& http,
+                                          std::string loader_name, std::string game_version,
                                           const shared::Endpoints& endpoints);
 
 }  // namespace install

@@ -61,6 +61,9 @@ bool is_valid_id(std::string_view id);
 [[nodiscard]] std::expected<std::vector<Instance>, Error> list_instances(
     const std::filesystem::path& instances_root, InstanceSort sort);
 
+// The largest `instance.toml` the listings read; a larger one does not load there.
+inline constexpr std::uintmax_t kMaxListedConfigSize = 2'000'000;
+
 // The same listing with the directories whose `instance.toml` does not load,
 // each with its reason; a warning is logged for each of them. A directory
 // without `instance.toml` is not an instance and is in neither list.

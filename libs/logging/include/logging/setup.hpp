@@ -117,6 +117,27 @@ void init_stderr();
 std::optional<std::filesystem::path> log_file();
 
 // Installs an arbitrary sink with the line format and the given filter (tests).
+// Like `init`, only the first call of the process (or of a `ScopedLogger`) counts.
 void install(std::shared_ptr<spdlog::sinks::sink> sink, Filter filter);
+
+namespace detail {
+struct Installed;
+}
+
+// For tests, which run many cases in one process: while it lives, no logger is
+// installed (so `init` and `install` take effect again) and the secrets given
+// to `mask_secret` meanwhile are its own; its end puts back the logger and the
+// secrets there were before. Scopes nest; they end in the reverse order.
+class ScopedLogger {
+ public:
+  ScopedLogger();
+  ~ScopedLogger();
+  ScopedLogger(const ScopedLogger&) = delete;
+  ScopedLogger& operator=(const ScopedLogger&) = delete;
+
+ private:
+  detail::Installed* outer_logger_;
+  std::vector<std::string> outer_secrets_;
+};
 
 }  // namespace logging

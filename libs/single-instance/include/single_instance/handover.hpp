@@ -5,6 +5,7 @@
 #include <expected>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,8 +51,9 @@ class HandoverReceiver {
   HandoverReceiver& operator=(HandoverReceiver&&) noexcept;
   ~HandoverReceiver();
 
-  // Blocks until a record is queued; nothing once the queue is closed and empty.
-  std::optional<Handover> receive();
+  // Blocks until a record is queued; nothing once the queue is closed and empty,
+  // or once `stop` is requested and nothing is queued.
+  std::optional<Handover> receive(std::stop_token stop = {});
 
  private:
   void close();

@@ -19,6 +19,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -76,8 +77,11 @@ class SingleInstanceGuard {
   const std::string& name() const { return name_; }
   bool has_connection() const { return connection_ != nullptr; }
 
-  // The next handed-over launch; nothing once the queue is closed (no connection).
-  std::optional<Handover> next_handover() { return receiver_.receive(); }
+  // The next handed-over launch; nothing once the queue is closed (no connection)
+  // or `stop` is requested.
+  std::optional<Handover> next_handover(std::stop_token stop = {}) {
+    return receiver_.receive(std::move(stop));
+  }
 
  private:
   void release();
@@ -118,11 +122,15 @@ AcquireOutcome acquire_with_retries(Retries retries,
 using BringForward = std::function<std::expected<void, std::string>()>;
 
 // The watcher loop: logs each handed-over launch and calls `bring_forward`.
-// Returns when the queue is closed, after dropping the guard (releasing the name).
-void run_handover_watcher(SingleInstanceGuard guard, BringForward bring_forward);
+// Returns when the queue is closed or `stop` is requested (tests, which run
+// many cases in one process), after dropping the guard (releasing the name)
+// and then `bring_forward`.
+void run_handover_watcher(SingleInstanceGuard guard, BringForward bring_forward,
+                          std::stop_token stop = {});
 
 // Runs `run_handover_watcher` on a detached thread named "pelmo-single-instance".
 [[nodiscard]] std::expected<void, Error> spawn_handover_watcher(SingleInstanceGuard guard,
-                                                                BringForward bring_forward);
+                                                                BringForward bring_forward,
+                                                                std::stop_token stop = {});
 
 }  // namespace single_instance

@@ -82,4 +82,14 @@ inline constexpr std::string_view kManifestPath = "/mc/game/version_manifest_v2.
 [[nodiscard]] std::expected<VersionManifest, Error> version_manifest(
     const FetchText& fetch, const std::string& version_meta_base);
 
+// For tests, which run many cases in one process: the process-wide copy is
+// empty while it lives, and emptied again at its end.
+class FreshManifestCopy {
+ public:
+  FreshManifestCopy();
+  ~FreshManifestCopy();
+  FreshManifestCopy(const FreshManifestCopy&) = delete;
+  FreshManifestCopy& operator=(const FreshManifestCopy&) = delete;
+};
+
 }  // namespace version

@@ -45,6 +45,12 @@ class TimedCache {
     return fetched;
   }
 
+  // Drops the kept copy: the next `get` fetches.
+  void clear() {
+    std::lock_guard lock(mutex_);
+    entry_.reset();
+  }
+
  private:
   Clock clock_;
   std::mutex mutex_;

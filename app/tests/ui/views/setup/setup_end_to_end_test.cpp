@@ -340,7 +340,8 @@ TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) 
 
   // Try again: the vendor refuses once more, and Finish stops once more.
   click(item("retryFinishButton"));
-  EXPECT_TRUE(wizard.waiting_for_creation() || wizard.finish_stopped());
+  EXPECT_TRUE(wizard.waiting_for_creation() || held_back.arrived() == 2)
+      << "Try again starts the creation anew";
   ASSERT_TRUE(wait_for([&] { return wizard.finish_stopped() && !wizard.creating_release(); }));
   EXPECT_TRUE(at_rest(window_));
   EXPECT_EQ(held_back.arrived(), 2);

@@ -170,8 +170,10 @@ void show_picked_image(const std::string& chosen) {
 Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http) {
   Services s;
   s.manifest = [endpoints, http] { return install::version_manifest(*http, endpoints); };
-  s.loader_versions = [endpoints, http](std::string loader, std::string game_version) {
-    return install::load_loader_versions(*http, std::move(loader), std::move(game_version),
+  // The Forge and NeoForge lists are kept for the controller's whole life.
+  s.loader_versions = [endpoints, http, lists = std::make_shared<install::LoaderVersionLists>()](
+                          std::string loader, std::string game_version) {
+    return install::load_loader_versions(*lists, *http, std::move(loader), std::move(game_version),
                                          endpoints);
   };
   s.pick_image = [](std::string_view name) { return services::app_config::pick_image_file(name); };
