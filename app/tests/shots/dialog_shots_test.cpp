@@ -249,7 +249,9 @@ void when_folder_window_shows(QTimer& poll, const std::function<void(QQuickWindo
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&poll, drive, ticks = 0]() mutable {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
-      if (w->objectName() == QLatin1String("storageFolderWindow") && w->isExposed()) {
+      // Framed: the window manager has taken it, and holds it to its limits.
+      if (w->objectName() == QLatin1String("storageFolderWindow") && w->isExposed() &&
+          !w->frameMargins().isNull()) {
         poll.stop();
         drive(qobject_cast<QQuickWindow*>(w));
         return;
@@ -323,10 +325,13 @@ TEST(StorageFolderWindow, GrowsWithItsFailureLinesUnderTheWindowManager) {
     QTimer poll;
     when_folder_window_shows(poll, [&](QQuickWindow* window) {
       shown = window;
-      press("storageFolderCreate");
-      whole("create-failed", "Not a directory");
-      press("storageFolderChoose");
-      whole("no-chooser", "zenity");
+      // Twice each way: the line grows, gives way, and comes again.
+      for (int round = 0; round < 2; ++round) {
+        press("storageFolderCreate");
+        whole("create-failed", "Not a directory");
+        press("storageFolderChoose");
+        whole("no-chooser", "zenity");
+      }
       shown->close();  // as Quit does; the window is never left waiting
     });
     const auto answer = ui::shell::ask_about_folder(engine, trouble, {}, config);
