@@ -28,15 +28,26 @@ Window {
 
     readonly property bool can_create: problem === "missing"
 
+    // As high as its texts and buttons need, and not resizable: the height
+    // and both limits follow the texts (shown by the code once they are set).
+    // A window manager holds the window to its limits, so they are freed
+    // before the height changes and set again after it.
+    readonly property int fitting_height: Math.ceil(buttons.y + buttons.height + 16)
+    function fit() {
+        minimumHeight = 0
+        maximumHeight = 16777215
+        height = fitting_height
+        minimumHeight = fitting_height
+        maximumHeight = fitting_height
+    }
+    onFitting_heightChanged: fit()
+    Component.onCompleted: fit()
+
     title: "Pelmo Launcher"
     width: 520
-    height: buttons.y + buttons.height + 16
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: 520
+    maximumWidth: 520
     color: Theme.dialog_background
-    visible: true
 
     Icon {
         name: "warning"

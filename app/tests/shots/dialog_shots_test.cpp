@@ -12,12 +12,19 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "manual_clock.hpp"
+#include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
+#include "ui/services/app_config/language.hpp"
+#include "ui/shell/storage_folder.hpp"
 #include "ui/text/catalogue.hpp"
 
 namespace {
@@ -232,6 +239,134 @@ TEST_F(DialogShots, PopupMenus) {
   shot([&](bool on) { popup.set_open(on); }, "popup_accounts_up.png");
   popup.set_account_mode(false);
   popup.set_opens_upward(false);
+}
+
+// Runs `drive` on the storage folder window once it shows: the window is
+// made after its markup has loaded, inside the wait that it opens. A window
+// that never shows fails the test, and anything else on screen is closed so
+// that the wait ends.
+void when_folder_window_shows(QTimer& poll, const std::function<void(QQuickWindow*)>& drive) {
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&poll, drive, ticks = 0]() mutable {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+      // Framed: the window manager has taken it, and holds it to its limits.
+      if (w->objectName() == QLatin1String("storageFolderWindow") && w->isExposed() &&
+          !w->frameMargins().isNull()) {
+        poll.stop();
+        drive(qobject_cast<QQuickWindow*>(w));
+        return;
+      }
+    }
+    if (++ticks < 500) return;
+    poll.stop();
+    ADD_FAILURE() << "the storage folder window never showed";
+    for (QWindow* w : QGuiApplication::topLevelWindows()) w->close();
+  });
+  poll.start();
+}
+
+// The start-up window about a chosen folder that cannot be used, as the
+// window manager holds it: each failure line makes it taller, so that its
+// three buttons stay whole, in the longest languages.
+TEST(StorageFolderWindow, GrowsWithItsFailureLinesUnderTheWindowManager) {
+  app();
+  namespace fs = std::filesystem;
+  pelmo_testing::TempHome home;
+  // A file on the way: the folder can be neither found nor made.
+  const fs::path blocker = home.root() / "usb-drive";
+  pelmo_testing::write_file(blocker, "not a folder");
+  // No folder chooser to be found: the window says so.
+  const fs::path bin = home.root() / "bin";
+  fs::create_directories(bin);
+  pelmo_testing::ScopedEnv path("PATH", bin.string());
+  const storage::launcher::RootTrouble trouble{storage::launcher::Root::Instances,
+                                               storage::launcher::RootTrouble::Kind::Missing,
+                                               blocker / "instances",
+                                               {}};
+  for (const char* language : {"ru_ru", "ja_jp"}) {
+    SCOPED_TRACE(language);
+    const fs::path config = home.root() / language / "config.toml";
+    pelmo_testing::write_file(config, std::string("language = \"") + language + "\"\n");
+    QQmlApplicationEngine engine;
+    QWindow* shown = nullptr;
+    const auto whole = [&](const char* step, const char* says) {
+      SCOPED_TRACE(step);
+      auto* window = qobject_cast<QQuickWindow*>(shown);
+      ASSERT_NE(window, nullptr);
+      QQuickItem* error = find_in(window->contentItem(), QStringLiteral("storageFolderError"));
+      ASSERT_NE(error, nullptr);
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        return error->property("text").toString().contains(QString::fromLatin1(says));
+      })) << error->property("text").toString().toStdString();
+      EXPECT_TRUE(error->isVisible());
+      // The window manager has settled the height the window asked for.
+      const auto wanted = [&] { return window->property("fitting_height").toInt(); };
+      EXPECT_TRUE(QTest::qWaitFor([&] { return window->height() == wanted(); }, 5000))
+          << window->height() << " of " << wanted();
+      for (const char* name : {"storageFolderChoose", "storageFolderCreate", "storageFolderQuit"}) {
+        QQuickItem* button = find_in(window->contentItem(), QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QRectF at = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        EXPECT_LE(at.bottom(), window->height()) << name << " is cut";
+      }
+      QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));
+      EXPECT_TRUE(window->grabWindow().save(
+          QStringLiteral(PELMO_SCREENSHOT_DIR "/storage-folder-%1-%2.png")
+              .arg(QString::fromLatin1(language), QString::fromLatin1(step))));
+    };
+    const auto press = [&](const char* name) {
+      auto* window = qobject_cast<QQuickWindow*>(shown);
+      QQuickItem* button = find_in(window->contentItem(), QString::fromLatin1(name));
+      ASSERT_NE(button, nullptr) << name;
+      QTest::mouseClick(
+          window, Qt::LeftButton, {},
+          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    };
+    QTimer poll;
+    when_folder_window_shows(poll, [&](QQuickWindow* window) {
+      shown = window;
+      // Twice each way: the line grows, gives way, and comes again.
+      for (int round = 0; round < 2; ++round) {
+        press("storageFolderCreate");
+        whole("create-failed", "Not a directory");
+        press("storageFolderChoose");
+        whole("no-chooser", "zenity");
+      }
+      shown->close();  // as Quit does; the window is never left waiting
+    });
+    const auto answer = ui::shell::ask_about_folder(engine, trouble, {}, config);
+    EXPECT_EQ(answer.outcome, ui::shell::FolderAnswer::Outcome::Quit);
+    EXPECT_FALSE(fs::exists(trouble.folder));
+  }
+  ui::services::app_config::apply_language("en_US");
+}
+
+// An empty launcher folder in locations.toml makes the launcher's paths
+// relative: the window names the working directory they lie in, not nothing.
+TEST(StorageFolderWindow, AnEmptyFolderIsNamedAsTheWorkingDirectory) {
+  app();
+  pelmo_testing::TempHome home;
+  const storage::launcher::RootTrouble trouble{storage::launcher::Root::Launcher,
+                                               storage::launcher::RootTrouble::Kind::Unusable,
+                                               {},
+                                               "Permission denied"};
+  EXPECT_EQ(ui::shell::describe(trouble),
+            "The launcher folder " + std::filesystem::current_path().string() +
+                " named in locations.toml cannot be used: Permission denied");
+  QQmlApplicationEngine engine;
+  QString said;
+  QTimer poll;
+  when_folder_window_shows(poll, [&](QQuickWindow* shown) {
+    said = find_in(shown->contentItem(), QStringLiteral("storageFolderText"))
+               ->property("text")
+               .toString();
+    shown->close();
+  });
+  const auto answer = ui::shell::ask_about_folder(engine, trouble, {}, home.root() / "config.toml");
+  EXPECT_EQ(answer.outcome, ui::shell::FolderAnswer::Outcome::Quit);
+  EXPECT_EQ(said, QStringLiteral("The folder %1 that you chose for this cannot be used: "
+                                 "Permission denied")
+                      .arg(QDir::currentPath()));
 }
 
 }  // namespace

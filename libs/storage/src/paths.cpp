@@ -168,7 +168,9 @@ std::optional<RootTrouble> chosen_root_trouble(const LauncherPaths& paths,
     if (!root_choice(locations, root)) continue;
     const fs::path& folder = root_folder(paths, root);
     std::error_code ec;
-    const fs::file_status status = fs::status(folder, ec);  // through a link, as its users go
+    // An empty root makes its paths relative: they lie in the working directory.
+    const fs::file_status status =
+        fs::status(folder.empty() ? fs::path(".") : folder, ec);  // through a link, as its users go
     switch (status.type()) {
       case fs::file_type::directory:
         continue;

@@ -187,6 +187,8 @@ TEST(ChosenRoots, AMissingRootOrAFileIsReportedAndLeftAsItIs) {
       {"below a file",
        {.minecraft = file / "minecraft"},
        {{Root::Minecraft, Kind::Missing, file / "minecraft"}}},
+      // Its paths are relative, to the working directory, which is there.
+      {"launcher empty", {.launcher = fs::path()}, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

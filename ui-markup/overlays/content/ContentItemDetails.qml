@@ -4,12 +4,18 @@ import Pelmo
 // One chip of a content tile's chip line: a small coloured badge, or plain
 // text for the last-played and plain kinds. Its look follows ContentRules.
 // The chip is its label, padded out to the chip's width, with the badge's
-// box drawn under it.
+// box drawn under it. Where the line has less room than it needs the label
+// is cut off at the end, and the whole of it shows in the window's tooltip
+// while the pointer is on it (the tile's area tells).
 Text {
     id: root
     objectName: "chipLabel"
 
     property var chip: ({})
+    // The room left on the line from the chip's place on.
+    property real available: implicitWidth
+    property bool pointer_on: false
+    onPointer_onChanged: root.evaluate()
 
     readonly property string kind: chip.kind || ""
     readonly property bool badge: ContentRules.chip_badge(kind)
@@ -26,7 +32,9 @@ Text {
     rightPadding: ContentRules.chip_right_margin(kind) + (badge ? 6 : 0)
     // The line sits in the middle of the box.
     topPadding: box_y + (box_height - contentHeight) / 2
+    width: Math.max(0, Math.min(implicitWidth, available))
     height: 16
+    elide: Text.ElideRight
     text: ContentRules.chip_label(kind, chip.hint || "", chip.text || "", relative_date,
                                   TextFormat.language)
     textFormat: Text.PlainText
@@ -34,6 +42,25 @@ Text {
     font.weight: badge ? 500 : 400
     color: Theme.faded(Theme[ContentRules.chip_text_colour(kind)], ContentRules.chip_text_faded(kind))
     Accessible.name: text
+
+    function evaluate() {
+        const step = WidgetRules.tooltip_step(root.pointer_on, root.truncated ? 1 : 0, 0,
+                                              PopupAnchor.request_count, PopupAnchor.held_by(root))
+        if (step.token !== 0) {
+            const p = root.mapToItem(null, 0, 0)
+            PopupAnchor.take(root, step.token, root.text, p.x, p.y, root.width)
+        }
+        if (step.hovered !== undefined)
+            PopupAnchor.hovered = step.hovered
+    }
+    // Keeps the tooltip on the chip while it is up (the window's tooltip asks
+    // its owner).
+    function refresh() {
+        const p = root.mapToItem(null, 0, 0)
+        PopupAnchor.place(p.x, p.y, root.width)
+        PopupAnchor.text = root.text
+        PopupAnchor.hovered = root.pointer_on && root.truncated
+    }
 
     Rectangle {
         objectName: "chipBox"

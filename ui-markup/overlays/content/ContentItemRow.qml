@@ -280,6 +280,8 @@ Item {
                 delegate: ContentItemDetails {
                     required property var modelData
                     chip: modelData
+                    available: Math.max(0, row.card_width - 24) - x
+                    pointer_on: row.pointer_on(this)
                 }
             }
         }

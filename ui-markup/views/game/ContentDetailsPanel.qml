@@ -181,7 +181,8 @@ Rectangle {
                 objectName: "detailsRemoveSlot"
                 active: panel.tracks && !panel.checking && panel.installed
                 visible: active
-                Layout.preferredWidth: 120
+                // As wide as its label needs: a longer translation widens the button.
+                Layout.preferredWidth: item ? item.implicitWidth : 120
                 Layout.preferredHeight: 36
                 sourceComponent: DetailsActionButton {
                     objectName: "removeButton"
@@ -199,7 +200,8 @@ Rectangle {
                 objectName: "detailsDownloadSlot"
                 active: !panel.checking && !panel.installed
                 visible: active
-                Layout.preferredWidth: 120
+                // As wide as its label needs: a longer translation widens the button.
+                Layout.preferredWidth: item ? item.implicitWidth : 120
                 Layout.preferredHeight: 36
                 sourceComponent: DetailsActionButton {
                     objectName: "downloadButton"

@@ -51,6 +51,7 @@ Item {
                 }
             }
             Icon {
+                objectName: "actionIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 name: button.icon
                 size: 20

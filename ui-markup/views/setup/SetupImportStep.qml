@@ -19,6 +19,23 @@ SetupStepPage {
     function label(button) {
         return button.translated ? qsTranslate("SetupView", button.label) : button.label
     }
+    // The stop below the buttons, laid out and brought into view: in a low
+    // window it lies below the card's edge.
+    function reveal_stop() {
+        if (!step.wizard || !SetupWizardBridge.finish_stopped)
+            return
+        stoppedButtons.forceLayout()
+        step.lay_out()
+        step.wizard.bring_into_view(stoppedText, stoppedActions)
+    }
+    Connections {
+        target: SetupWizardBridge
+        // Once its lines have followed the flag.
+        function onFinish_stoppedChanged() {
+            if (SetupWizardBridge.finish_stopped)
+                Qt.callLater(step.reveal_stop)
+        }
+    }
 
     SetupStepTitle {
         text: qsTr("Import instances")
@@ -82,6 +99,7 @@ SetupStepPage {
     // Finish waited for a first instance that could not be made: the wizard
     // stays here, says so and why (below), and offers to retry or skip.
     Text {
+        id: stoppedText
         objectName: "finishStoppedText"
         visible: SetupWizardBridge.finish_stopped
         width: step.column_width
@@ -117,6 +135,7 @@ SetupStepPage {
         Accessible.name: text
     }
     Item {
+        id: stoppedActions
         objectName: "finishStoppedActions"
         visible: SetupWizardBridge.finish_stopped
         width: step.column_width

@@ -17,9 +17,22 @@ SetupStepPage {
                                   "Türkçe", "Polski"]
     // The column is the window's width less the card's margins and paddings.
     readonly property real column_width: step.window_width - 186 - 72
-    readonly property var grid: SetupRules.language_grid(step.column_width, step.languages.length)
+    // The widest name with 8 px on each side: no entry cuts its name.
+    readonly property real widest_name: {
+        let widest = 0
+        for (const name of step.names)
+            widest = Math.max(widest, metrics.advanceWidth(name))
+        return Math.ceil(widest) + 16
+    }
+    readonly property var grid: SetupRules.language_grid(step.column_width, step.languages.length,
+                                                         step.widest_name)
     readonly property int row_count: step.grid.rows
     readonly property real entry_width: step.grid.entry_width
+
+    FontMetrics {
+        id: metrics
+        font.pixelSize: Theme.font_size_label
+    }
 
     SetupStepTitle {
         text: step.title
@@ -51,8 +64,10 @@ SetupStepPage {
                 readonly property string label: step.names[index]
                 readonly property bool selected: SettingsBridge.language === entry.code
                 objectName: "language_" + entry.code
-                x: SetupRules.language_entry_x(entry.index, step.column_width, step.languages.length)
-                y: SetupRules.language_entry_y(entry.index, step.column_width, step.languages.length)
+                x: SetupRules.language_entry_x(entry.index, step.column_width, step.languages.length,
+                                               step.widest_name)
+                y: SetupRules.language_entry_y(entry.index, step.column_width, step.languages.length,
+                                               step.widest_name)
                 width: step.entry_width
                 height: 42
                 radius: Theme.radius_normal
@@ -61,6 +76,7 @@ SetupStepPage {
                      : WidgetRules.with_alpha(Theme.surface0, 0)
                 ColorFade on color { duration: entry.selected || area.pressed ? Theme.duration_normal : area.containsMouse ? 0 : Theme.duration_fast; curve: Theme.ease_standard }
                 Text {
+                    objectName: "languageName"
                     anchors.fill: parent
                     text: entry.label
                     textFormat: Text.PlainText

@@ -22,6 +22,11 @@ Item {
     property alias spacing: column.spacing
 
     implicitHeight: column.implicitHeight
+    // Lays the column out now rather than before the next frame, so that a
+    // line that just came has its place (the step scrolls to it).
+    function lay_out() {
+        column.forceLayout()
+    }
     opacity: root.phase === "shown" ? 1 : 0
     Behavior on opacity {
         NumberAnimation { duration: root.slide_duration; easing.type: Easing.Bezier; easing.bezierCurve: root.slide_curve }

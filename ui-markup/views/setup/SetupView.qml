@@ -84,6 +84,13 @@ Item {
         SetupWizardBridge.save_storage_locations()
         NavigationState.navigate("game")
     }
+    // Brings the part of the step on show from `first` to `last` into the
+    // card's view, easing there.
+    function bring_into_view(first, last) {
+        const top = first.mapToItem(viewportItem, 0, 0).y
+        const bottom = last.mapToItem(viewportItem, 0, last.height).y
+        scroller.ensure_visible(top, bottom - top, 16)
+    }
     function leave() {
         view.finishing = false
         NavigationState.navigate("game")
@@ -293,6 +300,7 @@ Item {
             }
 
             Item {
+                id: viewportItem
                 objectName: "viewport"
                 y: -scroller.position
                 width: view.content_width

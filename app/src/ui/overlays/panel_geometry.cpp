@@ -61,8 +61,10 @@ double panel_width(DialogKind kind, double window_width, const QString& page) {
 
 double panel_height(DialogKind kind, double window_height, double content) {
   switch (kind) {
+    // 480 for the choosers; a form that needs more (a longer translation
+    // wraps its lines) grows the panel as far as the window allows.
     case DialogKind::create_instance:
-      return std::min(window_height - 20, 480.0);
+      return std::min(window_height - 20, std::max(480.0, content));
     // The notices keep their fixed height, but a text that needs more lines
     // (a longer translation) makes the panel grow rather than run over the
     // button.

@@ -57,6 +57,17 @@ QString text(const fs::path& path) {
   return QString::fromStdString(shared::utf8::lossy(path.string()));
 }
 
+// The folder as the launcher uses it: a relative one (an empty one is the
+// working directory) in full, so that the window never names a bare word or
+// nothing.
+fs::path in_full(const fs::path& folder) {
+  std::error_code ec;
+  fs::path full = fs::absolute(folder.empty() ? fs::path(".") : folder, ec);
+  if (ec) return folder;
+  full = full.lexically_normal();
+  return full.has_filename() || full == full.root_path() ? full : full.parent_path();
+}
+
 // Where the chooser opens: the nearest folder on the way that exists.
 fs::path chooser_start(const fs::path& folder) {
   std::error_code ec;
@@ -70,7 +81,7 @@ fs::path chooser_start(const fs::path& folder) {
 }  // namespace
 
 std::string describe(const RootTrouble& trouble) {
-  const std::string folder = shared::utf8::lossy(trouble.folder.string());
+  const std::string folder = shared::utf8::lossy(in_full(trouble.folder).string());
   const std::string what = std::string("The ") + root_name(trouble.root) + " folder " + folder +
                            " named in locations.toml ";
   switch (trouble.kind) {
@@ -112,7 +123,7 @@ FolderAnswer ask_about_folder(QQmlApplicationEngine& engine, const RootTrouble& 
   std::unique_ptr<QObject> made(component.createWithInitialProperties(
       {{QStringLiteral("root_kind"), QString::fromLatin1(root_name(trouble.root))},
        {QStringLiteral("problem"), QString::fromLatin1(problem_name(trouble.kind))},
-       {QStringLiteral("folder"), text(trouble.folder)},
+       {QStringLiteral("folder"), text(in_full(trouble.folder))},
        {QStringLiteral("cause"), QString::fromStdString(trouble.cause)}}));
   auto* window = qobject_cast<QQuickWindow*>(made.get());
   if (window == nullptr) {
@@ -120,6 +131,8 @@ FolderAnswer ask_about_folder(QQmlApplicationEngine& engine, const RootTrouble& 
                  component.errorString().toStdString().c_str());
     return answer;
   }
+
+  window->show();  // sized to its texts as it was made
 
   QEventLoop loop;
   app_config::Chooser chooser;
@@ -142,7 +155,7 @@ FolderAnswer ask_about_folder(QQmlApplicationEngine& engine, const RootTrouble& 
   on_window_callback(*window, "choose_requested", [&] {
     const bool opened = chooser.open(
         QPointer<QObject>(window),
-        [start = chooser_start(trouble.folder)] { return app_config::pick_folder(start); },
+        [start = chooser_start(in_full(trouble.folder))] { return app_config::pick_folder(start); },
         [&](std::string picked) {
           std::error_code ec;
           if (!fs::is_directory(picked, ec)) {

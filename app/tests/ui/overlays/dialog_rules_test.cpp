@@ -27,6 +27,10 @@ TEST(PanelGeometry, SizesByDialogAndWindow) {
   const std::vector<Case> cases = {
       {DialogKind::create_instance, 840, 532, 0, "", 480, 480},
       {DialogKind::create_instance, 400, 300, 900, "", 380, 280},
+      // A form that needs more than 480 grows the panel, up to H − 20.
+      {DialogKind::create_instance, 1280, 800, 530, "", 480, 530},
+      {DialogKind::create_instance, 840, 532, 530, "", 480, 512},
+      {DialogKind::create_instance, 1280, 800, 300, "", 480, 480},
       {DialogKind::notice, 840, 532, 144, "", 500, 146},
       {DialogKind::notice_java, 840, 532, 144, "", 500, 144},
       // A translation that needs more lines grows the notice, up to H − 20.

@@ -17,7 +17,12 @@ Item {
     readonly property bool loader_version_locked: CreateInstanceBridge.game_version.length === 0
         || CreateInstanceBridge.loader === "None"
     readonly property real content_width: width - 16
-    readonly property real preferred_height: column.implicitHeight
+    // The height the host gives the page; a form taller than that scrolls
+    // its rows, and the error line and the buttons stay whole below them.
+    property real available_height: natural_height
+    readonly property real natural_height: rows.implicitHeight + footer.implicitHeight
+    readonly property real preferred_height: Math.min(natural_height, Math.max(available_height, footer.implicitHeight))
+    readonly property alias scroller: scroller
 
     function badge_colour(loader) {
         switch (String(loader).toLowerCase()) {
@@ -45,7 +50,7 @@ Item {
         CreateInstanceBridge.create()
     }
 
-    implicitHeight: column.implicitHeight
+    implicitHeight: preferred_height
 
     // One option row's frame: background, hover look and the whole-row click.
     component RowShell: Item {
@@ -155,356 +160,413 @@ Item {
         }
     }
 
-    Column {
-        id: column
-        x: 8
-        width: form.content_width
-        spacing: 0
+    SmoothScroller {
+        id: scroller
+        view_height: rowsViewport.height
+        content_height: rows.implicitHeight
+        track_length: Math.max(rowsViewport.height - 16, 0)
+        popup_open: DropdownPopupState.open
+    }
+    // A row that takes the focus out of sight (Tab) scrolls into view.
+    FocusInView {
+        viewport: rowsViewport
+        position: scroller.position
+        max_position: scroller.max_position
+        onReveal: (position) => scroller.jump_to(position)
+    }
 
-        Item { width: 1; height: 4 }
+    Item {
+        id: rowsViewport
+        objectName: "formRows"
+        width: form.width
+        height: Math.max(0, form.height - footer.implicitHeight)
+        clip: scroller.max_position > 0
 
-        Rectangle {
-            id: header
-            objectName: "createHeader"
-            width: form.content_width
-            height: 60
-            radius: Theme.radius_normal
-            color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, 0.4)
-            clip: true
-
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radius_normal
-                color: "transparent"
-                border.width: 1
-                border.color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b, 0.8)
+        MouseArea {
+            objectName: "formTouch"
+            anchors.fill: parent
+            onClicked: InteractionCounter.bump()
+            onWheel: (wheel) => {
+                wheel.accepted = scroller.max_position > 0
+                    && scroller.wheel(scroller.wheel_pixels(wheel.pixelDelta.y, wheel.angleDelta.y),
+                                      ClockBridge.recent_input())
             }
-            Rectangle {
-                width: 16
-                height: 60
-                color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.8)
-            }
-            Loader {
-                objectName: "previewStrip"
-                active: CreateInstanceBridge.icon.length > 0 && CreateInstanceBridge.image_size.width > 0
-                x: 116
-                y: 1
-                width: header.width - 117
-                height: 58
-                sourceComponent: Item {
+
+            Column {
+                id: rows
+                x: 8
+                y: -scroller.position
+                width: form.content_width
+                spacing: 0
+
+                Item { width: 1; height: 4 }
+
+                Rectangle {
+                    id: header
+                    objectName: "createHeader"
+                    width: form.content_width
+                    height: 60
+                    radius: Theme.radius_normal
+                    color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b, 0.4)
                     clip: true
-                    // Covers the strip: scaled to fill it, centred, the rest cut off.
-                    ImageItem {
-                        id: picture
-                        objectName: "previewImage"
-                        readonly property size source_size: CreateInstanceBridge.image_size
-                        readonly property real cover: Math.max(parent.width / source_size.width,
-                                                               parent.height / source_size.height)
-                        width: source_size.width * cover
-                        height: source_size.height * cover
-                        x: (parent.width - width) / 2
-                        y: (parent.height - height) / 2
-                        image: CreateInstanceBridge.image
-                        Accessible.role: Accessible.Graphic
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radius_normal
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Qt.rgba(Theme.surface1.r, Theme.surface1.g, Theme.surface1.b, 0.8)
                     }
                     Rectangle {
-                        id: shade
-                        anchors.fill: parent
-                        readonly property color mix: Qt.rgba(0.4 * Theme.base.r + 0.6 * Theme.surface0.r,
-                                                             0.4 * Theme.base.g + 0.6 * Theme.surface0.g,
-                                                             0.4 * Theme.base.b + 0.6 * Theme.surface0.b, 1)
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: shade.mix }
-                            GradientStop { position: 1; color: "transparent" }
-                        }
+                        width: 16
+                        height: 60
+                        color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.8)
                     }
-                }
-            }
-            Loader {
-                objectName: "nameLine"
-                active: !CreateInstanceBridge.editing_name
-                x: 32
-                y: 9
-                width: header.width - 49
-                height: 16
-                sourceComponent: Item {
-                    Text {
-                        id: nameText
-                        objectName: "nameText"
-                        width: Math.min(implicitWidth, header.width - 79)
-                        height: 16
-                        text: CreateInstanceBridge.name.length > 0 ? CreateInstanceBridge.name : CreateInstanceBridge.display_name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Theme.font_size_title
-                        font.weight: 400
-                        color: Theme.faded(Theme.text, 10)
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Icon {
-                        x: nameText.width + 4
-                        name: "create-outline"
-                        size: 16
-                        color: Theme.faded(Theme.text, 10)
-                        scale: nameTouch.pressed ? 0.97 : nameTouch.containsMouse ? 1.02 : 1
-                        Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
-                    }
-                    MouseArea {
-                        id: nameTouch
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: {
-                            InteractionCounter.bump()
-                            CreateInstanceBridge.editing_name = true
-                        }
-                    }
-                }
-            }
-            Loader {
-                objectName: "nameEditor"
-                active: CreateInstanceBridge.editing_name
-                x: 32
-                y: 9
-                width: header.width - 49
-                height: 16
-                sourceComponent: Item {
-                    TextInput {
-                        id: input
-                        objectName: "nameInput"
-                        anchors.fill: parent
-                        text: CreateInstanceBridge.name
-                        onTextEdited: CreateInstanceBridge.name = text
-                        verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: Theme.font_size_title
-                        font.weight: 400
-                        color: Theme.faded(Theme.text, 10)
-                        selectedTextColor: Theme.text
-                        selectionColor: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3)
-                        selectByMouse: true
-                        Component.onCompleted: forceActiveFocus()
-                        onActiveFocusChanged: if (!activeFocus && CreateInstanceBridge.editing_name) CreateInstanceBridge.editing_name = false
-                        Connections {
-                            target: InteractionCounter
-                            function onClicksChanged() { input.focus = false }
-                        }
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: text
-                        // A screen reader's value is the name, as if typed.
-                        function reader_set_text(text) {
-                            CreateInstanceBridge.name = text
-                            if (input.text !== CreateInstanceBridge.name)
-                                input.text = Qt.binding(function () { return CreateInstanceBridge.name })
-                        }
-                    }
-                    Text {
-                        visible: CreateInstanceBridge.name.length === 0
-                        anchors.fill: parent
-                        text: CreateInstanceBridge.display_name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: Theme.font_size_title
-                        font.weight: 400
-                        color: Theme.faded(Theme.text, 20)
-                    }
-                }
-            }
-            Row {
-                objectName: "badgeLine"
-                x: 32
-                y: 31
-                height: 13
-                spacing: Theme.spacing_normal
-                Rectangle {
-                    objectName: "loaderBadge"
-                    width: badgeText.implicitWidth + 12
-                    height: 13
-                    radius: 100
-                    color: form.badge_colour(CreateInstanceBridge.loader)
-                    Text {
-                        id: badgeText
-                        anchors.centerIn: parent
-                        text: CreateInstanceBridge.loader === "None" ? "Vanilla" : CreateInstanceBridge.loader
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.font_size_small
-                        font.weight: 500
-                        color: Theme.on_accent
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                }
-                Row {
-                    visible: CreateInstanceBridge.game_version.length > 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    Text {
-                        text: "Minecraft: "
-                        font.pixelSize: Theme.font_size_small
-                        font.weight: 300
-                        color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.72)
-                    }
-                    Text {
-                        objectName: "versionCaption"
-                        text: CreateInstanceBridge.game_version
-                        textFormat: Text.PlainText
-                        font.pixelSize: Theme.font_size_small
-                        font.weight: 500
-                        color: Theme.faded(Theme.text, 10)
-                    }
-                }
-            }
-        }
-
-        Item { width: 1; height: 12 }
-
-        // Section 1: the instance's picture.
-        Item {
-            width: form.content_width
-            height: section1.implicitHeight
-            Column {
-                id: section1
-                width: form.content_width
-                spacing: Theme.spacing_hairline
-                RowShell {
-                    id: rowA
-                    objectName: "rowImage"
-                    top_radius: 8
-                    hover_look: form.background_empty
-                    row.icon: "image"
-                    row.title: qsTr("Set background image")
-                    onClicked: if (form.background_empty) form.choose_background()
-                    Icon {
-                        visible: form.background_empty
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "chevron-forward"
-                        size: 17
-                        color: Theme.faded(Theme.text, 10)
-                    }
-                    PillButton {
-                        objectName: "removeImageButton"
-                        visible: !form.background_empty
-                        width: implicitWidth
-                        text: qsTr("Remove image")
-                        label_color: Theme.red
-                        onClicked: {
-                            CreateInstanceBridge.icon = ""
-                        }
-                    }
-                }
-                RowShell {
-                    id: launcherBackgroundRow
-                    objectName: "rowLauncherBackground"
-                    bottom_radius: 8
-                    hover_look: false
-                    locked: form.background_empty
-                    row.title: qsTr("Use instance background as launcher background")
-                    ToggleSwitch {
-                        objectName: "launcherBackgroundSwitch"
-                        Accessible.name: launcherBackgroundRow.row.title
-                        checked: CreateInstanceBridge.use_as_launcher_background
-                        onToggled: CreateInstanceBridge.use_as_launcher_background = !CreateInstanceBridge.use_as_launcher_background
-                    }
-                }
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radius_normal
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.outline
-            }
-        }
-
-        Item { width: 1; height: 16 }
-
-        // Section 2: the game version, the loader and its version.
-        Column {
-            width: form.content_width
-            spacing: Theme.spacing_relaxed
-            Text {
-                leftPadding: 3
-                height: 16
-                text: qsTr("Version settings")
-                verticalAlignment: Text.AlignVCenter
-                font.pointSize: 10.125
-                font.weight: 400
-                color: Theme.faded(Theme.text, 10)
-            }
-            Item {
-                width: form.content_width
-                height: section2.implicitHeight
-                Column {
-                    id: section2
-                    width: form.content_width
-                    spacing: Theme.spacing_hairline
-                    RowShell {
-                        objectName: "rowMinecraft"
-                        top_radius: 8
-                        row.icon: "minecraft"
-                        row.title: "Minecraft"
-                        row.description: CreateInstanceBridge.game_version.length > 0
-                            ? qsTr("Selected %1").arg(CreateInstanceBridge.game_version) : ""
-                        onClicked: CreateInstanceBridge.page = "minecraft-choose"
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "chevron-forward"
-                            size: 17
-                            color: Theme.faded(Theme.text, 10)
-                        }
-                    }
-                    RowShell {
-                        objectName: "rowLoader"
-                        hover_look: false
-                        row.title: qsTr("Mod loader")
-                        row.busy: CreateInstanceBridge.any_loading
-                        row.busy_gap: 8
-                        row.busy_thickness: 8
-                        SegmentedControl {
-                            objectName: "loaderControl"
-                            values: ["None", "Fabric", "Quilt", "Neoforge", "Forge"]
-                            labels: [qsTr("None"), "Fabric", "Quilt", "Neoforge", "Forge"]
-                            // A loader whose list failed stays open: its chooser says why.
-                            enabled_values: [true,
-                                CreateInstanceBridge.fabric_available || CreateInstanceBridge.fabric_error.length > 0,
-                                CreateInstanceBridge.quilt_available || CreateInstanceBridge.quilt_error.length > 0,
-                                CreateInstanceBridge.neoforge_available || CreateInstanceBridge.neoforge_error.length > 0,
-                                CreateInstanceBridge.forge_available || CreateInstanceBridge.forge_error.length > 0]
-                            value: CreateInstanceBridge.loader
-                            onChanged: (value) => {
-                                CreateInstanceBridge.loader = value
-                                CreateInstanceBridge.loader_version = ""
+                    Loader {
+                        objectName: "previewStrip"
+                        active: CreateInstanceBridge.icon.length > 0 && CreateInstanceBridge.image_size.width > 0
+                        x: 116
+                        y: 1
+                        width: header.width - 117
+                        height: 58
+                        sourceComponent: Item {
+                            clip: true
+                            // Covers the strip: scaled to fill it, centred, the rest cut off.
+                            ImageItem {
+                                id: picture
+                                objectName: "previewImage"
+                                readonly property size source_size: CreateInstanceBridge.image_size
+                                readonly property real cover: Math.max(parent.width / source_size.width,
+                                                                       parent.height / source_size.height)
+                                width: source_size.width * cover
+                                height: source_size.height * cover
+                                x: (parent.width - width) / 2
+                                y: (parent.height - height) / 2
+                                image: CreateInstanceBridge.image
+                                Accessible.role: Accessible.Graphic
+                            }
+                            Rectangle {
+                                id: shade
+                                anchors.fill: parent
+                                readonly property color mix: Qt.rgba(0.4 * Theme.base.r + 0.6 * Theme.surface0.r,
+                                                                     0.4 * Theme.base.g + 0.6 * Theme.surface0.g,
+                                                                     0.4 * Theme.base.b + 0.6 * Theme.surface0.b, 1)
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+                                    GradientStop { position: 0; color: shade.mix }
+                                    GradientStop { position: 1; color: "transparent" }
+                                }
                             }
                         }
                     }
-                    RowShell {
-                        objectName: "rowLoaderVersion"
-                        bottom_radius: 8
-                        locked: form.loader_version_locked
-                        row.icon: "extension-puzzle"
-                        row.title: qsTr("Loader version")
-                        row.value: CreateInstanceBridge.game_version
-                        row.description: form.loader_description()
-                        onClicked: CreateInstanceBridge.page = "mod-loader-choose"
-                        Icon {
+                    Loader {
+                        objectName: "nameLine"
+                        active: !CreateInstanceBridge.editing_name
+                        x: 32
+                        y: 9
+                        width: header.width - 49
+                        height: 16
+                        sourceComponent: Item {
+                            Text {
+                                id: nameText
+                                objectName: "nameText"
+                                width: Math.min(implicitWidth, header.width - 79)
+                                height: 16
+                                text: CreateInstanceBridge.name.length > 0 ? CreateInstanceBridge.name : CreateInstanceBridge.display_name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: Theme.font_size_title
+                                font.weight: 400
+                                color: Theme.faded(Theme.text, 10)
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                            Icon {
+                                x: nameText.width + 4
+                                name: "create-outline"
+                                size: 16
+                                color: Theme.faded(Theme.text, 10)
+                                scale: nameTouch.pressed ? 0.97 : nameTouch.containsMouse ? 1.02 : 1
+                                Behavior on scale { NumberAnimation { duration: Theme.duration_fast } }
+                            }
+                            MouseArea {
+                                id: nameTouch
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: {
+                                    InteractionCounter.bump()
+                                    CreateInstanceBridge.editing_name = true
+                                }
+                            }
+                        }
+                    }
+                    Loader {
+                        objectName: "nameEditor"
+                        active: CreateInstanceBridge.editing_name
+                        x: 32
+                        y: 9
+                        width: header.width - 49
+                        height: 16
+                        sourceComponent: Item {
+                            TextInput {
+                                id: input
+                                objectName: "nameInput"
+                                anchors.fill: parent
+                                text: CreateInstanceBridge.name
+                                onTextEdited: CreateInstanceBridge.name = text
+                                verticalAlignment: TextInput.AlignVCenter
+                                font.pixelSize: Theme.font_size_title
+                                font.weight: 400
+                                color: Theme.faded(Theme.text, 10)
+                                selectedTextColor: Theme.text
+                                selectionColor: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3)
+                                selectByMouse: true
+                                Component.onCompleted: forceActiveFocus()
+                                onActiveFocusChanged: if (!activeFocus && CreateInstanceBridge.editing_name) CreateInstanceBridge.editing_name = false
+                                Connections {
+                                    target: InteractionCounter
+                                    function onClicksChanged() { input.focus = false }
+                                }
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.EditableText
+                                Accessible.name: text
+                                // A screen reader's value is the name, as if typed.
+                                function reader_set_text(text) {
+                                    CreateInstanceBridge.name = text
+                                    if (input.text !== CreateInstanceBridge.name)
+                                        input.text = Qt.binding(function () { return CreateInstanceBridge.name })
+                                }
+                            }
+                            Text {
+                                visible: CreateInstanceBridge.name.length === 0
+                                anchors.fill: parent
+                                text: CreateInstanceBridge.display_name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: Theme.font_size_title
+                                font.weight: 400
+                                color: Theme.faded(Theme.text, 20)
+                            }
+                        }
+                    }
+                    Row {
+                        objectName: "badgeLine"
+                        x: 32
+                        y: 31
+                        height: 13
+                        spacing: Theme.spacing_normal
+                        Rectangle {
+                            objectName: "loaderBadge"
+                            width: badgeText.implicitWidth + 12
+                            height: 13
+                            radius: 100
+                            color: form.badge_colour(CreateInstanceBridge.loader)
+                            Text {
+                                id: badgeText
+                                anchors.centerIn: parent
+                                text: CreateInstanceBridge.loader === "None" ? "Vanilla" : CreateInstanceBridge.loader
+                                textFormat: Text.PlainText
+                                font.pixelSize: Theme.font_size_small
+                                font.weight: 500
+                                color: Theme.on_accent
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                        }
+                        Row {
+                            visible: CreateInstanceBridge.game_version.length > 0
                             anchors.verticalCenter: parent.verticalCenter
-                            name: "chevron-forward"
-                            size: 17
-                            color: Theme.faded(Theme.text, 10)
+                            Text {
+                                text: "Minecraft: "
+                                font.pixelSize: Theme.font_size_small
+                                font.weight: 300
+                                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.72)
+                            }
+                            Text {
+                                objectName: "versionCaption"
+                                text: CreateInstanceBridge.game_version
+                                textFormat: Text.PlainText
+                                font.pixelSize: Theme.font_size_small
+                                font.weight: 500
+                                color: Theme.faded(Theme.text, 10)
+                            }
                         }
                     }
                 }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radius_normal
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Theme.outline
+
+                Item { width: 1; height: 12 }
+
+                // Section 1: the instance's picture.
+                Item {
+                    width: form.content_width
+                    height: section1.implicitHeight
+                    Column {
+                        id: section1
+                        width: form.content_width
+                        spacing: Theme.spacing_hairline
+                        RowShell {
+                            id: rowA
+                            objectName: "rowImage"
+                            top_radius: 8
+                            hover_look: form.background_empty
+                            row.icon: "image"
+                            row.title: qsTr("Set background image")
+                            onClicked: if (form.background_empty) form.choose_background()
+                            Icon {
+                                visible: form.background_empty
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "chevron-forward"
+                                size: 17
+                                color: Theme.faded(Theme.text, 10)
+                            }
+                            PillButton {
+                                objectName: "removeImageButton"
+                                visible: !form.background_empty
+                                width: implicitWidth
+                                text: qsTr("Remove image")
+                                label_color: Theme.red
+                                onClicked: {
+                                    CreateInstanceBridge.icon = ""
+                                }
+                            }
+                        }
+                        RowShell {
+                            id: launcherBackgroundRow
+                            objectName: "rowLauncherBackground"
+                            bottom_radius: 8
+                            hover_look: false
+                            locked: form.background_empty
+                            row.title: qsTr("Use instance background as launcher background")
+                            ToggleSwitch {
+                                objectName: "launcherBackgroundSwitch"
+                                Accessible.name: launcherBackgroundRow.row.title
+                                checked: CreateInstanceBridge.use_as_launcher_background
+                                onToggled: CreateInstanceBridge.use_as_launcher_background = !CreateInstanceBridge.use_as_launcher_background
+                            }
+                        }
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radius_normal
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Theme.outline
+                    }
+                }
+
+                Item { width: 1; height: 16 }
+
+                // Section 2: the game version, the loader and its version.
+                Column {
+                    width: form.content_width
+                    spacing: Theme.spacing_relaxed
+                    Text {
+                        leftPadding: 3
+                        height: 16
+                        text: qsTr("Version settings")
+                        verticalAlignment: Text.AlignVCenter
+                        font.pointSize: 10.125
+                        font.weight: 400
+                        color: Theme.faded(Theme.text, 10)
+                    }
+                    Item {
+                        width: form.content_width
+                        height: section2.implicitHeight
+                        Column {
+                            id: section2
+                            width: form.content_width
+                            spacing: Theme.spacing_hairline
+                            RowShell {
+                                objectName: "rowMinecraft"
+                                top_radius: 8
+                                row.icon: "minecraft"
+                                row.title: "Minecraft"
+                                row.description: CreateInstanceBridge.game_version.length > 0
+                                    ? qsTr("Selected %1").arg(CreateInstanceBridge.game_version) : ""
+                                onClicked: CreateInstanceBridge.page = "minecraft-choose"
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "chevron-forward"
+                                    size: 17
+                                    color: Theme.faded(Theme.text, 10)
+                                }
+                            }
+                            RowShell {
+                                objectName: "rowLoader"
+                                hover_look: false
+                                row.title: qsTr("Mod loader")
+                                row.busy: CreateInstanceBridge.any_loading
+                                row.busy_gap: 8
+                                row.busy_thickness: 8
+                                SegmentedControl {
+                                    objectName: "loaderControl"
+                                    values: ["None", "Fabric", "Quilt", "Neoforge", "Forge"]
+                                    labels: [qsTr("None"), "Fabric", "Quilt", "Neoforge", "Forge"]
+                                    // A loader whose list failed stays open: its chooser says why.
+                                    enabled_values: [true,
+                                        CreateInstanceBridge.fabric_available || CreateInstanceBridge.fabric_error.length > 0,
+                                        CreateInstanceBridge.quilt_available || CreateInstanceBridge.quilt_error.length > 0,
+                                        CreateInstanceBridge.neoforge_available || CreateInstanceBridge.neoforge_error.length > 0,
+                                        CreateInstanceBridge.forge_available || CreateInstanceBridge.forge_error.length > 0]
+                                    value: CreateInstanceBridge.loader
+                                    onChanged: (value) => {
+                                        CreateInstanceBridge.loader = value
+                                        CreateInstanceBridge.loader_version = ""
+                                    }
+                                }
+                            }
+                            RowShell {
+                                objectName: "rowLoaderVersion"
+                                bottom_radius: 8
+                                locked: form.loader_version_locked
+                                row.icon: "extension-puzzle"
+                                row.title: qsTr("Loader version")
+                                row.value: CreateInstanceBridge.game_version
+                                row.description: form.loader_description()
+                                onClicked: CreateInstanceBridge.page = "mod-loader-choose"
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "chevron-forward"
+                                    size: 17
+                                    color: Theme.faded(Theme.text, 10)
+                                }
+                            }
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius_normal
+                            color: "transparent"
+                            border.width: 1
+                            border.color: Theme.outline
+                        }
+                    }
                 }
             }
         }
+    }
+    Item {
+        objectName: "formScrollbar"
+        visible: scroller.max_position > 0.5
+        x: form.width - 7
+        y: 8
+        width: 6
+        height: Math.max(rowsViewport.height - 16, 0)
+
+        ScrollThumb {
+            scroller: scroller
+            counts_clicks: true
+        }
+    }
+
+    Column {
+        id: footer
+        objectName: "formFooter"
+        x: 8
+        y: rowsViewport.height
+        width: form.content_width
+        spacing: 0
 
         Item { width: 1; height: 16 }
 

@@ -22,6 +22,10 @@ ModalFrame {
 
     kind: "create-instance"
     open: DialogFlags.create_instance_open
+    // The form grows the panel past 480 as far as the window allows (a longer
+    // translation wraps its lines), with the title row and the margins; the
+    // choosers keep 480.
+    body_height: formSlot.item ? formSlot.item.natural_height + 40 + 40 - 32 : 0
 
     function back_to_form() {
         CreateInstanceBridge.page = "settings"
@@ -164,6 +168,7 @@ ModalFrame {
                     }
                 }
                 Loader {
+                    id: formSlot
                     objectName: "formSlot"
                     active: pageSwitch.current_page === "settings"
                     width: host.column_width
@@ -174,10 +179,13 @@ ModalFrame {
                         width: host.column_width
                         height: form.preferred_height
                         origin_y: height / 2
+                        readonly property real natural_height: form.natural_height
                         CreateInstanceDialog {
                             id: form
                             objectName: "formPage"
                             width: host.column_width
+                            height: preferred_height
+                            available_height: host.area_height - 40
                         }
                     }
                 }

@@ -19,6 +19,7 @@
 #include "ui/overlays/content/detail.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/text/catalogue.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -316,4 +317,35 @@ TEST_F(DetailsPanel, InstalledVersionInFrench) {
   EXPECT_EQ(text, QString::fromUtf8("Installé : 1.2"));
   shoot(page, "details-installed-fr.png");
   ui::services::app_config::reset_language_for_tests();
+}
+
+// A longer translation ("Herunterladen") widens its action: label and icon
+// lie inside the button's frame in every language.
+TEST_F(DetailsPanel, ActionButtonsHoldTheirLabelsInEveryLanguage) {
+  open("sodium", sodium());
+  Page page(QStringLiteral("DetailsPanelPage.qml"));
+  ASSERT_TRUE(page.show());
+  auto& b = bridge();
+  const auto scene = [](QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  };
+  for (const QString& language : ui::text::catalogue_names()) {
+    SCOPED_TRACE(language.toStdString());
+    ASSERT_TRUE(ui::text::install_catalogue(page.engine(), language));
+    for (const bool installed : {false, true}) {
+      b.set_detail_is_mod(true);
+      b.set_detail_installed(installed);
+      page.settle();
+      QQuickItem* button = page.find(installed ? "removeButton" : "downloadButton");
+      ASSERT_NE(button, nullptr);
+      const QRectF frame = scene(Page::find_in(button, QStringLiteral("actionFrame")));
+      for (const char* part : {"actionLabel", "actionIcon"}) {
+        EXPECT_TRUE(frame.contains(scene(Page::find_in(button, QString::fromLatin1(part)))))
+            << part << " of " << button->objectName().toStdString() << " sticks out";
+      }
+      if (language == QLatin1String("de_DE") && !installed) shoot(page, "details-actions-de.png");
+    }
+  }
+  ASSERT_TRUE(ui::text::install_catalogue(page.engine(), QString()));
+  b.set_detail_installed(false);
 }

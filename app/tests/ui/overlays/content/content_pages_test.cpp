@@ -336,6 +336,55 @@ TEST_F(ContentPages, SavesInChinese) {
   page->grab().save(screenshot_path("saves-zh-CN.png"));
 }
 
+// A world's chips need more than its tile gives them in German, Russian and
+// Polish at both window sizes: the last-played chip is cut off with "…"
+// inside the card, and the pointer on it shows the whole chip in the tooltip.
+TEST_F(ContentPages, ALastPlayedChipThatDoesNotFitIsCutAndShownWhole) {
+  auto& anchor = ui::globals::PopupAnchor::get();
+  ChipRow played;
+  played.kind = QStringLiteral("last-played");
+  played.date_kind = QStringLiteral("hours-ago");
+  played.date_count = 1;
+  // The saves page as wide as the window gives it at 840 and 1280 px.
+  for (const int width : {840 - 150, 1280 - 150}) {
+    for (const char* language : {"de_DE", "ru_RU", "pl_PL"}) {
+      SCOPED_TRACE(testing::Message() << language << " " << width);
+      publish(bridge().saves_rows(),
+              {world("alpha", "Alpha",
+                     {chip("game-mode-survival", ""), chip("command-enabled", ""),
+                      QVariant::fromValue(played)})},
+              width, 64, &ContentOverlayBridge::set_saves_height);
+      bridge().set_kind(QStringLiteral("saves"));
+      auto page = open_page("saves", width, 500);
+      ASSERT_TRUE(ui::text::install_catalogue(page->engine(), QString::fromLatin1(language)));
+      page->settle();
+      QQuickItem* texts = page->find("tileTexts");
+      const auto chips = Page::find_all(texts, QStringLiteral("chipLabel"));
+      ASSERT_EQ(chips.size(), 3);
+      QQuickItem* last = chips.back();
+      const double card_right = page->pos(texts).x() + texts->width() - 12;
+      EXPECT_LE(page->pos(last).x() + last->width(), card_right + 0.5);
+      EXPECT_LE(last->property("contentWidth").toDouble(), last->width());
+      const bool cut = last->property("truncated").toBool();
+      // In the smallest window none of the three fits.
+      if (width == 840 - 150) EXPECT_TRUE(cut);
+      if (!cut) continue;
+      QTest::mouseMove(&page->view(), QPoint(0, 0));
+      ASSERT_TRUE(page->settle_until([&] { return !anchor.visible(); }));
+      QTest::mouseMove(&page->view(), (page->pos(last) + QPointF(last->width() / 2, 8)).toPoint());
+      page->settle();
+      EXPECT_EQ(anchor.text(), last->property("text").toString());
+      EXPECT_TRUE(anchor.hovered());
+      if (width == 840 - 150)
+        page->grab().save(screenshot_path(
+            QStringLiteral("saves-chip-cut-%1.png").arg(language).toLatin1().constData()));
+      QTest::mouseMove(&page->view(), QPoint(0, 0));
+      ASSERT_TRUE(page->settle_until([&] { return !anchor.visible(); }));
+    }
+  }
+  ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
+}
+
 // The pages over the real controller: a temporary instance with worlds, and
 // the fake Modrinth with 400 results.
 class ContentPagesLive : public content_fixture::ContentOverlayFixture {};

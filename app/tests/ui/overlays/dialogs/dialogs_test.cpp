@@ -1070,6 +1070,24 @@ class CreateInstanceFlow : public DialogsTest {
   QString selected_;
 };
 
+// Where `item` is cut: outside the window, or outside an item above it that
+// clips (the dialog's panel, its scroll area, the form's rows); empty when it
+// shows whole.
+std::string cut_at(QQuickItem* item) {
+  const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  const auto holds = [&](const QRectF& outer) {
+    return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown);
+  };
+  QQuickWindow* window = item->window();
+  if (!holds(QRectF(0, 0, window->width(), window->height()))) return "the window";
+  for (QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+    if (above->clip() &&
+        !holds(above->mapRectToScene(QRectF(0, 0, above->width(), above->height()))))
+      return "\"" + above->objectName().toStdString() + "\"";
+  }
+  return {};
+}
+
 TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   start();
   auto& b = bridge();
@@ -1299,10 +1317,10 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   EXPECT_TRUE(find(form, "createError")->isVisible());
   shot("create-form-error");
   std::filesystem::remove(root_);
-  // The error line pushed the buttons below the scroll area's end.
-  auto* scroll = find(frame(), "createScroll");
-  scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
-  settle();
+  // The error line stays above the buttons, both in view.
+  rest_height(frame());
+  for (const char* name : {"createError", "createCancelButton", "createConfirmButton"})
+    EXPECT_EQ(cut_at(find(form, name)), "") << name << " is cut";
   click(find(form, "createConfirmButton"));
   ASSERT_TRUE(wait_for([&] { return !b.creating() && !selected_.isEmpty(); }));
   EXPECT_EQ(selected_, QStringLiteral("1.20.1"));
@@ -1357,6 +1375,75 @@ TEST_F(CreateInstanceFlow, LongListScrollsAndCulls) {
   EXPECT_TRUE(find(list, "versionEntry_1.0.0")->isVisible());
   auto* far = find(list, ("versionEntry_1.0." + std::to_string(last_seen + 2)).c_str());
   EXPECT_TRUE(far == nullptr || !far->isVisible());
+}
+
+// Russian and Japanese wrap the form's longer lines. With 1.20.1 chosen the
+// dialog grows past 480 with the form as far as the window allows; where the
+// form still needs more, its rows scroll under their scroll bar and Cancel
+// and Create stay whole below them.
+TEST_F(CreateInstanceFlow, ButtonsStayWholeInTheLongestLanguages) {
+  service_.serve_json("/v2/versions/loader/1.20.1", json::array());
+  service_.serve_json("/v3/versions/loader/1.20.1", json::array());
+  struct Case {
+    const char* locale;
+    int width, height;
+  };
+  for (const Case& c : {Case{"ru_RU", 840, 532}, Case{"ja_JP", 840, 532}, Case{"ru_RU", 1280, 800},
+                        Case{"ja_JP", 1280, 800}}) {
+    SCOPED_TRACE(testing::Message() << c.locale << " " << c.width << "x" << c.height);
+    controller_.reset();
+    engine_.reset();
+    main_.reset();
+    start(c.width, c.height);
+    ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QString::fromLatin1(c.locale)));
+    auto& b = bridge();
+    Globals::require().dialog_flags().set_create_instance_open(true);
+    ASSERT_TRUE(wait_for([&] { return !b.versions_loading(); }));
+    advance(300);
+    click(find(find(frame(), "versionEntry_1.20.1"), "entryTitle"));
+    ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+    rest_height(frame());
+    auto* form = find(frame(), "formPage");
+    ASSERT_NE(form, nullptr);
+    const auto whole = [&](const char* step) {
+      SCOPED_TRACE(step);
+      rest_height(frame());
+      for (const char* name : {"createError", "createCancelButton", "createConfirmButton"}) {
+        if (find(form, name)->isVisible()) {
+          EXPECT_EQ(cut_at(find(form, name)), "") << name << " is cut";
+        }
+      }
+      // As high as the form wants (at least 480), up to the window less 20; a
+      // form taller than that scrolls its rows and shows that it does.
+      const double wanted = form->property("natural_height").toDouble() + 40 + 40;
+      EXPECT_EQ(find(frame(), "panel")->height(),
+                std::min<double>(c.height - 20, std::max(480.0, wanted)));
+      const bool scrolls = wanted > c.height - 20;
+      EXPECT_EQ(find(form, "formScrollbar")->isVisible(), scrolls);
+      if (scrolls) {
+        // The wheel on the rows brings the last of them up.
+        const QPoint at = centre(find(form, "rowMinecraft"));
+        QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window(), &wheel);
+        EXPECT_TRUE(wheel.isAccepted());
+        EXPECT_TRUE(wait_for([&] { return cut_at(find(form, "rowLoaderVersion")).empty(); }));
+      }
+      shot((std::string("create-form-") + c.locale + "-" + std::to_string(c.width) + "x" +
+            std::to_string(c.height) + step)
+               .c_str());
+    };
+    whole("");
+    // A failed creation's line, above the buttons: the rows give way.
+    b.set_create_error(QStringLiteral(
+        "A file could not be read or written. (Not a directory (os error 20)) while the "
+        "instance folder was being made"));
+    whole("-error");
+    b.set_create_error(QString());
+    Globals::require().dialog_flags().set_create_instance_open(false);
+    advance(400);
+  }
+  ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QStringLiteral("en_US")));
 }
 
 }  // namespace

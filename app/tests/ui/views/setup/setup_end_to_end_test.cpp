@@ -77,7 +77,7 @@ class SetupEndToEnd : public ::testing::Test {
   }
 
   // Start-up as the program runs it, with the controllers the wizard talks to.
-  QQuickWindow* start(shared::Endpoints endpoints = {}) {
+  QQuickWindow* start(shared::Endpoints endpoints = {}, QSize size = {1280, 720}) {
     engine_.reset();
     setup_.reset();
     controllers_.reset();
@@ -90,7 +90,7 @@ class SetupEndToEnd : public ::testing::Test {
     EXPECT_TRUE(window.has_value());
     if (!window) return nullptr;
     QQuickWindow* w = *window;
-    w->resize(1280, 720);
+    w->resize(size);
     auto& bridge = SettingsBridge::get();
     ui::globals::mirror_settings(settings, bridge);
     bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
@@ -153,6 +153,12 @@ class SetupEndToEnd : public ::testing::Test {
     EXPECT_TRUE(at_rest(window_));  // the switch and the entrance
   }
   QString step() { return item("setupView")->property("current_step").toString(); }
+  // Whether `target` lies whole inside the wizard's card as it is scrolled now.
+  bool in_card(QQuickItem* target) {
+    QQuickItem* card = item("scrollArea");
+    const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    return shown.contains(target->mapRectToScene(QRectF(0, 0, target->width(), target->height())));
+  }
   // The account step's form, filled and sent for an offline "Steve".
   void add_offline_account() {
     auto& account = ui::globals::AccountAddBridge::get();
@@ -255,7 +261,7 @@ TEST_F(SetupEndToEnd, AFinishThatWaitsSaysWhyHoldsTheWindowAndCanBeCancelled) {
   vendor.inject("/mc/game/version_manifest_v2.json", held);
   shared::Endpoints endpoints;
   endpoints.version_meta = vendor.base_url();
-  window_ = start(endpoints);
+  window_ = start(endpoints, {840, 532});
   ASSERT_NE(window_, nullptr);
   while (step() != "import-instances") {
     const QString was = step();
@@ -263,6 +269,7 @@ TEST_F(SetupEndToEnd, AFinishThatWaitsSaysWhyHoldsTheWindowAndCanBeCancelled) {
     ASSERT_NE(step(), was);
   }
   auto& wizard = SetupWizardBridge::get();
+  ASSERT_TRUE(in_card(item("releaseButton")));
   click(item("releaseButton"));
   ASSERT_TRUE(silent.wait_arrivals(1));
   click(item("nextButton"));
@@ -291,8 +298,9 @@ TEST_F(SetupEndToEnd, AFinishThatWaitsSaysWhyHoldsTheWindowAndCanBeCancelled) {
 
 // Finish waits for a first instance whose version list the vendor refuses:
 // the wizard stays on the import step, says that setup is not finished and
-// why, in the player's words, and offers Try again and Skip. Try again fails
-// the same way and stops again; Skip goes on to the game view.
+// why, in the player's words, and offers Try again and Skip, brought into the
+// card's view in the smallest window. Try again fails the same way and stops
+// again; Skip goes on to the game view.
 TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) {
   pelmo_testing::Gate held_back;  // outlives the vendor's handlers
   pelmo_testing::FakeService vendor;
@@ -305,7 +313,7 @@ TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) 
   vendor.inject("/mc/game/version_manifest_v2.json", refused);
   shared::Endpoints endpoints;
   endpoints.version_meta = vendor.base_url();
-  window_ = start(endpoints);
+  window_ = start(endpoints, {840, 532});
   ASSERT_NE(window_, nullptr);
   while (step() != "import-instances") {
     const QString was = step();
@@ -313,6 +321,7 @@ TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) 
     ASSERT_NE(step(), was);
   }
   auto& wizard = SetupWizardBridge::get();
+  ASSERT_TRUE(in_card(item("releaseButton")));
   click(item("releaseButton"));
   ASSERT_TRUE(held_back.wait_arrivals(1));
   click(item("nextButton"));
@@ -333,6 +342,8 @@ TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) 
         << wizard.release_error().toStdString();
     EXPECT_TRUE(item("retryFinishButton")->isVisible());
     EXPECT_TRUE(item("skipFinishButton")->isVisible());
+    for (const char* name : {"finishStoppedText", "retryFinishButton", "skipFinishButton"})
+      EXPECT_TRUE(wait_for([&] { return in_card(item(name)); })) << name << " out of view";
     EXPECT_FALSE(config::load_from(paths_.config_file).value_or(config::Config{}).setup_completed);
   };
   stopped_here();

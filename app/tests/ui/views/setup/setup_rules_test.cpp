@@ -181,20 +181,25 @@ TEST(SetupRules, SlideTable) {
 TEST(SetupRules, LanguageGrid) {
   struct Case {
     double width;
+    double widest;
     int columns;
     int rows;
     double entry_width;
     double height;
   };
   const Case cases[] = {
-      {1022, 9, 2, (1022 - 64) / 9.0, 108},
-      {2000, 18, 1, (2000 - 136) / 18.0, 58},
-      {207, 1, 12, 207, 12 * 42 + 11 * 8 + 16},  // (207 + 8) / 108 < 2
-      {208, 2, 6, 100, 6 * 42 + 5 * 8 + 16},
-      {60, 1, 12, 60, 12 * 42 + 11 * 8 + 16},  // narrower than a button
+      {1022, 0, 9, 2, (1022 - 64) / 9.0, 108},
+      {2000, 0, 18, 1, (2000 - 136) / 18.0, 58},
+      {207, 0, 1, 12, 207, 12 * 42 + 11 * 8 + 16},  // (207 + 8) / 108 < 2
+      {208, 0, 2, 6, 100, 6 * 42 + 5 * 8 + 16},
+      {60, 0, 1, 12, 60, 12 * 42 + 11 * 8 + 16},  // narrower than a button
+      // A name wider than 100 px widens the columns: (1022 + 8) / (140 + 8).
+      {1022, 140, 6, 2, (1022 - 40) / 6.0, 108},
+      {1022, 90, 9, 2, (1022 - 64) / 9.0, 108},  // never below 100
+      {120, 140, 1, 12, 120, 12 * 42 + 11 * 8 + 16},
   };
   for (const auto& c : cases) {
-    const auto grid = language_grid(c.width, 12);
+    const auto grid = language_grid(c.width, 12, c.widest);
     EXPECT_EQ(grid.columns, c.columns) << c.width;
     EXPECT_EQ(grid.rows, c.rows) << c.width;
     EXPECT_DOUBLE_EQ(grid.entry_width, c.entry_width) << c.width;

@@ -134,13 +134,20 @@ TEST_F(SetupViewMarkup, FrameGeometryAndTheLanguageGrid) {
   EXPECT_EQ(find("backButton")->opacity(), 0.7);
   EXPECT_FALSE(find("backButton")->isEnabled());
 
-  // C = 1022: nine columns of (1022 - 64) / 9, two rows, a block 108 high.
+  // C = 1022: two rows of columns as wide as the widest name needs, a block
+  // 108 high.
   QQuickItem* grid = find("languageGrid");
   EXPECT_EQ(grid->width(), 1022);
   EXPECT_EQ(grid->height(), 108);
   QQuickItem* polish = find("language_pl_pl");
-  EXPECT_NEAR(polish->width(), 958.0 / 9, 1e-9);
-  EXPECT_EQ(polish->mapToItem(grid, QPointF(0, 0)), QPointF(2 * (958.0 / 9 + 8), 66));
+  const double entry = find("language_en_us")->width();
+  EXPECT_EQ(polish->width(), entry);
+  EXPECT_EQ(polish->mapToItem(grid, QPointF(0, 0)).y(), 66);
+  // The first row ends at the grid's right edge.
+  const int columns = static_cast<int>(std::lround((1022 + 8) / (entry + 8)));
+  const auto entries = Page::find_all(grid, QStringLiteral("languageName"));
+  ASSERT_GT(entries.size(), columns - 1);
+  EXPECT_NEAR(rect(entries[columns - 1]).right() - rect(grid).left(), 1022, 1e-6);
   EXPECT_EQ(rect(find("stepSlot")).topLeft(), QPointF(93 + 36, 100 + 24));
   shots("language");
 
@@ -149,6 +156,26 @@ TEST_F(SetupViewMarkup, FrameGeometryAndTheLanguageGrid) {
   EXPECT_EQ(SettingsBridge::get().language(), "de_de");
   EXPECT_EQ(changes_, 1);
   EXPECT_EQ(find("language_de_de")->property("selected").toBool(), true);
+}
+
+// Every language's own name shows whole in its entry, at the smallest
+// window and at 1280 px, where nine columns cut "Português (Brasil)".
+TEST_F(SetupViewMarkup, EveryLanguageNameShowsWhole) {
+  for (const int width : {840, 1280}) {
+    SCOPED_TRACE(width);
+    open(width, 500);
+    const auto names = Page::find_all(page_->root(), QStringLiteral("languageName"));
+    ASSERT_EQ(names.size(), 12);
+    for (QQuickItem* name : names) {
+      const std::string text = name->property("text").toString().toStdString();
+      EXPECT_FALSE(name->property("truncated").toBool()) << text;
+      EXPECT_LE(name->property("contentWidth").toDouble(), name->width()) << text;
+      const QRectF at = rect(name);
+      EXPECT_LE(at.right(), rect(find("languageGrid")).right()) << text;
+    }
+    page_->grab().save(widget_gallery::screenshot_path(
+        QStringLiteral("setup-language-%1.png").arg(width).toLatin1().constData()));
+  }
 }
 
 TEST_F(SetupViewMarkup, TwoNextsWithinTheSwitchNeverCreateStorage) {

@@ -64,9 +64,10 @@ int slide_duration(PageState phase) {
   return phase == PageState::leave ? 80 : 250;
 }
 
-LanguageGrid language_grid(double width, int count) {
+LanguageGrid language_grid(double width, int count, double widest) {
   LanguageGrid grid;
-  grid.columns = std::max(1, saturated_int(std::floor((width + 8) / 108)));
+  const double column = std::max(100.0, std::isnan(widest) ? 0.0 : widest);
+  grid.columns = std::max(1, saturated_int(std::floor((width + 8) / (column + 8))));
   grid.rows = saturated_int(std::ceil(double(std::max(count, 0)) / grid.columns));
   grid.entry_width = (width - (grid.columns - 1) * 8.0) / grid.columns;
   grid.height = grid.rows * 42.0 + (grid.rows - 1) * 8.0 + 16;
@@ -152,20 +153,20 @@ int SetupRules::slide_duration(const QString& phase) {
   return setup::slide_duration(page_state_named(phase));
 }
 
-QVariantMap SetupRules::language_grid(double width, int count) {
-  const auto grid = setup::language_grid(width, count);
+QVariantMap SetupRules::language_grid(double width, int count, double widest) {
+  const auto grid = setup::language_grid(width, count, widest);
   return {{QStringLiteral("columns"), grid.columns},
           {QStringLiteral("rows"), grid.rows},
           {QStringLiteral("entry_width"), grid.entry_width},
           {QStringLiteral("height"), grid.height}};
 }
 
-double SetupRules::language_entry_x(int index, double width, int count) {
-  return setup::language_entry_x(index, setup::language_grid(width, count));
+double SetupRules::language_entry_x(int index, double width, int count, double widest) {
+  return setup::language_entry_x(index, setup::language_grid(width, count, widest));
 }
 
-double SetupRules::language_entry_y(int index, double width, int count) {
-  return setup::language_entry_y(index, setup::language_grid(width, count));
+double SetupRules::language_entry_y(int index, double width, int count, double widest) {
+  return setup::language_entry_y(index, setup::language_grid(width, count, widest));
 }
 
 QVariantMap SetupRules::create_button(bool creating, bool failed, const QString& created_version,

@@ -35,15 +35,17 @@ double slide_offset(overlays::PageState phase, const QString& direction);
 // A step leaves in 80 ms and enters in 250 ms.
 int slide_duration(overlays::PageState phase);
 
-// The language grid in a column `width` wide: columns of at least 100 px with
-// 8 px gaps (never fewer than one), rows 42 high and 8 apart below a 16 px top.
+// The language grid in a column `width` wide: columns of at least 100 px, and
+// of at least `widest` (the widest entry's name with its margins) so that no
+// name is cut, with 8 px gaps (never fewer than one), rows 42 high and 8 apart
+// below a 16 px top.
 struct LanguageGrid {
   int columns = 1;
   int rows = 0;
   double entry_width = 0;
   double height = 0;
 };
-LanguageGrid language_grid(double width, int count);
+LanguageGrid language_grid(double width, int count, double widest = 0);
 // The top-left corner of entry `index`.
 double language_entry_x(int index, const LanguageGrid& grid);
 double language_entry_y(int index, const LanguageGrid& grid);
@@ -84,9 +86,9 @@ class SetupRules : public QObject {
   Q_INVOKABLE static double slide_offset(const QString& phase, const QString& direction);
   Q_INVOKABLE static int slide_duration(const QString& phase);
   // {columns, rows, entry_width, height}
-  Q_INVOKABLE static QVariantMap language_grid(double width, int count);
-  Q_INVOKABLE static double language_entry_x(int index, double width, int count);
-  Q_INVOKABLE static double language_entry_y(int index, double width, int count);
+  Q_INVOKABLE static QVariantMap language_grid(double width, int count, double widest);
+  Q_INVOKABLE static double language_entry_x(int index, double width, int count, double widest);
+  Q_INVOKABLE static double language_entry_y(int index, double width, int count, double widest);
   Q_INVOKABLE static QString service_label(const QString& kind) {
     return setup::service_label(kind);
   }
