@@ -132,7 +132,8 @@ class Journey : public ::testing::Test {
   // whole inside the dialog it belongs to (its nearest ancestor of that role).
   // What a scrolled region holds may lie partly out of view: the region is
   // judged instead.
-  std::vector<std::string> cut_nodes(const std::vector<Node>& nodes) {
+  std::vector<std::string> cut_nodes(const std::vector<Node>& nodes,
+                                     const pelmo_testing::screen::Picture& shown) {
     std::vector<std::string> problems;
     const Node* window = pelmo_testing::screen::window_node(nodes);
     if (window == nullptr) return {"no window in the accessibility tree"};
@@ -151,6 +152,12 @@ class Journey : public ::testing::Test {
       if (box->role == "panel") continue;
       if (!n.extents.inside(box->extents)) {
         problems.push_back(describe(n) + " lies outside its " + box->role + " " + describe(*box));
+      } else if (box->role == "dialog" && n.role == "push button") {
+        // A button cut by what the dialog clips inside shows its lower half as
+        // the dialog's ground: its label's lower strokes are missing.
+        const Rect& e = n.extents;
+        if (!pelmo_testing::screen::drawn_in(shown, Rect{e.x, e.y + e.h / 2, e.w, e.h - e.h / 2}))
+          problems.push_back(describe(n) + " is cut inside its dialog: its lower half is not drawn");
       }
     }
     return problems;
@@ -475,7 +482,7 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
     const std::vector<Node> nodes = reader_.snapshot(kApplication);
     dump(name, nodes);
     save_screen(name);
-    if (problems.empty()) problems = cut_nodes(nodes);
+    if (problems.empty()) problems = cut_nodes(nodes, x_.grab());
     std::ostringstream message;
     for (const auto& p : problems) message << "\n  " << p;
     EXPECT_TRUE(problems.empty()) << "screen " << name << ":" << message.str();
@@ -531,6 +538,11 @@ TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
   }
   if (!HasFatalFailure()) {
     click(tr("Cancel"));
+    ASSERT_TRUE(
+        pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
+    click(tr("Instance settings", "InstanceHeader"));
+    expect_whole("instance-settings", {tr("Set background image", "OptionRows")});
+    key("Escape");
     ASSERT_TRUE(
         pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
     click(tr("Settings"));
