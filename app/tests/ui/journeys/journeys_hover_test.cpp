@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QColor>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -233,6 +234,44 @@ TEST_F(HoverJourneys, TheInstanceCardsTooltipEndsWhenThePointerLeaves) {
       EXPECT_TRUE(tooltip_gone());
       if (!quick && &away == &aways[0]) shot("journey-card-tooltip-gone.png");
     }
+  }
+}
+
+// The pointer crosses a settings row that lights under it, in and out within
+// one frame: the row's fade toward its hover colour, started and undone before
+// a step of it showed, leaves the row unlit.
+TEST_F(HoverJourneys, ARowCrossedWithinOneFrameStaysUnlit) {
+  NavigationState::get().navigate(QStringLiteral("settings"));
+  ASSERT_TRUE(wait_for([&] { return widget_gallery::navigation_at_rest(*window_); }));
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+  QQuickItem* strip = nullptr;
+  const QRectF shown(0, 60, window_->width(), window_->height() - 120);
+  for (QQuickItem* fill : Page::find_all(window_->contentItem(), QStringLiteral("stripFill"))) {
+    const QRectF at = fill->mapRectToScene(fill->boundingRect());
+    if (fill->isVisible() && fill->parentItem()->property("tinted").toBool() &&
+        shown.contains(at)) {
+      strip = fill;
+      break;
+    }
+  }
+  ASSERT_NE(strip, nullptr);
+  const auto colour = [&] { return strip->property("color").value<QColor>(); };
+  const QColor rest = colour();
+  const QPointF on = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2));
+  const QPointF off(640, 22);  // the title bar's empty stretch
+  widget_gallery::ManualClock clock;
+  // Resting on it, the row lights, and goes unlit as the pointer leaves.
+  move_to(on);
+  clock.advance_by(400);
+  ASSERT_NE(colour(), rest);
+  move_to(off);
+  clock.advance_by(400);
+  ASSERT_EQ(colour(), rest);
+  for (int pass = 0; pass < 3; ++pass) {
+    move_to(on);
+    move_to(off);
+    clock.advance_by(400);
+    EXPECT_EQ(colour(), rest) << "pass " << pass;
   }
 }
 
