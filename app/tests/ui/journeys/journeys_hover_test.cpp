@@ -1,8 +1,9 @@
 // Hover and the window's own tooltip in the main window composed as the
 // program composes it (every controller wired, a fresh home, the default
 // 840 x 532 window): a tile whose text is cut stays lit under the tooltip that
-// shows that text whole, and a tooltip ends when the pointer leaves what it
-// explains. The end states are saved to build/screenshots/journey-*.png.
+// shows that text whole, a tooltip ends when the pointer leaves what it
+// explains, and a row crossed within one frame is left unlit. The end states
+// are saved to build/screenshots/journey-*.png.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
