@@ -12,7 +12,7 @@ Item {
     readonly property bool flipped: full_height + PopupAnchor.y > height - 8
     readonly property real panel_height: machine.shown ? full_height : 38
 
-    function take_panel_hover() { PopupAnchor.visible = panelHover.containsMouse }
+    function take_panel_hover() { PopupAnchor.visible = panelHover.hovered }
 
     // Gone at once, without the leave phase.
     function close_now() {
@@ -102,15 +102,15 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            MouseArea {
+            // Watches the pointer without taking it: what the panel stands over
+            // keeps its hover (a tile stays lit) and its clicks (a path row acts
+            // on them).
+            HoverWatch {
                 id: panelHover
                 anchors.fill: parent
-                hoverEnabled: true
-                // Clicks go through to the text it stands over (a path row acts on them).
-                acceptedButtons: Qt.NoButton
                 // Taken on the next round: the panel appears under the pointer while
                 // the machine's `open` is being worked out, and must not feed it back.
-                onContainsMouseChanged: Qt.callLater(host.take_panel_hover)
+                onHoveredChanged: Qt.callLater(host.take_panel_hover)
             }
         }
     }

@@ -136,8 +136,12 @@ void Tint::write(Channel& channel, bool is_edge, const QColor& colour) {
     channel.property = meta->property(meta->indexOfProperty("color"));
   }
   if (!channel.property.isValid()) return;
-  // A pen announces every write, even of the colour it has.
-  if (channel.property.read(channel.target).value<QColor>() == colour) return;
+  // A pen announces every write, even of the colour it has, so a colour the
+  // owner holds is not written again; unless another was asked for since: a
+  // behaviour still fading toward that one shows the old colour meanwhile.
+  const bool asked_other = channel.asked.isValid() && channel.asked != colour;
+  channel.asked = colour;
+  if (!asked_other && channel.property.read(channel.target).value<QColor>() == colour) return;
   channel.property.write(channel.target, colour);
 }
 

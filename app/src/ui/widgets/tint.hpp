@@ -87,6 +87,7 @@ class Tint : public QObject {
     QMetaObject::Connection watch;
     QPointer<QObject> target;  // the owner, or its pen for the border
     QMetaProperty property;
+    QColor asked;  // the colour last written, which an animation may still be heading for
   };
 
   void resolve(Channel& channel, const char* on_change);

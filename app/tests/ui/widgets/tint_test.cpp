@@ -142,4 +142,28 @@ TEST_F(TintTest, ChangesAnimateThroughTheOwnersBehaviour) {
   EXPECT_EQ(colour(animated), theme().layer1());
 }
 
+// The pointer passes over and off within one frame: the fade toward the hover
+// colour has not shown a step yet, and must not run on to its end.
+TEST_F(TintTest, AChangeUndoneWithinAFrameEndsWhereItStarted) {
+  widget_gallery::ManualClock clock;
+  QQuickItem* animated = item("animated");
+  struct Case {
+    const char* name;
+    qint64 before_undo;  // ms into the fade when it is undone
+  };
+  for (const Case& c : {Case{"same frame", 0}, Case{"mid fade", 48}}) {
+    for (const bool rest : {false, true}) {
+      page_->root()->setProperty("hover", rest);
+      clock.advance_by(150);
+      const QColor start = rest ? theme().accent() : theme().layer1();
+      ASSERT_EQ(colour(animated), start) << c.name;
+      page_->root()->setProperty("hover", !rest);
+      clock.advance_by(c.before_undo);
+      page_->root()->setProperty("hover", rest);
+      clock.advance_by(150);
+      EXPECT_EQ(colour(animated), start) << c.name << (rest ? ", from hovered" : ", from rest");
+    }
+  }
+}
+
 }  // namespace

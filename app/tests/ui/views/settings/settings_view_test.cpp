@@ -335,10 +335,13 @@ TEST_F(SettingsViewMarkup, ACutPathClaimsTheTooltipOncePerRowEntered) {
   })) << anchor.y()
       << " " << help->mapToScene(QPointF(0, 0)).y();
   EXPECT_NE(anchor.y(), placed);
-  // Entering it again while it still owns the tooltip takes nothing new.
+  // Entered again while its tooltip fades, under the panel that still lies
+  // over it: the row claims it once more, for this entry, and it stays up.
   QTest::mouseMove(&page_->view(), QPoint(5, 5));
   QTest::mouseMove(&page_->view(), at);
-  EXPECT_EQ(anchor.request_count(), before + 1);
+  EXPECT_EQ(anchor.request_count(), before + 2);
+  EXPECT_TRUE(anchor.hovered());
+  EXPECT_EQ(anchor.text(), SettingsBridge::get().launcher_dir());
 }
 
 }  // namespace
