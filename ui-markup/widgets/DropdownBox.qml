@@ -53,15 +53,13 @@ Item {
         DropdownPopupState.open = true
     }
 
-    // A choice made in the shared popup list. A property that follows the
-    // serial, not a Connections: a Connections made while its item is cut
-    // short (a view left as it is made) meets its parent before its target.
-    readonly property int popup_result_serial: DropdownPopupState.result_serial
-    onPopup_result_serialChanged: {
-        if (DropdownPopupState.result_owner !== root.owner_id)
-            return
-        root.value = DropdownPopupState.result_value
-        root.changed(root.value)
+    // A choice made in the shared popup list while this box exists.
+    PopupChoice {
+        owner: root.owner_id
+        onChosen: value => {
+            root.value = value
+            root.changed(value)
+        }
     }
 
     Rectangle {

@@ -65,13 +65,10 @@ Item {
         DropdownPopupState.open = true
     }
 
-    // A choice made in the shared popup list. A property that follows the
-    // serial, not a Connections: a Connections made while its item is cut
-    // short (a view left as it is made) meets its parent before its target.
-    readonly property int popup_result_serial: DropdownPopupState.result_serial
-    onPopup_result_serialChanged: {
-        if (DropdownPopupState.result_owner === root.menu_id)
-            root.selected(DropdownPopupState.result_value)
+    // A choice made in the shared popup list while this button exists.
+    PopupChoice {
+        owner: root.menu_id
+        onChosen: value => root.selected(value)
     }
 
     Rectangle {

@@ -38,18 +38,16 @@ Item {
         onThumb_pressed: InteractionCounter.bump()
     }
 
-    // The switcher is the shared popup: its choices for our button land here.
-    // A choice made in the shared popup list. A property that follows the
-    // serial, not a Connections: a Connections made while its item is cut
-    // short (a view left as it is made) meets its parent before its target.
-    readonly property int popup_result_serial: DropdownPopupState.result_serial
-    onPopup_result_serialChanged: {
-        if (DropdownPopupState.result_owner !== "account-view-switch")
-            return
-        if (DropdownPopupState.result_value === "__add_account__")
-            AccountViewBridge.add_account_requested()
-        else
-            AccountViewBridge.select_account(DropdownPopupState.result_value)
+    // The switcher is the shared popup: the choices made for our button
+    // while this view exists land here.
+    PopupChoice {
+        owner: "account-view-switch"
+        onChosen: value => {
+            if (value === "__add_account__")
+                AccountViewBridge.add_account_requested()
+            else
+                AccountViewBridge.select_account(value)
+        }
     }
 
     Item {

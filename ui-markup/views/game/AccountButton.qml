@@ -48,17 +48,15 @@ Item {
         id: accountRows
     }
 
-    // A choice made in the shared popup list. A property that follows the
-    // serial, not a Connections: a Connections made while its item is cut
-    // short (a view left as it is made) meets its parent before its target.
-    readonly property int popup_result_serial: DropdownPopupState.result_serial
-    onPopup_result_serialChanged: {
-        if (DropdownPopupState.result_owner !== "account-switcher")
-            return;
-        if (DropdownPopupState.result_value === "__add_account__")
-            GameViewBridge.add_account_requested();
-        else
-            GameViewBridge.switch_account(DropdownPopupState.result_value);
+    // A choice made in the shared popup list while this button exists.
+    PopupChoice {
+        owner: "account-switcher"
+        onChosen: value => {
+            if (value === "__add_account__")
+                GameViewBridge.add_account_requested();
+            else
+                GameViewBridge.switch_account(value);
+        }
     }
 
     Item {

@@ -62,7 +62,13 @@ Item {
             return
         view.finishing = true
         SetupWizardBridge.apply_storage_locations()
-        if (!SetupWizardBridge.applying)
+        if (SetupWizardBridge.applying)
+            return
+        // A first instance that failed before Finish stops it at once, as
+        // one that fails while Finish waits does (below).
+        if (SetupWizardBridge.finish_stopped)
+            view.finishing = false
+        else
             view.leave()
     }
     // The import step's Try again: the failed creations run anew, and Finish

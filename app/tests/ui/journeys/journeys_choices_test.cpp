@@ -1,8 +1,10 @@
 // Journeys across views in the real main window at its default size, with the
 // real controllers over a temporary home and a fake vendor on loopback: a
 // launch-menu choice that acts once however often the game view comes back,
-// wizard steps that open at their top and a double-clicked Next that does not
-// finish, a first instance that fails and is tried again, a Finish that waits
+// and so do a language picked in the settings and "Add account" picked in
+// either account switcher, wizard steps that open at their top and a
+// double-clicked Next that does not finish, a first instance that fails and
+// is tried again, a Finish that waits
 // for that creation before the folders move, and refused numbers that show
 // the stored value again.
 
@@ -16,7 +18,9 @@
 #include <memory>
 
 #include "account/records.hpp"
+#include "account/stores.hpp"
 #include "choosers.hpp"
+#include "config/file.hpp"
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
@@ -30,6 +34,7 @@
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/main_window.hpp"
+#include "ui/overlays/account_view/account_view_bridge.hpp"
 #include "ui/overlays/dialogs/account_add/account_add_bridge.hpp"
 #include "ui/overlays/dialogs/account_add/controller.hpp"
 #include "ui/services/app_config/language.hpp"
@@ -119,7 +124,8 @@ class Journeys : public ::testing::Test {
     end_areas();
     controllers_.reset();  // one set at a time
     controllers_ = std::make_unique<ui::Controllers>(
-        wiring, std::vector<ui::Area>{ui::Area::Shell, ui::Area::AccountAvatar, ui::Area::Game});
+        wiring, std::vector<ui::Area>{ui::Area::Shell, ui::Area::AccountAvatar, ui::Area::Game,
+                                      ui::Area::AccountView});
     auto& selection = controllers_->selection();
     auto settings_services = ui::views::settings::Services::defaults();
     settings_services.pick_folder = [this](const fs::path&) { return picked_; };
@@ -190,6 +196,28 @@ class Journeys : public ::testing::Test {
   void click(QQuickItem* target) {
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(target));
+  }
+  // The shared popup grown open, then a press on `row` in it (a press on a
+  // row still clipped away would close it).
+  void choose_in_popup(const char* row) {
+    ASSERT_TRUE(wait_for([] { return DropdownPopupState::get().open(); }));
+    QQuickItem* host = item("popupHost");
+    ASSERT_TRUE(widget_gallery::settle_until(*window_, [&] {
+      return host->property("popup_height").toDouble() == host->property("full_height").toDouble();
+    }));
+    click(item(row, host));
+  }
+  // The game view's sections, which load on their own after the view.
+  bool game_view_made() {
+    return widget_gallery::settle_until(*window_, [this] {
+      QQuickItem* view = Page::find_in(window_->contentItem(), QStringLiteral("gameView"));
+      return view != nullptr && view->property("sections_made").toBool();
+    });
+  }
+  void go_to(const char* view) {
+    NavigationState::get().navigate(QString::fromLatin1(view));
+    ASSERT_TRUE(at_rest());
+    ASSERT_EQ(NavigationState::get().current_view(), QLatin1String(view));
   }
   void shot(const char* name) { window_->grabWindow().save(widget_gallery::screenshot_path(name)); }
   // A failure once it has come to rest, in the dark and the light scheme.
@@ -304,6 +332,142 @@ TEST_F(Journeys, ALaunchMenuChoiceActsOnceHoweverOftenTheViewComesBack) {
   shot("journey-game-view-after-repair.png");
   game.on_repair_and_launch(nullptr);
 }
+
+// French picked in the settings' language box, then English in the wizard
+// opened from there: the settings made anew after the wizard keep English,
+// on screen and in the settings file. Their new box takes no pick made before
+// it existed.
+TEST_F(Journeys, ALanguagePickedInTheSettingsIsNotPickedAgainByTheNextSettings) {
+  setup_done_ = true;
+  ASSERT_NE(start(), nullptr);
+  const auto stored_language = [&] {
+    const auto stored = config::load_from(paths_.config_file);
+    return stored ? stored->language.value_or("") : std::string("(unreadable)");
+  };
+  const auto language_box = [&] {
+    QQuickItem* row = nullptr;
+    EXPECT_TRUE(widget_gallery::settle_until(*window_, [&] {
+      row = Page::find_in(window_->contentItem(), QStringLiteral("row_language"));
+      return row != nullptr && row->isVisible();
+    }));
+    return row ? Page::find_in(row, QStringLiteral("rowDropdown")) : nullptr;
+  };
+  ASSERT_NO_FATAL_FAILURE(go_to("settings"));
+  click(language_box());
+  ASSERT_TRUE(wait_for([] { return DropdownPopupState::get().open(); }));
+  QQuickItem* french = nullptr;
+  for (int i = 0; french == nullptr && i < DropdownPopupState::get().options().count(); ++i) {
+    QQuickItem* row = Page::find_in(item("popupHost"), QStringLiteral("optionRow%1").arg(i));
+    QQuickItem* label = row ? Page::find_in(row, QStringLiteral("optionLabel")) : nullptr;
+    if (label != nullptr && label->property("text").toString() == QStringLiteral("Français"))
+      french = row;
+  }
+  ASSERT_NE(french, nullptr);
+  ASSERT_NO_FATAL_FAILURE(choose_in_popup(qPrintable(french->objectName())));
+  EXPECT_EQ(SettingsBridge::get().language(), "fr_fr");
+  ASSERT_TRUE(wait_for([&] { return stored_language() == "fr_fr"; })) << stored_language();
+  // The popup shrinks away (it takes the clicks until then) and the page is
+  // laid out in French.
+  ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+
+  // The wizard from the settings; English there, then closed.
+  click(item("row_open_setup_wizard"));
+  ASSERT_TRUE(at_rest());
+  ASSERT_EQ(NavigationState::get().current_view(), "setup");
+  click(item("language_en_us"));
+  EXPECT_EQ(SettingsBridge::get().language(), "en_us");
+  click(item("closeArea"));
+  ASSERT_TRUE(at_rest());
+  ASSERT_NE(NavigationState::get().current_view(), "setup");
+
+  ASSERT_NO_FATAL_FAILURE(go_to("settings"));
+  QQuickItem* box = language_box();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(SettingsBridge::get().language(), "en_us");
+  EXPECT_EQ(Page::find_in(box, QStringLiteral("boxText"))->property("text").toString(), "English");
+  ASSERT_TRUE(wait_for([&] { return stored_language() == "en_us"; })) << stored_language();
+  shot("journey-settings-after-wizard-language.png");
+}
+
+// Where "Add account" is picked: the game view's account button, or the
+// account view's switch button.
+struct Switcher {
+  const char* opener;
+  bool in_account_view;
+};
+void PrintTo(const Switcher& switcher, std::ostream* out) {
+  *out << switcher.opener;
+}
+
+class SwitcherJourneys : public Journeys, public ::testing::WithParamInterface<Switcher> {};
+
+// "Add account" picked in an account switcher and the dialog cancelled: the
+// button or view that opened it, made anew (the game view back from the
+// settings, the account view in it opened again), does not open the dialog
+// again.
+TEST_P(SwitcherJourneys, AnAddAccountPickedInASwitcherOpensTheDialogOnlyThen) {
+  const Switcher& c = GetParam();
+  setup_done_ = true;
+  // The current account is a stored one too: the account view shows it.
+  ASSERT_TRUE(account::stores::Stores(paths_.accounts_dir)
+                  .save<account::OfflineAccount>({{.name = "Steve"}}));
+  ASSERT_NE(start(), nullptr);
+  auto& flags = ui::globals::DialogFlags::get();
+  auto& account_view = ui::globals::AccountViewBridge::get();
+  // As the player opens it: a click on the name in the account's pill.
+  const auto open_account_view = [&] {
+    click(item("accountLabel"));
+    return widget_gallery::settle_until(*window_, [&] {
+      QQuickItem* host = Page::find_in(window_->contentItem(), QStringLiteral("accountViewHost"));
+      QQuickItem* button = Page::find_in(host, QStringLiteral("switchButton"));
+      return button != nullptr && widget_gallery::overlay_page_shown(host);
+    });
+  };
+  ASSERT_TRUE(game_view_made());
+  ASSERT_TRUE(widget_gallery::entrance_done(*window_));
+  ASSERT_TRUE(wait_for([] { return GameViewBridge::get().has_account(); }));
+  if (c.in_account_view) {
+    ASSERT_TRUE(open_account_view());
+  }
+  click(item(c.opener));
+  ASSERT_NO_FATAL_FAILURE(choose_in_popup("addAccountTouch"));
+  EXPECT_TRUE(flags.account_add_open());
+  QQuickItem* frame = item("accountFrame");
+  ASSERT_TRUE(widget_gallery::settle_until(*window_, [&] {
+    QQuickItem* cancel = Page::find_in(frame, QStringLiteral("browserCancel"));
+    return frame->property("shown").toBool() && cancel != nullptr && cancel->isVisible();
+  }));
+  click(Page::find_in(frame, QStringLiteral("browserCancel")));
+  ASSERT_FALSE(flags.account_add_open());
+  ASSERT_TRUE(at_rest());
+
+  // The game view keeps its account view while it lives: Settings, then
+  // Home, makes both anew.
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    if (c.in_account_view) account_view.close();
+    ASSERT_NO_FATAL_FAILURE(go_to("settings"));
+    ASSERT_NO_FATAL_FAILURE(go_to("game"));  // Home
+    ASSERT_TRUE(game_view_made());
+    ASSERT_TRUE(widget_gallery::entrance_done(*window_));
+    if (c.in_account_view) {
+      ASSERT_TRUE(open_account_view());
+    }
+    ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
+    EXPECT_FALSE(flags.account_add_open());
+  }
+  shot(c.in_account_view ? "journey-account-view-after-add-cancelled.png"
+                         : "journey-game-view-after-add-cancelled.png");
+  account_view.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSwitchers, SwitcherJourneys,
+                         ::testing::Values(Switcher{"accountChevron", false},
+                                           Switcher{"switchButton", true}),
+                         [](const ::testing::TestParamInfo<Switcher>& info) {
+                           return std::string(info.param.in_account_view ? "InTheAccountView"
+                                                                         : "InTheGameView");
+                         });
 
 // A new instances folder chosen in the settings and put off with "Later" is
 // asked for again at the next start; "Restart now" refuses to move it while

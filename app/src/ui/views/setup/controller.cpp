@@ -47,10 +47,8 @@ struct SetupController::State : std::enable_shared_from_this<State> {
   // Finish was pressed while a creation still wrote into the instances
   // folder: the locations are applied once the last one ended.
   bool apply_waiting = false;
-  // The kinds Finish waits for, and those of them that failed meanwhile:
-  // Finish then stops, the player retries them or skips.
-  bool release_waited = false;
-  bool snapshot_waited = false;
+  // The kinds whose last creation failed, before Finish or while it waited:
+  // Finish stops for them until the player retries them or skips.
   bool release_stopped = false;
   bool snapshot_stopped = false;
   // Why the last creation of each kind failed, kept typed for a switch of language.
@@ -315,17 +313,20 @@ void start_apply(State& s) {
 void wait_for_creations(State& s) {
   auto& wizard = SetupWizardBridge::get();
   s.apply_waiting = true;
-  s.release_waited = wizard.creating_release();
-  s.snapshot_waited = wizard.creating_snapshot();
-  s.release_stopped = false;
-  s.snapshot_stopped = false;
   wizard.set_applying(true);
   wizard.set_waiting_for_creation(true);
+}
+
+bool creation_failed(const State& s) {
+  return s.release_stopped || s.snapshot_stopped;
 }
 
 void on_apply_locations(State& s) {
   auto& wizard = SetupWizardBridge::get();
   if (!s.window || wizard.applying()) return;
+  // Finish pressed again after it stopped (Skip): the player goes on without
+  // the instances that failed, and no later Finish stops for them.
+  if (wizard.finish_stopped()) s.release_stopped = s.snapshot_stopped = false;
   // A creation still writes into the instances folder, which may move. The
   // wizard says so and offers to stop waiting.
   if (creating()) {
@@ -333,8 +334,11 @@ void on_apply_locations(State& s) {
     wait_for_creations(s);
     return;
   }
-  // Finish pressed again after it stopped: the player goes on without the
-  // instance that failed.
+  // A creation failed before Finish: it stops as if it had waited for it.
+  if (creation_failed(s)) {
+    wizard.set_finish_stopped(true);
+    return;
+  }
   wizard.set_applying(true);
   start_apply(s);
 }
@@ -355,7 +359,7 @@ void on_cancel_apply(State& s) {
 void resume_apply(State& s) {
   if (!s.apply_waiting || creating()) return;
   s.apply_waiting = false;
-  if (s.release_stopped || s.snapshot_stopped) {
+  if (creation_failed(s)) {
     auto& wizard = SetupWizardBridge::get();
     wizard.set_waiting_for_creation(false);
     // Before `applying` falls: the wizard reads it to stay on its step.
@@ -384,6 +388,7 @@ void create_latest(State& s, usecases::setup::Channel channel) {
   // A click after a failure tries again; a Finish stopped by it waits for a new one.
   wizard.set_finish_stopped(false);
   release ? wizard.set_release_failed(false) : wizard.set_snapshot_failed(false);
+  (release ? s.release_stopped : s.snapshot_stopped) = false;
   (release ? s.release_failure : s.snapshot_failure).reset();
   show_creation_failures(s);
   release ? wizard.set_creating_release(true) : wizard.set_creating_snapshot(true);
@@ -412,8 +417,7 @@ void create_latest(State& s, usecases::setup::Channel channel) {
         logging::error(kTarget, "failed to create the latest-{} instance: {}",
                        release ? "release" : "snapshot", created.error().message());
         (release ? s->release_failure : s->snapshot_failure) = common::failure_of(created.error());
-        if (s->apply_waiting && (release ? s->release_waited : s->snapshot_waited))
-          (release ? s->release_stopped : s->snapshot_stopped) = true;
+        (release ? s->release_stopped : s->snapshot_stopped) = true;
         show_creation_failures(*s);
         release ? bridge.set_release_failed(true) : bridge.set_snapshot_failed(true);
       }

@@ -29,8 +29,9 @@ class SetupWizardBridge : public Global {
   PELMO_PROPERTY(SetupWizardBridge, bool, applying, false)
   // Finish waits for a first instance still being created; cancel_apply stops waiting.
   PELMO_PROPERTY(SetupWizardBridge, bool, waiting_for_creation, false)
-  // A creation Finish waited for failed: Finish stopped on the import step,
-  // which says why and offers retry_finish or Finish again (skip).
+  // A creation failed, before Finish or while it waited: Finish stopped on
+  // the import step, which says why and offers retry_finish or Finish again
+  // (skip).
   PELMO_PROPERTY(SetupWizardBridge, bool, finish_stopped, false)
   PELMO_CALLBACK0(void, create_release_instance)
   PELMO_CALLBACK0(void, create_snapshot_instance)

@@ -461,6 +461,47 @@ TEST_F(SetupController, AFailedCreationStopsFinishUntilThePlayerSkipsIt) {
             1u);
 }
 
+// A release that failed before Finish, while the snapshot is still being
+// made: Finish waits for the snapshot, then stops for the release all the
+// same. Skip goes on, and a later Finish in the same run does not stop for
+// the failure the player skipped.
+TEST_F(SetupController, AFailureBeforeFinishStopsItAfterTheCreationsItWaitsFor) {
+  vendor_.serve_json("/mc/game/version_manifest_v2.json", {{"error", "down"}}, 500);
+  auto& wizard = SetupWizardBridge::get();
+  wizard.create_release_instance();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 10000));
+  ASSERT_TRUE(wizard.release_failed());
+  vendor_.serve_json("/mc/game/version_manifest_v2.json",
+                     {{"latest", {{"release", "1.21.4"}, {"snapshot", "25w02a"}}},
+                      {"versions", nlohmann::json::array()}});
+  pelmo_testing::Fault held;
+  held.hold = &manifest_;
+  vendor_.inject("/mc/game/version_manifest_v2.json", held);
+  wizard.create_snapshot_instance();
+  ASSERT_TRUE(manifest_.wait_arrivals(1));
+
+  wizard.apply_storage_locations();
+  EXPECT_TRUE(wizard.waiting_for_creation());
+  manifest_.release();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_TRUE(wizard.snapshot_created());
+  EXPECT_TRUE(wizard.finish_stopped());
+  EXPECT_FALSE(wizard.waiting_for_creation());
+  EXPECT_FALSE(fs::exists(storage::platform::locations_file().value()));
+
+  wizard.apply_storage_locations();  // Skip
+  ASSERT_TRUE(wait_applied());
+  EXPECT_FALSE(wizard.finish_stopped());
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  ASSERT_TRUE(fs::remove(storage::platform::locations_file().value()));
+  wizard.apply_storage_locations();  // the wizard opened again later
+  ASSERT_TRUE(wait_applied());
+  EXPECT_FALSE(wizard.finish_stopped());
+  EXPECT_TRUE(storage::locations::load().initialized);
+  wizard.set_snapshot_created(false);
+  wizard.set_snapshot_version(QString());
+}
+
 // Close, or a failed Finish, shows the folders in use again: a folder the
 // wizard left behind is neither shown nor moved by a later Finish.
 TEST_F(SetupController, AnAbandonedFolderIsNotShownAfterCloseOrAFailedMove) {

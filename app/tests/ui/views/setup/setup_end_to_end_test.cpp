@@ -296,12 +296,23 @@ TEST_F(SetupEndToEnd, AFinishThatWaitsSaysWhyHoldsTheWindowAndCanBeCancelled) {
   wizard.set_release_version(QString());
 }
 
-// Finish waits for a first instance whose version list the vendor refuses:
-// the wizard stays on the import step, says that setup is not finished and
-// why, in the player's words, and offers Try again and Skip, brought into the
-// card's view in the smallest window. Try again fails the same way and stops
-// again; Skip goes on to the game view.
-TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) {
+// When the first instance fails: while Finish waits for it, or before Finish
+// is pressed.
+enum class FailedWhen { WhileFinishWaits, BeforeFinish };
+void PrintTo(FailedWhen when, std::ostream* out) {
+  *out << (when == FailedWhen::WhileFinishWaits ? "while Finish waits" : "before Finish");
+}
+
+class SetupEndToEndFinish : public SetupEndToEnd,
+                            public ::testing::WithParamInterface<FailedWhen> {};
+
+// A first instance whose version list the vendor refuses, failing while
+// Finish waits for it or before Finish is pressed: either way the wizard stays
+// on the import step, says that setup is not finished and why, in the
+// player's words, and offers Try again and Skip, brought into the card's view
+// in the smallest window. Try again fails the same way and stops again; Skip
+// goes on to the game view.
+TEST_P(SetupEndToEndFinish, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) {
   pelmo_testing::Gate held_back;  // outlives the vendor's handlers
   pelmo_testing::FakeService vendor;
   vendor.serve_json("/mc/game/version_manifest_v2.json",
@@ -324,9 +335,17 @@ TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) 
   ASSERT_TRUE(in_card(item("releaseButton")));
   click(item("releaseButton"));
   ASSERT_TRUE(held_back.wait_arrivals(1));
-  click(item("nextButton"));
-  ASSERT_TRUE(wizard.waiting_for_creation());
-  held_back.release();
+  if (GetParam() == FailedWhen::WhileFinishWaits) {
+    click(item("nextButton"));
+    ASSERT_TRUE(wizard.waiting_for_creation());
+    held_back.release();
+  } else {
+    held_back.release();
+    ASSERT_TRUE(wait_for([&] { return wizard.release_failed() && !wizard.creating_release(); }));
+    EXPECT_TRUE(at_rest(window_));
+    EXPECT_FALSE(item("finishStoppedText")->isVisible());
+    click(item("nextButton"));
+  }
   ASSERT_TRUE(wait_for([&] { return wizard.finish_stopped(); }));
   EXPECT_TRUE(at_rest(window_));
 
@@ -347,7 +366,9 @@ TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) 
     EXPECT_FALSE(config::load_from(paths_.config_file).value_or(config::Config{}).setup_completed);
   };
   stopped_here();
-  window_->grabWindow().save(widget_gallery::screenshot_path("setup-finish-stopped.png"));
+  window_->grabWindow().save(widget_gallery::screenshot_path(
+      GetParam() == FailedWhen::WhileFinishWaits ? "setup-finish-stopped.png"
+                                                 : "setup-finish-stopped-failed-before.png"));
 
   // Try again: the vendor refuses once more, and Finish stops once more.
   click(item("retryFinishButton"));
@@ -367,6 +388,14 @@ TEST_F(SetupEndToEnd, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWaysOn) 
   wizard.set_release_failed(false);
   wizard.set_release_error(QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, SetupEndToEndFinish,
+                         ::testing::Values(FailedWhen::WhileFinishWaits, FailedWhen::BeforeFinish),
+                         [](const ::testing::TestParamInfo<FailedWhen>& info) {
+                           return info.param == FailedWhen::WhileFinishWaits
+                                      ? std::string("FailsWhileFinishWaits")
+                                      : std::string("FailedBeforeFinish");
+                         });
 
 // A build without a Microsoft application of its own: the wizard's Microsoft
 // tab and the window's add-account dialog both say why, and the dialog can be
