@@ -43,6 +43,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/mods/remote/list.hpp"
@@ -142,22 +143,23 @@ namespace fs = std::filesystem;
 
 constexpr int kPreviewPairs = 5;
 
-long rss_kb() {
+// A figure in kB from this process's status ("VmRSS:", "VmHWM:").
+long status_kb(std::string_view key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    if (line.starts_with(key)) return std::stol(line.substr(key.size()));
   }
   return 0;
 }
 
+long rss_kb() {
+  return status_kb("VmRSS:");
+}
+
+// The most this process has had resident since the peak was last reset.
 long peak_rss_kb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-  }
-  return 0;
+  return status_kb("VmHWM:");
 }
 
 // A 64 x 64 icon of noise (about 16 KB as PNG, as real mod icons are), its own per mod.
