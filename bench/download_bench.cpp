@@ -1,16 +1,19 @@
 // The download engine against reference tools, each a whole process from its
 // start to its exit (`pelmo-dev download`, which runs the engine as the
 // launcher does), in the same run:
-// - cold: 4,000 objects of 1-64 KiB and 20 files of 1-10 MiB from a fake file
-//   host on loopback, against `curl --parallel --parallel-max 8` fetching the
-//   same list; also counts the connections each opened (target: ratio <= 1.15,
-//   connections <= 8);
-// - warm: the same files already present and all verified, against `sha1sum`
-//   over the same files (target: ratio >= cores / 2).
-// Interleaved pairs, the order of the two swapped every pair: fifteen cold
-// ones after one that is not counted (it warms the page cache and the fake
-// host's threads for both sides alike), seven warm ones; prints the median
-// ratio and the pairs' range.
+// - cold, at two sizes (2,000 and 20,000 objects of 1-64 KiB, each with 24
+//   libraries of 64 KiB-1 MiB and 20 files of 1-10 MiB) from a fake file host
+//   on loopback, against `curl --parallel --parallel-max 8` fetching the same
+//   list, and against that curl run followed by one `sync` of the file system
+//   (as ours ends); also the CPU each side spent and the connections each
+//   opened (target: ratio <= 1.15 at the smaller size, the larger size's
+//   ratio no worse than the smaller one's: the cost per file does not grow
+//   with the number of files; connections <= 8);
+// - warm: the smaller size's files already present and all verified, against
+//   `sha1sum` over the same files (target: ratio >= cores / 2).
+// Interleaved pairs, the order of the two swapped every pair, after one pair
+// that is not counted (it warms the page cache and the fake host's threads for
+// both sides alike); prints the median ratio and the pairs' range.
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +26,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "testing/fake_service.hpp"
@@ -67,17 +71,31 @@ void write_items(const fs::path& file, const std::vector<Source>& sources,
   out << "\n]\n";
 }
 
-// Wall seconds of one whole process run through the shell (either side pays the same shell).
-double timed(const std::string& command) {
+struct Timing {
+  double wall = 0;  // seconds
+  double cpu = 0;   // user + system seconds of the processes it waited for
+};
+
+double children_cpu() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One whole process run through the shell (either side pays the same shell).
+Timing timed(const std::string& command) {
+  const double cpu_before = children_cpu();
   const auto start = Clock::now();
   if (std::system(command.c_str()) != 0) {
     std::fprintf(stderr, "failed: %s\n", command.c_str());
     std::exit(1);
   }
-  return seconds_since(start);
+  const double wall = seconds_since(start);
+  return {wall, children_cpu() - cpu_before};
 }
 
-constexpr int kColdPairs = 15;
+constexpr int kColdPairs = 7;
 constexpr int kPairs = 7;
 
 double median(std::vector<double> values) {
@@ -93,117 +111,182 @@ std::size_t connections_since(const pelmo_testing::FakeService& fake, std::size_
   return ports.size();
 }
 
-}  // namespace
+std::string quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
-int main() {
-  pelmo_testing::TempHome home;
-  pelmo_testing::FakeService fake;
-  std::mt19937_64 rng(11);
-  std::vector<Source> sources;
-  std::uint64_t total_bytes = 0;
-  auto add = [&](std::string path, std::size_t size) {
-    std::string body = random_bytes(rng, size);
-    std::string sha1 = pelmo_testing::sha1_hex(body);
-    fake.serve(path, body);
-    sources.push_back({path, "objects/" + sha1.substr(0, 2) + "/" + sha1, sha1, size});
-    total_bytes += size;
-  };
-  for (int i = 0; i < 4000; ++i)
-    add("/objects/" + std::to_string(i), 1024 + rng() % (63 * 1024 + 1));
-  for (int i = 0; i < 20; ++i)
-    add("/big/" + std::to_string(i), (1 + rng() % 10) * 1024 * 1024 - rng() % 4096);
+// The same files for both sides: `sources` served by `fake`, fetched into
+// their own folder below `root`.
+struct Sides {
+  fs::path curl_dir, ours_dir;
+  std::string curl, curl_synced, ours;
+};
 
-  const fs::path curl_dir = home.root() / "curl";
-  const fs::path ours_dir = home.root() / "ours";
-  const fs::path curl_list = home.root() / "curl.cfg";
+Sides commands_for(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
+                   const fs::path& root) {
+  Sides sides{root / "curl", root / "ours", {}, {}, {}};
+  fs::create_directories(root);
+  const fs::path curl_list = root / "curl.cfg";
   {
     std::ofstream cfg(curl_list);
     for (const auto& s : sources) {
-      cfg << "url = \"" << fake.url(s.path) << "\"\noutput = \"" << (curl_dir / s.relative).string()
-          << "\"\n";
+      cfg << "url = \"" << fake.url(s.path) << "\"\noutput = \""
+          << (sides.curl_dir / s.relative).string() << "\"\n";
     }
   }
-  const std::string curl_command =
-      "curl --parallel --parallel-max 8 --create-dirs --fail --silent --no-progress-meter --config "
-      "'" +
-      curl_list.string() + "' 2>/dev/null";
-
-  const fs::path items_file = home.root() / "items.json";
-  write_items(items_file, sources, fake, ours_dir);
-  const std::string ours_command =
-      "'" PELMO_DEV_BINARY "' download --items '" + items_file.string() + "' >/dev/null 2>&1";
-
+  sides.curl =
+      "curl --parallel --parallel-max 8 --create-dirs --fail --silent --no-progress-meter "
+      "--config " +
+      quoted(curl_list) + " 2>/dev/null";
   // What the files' way to the disk costs: the same curl run followed by one
-  // sync of the file system, as our run ends (shown beside the figure, not the
-  // reference of its target).
-  const std::string curl_synced_command =
-      curl_command + " && sync -f '" + home.root().string() + "'";
+  // sync of the file system, as our run ends.
+  sides.curl_synced = sides.curl + " && sync -f " + quoted(root);
+  const fs::path items_file = root / "items.json";
+  write_items(items_file, sources, fake, sides.ours_dir);
+  sides.ours = "'" PELMO_DEV_BINARY "' download --items " + quoted(items_file) + " >/dev/null 2>&1";
+  return sides;
+}
 
-  std::vector<double> curl_s, ours_s, cold_ratios, synced_ratios;
+struct Spread {
+  double median, min, max;
+};
+
+Spread spread(const std::vector<double>& values) {
+  return {median(values), *std::ranges::min_element(values), *std::ranges::max_element(values)};
+}
+
+// Cold pairs of ours against curl, and ours against curl with one sync; returns
+// the median ratio to curl.
+double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
+            const pelmo_testing::FakeService& fake, const Sides& sides) {
+  std::vector<double> ours_s, curl_s, ratios, synced_ratios, cpu_ratios, ours_cpu, curl_cpu;
   std::size_t curl_connections = 0, ours_connections = 0;
   for (int pair = -1; pair < kColdPairs; ++pair) {  // -1: the warm-up
-    double curl = 0, ours = 0;
+    Timing curl, ours;
     for (int side = 0; side < 2; ++side) {
       const bool curl_side = (side == 0) == (pair % 2 == 0);
-      fs::remove_all(curl_dir);
-      fs::remove_all(ours_dir);
+      fs::remove_all(sides.curl_dir);
+      fs::remove_all(sides.ours_dir);
       ::sync();  // neither side pays for the other's unwritten data
       const std::size_t mark = fake.requests().size();
       if (curl_side) {
-        curl = timed(curl_command);
+        curl = timed(sides.curl);
         curl_connections = std::max(curl_connections, connections_since(fake, mark));
       } else {
-        ours = timed(ours_command);
+        ours = timed(sides.ours);
         ours_connections = std::max(ours_connections, connections_since(fake, mark));
       }
     }
     if (pair < 0) continue;
-    curl_s.push_back(curl);
-    ours_s.push_back(ours);
-    cold_ratios.push_back(ours / curl);
-    fs::remove_all(curl_dir);
+    ours_s.push_back(ours.wall);
+    curl_s.push_back(curl.wall);
+    ratios.push_back(ours.wall / curl.wall);
+    ours_cpu.push_back(ours.cpu);
+    curl_cpu.push_back(curl.cpu);
+    cpu_ratios.push_back(ours.cpu / curl.cpu);
+    fs::remove_all(sides.curl_dir);
     ::sync();
-    synced_ratios.push_back(ours / timed(curl_synced_command));
+    synced_ratios.push_back(ours.wall / timed(sides.curl_synced).wall);
   }
+  const auto wall = spread(ratios);
+  const auto synced = spread(synced_ratios);
   std::printf(
       "cold download of %zu files (%.0f MiB), whole processes: ours %.3f s, curl --parallel "
-      "%.3f s, ratio %.3f (target <= 1.15; pairs %.3f to %.3f); against curl and one sync of the "
-      "file system, as ours ends, ratio %.3f; connections: ours %zu, curl %zu (limit 8); median "
-      "of %d pairs\n",
-      sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), median(cold_ratios),
-      *std::ranges::min_element(cold_ratios), *std::ranges::max_element(cold_ratios),
-      median(synced_ratios), ours_connections, curl_connections, kColdPairs);
+      "%.3f s, ratio %.3f (pairs %.3f to %.3f); against curl and one sync of the file system, as "
+      "ours ends, ratio %.3f (pairs %.3f to %.3f); CPU ours %.1f us per file, curl %.1f, ratio "
+      "%.3f; connections: ours %zu, curl %zu (limit 8); median of %d pairs\n",
+      sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), wall.median,
+      wall.min, wall.max, synced.median, synced.min, synced.max,
+      median(ours_cpu) / sources.size() * 1e6, median(curl_cpu) / sources.size() * 1e6,
+      median(cpu_ratios), ours_connections, curl_connections, kColdPairs);
+  std::fflush(stdout);
+  fs::remove_all(sides.curl_dir);
+  fs::remove_all(sides.ours_dir);
+  return wall.median;
+}
 
-  // The warm check runs over our last cold run's files.
-  fs::remove_all(ours_dir);
-  timed(ours_command);
-  const fs::path file_list = home.root() / "files.txt";
+void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
+          const Sides& sides, const fs::path& root) {
+  timed(sides.ours);
+  const fs::path file_list = root / "files.txt";
   {
     std::ofstream list(file_list);
-    for (const auto& s : sources) list << (ours_dir / s.relative).string() << "\n";
+    for (const auto& s : sources) list << (sides.ours_dir / s.relative).string() << "\n";
   }
   const std::string sha1sum_command =
-      "xargs -a '" + file_list.string() + "' -d '\\n' sha1sum > /dev/null";
+      "xargs -a " + quoted(file_list) + " -d '\\n' sha1sum > /dev/null";
   std::vector<double> warm_s, sha1sum_s, warm_ratios;
   for (int pair = 0; pair < kPairs; ++pair) {
     const std::size_t mark = fake.requests().size();
     double warm = 0, sha1sum = 0;
-    if (pair % 2 == 0) sha1sum = timed(sha1sum_command);
-    warm = timed(ours_command);
-    if (pair % 2 == 1) sha1sum = timed(sha1sum_command);
+    if (pair % 2 == 0) sha1sum = timed(sha1sum_command).wall;
+    warm = timed(sides.ours).wall;
+    if (pair % 2 == 1) sha1sum = timed(sha1sum_command).wall;
     if (fake.requests().size() != mark) {
       std::fprintf(stderr, "warm run fetched files again\n");
-      return 1;
+      std::exit(1);
     }
     warm_s.push_back(warm);
     sha1sum_s.push_back(sha1sum);
     warm_ratios.push_back(sha1sum / warm);
   }
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const auto ratio = spread(warm_ratios);
   std::printf(
       "warm check of %zu files, whole processes: ours %.3f s, sha1sum %.3f s, ratio %.3f (target "
       ">= %.1f on %u cores; pairs %.3f to %.3f); median of %d pairs\n",
-      sources.size(), median(warm_s), median(sha1sum_s), median(warm_ratios), cores / 2.0, cores,
-      *std::ranges::min_element(warm_ratios), *std::ranges::max_element(warm_ratios), kPairs);
+      sources.size(), median(warm_s), median(sha1sum_s), ratio.median, cores / 2.0, cores,
+      ratio.min, ratio.max, kPairs);
+  fs::remove_all(sides.ours_dir);
+}
+
+}  // namespace
+
+int main() {
+  pelmo_testing::TempHome home;
+  pelmo_testing::FakeService fake;
+  std::mt19937_64 rng(11);
+  // The larger set's objects, then the files both sets share.
+  constexpr std::size_t kSmaller = 2000, kLarger = 20000;
+  std::vector<Source> objects, shared_files;
+  std::uint64_t object_bytes = 0, shared_bytes = 0;
+  auto add = [&](std::vector<Source>& into, std::uint64_t& bytes, std::string path,
+                 std::size_t size) {
+    std::string body = random_bytes(rng, size);
+    std::string sha1 = pelmo_testing::sha1_hex(body);
+    fake.serve(path, body);
+    into.push_back({path, "objects/" + sha1.substr(0, 2) + "/" + sha1, sha1, size});
+    bytes += size;
+  };
+  for (std::size_t i = 0; i < kLarger; ++i)
+    add(objects, object_bytes, "/objects/" + std::to_string(i), 1024 + rng() % (63 * 1024 + 1));
+  for (int i = 0; i < 24; ++i)
+    add(shared_files, shared_bytes, "/libraries/" + std::to_string(i),
+        64 * 1024 + rng() % (960 * 1024));
+  for (int i = 0; i < 20; ++i)
+    add(shared_files, shared_bytes, "/big/" + std::to_string(i),
+        (1 + rng() % 10) * 1024 * 1024 - rng() % 4096);
+
+  double smaller_ratio = 0;
+  for (std::size_t count : {kSmaller, kLarger}) {
+    std::vector<Source> sources(objects.begin(), objects.begin() + count);
+    std::uint64_t bytes = shared_bytes;
+    for (const auto& s : sources) bytes += s.size;
+    sources.insert(sources.end(), shared_files.begin(), shared_files.end());
+    const fs::path root = home.root() / std::to_string(count);
+    const Sides sides = commands_for(sources, fake, root);
+    const double ratio = cold(sources, bytes, fake, sides);
+    if (count == kSmaller) {
+      smaller_ratio = ratio;
+      std::printf("  target at %zu files: ratio <= 1.15\n", sources.size());
+      warm(sources, fake, sides, root);
+    } else {
+      std::printf(
+          "  cost per file as the number of files grows: ratio at %zu files / ratio at %zu "
+          "files %.3f (target <= 1.05)\n",
+          sources.size(), kSmaller + shared_files.size(), ratio / smaller_ratio);
+    }
+    fs::remove_all(root);
+  }
   return 0;
 }

@@ -12,6 +12,11 @@
 // page left, as it does after every change of view): 1,000 mods
 // against 10, fresh processes, five interleaved pairs, under the software
 // renderer and (on an X display) OpenGL (target: at most 1.12 times).
+// The same runs, with 5,000 mods beside them, also give what opening costs:
+// the peak resident size from the click until the page rests, against what
+// it keeps once settled (target: at most 1.3 times), and the time from the
+// click to settled for 10, 1,000 and 5,000 mods (target: growing no faster
+// than the number of mods).
 
 #include <malloc.h>
 
@@ -28,6 +33,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +43,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/mods/remote/list.hpp"
@@ -136,13 +143,23 @@ namespace fs = std::filesystem;
 
 constexpr int kPreviewPairs = 5;
 
-long rss_kb() {
+// A figure in kB from this process's status ("VmRSS:", "VmHWM:").
+long status_kb(std::string_view key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    if (line.starts_with(key)) return std::stol(line.substr(key.size()));
   }
   return 0;
+}
+
+long rss_kb() {
+  return status_kb("VmRSS:");
+}
+
+// The most this process has had resident since the peak was last reset.
+long peak_rss_kb() {
+  return status_kb("VmHWM:");
 }
 
 // A 64 x 64 icon of noise (about 16 KB as PNG, as real mod icons are), its own per mod.
@@ -293,6 +310,11 @@ int page_child(const char* root, const char* cache, int count) {
   }
   ui::overlays::content::ContentController controller(std::move(services));
   auto& bridge = ContentOverlayBridge::get();
+  // The peak from here on is the opening's own: the resident peak is reset
+  // to what is resident now.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  QElapsedTimer opening;
+  opening.start();
   controller.open_content(QStringLiteral("mods"));
   const bool shown = wait_for([&] {
     return !bridge.mods_loading() && bridge.mods_rows().rowCount() == count && icons_arrived();
@@ -307,23 +329,27 @@ int page_child(const char* root, const char* cache, int count) {
     std::fprintf(stderr, "the loading rings did not go\n");
     return 1;
   }
-  if (!wait_for([] { return ui::shell::settled_releases() > 0; }, 20000)) {
+  if (!wait_for([] { return ui::shell::settled_releases() > 0; }, 60000)) {
     std::fprintf(stderr, "the memory was not released\n");
     return 1;
   }
+  const qint64 settled_ms = opening.elapsed();
   // A few frames, so that what the page draws is drawn and what it dropped is gone.
   for (int i = 0; i < 3; ++i) {
     window->grabWindow();
     QCoreApplication::processEvents();
   }
   const auto heap = mallinfo2();
-  std::printf("%ld %zu\n", rss_kb(), (heap.uordblks + heap.hblkhd) / 1024);
+  std::printf("%ld %zu %ld %lld\n", rss_kb(), (heap.uordblks + heap.hblkhd) / 1024, peak_rss_kb(),
+              static_cast<long long>(settled_ms));
   return 0;
 }
 
 struct PageMemory {
   long rss_kb = 0;
   long heap_kb = 0;
+  long peak_kb = 0;     // the most resident while the page opened
+  long settled_ms = 0;  // from the click to the page at rest
 };
 
 PageMemory page_memory(const fs::path& root, int count, bool opengl) {
@@ -332,29 +358,51 @@ PageMemory page_memory(const fs::path& root, int count, bool opengl) {
                         std::to_string(count) + (opengl ? " opengl" : " software");
   const auto run = pelmo_testing::run_command(command);
   PageMemory out;
-  if (run.status != 0 || std::sscanf(run.out.c_str(), "%ld %ld", &out.rss_kb, &out.heap_kb) != 2) {
+  if (run.status != 0 || std::sscanf(run.out.c_str(), "%ld %ld %ld %ld", &out.rss_kb, &out.heap_kb,
+                                     &out.peak_kb, &out.settled_ms) != 4) {
     std::fprintf(stderr, "the page child failed (%d): %s\n", run.status, run.out.c_str());
     std::exit(1);
   }
   return out;
 }
 
-void page_memory_line(const fs::path& many, const fs::path& few, bool opengl) {
+template <class T>
+T median_of(std::vector<T> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// The instances the page opens on, by their number of mods.
+struct Instances {
+  fs::path few, many, most;  // 10, 1,000 and 5,000 mods
+};
+
+void page_memory_line(const Instances& instances, bool opengl) {
   std::vector<double> ratios;
   std::vector<long> many_kb, few_kb, per_mod, heap_per_mod;
+  // While opening: the peak against the settled figure, and click to settled.
+  constexpr std::array<int, 3> kCounts = {10, 1000, 5000};
+  std::array<std::vector<long>, 3> peak_kb, settled_kb, settled_ms;
+  std::array<std::vector<double>, 3> peak_ratios;
+  const auto opened = [&](std::size_t at, const PageMemory& m) {
+    peak_kb[at].push_back(m.peak_kb);
+    settled_kb[at].push_back(m.rss_kb);
+    settled_ms[at].push_back(m.settled_ms);
+    peak_ratios[at].push_back(static_cast<double>(m.peak_kb) / static_cast<double>(m.rss_kb));
+  };
   for (int i = 0; i < kPagePairs; ++i) {
-    const auto a = page_memory(many, 1000, opengl);
-    const auto b = page_memory(few, 10, opengl);
+    const auto a = page_memory(instances.many, 1000, opengl);
+    const auto b = page_memory(instances.few, 10, opengl);
+    opened(0, b);
+    opened(1, a);
+    opened(2, page_memory(instances.most, 5000, opengl));
     ratios.push_back(static_cast<double>(a.rss_kb) / static_cast<double>(b.rss_kb));
     many_kb.push_back(a.rss_kb);
     few_kb.push_back(b.rss_kb);
     per_mod.push_back((a.rss_kb - b.rss_kb) * 1024 / 990);
     heap_per_mod.push_back((a.heap_kb - b.heap_kb) * 1024 / 990);
   }
-  auto median = [](auto values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-  };
+  const auto median = [](auto values) { return median_of(std::move(values)); };
   std::printf(
       "mods page open (%s), RSS with 1,000 mods: %.1f MB; with 10 mods: %.1f MB; ratio %.3f "
       "(target <= 1.12; pairs %.3f to %.3f); %.1f KB more per mod, %.1f KB of it heap in use; "
@@ -362,16 +410,30 @@ void page_memory_line(const fs::path& many, const fs::path& few, bool opengl) {
       opengl ? "OpenGL" : "software", median(many_kb) / 1024.0, median(few_kb) / 1024.0,
       median(ratios), *std::ranges::min_element(ratios), *std::ranges::max_element(ratios),
       median(per_mod) / 1024.0, median(heap_per_mod) / 1024.0, kPagePairs);
+  for (std::size_t at = 0; at < kCounts.size(); ++at) {
+    std::printf(
+        "mods page opening (%s), %d mods: peak %.1f MB, settled %.1f MB, peak / settled %.3f "
+        "(target <= 1.3); click to settled %ld ms (%.2f ms per mod); median of %d runs\n",
+        opengl ? "OpenGL" : "software", kCounts[at], median(peak_kb[at]) / 1024.0,
+        median(settled_kb[at]) / 1024.0, median(peak_ratios[at]), median(settled_ms[at]),
+        static_cast<double>(median(settled_ms[at])) / kCounts[at], kPagePairs);
+  }
+  std::printf(
+      "mods page opening (%s), click to settled grows with the number of mods: 5,000 mods / "
+      "1,000 mods %.2f (target <= 5)\n",
+      opengl ? "OpenGL" : "software",
+      static_cast<double>(median(settled_ms[2])) / static_cast<double>(median(settled_ms[1])));
 }
 
 void page_memory_lines() {
   pelmo_testing::TempHome home;
-  const fs::path many = home.root() / "many", few = home.root() / "few";
-  write_instance(many, many / "cache", 1000);
-  write_instance(few, few / "cache", 10);
-  page_memory_line(many, few, false);
+  const Instances instances{home.root() / "few", home.root() / "many", home.root() / "most"};
+  write_instance(instances.few, instances.few / "cache", 10);
+  write_instance(instances.many, instances.many / "cache", 1000);
+  write_instance(instances.most, instances.most / "cache", 5000);
+  page_memory_line(instances, false);
   // OpenGL needs a display (bench/run gives it one under Xvfb).
-  if (!qEnvironmentVariableIsEmpty("DISPLAY")) page_memory_line(many, few, true);
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) page_memory_line(instances, true);
 }
 
 }  // namespace

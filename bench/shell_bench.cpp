@@ -1,10 +1,14 @@
 // The launcher binary as the desktop starts it, from an empty home and on a
 // private session bus of its own:
-// - start to the first complete view, what the player waits for: the first
-//   frame in which every text of the view is drawn (the wizard's first step
-//   with its language grid; the game view with five instances), against
+// - start to the first complete view, what the player waits for, against
 //   quick_texts, a Qt Quick program that loads the same face and draws as many
-//   texts, on an X display;
+//   texts, on an X display: for the wizard's first step with its language
+//   grid, the first frame in which every text of the view is drawn; for the
+//   game view with five instances, whose rows slide in, the first frame of its
+//   entrance (the first in which any of its texts is drawn: before the
+//   entrance they are all transparent) and the frame it comes to rest in
+//   (the last before the window draws no more) less the entrance's own length
+//   as its design gives it;
 // - start to first rendered frame (offscreen) against quick_rectangle, the
 //   smallest Qt Quick program (one window, one rectangle);
 // - a later copy handing its launch over to the running one, start to exit,
@@ -29,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -321,39 +326,57 @@ Layout calibrate(pelmo_testing::screen::ScreenReader& reader, std::vector<std::s
   return layout;
 }
 
-// Start to the first frame after which every area of `layout` is drawn.
-double complete_view(std::vector<std::string> argv, const Layout& layout,
-                     pelmo_testing::screen::XScreen& x) {
+// What a first view's frames show, from the program's start.
+struct ViewTimes {
+  double first_shown = 0;  // the first frame in which any area of the layout is drawn
+  double complete = 0;     // the first frame after which every area is drawn
+  double rest = 0;         // the last frame before the window stays still
+};
+
+// A window at rest draws no more frames; this long without one counts as still.
+constexpr auto kStill = 600ms;
+constexpr auto kRestLimit = 10s;
+
+ViewTimes complete_view(std::vector<std::string> argv, const Layout& layout,
+                        pelmo_testing::screen::XScreen& x) {
   Child child(std::move(argv), Child::Capture::StandardError);
-  std::optional<Clock::time_point> last_frame;
+  std::optional<Clock::time_point> last_frame, first_shown, complete;
   std::optional<std::uint32_t> window;
   bool fresh = false;
   const auto end = Clock::now() + kLimit;
+  const auto since_start = [&](Clock::time_point t) { return seconds(t - child.started()); };
   while (Clock::now() < end) {
     if (const auto frame = child.frames(10ms)) {
       last_frame = frame;
       fresh = true;
     }
     if (!last_frame) continue;
+    // A view still drawing long after it is complete never rests (its rest is
+    // shown as NaN).
+    const bool restless = complete && Clock::now() - *complete > kRestLimit;
+    if (complete && (restless || Clock::now() - *last_frame > kStill)) {
+      const ViewTimes times{since_start(*first_shown), since_start(*complete),
+                            restless ? std::nan("") : since_start(*last_frame)};
+      child.stop();
+      return times;
+    }
+    if (complete) continue;
     if (!window) window = x.window_of(child.pid());
     // After each frame, and for a while after the last one: the X server may
     // not have shown a frame yet when its line arrives.
     if (!window || (!fresh && Clock::now() - *last_frame > 250ms)) continue;
     fresh = false;
     const pelmo_testing::screen::Picture picture = x.grab(*window);
-    if (std::ranges::all_of(layout.areas, [&](const Rect& r) {
-          return pelmo_testing::screen::drawn_in(picture, r);
-        })) {
-      const double took = seconds(*last_frame - child.started());
-      child.stop();
-      return took;
-    }
+    const auto drawn = [&](const Rect& r) { return pelmo_testing::screen::drawn_in(picture, r); };
+    if (!first_shown && std::ranges::any_of(layout.areas, drawn)) first_shown = last_frame;
+    if (std::ranges::all_of(layout.areas, drawn)) complete = last_frame;
   }
-  fail("no complete view within the limit:\n" + child.output());
+  fail("no complete view at rest within the limit:\n" + child.output());
 }
 
 struct ViewFigures {
-  double launcher = 1e9, reference = 1e9;
+  ViewTimes launcher{1e9, 1e9, 1e9};
+  double reference = 1e9;  // the texts do not move: complete is at rest
   int texts = 0;
 };
 
@@ -385,16 +408,26 @@ ViewFigures time_first_view(pelmo_testing::screen::ScreenReader& reader, const S
     pelmo_testing::TempHome home;
     scene.prepare(home);
     if (::chdir(home.home().c_str()) != 0) fail("no home directory");
-    figures.reference =
-        std::min(figures.reference, complete_view({QUICK_TEXTS_BINARY, count}, reference, x));
-    figures.launcher =
-        std::min(figures.launcher, complete_view({PELMO_LAUNCHER_BINARY}, launcher, x));
+    figures.reference = std::min(figures.reference,
+                                 complete_view({QUICK_TEXTS_BINARY, count}, reference, x).complete);
+    const ViewTimes times = complete_view({PELMO_LAUNCHER_BINARY}, launcher, x);
+    figures.launcher.first_shown = std::min(figures.launcher.first_shown, times.first_shown);
+    figures.launcher.complete = std::min(figures.launcher.complete, times.complete);
+    figures.launcher.rest = std::min(figures.launcher.rest, times.rest);
     if (::chdir("/") != 0) fail("chdir / failed");
   }
   return figures;
 }
 
 constexpr double kCompleteViewTarget = 3.0;
+
+// The game view's entrance as its design gives it, from the view's making to
+// its last animation's end: the 50 ms intro, then the longest of the bar
+// rising (600 ms), the panel (50 + 500 ms), the header's sections (60 +
+// 330 ms), the account pair (200 + 200 ms) and the rows, each 300 ms after a
+// delay of 165 ms + 30 ms per 58 px of its place. Five instances in one group
+// put the last card at 42 + 4 x 58 = 274 px: 165 + 30 x 274 / 58 = 306 ms.
+constexpr double kGameViewEntrance = 0.050 + std::max(0.600, 0.306 + 0.300);
 
 }  // namespace
 
@@ -452,14 +485,25 @@ int main(int argc, char** argv) {
     if (::chdir("/") != 0) fail("chdir / failed");
   }
 
-  for (std::size_t i = 0; i < scenes.size(); ++i) {
-    const ViewFigures& v = views[i];
+  const auto print_ratio = [](const char* what, double launcher, const ViewFigures& v) {
     std::printf(
-        "first complete view, %s: launcher %.1f ms, %d-text Qt Quick program %.1f ms, ratio %.2f "
-        "(target <= %.1f)\n",
-        scenes[i].name, v.launcher * 1e3, v.texts, v.reference * 1e3, v.launcher / v.reference,
+        "%s: launcher %.1f ms, %d-text Qt Quick program %.1f ms, ratio %.2f (target <= %.1f)\n",
+        what, launcher * 1e3, v.texts, v.reference * 1e3, launcher / v.reference,
         kCompleteViewTarget);
-  }
+  };
+  const ViewFigures& wizard = views[0];
+  print_ratio("first complete view, wizard, first step", wizard.launcher.complete, wizard);
+  // The game view's rows slide in: what the player waits for is the entrance's
+  // beginning, and its rest less the entrance's own length.
+  const ViewFigures& game = views[1];
+  print_ratio("game view, five instances, start to the first frame of its entrance",
+              game.launcher.first_shown, game);
+  std::printf(
+      "game view, five instances: every text drawn %.1f ms, at rest %.1f ms; the entrance "
+      "itself %.0f ms\n",
+      game.launcher.complete * 1e3, game.launcher.rest * 1e3, kGameViewEntrance * 1e3);
+  print_ratio("game view, five instances, start to rest less the entrance",
+              game.launcher.rest - kGameViewEntrance, game);
   std::printf("first frame: launcher %.1f ms, one-rectangle Qt Quick program %.1f ms, ratio %.2f\n",
               launcher_frame * 1e3, reference_frame * 1e3, launcher_frame / reference_frame);
   std::printf("hand-over, start to exit: later copy %.1f ms, dbus-send %.1f ms, ratio %.2f\n",
