@@ -53,3 +53,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 qt_standard_project_setup()
 # qt_standard_project_setup turns on AUTOMOC for every target; the Qt-free
 # libraries switch it off again in pelmo_library.
+# It also gives installed programs a run path of their own folder and its
+# ../lib. The program ships no library: such a path would only load a stray
+# copy of one (a libcurl in ~/Downloads/lib or ~/.local/lib) before the system's.
+set(CMAKE_INSTALL_RPATH "")

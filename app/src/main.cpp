@@ -360,7 +360,8 @@ int main(int argc, char* argv[]) {
   if (!guard) return 0;  // handed over to the running copy
   // Held until the process ends; a second copy on the folder writes nothing.
   const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
-  if (!data_folder.taken) remove_interrupted_writes(paths, started);
+  // Without the lock another copy may be writing: its temporaries are not stale.
+  if (data_folder.lock) remove_interrupted_writes(paths, started);
 
   QGuiApplication& app = gui().app();
   ui::globals::UiGlobals& globals = gui().globals();
@@ -371,6 +372,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::remove_all(paths.temp_dir, ec);  // this run's own, made empty
     return status;
   }
+  ui::shell::tell_guard_off(data_folder, paths.launcher_dir);
   // Read while the context is built.
   const ui::MarkupPrefetch markup(engine);
 

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2), und die Datei konnte nicht beiseitegelegt werden (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2). Die Datei ist eine Verknüpfung und bleibt, wie sie ist; dort wird kein Konto gespeichert, bis sie wieder gelesen werden kann.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -806,6 +810,13 @@
         <message>
             <source>Back</source>
             <translation>Zurück</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Es wird nicht mehr verhindert, dass zwei Kopien von Pelmo Launcher gleichzeitig den Datenordner %1 verwenden: Seine Sperrdatei %2 kann nicht verwendet werden (%3).</translation>
         </message>
     </context>
     <context>

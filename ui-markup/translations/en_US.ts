@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -806,6 +810,13 @@
         <message>
             <source>Back</source>
             <translation>Back</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>No se pudieron leer las cuentas guardadas en %1 (%2) y el archivo no se pudo apartar (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>No se pudieron leer las cuentas guardadas en %1 (%2). El archivo es un enlace y se deja como está; no se guarda ninguna cuenta ahí hasta que se pueda leer.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -806,6 +810,13 @@
         <message>
             <source>Back</source>
             <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Ya no se impide que dos copias de Pelmo Launcher usen a la vez la carpeta de datos %1: su archivo de bloqueo %2 no se puede usar (%3).</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>Les comptes enregistrés dans %1 n'ont pas pu être lus (%2) et le fichier n'a pas pu être mis de côté (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>Les comptes enregistrés dans %1 n'ont pas pu être lus (%2). Le fichier est un lien et reste tel quel ; aucun compte n'y est enregistré tant qu'il ne peut pas être lu.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -806,6 +810,13 @@
         <message>
             <source>Back</source>
             <translation>Retour</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Rien n'empêche plus deux copies de Pelmo Launcher d'utiliser en même temps le dossier de données %1 : son fichier de verrou %2 est inutilisable (%3).</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>%1 に保存されたアカウントを読み込めず（%2）、ファイルを退避することもできませんでした（%3）。</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>%1 に保存されたアカウントを読み込めませんでした（%2）。このファイルはリンクのためそのまま残します。読み込めるようになるまで、ここにはアカウントを保存しません。</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -805,6 +809,13 @@
         <message>
             <source>Back</source>
             <translation>戻る</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Pelmo Launcher の 2 つのコピーがデータフォルダー %1 を同時に使うことを防げなくなっています。ロックファイル %2 を使用できません（%3）。</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>%1에 저장된 계정을 읽을 수 없고(%2) 파일을 다른 곳으로 옮길 수도 없습니다(%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>%1에 저장된 계정을 읽을 수 없습니다(%2). 이 파일은 링크이므로 그대로 둡니다. 읽을 수 있을 때까지 여기에 계정을 저장하지 않습니다.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -805,6 +809,13 @@
         <message>
             <source>Back</source>
             <translation>뒤로</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>두 개의 Pelmo Launcher가 데이터 폴더 %1에서 동시에 실행되는 것을 더 이상 막을 수 없습니다. 잠금 파일(%2)을 사용할 수 없습니다(%3).</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>Nie udało się odczytać zapisanych kont w %1 (%2) ani odłożyć pliku na bok (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>Nie udało się odczytać zapisanych kont w %1 (%2). Plik jest dowiązaniem i pozostaje bez zmian; żadne konto nie zostanie w nim zapisane, dopóki nie da się go odczytać.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -807,6 +811,13 @@
         <message>
             <source>Back</source>
             <translation>Wstecz</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Dwie kopie Pelmo Launcher nie są już powstrzymywane przed jednoczesnym używaniem folderu danych %1: jego pliku blokady %2 nie można użyć (%3).</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>Não foi possível ler as contas salvas em %1 (%2) nem pôr o arquivo de lado (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>Não foi possível ler as contas salvas em %1 (%2). O arquivo é um link e fica como está; nenhuma conta é salva nele até que possa ser lido.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -806,6 +810,13 @@
         <message>
             <source>Back</source>
             <translation>Voltar</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Duas cópias do Pelmo Launcher não são mais impedidas de usar a pasta de dados %1 ao mesmo tempo: o arquivo de bloqueio %2 não pode ser usado (%3).</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>Не удалось прочитать сохранённые аккаунты в %1 (%2), и файл не удалось отложить в сторону (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>Не удалось прочитать сохранённые аккаунты в %1 (%2). Файл является ссылкой и остаётся как есть; аккаунты не будут сохраняться в нём, пока его не удастся прочитать.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -807,6 +811,13 @@
         <message>
             <source>Back</source>
             <translation>Назад</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Больше ничто не мешает двум копиям Pelmo Launcher одновременно работать с папкой данных %1: её файл блокировки %2 нельзя использовать (%3).</translation>
         </message>
     </context>
     <context>

@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2) ve dosya kenara taşınamadı (%3).</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2). Dosya bir bağlantı olduğu için olduğu gibi bırakıldı; okunabilene kadar oraya hesap kaydedilmez.</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -805,6 +809,13 @@
         <message>
             <source>Back</source>
             <translation>Geri</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>Pelmo Launcher'ın iki kopyasının %1 veri klasörünü aynı anda kullanması artık engellenmiyor: kilit dosyası %2 kullanılamıyor (%3).</translation>
         </message>
     </context>
     <context>

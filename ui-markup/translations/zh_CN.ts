@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>无法读取 %1 中保存的账户（%2），也无法将该文件移到一旁（%3）。</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>无法读取 %1 中保存的账户（%2）。该文件是一个链接，将保持原样；在能够读取之前，不会向其中保存任何账户。</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -805,6 +809,13 @@
         <message>
             <source>Back</source>
             <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>已无法阻止两个 Pelmo Launcher 同时使用数据文件夹 %1：其锁文件 %2 无法使用（%3）。</translation>
         </message>
     </context>
     <context>

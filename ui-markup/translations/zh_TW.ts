@@ -105,6 +105,10 @@
             <source>The stored accounts in %1 could not be read (%2) and could not be moved aside (%3).</source>
             <translation>無法讀取 %1 中儲存的帳戶（%2），也無法將該檔案移到一旁（%3）。</translation>
         </message>
+        <message>
+            <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
+            <translation>無法讀取 %1 中儲存的帳戶（%2）。該檔案是一個連結，將保持原樣；在能夠讀取之前，不會向其中儲存任何帳戶。</translation>
+        </message>
     </context>
     <context>
         <name>AccountSwitcherPopup</name>
@@ -805,6 +809,13 @@
         <message>
             <source>Back</source>
             <translation>返回</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataFolderLock</name>
+        <message>
+            <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
+            <translation>已無法阻止兩個 Pelmo Launcher 同時使用資料夾 %1：其鎖定檔 %2 無法使用（%3）。</translation>
         </message>
     </context>
     <context>

@@ -49,6 +49,15 @@ std::string must_run(const std::string& command) {
   return result.out;
 }
 
+// The program's dynamic section names no folder to look for libraries in: a
+// library beside wherever it was put would be loaded before the system's.
+void expect_no_run_path(const fs::path& binary) {
+  const std::string dynamic = must_run("readelf -d " + quoted(binary));
+  EXPECT_NE(dynamic.find("(NEEDED)"), std::string::npos) << dynamic;
+  EXPECT_EQ(dynamic.find("(RUNPATH)"), std::string::npos) << dynamic;
+  EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << dynamic;
+}
+
 // The id of the launcher's window once the window manager lists it.
 std::string wait_for_window() {
   const auto end = std::chrono::steady_clock::now() + 60s;
@@ -134,6 +143,7 @@ TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStartsOnItsOw
   const fs::path entry = prefix / "share/applications" / (std::string(kAppId) + ".desktop");
   const fs::path metainfo = prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml");
   ASSERT_TRUE(fs::is_regular_file(prefix / "bin/pelmo-launcher"));
+  expect_no_run_path(prefix / "bin/pelmo-launcher");
   ASSERT_TRUE(fs::is_regular_file(entry));
   ASSERT_TRUE(fs::is_regular_file(metainfo));
   EXPECT_FALSE(fs::exists(prefix / "bin/update-policy")) << "only the portable archive has one";
@@ -220,6 +230,7 @@ TEST_F(InstalledProgram, ThePortableArchiveUnpacksIntoItsFolderAndUpdatesItself)
     EXPECT_TRUE(fs::is_regular_file(copy / name)) << name;
   }
   EXPECT_EQ(pelmo_testing::read_file(copy / "update-policy"), "portable\n");
+  expect_no_run_path(copy / "pelmo-launcher");
   const std::string program = pelmo_testing::read_file(copy / "pelmo-launcher");
 
   // An older copy in that folder takes this very archive as its update, as the

@@ -11,6 +11,10 @@
 // inside the window and not covered by something else, and the X server's
 // pixels where each text stands are not a flat colour.
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +24,8 @@
 #include <QXmlStreamReader>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -602,5 +608,117 @@ TEST_P(EveryScreen, TheFolderWindowKeepsItsButtonsWholeUnderAFailure) {
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
                          ::testing::Values("en_US", "de_DE", "ru_RU", "ja_JP"),
                          [](const auto& info) { return std::string(info.param); });
+
+// A session bus of the test's own on which no copy can own the single-instance
+// name, as on a desktop whose bus refuses it: each copy runs without the bus's
+// guard, and only the data folder's lock keeps a second one out. The screen
+// reader reads the windows on this bus.
+class BusWithoutTheGuard {
+ public:
+  explicit BusWithoutTheGuard(const fs::path& dir) {
+    const fs::path config = dir / "no-guard-bus.conf";
+    pelmo_testing::write_file(
+        config,
+        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+        "<busconfig>\n  <include>/usr/share/dbus-1/session.conf</include>\n"
+        "  <policy context=\"mandatory\">\n"
+        "    <deny own=\"net.pelmo.pelmo-launcher.SingleInstance\"/>\n  </policy>\n"
+        "</busconfig>\n");
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::execlp("dbus-daemon", "dbus-daemon", "--nofork", "--print-address=1",
+               ("--config-file=" + config.string()).c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    char buffer[512] = {};
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer - 1);
+    ::close(out[0]);
+    address_ = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+    address_.erase(address_.find_last_not_of("\n") + 1);
+  }
+  ~BusWithoutTheGuard() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& address() const { return address_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string address_;
+};
+
+// A pipe in the lock file's place still locks; a folder cannot be locked: then
+// each copy's window says that two copies are no longer prevented, and why.
+TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
+  const BusWithoutTheGuard bus(home_.root());
+  ASSERT_TRUE(bus.address().starts_with("unix:")) << bus.address();
+  pelmo_testing::ScopedEnv on_it("DBUS_SESSION_BUS_ADDRESS", bus.address());
+  pelmo_testing::screen::ScreenReader reader;
+  const fs::path data = home_.data_home() / "pelmo";
+  const fs::path lock = data / "launcher.lock";
+  const auto shown = [&](const std::string& text) {
+    int n = 0;
+    for (const Node& node : reader.snapshot(kApplication)) n += node.showing && node.name == text;
+    return n;
+  };
+  const std::string guard_off =
+      "Two copies of Pelmo Launcher are no longer prevented from using the data folder " +
+      data.string() + " at once: its lock file " + lock.string() +
+      " cannot be used (Is a directory).";
+  const std::string kept_out = "Another copy of Pelmo Launcher is running on the data folder " +
+                               data.string() + ". Close it before you start the launcher again.";
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+    fs::create_directories(data);
+    fs::remove_all(lock);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    } else {
+      pelmo_testing::write_file(lock / "kept.txt", "mine");
+    }
+    launcher_process::Launcher first(home_.root() / "first.err", home_.home());
+    ASSERT_TRUE(
+        pelmo_testing::wait_until([&] { return x_.window_of(first.pid()).has_value(); }, 60s))
+        << pelmo_testing::read_file(home_.root() / "first.err");
+    launcher_process::Launcher second(home_.root() / "second.err", home_.home());
+    if (pipe) {
+      EXPECT_TRUE(pelmo_testing::wait_until([&] { return shown(kept_out) == 1; }, 60s))
+          << pelmo_testing::read_file(home_.root() / "second.err");
+      EXPECT_EQ(shown(guard_off), 0);
+      const auto notice = x_.window_of(second.pid());
+      ASSERT_TRUE(notice.has_value());
+      char id[16];
+      std::snprintf(id, sizeof id, "0x%08x", *notice);
+      run(std::string("wmctrl -i -c ") + id);
+      EXPECT_EQ(second.wait(), 1);
+    } else {
+      EXPECT_TRUE(pelmo_testing::wait_until([&] { return shown(guard_off) == 2; }, 60s))
+          << pelmo_testing::read_file(home_.root() / "second.err") << [&] {
+               std::string names;
+               for (const Node& node : reader.snapshot(kApplication))
+                 if (node.name.find("copies") != std::string::npos)
+                   names += node.name + (node.showing ? " (showing)\n" : "\n");
+               return names;
+             }();
+      second.send(SIGTERM);
+      EXPECT_EQ(second.wait(), 0);
+    }
+    first.send(SIGTERM);
+    EXPECT_EQ(first.wait(), 0);
+    struct stat there {};
+    ASSERT_EQ(::lstat(lock.c_str(), &there), 0);
+    EXPECT_TRUE(pipe ? S_ISFIFO(there.st_mode) : S_ISDIR(there.st_mode));
+    if (!pipe) {
+      EXPECT_EQ(pelmo_testing::read_file(lock / "kept.txt"), "mine");
+    }
+  }
+}
 
 }  // namespace

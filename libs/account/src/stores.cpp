@@ -14,6 +14,7 @@
 #include "logging/log.hpp"
 #include "records/file_store.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 #include "storage/files.hpp"
 
@@ -57,10 +58,24 @@ fs::path store_path(const fs::path& dir) {
   return dir / Store<T>::kFile;
 }
 
-// Any failure of the metadata query counts as absent.
-bool present(const fs::path& path) {
+// Only nothing at all in its place is a missing store. A link that leads
+// nowhere (to a drive not plugged in, or round in a loop) is a store that
+// cannot be read: read as empty, the next add would start a new list there.
+std::expected<bool, Error> present(const fs::path& path) {
   struct stat metadata {};
-  return ::stat(path.c_str(), &metadata) == 0;
+  if (::lstat(path.c_str(), &metadata) != 0) {
+    if (errno == ENOENT) return false;
+    return std::unexpected(Error::io(shared::last_error()));
+  }
+  if (S_ISLNK(metadata.st_mode) && ::stat(path.c_str(), &metadata) != 0) {
+    const Error cause = Error::io(shared::last_error());
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(path, ec);
+    return std::unexpected(Error(
+        Error::Kind::Other, fmt::format("the link to {} cannot be followed: {}",
+                                        shared::utf8::lossy(target.string()), cause.message())));
+  }
+  return true;
 }
 
 // A reader's error about a store file without the file's own text: a quoted
@@ -123,13 +138,27 @@ void tell(const SetAside& set_aside) {
 
 // A store file that does not read as a list is renamed to
 // "<name>.broken-<UTC time>" so that the write after it loses nothing.
+// A link stays where it is: moved aside, the next write would put a new file
+// in its place and the accounts it leads to would no longer be used. Writes
+// of that store are refused until it reads again.
 std::expected<void, Error> move_aside(const fs::path& path, const Error& why) {
-  if (!present(path)) return std::unexpected(why);  // nothing there to keep: the read failed
+  struct stat metadata {};
+  if (::lstat(path.c_str(), &metadata) != 0) return std::unexpected(why);  // nothing to keep
+  if (S_ISLNK(metadata.st_mode)) {
+    // Why it cannot be followed, if it cannot, rather than what the read made of that.
+    auto there = present(path);
+    const Error cause = there ? why : there.error();
+    const std::string reason = without_file_text(cause.message());
+    logging::error(kTarget, "{} cannot be read ({}); the link stays and nothing is saved there",
+                   shared::utf8::lossy(path.string()), reason);
+    tell({path, std::nullopt, reason, {}, true});
+    return std::unexpected(cause);
+  }
+  const std::string reason = without_file_text(why.message());
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   ::gmtime_r(&now, &utc);
   const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", utc);
-  const std::string reason = without_file_text(why.message());
   auto aside = records::move_aside(path, stamp, 2);
   if (!aside) {
     const Error error = Error::io(aside.error());
@@ -169,10 +198,13 @@ records::FileStore<std::vector<T>, Error> store(const fs::path& dir) {
            .move_aside = move_aside}};
 }
 
-// Missing: an empty list; unreadable: Io; not a list of T: Json.
+// Missing: an empty list; unreadable: Io (Other for a link that leads
+// nowhere); not a list of T: Json.
 template <class T>
 std::expected<std::vector<T>, Error> read_list(const fs::path& dir) {
-  if (!present(store_path<T>(dir))) return std::vector<T>{};
+  auto there = present(store_path<T>(dir));
+  if (!there) return std::unexpected(there.error());
+  if (!*there) return std::vector<T>{};
   return store<T>(dir).load();
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "account_test_support.hpp"
@@ -232,6 +233,76 @@ TEST_F(AccountStores, ABrokenStoreIsMovedAsideBeforeItIsReplaced) {
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_NE(moved[0].find("moved it to " + set_aside[0].kept->string()), std::string::npos);
   EXPECT_EQ(moved[0].find("precious"), std::string::npos);
+}
+
+// A store behind a link is the player's choice of place: it is read and
+// written where the link leads, and a link that cannot be followed (a loop, a
+// drive not plugged in) or leads to a file that does not read is told of,
+// kept as it is and never written over, so its accounts are there again once
+// it leads somewhere.
+TEST_F(AccountStores, AStoreBehindALinkIsFollowedAndNeverReplaced) {
+  Heard heard;
+  const fs::path drive = home.root() / "drive";
+  const std::string stored = std::string(R"([{"name":"Steve","uuid":")") + kB + R"("}])";
+  struct Case {
+    const char* name;
+    fs::path leads_to;
+    std::optional<std::string> there;  // the bytes where it leads, if any
+    const char* reason;                // none: it reads
+  };
+  const Case cases[] = {
+      {"a file elsewhere", drive / "mine.json", stored, nullptr},
+      {"a drive not plugged in", drive / "unplugged" / "offline.json", std::nullopt,
+       "cannot be followed: No such file or directory (os error 2)"},
+      {"a loop", dir / "offline.json", std::nullopt,
+       "cannot be followed: Too many levels of symbolic links (os error 40)"},
+      {"a damaged file elsewhere", drive / "damaged.json",
+       "[{\"name\": ", "unexpected end of input"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::remove_all(drive);
+    fs::create_directories(dir);
+    fs::create_directories(drive);
+    if (c.there) write_file(c.leads_to, *c.there);
+    fs::create_symlink(c.leads_to, file("offline.json"));
+
+    const auto listed = stores().load_for_view().offline;
+    auto added = stores().add(offline("Alex", kA));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file("offline.json"))));
+    EXPECT_EQ(fs::read_symlink(file("offline.json")), c.leads_to);
+    EXPECT_EQ(dir_names(), std::vector<std::string>{"offline.json"});
+    if (!c.reason) {
+      ASSERT_EQ(listed.size(), 1u);
+      ASSERT_TRUE(added) << added.error().message();
+      EXPECT_EQ(stores().load<account::OfflineAccount>().value().size(), 2u);
+      EXPECT_TRUE(heard.take().empty());
+      continue;
+    }
+    EXPECT_TRUE(listed.empty());
+    auto told = heard.take();
+    ASSERT_EQ(told.size(), 2u);  // by the listing, and by the add
+    EXPECT_TRUE(told[0].link);
+    EXPECT_FALSE(told[0].kept);
+    EXPECT_NE(told[0].reason.find(c.reason), std::string::npos) << told[0].reason;
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().kind(), account::Error::Kind::StoreFile);
+    EXPECT_TRUE(added.error().message().starts_with(file("offline.json").string() + ": "))
+        << added.error().message();
+    EXPECT_NE(added.error().message().find(c.reason), std::string::npos);
+    if (c.there) {
+      EXPECT_EQ(read_file(c.leads_to), *c.there);
+    }
+    EXPECT_FALSE(fs::exists(drive / "unplugged"));
+    // The drive is back: its accounts are the store again.
+    if (c.leads_to.parent_path() == drive / "unplugged") {
+      write_file(c.leads_to, stored);
+      EXPECT_EQ(stores().load_for_view().offline.size(), 1u);
+      ASSERT_TRUE(stores().add(offline("Alex", kA)));
+      EXPECT_EQ(stores().load<account::OfflineAccount>().value().size(), 2u);
+    }
+  }
 }
 
 TEST_F(AccountStores, WhatIsToldOfBrokenStoresCarriesNoTextOfTheFile) {

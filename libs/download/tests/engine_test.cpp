@@ -173,11 +173,12 @@ TEST(DownloadAll, NeverDamagesTheFileAlreadyInPlace) {
   struct Case {
     const char* name;
     Fault fault;
+    download::Error::Kind kind;  // what the caller is told
   };
   const Case cases[] = {
-      {"truncated body", Fault{.truncate_after = 10}},
-      {"wrong digest", Fault{.corrupt = true}},
-      {"missing", Fault{.status = 404}},
+      {"truncated body", Fault{.truncate_after = 10}, download::Error::Kind::Request},
+      {"wrong digest", Fault{.corrupt = true}, download::Error::Kind::ChecksumMismatch},
+      {"missing", Fault{.status = 404}, download::Error::Kind::Request},
   };
   for (const auto& c : cases) {
     for (bool single : {false, true}) {
@@ -194,6 +195,7 @@ TEST(DownloadAll, NeverDamagesTheFileAlreadyInPlace) {
       auto result = single ? download::download_file(*pelmo_testing::http(), item, progress)
                            : download::download_all({item}, settings_for(fake), progress);
       ASSERT_FALSE(result);
+      EXPECT_EQ(result.error().kind, c.kind) << result.error().message();
       EXPECT_EQ(pelmo_testing::read_file(target), good);
       EXPECT_TRUE(strays(target.parent_path(), target).empty());
     }

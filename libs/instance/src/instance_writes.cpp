@@ -1,9 +1,12 @@
 // Writing instance directories: ids, creating, saving and the background image.
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "files.hpp"
@@ -66,6 +69,54 @@ std::expected<void, Error> write_config(const fs::path& dir, const std::string& 
   return {};
 }
 
+Error last_io_error() {
+  return Error::io(std::error_code(errno, std::generic_category()));
+}
+
+// A new instance's directory with its instance.toml, under a hidden name in
+// the root until place() gives it its id; removed unless placed.
+class Staged {
+ public:
+  static std::expected<Staged, Error> make(const fs::path& root, const std::string& text) {
+    Staged staged(root / (std::string(kCreatingPrefix) + files::random_uuid()));
+    if (::mkdir(staged.dir_.c_str(), 0777) != 0) {
+      staged.dir_.clear();
+      return std::unexpected(last_io_error());
+    }
+    if (auto written = write_config(staged.dir_, text); !written) {
+      return std::unexpected(written.error());
+    }
+    return staged;
+  }
+  Staged(Staged&& other) noexcept : dir_(std::exchange(other.dir_, {})) {}
+  Staged& operator=(Staged&&) = delete;
+  ~Staged() {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+
+  // Renames it to `dir` unless something is there; EEXIST (or ENOTEMPTY) in errno then.
+  bool place(const fs::path& dir) {
+    if (::renameat2(AT_FDCWD, dir_.c_str(), AT_FDCWD, dir.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno != EINVAL && errno != ENOSYS) return false;
+      // A file system without the flag: look first (a plain rename would
+      // replace an empty directory there).
+      struct stat there {};
+      if (::lstat(dir.c_str(), &there) == 0) {
+        errno = EEXIST;
+        return false;
+      }
+      if (::rename(dir_.c_str(), dir.c_str()) != 0) return false;
+    }
+    dir_.clear();
+    return true;
+  }
+
+ private:
+  explicit Staged(fs::path dir) : dir_(std::move(dir)) {}
+  fs::path dir_;
+};
+
 }  // namespace
 
 bool is_valid_id(std::string_view id) {
@@ -94,19 +145,18 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
   const bool given_valid = id && is_valid_id(*id);
   std::string base = given_valid ? std::string(*id) : (id ? id_from_name(*id) : std::string());
   const bool random = base.empty();
+  auto staged = Staged::make(instances_root, *text);
+  if (!staged) return std::unexpected(staged.error());
   for (int counter = 0; counter <= kMaxCounter; ++counter) {
     const std::string candidate =
         random ? files::random_uuid() : (counter == 0 ? base : with_counter(base, counter));
     auto checked = instance_dir(instances_root, candidate);
     if (!checked) return std::unexpected(checked.error());
     const fs::path& dir = *checked;
-    if (::mkdir(dir.c_str(), 0777) == 0) {
-      if (auto written = write_config(dir, *text); !written) {
-        ::rmdir(dir.c_str());
-        return std::unexpected(written.error());
-      }
-    } else if (errno != EEXIST) {
-      return std::unexpected(Error::io(std::error_code(errno, std::generic_category())));
+    if (staged->place(dir)) {
+      // made whole under its id
+    } else if (errno != EEXIST && errno != ENOTEMPTY) {
+      return std::unexpected(last_io_error());
     } else if (counter == 0 && given_valid && detail::is_real_directory(dir) &&
                detail::read_listed_config(dir)) {
       // The id of a listed instance: the caller chose to replace its configuration.
@@ -119,6 +169,28 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
     return candidate;
   }
   return std::unexpected(Error::io("no free instance id for '" + base + "'"));
+}
+
+std::size_t remove_interrupted_creations(const fs::path& instances_root,
+                                         std::chrono::system_clock::time_point cutoff) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(instances_root, ec), end; !ec && it != end; it.increment(ec)) {
+    struct stat st {};
+    if (!it->path().filename().native().starts_with(kCreatingPrefix) ||
+        ::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      continue;
+    }
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (changed >= cutoff) continue;  // a creation that may still run
+    std::error_code removing;
+    fs::remove_all(it->path(), removing);
+    removed += !removing;
+  }
+  return removed;
 }
 
 std::expected<void, Error> save_config(const fs::path& instances_root, const InstanceConfig& config,

@@ -186,6 +186,7 @@ std::expected<InstanceListing, Error> scan_instances(const fs::path& instances_r
     // all arrived: such a folder is no instance of its own. (Other names with
     // a leading dot are: the player may call an instance ".old".)
     if (dir.filename().native().starts_with(".pelmo-moving-")) continue;
+    if (dir.filename().native().starts_with(kCreatingPrefix)) continue;  // not made yet
     std::string id = shared::utf8::lossy(dir.filename().native());
     auto config = detail::read_config(dir, kMaxListedConfigSize);
     if (!config) {

@@ -1,4 +1,8 @@
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include "testing/log_capture.hpp"
 
 using namespace instance;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using pelmo_testing::gzip;
 using pelmo_testing::read_file;
@@ -318,6 +323,50 @@ TEST(Instances, CreateNeverWritesIntoADirectoryThatIsNotAnInstance) {
   // A listed instance with that id is replaced, as the create dialog expects.
   EXPECT_EQ(create_instance(root, config_of("new", "1.21"), "existing"), "existing");
   EXPECT_EQ(load_instance(root, "existing")->config.name, "new");
+}
+
+// A creation killed (kill -9) as it makes its first entry in the root: the
+// instance's folder appears with its instance.toml or not at all, its name
+// stays free, and what the kill left is no instance and goes at the next start.
+TEST(Instances, ACreationKilledAtItsFirstStepLeavesNoHalfMadeInstance) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  fs::create_directories(root);
+  for (int round = 0; round < 5; ++round) {
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, root.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      (void)create_instance(root, config_of("New", "1.21"), "New");
+      ::_exit(0);
+    }
+    alignas(inotify_event) char events[4096];
+    EXPECT_GT(::read(watch, events, sizeof events), 0);  // the first entry is being made
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(watch);
+  }
+  for (const auto& entry : fs::directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(".")) {
+      EXPECT_TRUE(fs::exists(entry.path() / "instance.toml")) << name;
+    } else {
+      EXPECT_TRUE(name.starts_with(kCreatingPrefix)) << name;
+    }
+  }
+  auto listing = scan_instances(root, InstanceSort::Name);
+  ASSERT_TRUE(listing);
+  EXPECT_TRUE(listing->broken.empty());
+  EXPECT_LE(listing->instances.size(), 1u);
+  // A creation still under way is left alone; those older than the start go.
+  const auto left = entries_of(root).size() - listing->instances.size();
+  EXPECT_EQ(remove_interrupted_creations(root, std::chrono::system_clock::now() - 1h), 0u);
+  EXPECT_EQ(remove_interrupted_creations(root, std::chrono::system_clock::now() + 1h), left);
+  EXPECT_EQ(entries_of(root).size(), listing->instances.size());
+  if (listing->instances.empty()) {
+    EXPECT_EQ(create_instance(root, config_of("New", "1.21"), "New"), "New");
+  }
 }
 
 TEST(Instances, SaveNeedsTheDirectoryAndAValidId) {

@@ -108,6 +108,8 @@ Error from_install_error(const install::Error& error) {
       return Error::instance_broken("");
     case install::Error::Kind::VersionJsonMissing:
       return Error::bad_version_json(error.detail());
+    case install::Error::Kind::Message:  // a download's own failure (the agent's digest)
+      return Error::message(error.message());
     default:
       return Error::unhandled();
   }

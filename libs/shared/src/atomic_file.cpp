@@ -29,12 +29,28 @@ std::string random_suffix() {
   return text;
 }
 
-// The file that a write to `path` should replace: the target of a symbolic link.
-std::filesystem::path write_target(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_symlink(path, ec)) return path;
-  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : resolved;
+// Links followed before a write gives up, as the system's own limit.
+constexpr int kMostLinks = 40;
+
+// The file that a write to `path` should replace: the end of its chain of
+// symbolic links, which need not exist yet. A link is never replaced itself:
+// a loop is ELOOP, and a link that cannot be read is its error.
+std::expected<std::filesystem::path, std::error_code> write_target(
+    const std::filesystem::path& path) {
+  std::filesystem::path at = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno == ENOENT) return at;  // a new file there (or a missing folder, said by the write)
+      return std::unexpected(last_error());
+    }
+    if (!S_ISLNK(st.st_mode)) return at;
+    std::error_code ec;
+    std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) return std::unexpected(ec);
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return std::unexpected(std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 void sync_directory(const std::filesystem::path& dir) {
@@ -190,7 +206,9 @@ void AtomicFile::discard() {
 std::expected<void, std::error_code> write_file_atomically(const std::filesystem::path& path,
                                                            std::string_view bytes,
                                                            const WriteOptions& options) {
-  const std::filesystem::path target = write_target(path);
+  const auto resolved = write_target(path);
+  if (!resolved) return std::unexpected(resolved.error());
+  const std::filesystem::path& target = *resolved;
   auto file = AtomicFile::create(target, options.mode);
   if (!file) return std::unexpected(file.error());
   if (auto written = file->write(bytes); !written) return written;

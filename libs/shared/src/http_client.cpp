@@ -536,9 +536,12 @@ struct HttpClient::Impl {
     std::stop_callback on_stop(stop, [&] { cancel(t); });
 
     bool head_delivered = false;
-    // A transfer that failed before its body has no head worth showing.
+    // A transfer that failed before its body has no head worth showing; one
+    // whose body began (and was then cut short) shows it before the body,
+    // even when its end arrived before this thread looked.
     auto head_pending = [&] {
-      return t->head_ready && !head_delivered && !(t->done && t->result != CURLE_OK);
+      return t->head_ready && !head_delivered &&
+             (!t->chunks.empty() || !(t->done && t->result != CURLE_OK));
     };
     for (;;) {
       std::unique_lock lock(t->mutex);

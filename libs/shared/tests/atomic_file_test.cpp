@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <set>
 
 #include "testing/fixtures.hpp"
@@ -69,6 +70,48 @@ TEST(AtomicWrite, WritesThroughASymbolicLink) {
   ASSERT_TRUE(shared::write_file_atomically(link, "new"));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(pelmo_testing::read_file(target), "new");
+}
+
+// A link is the player's: a write goes where it leads, link after link, or
+// fails; it never puts a file in the link's place.
+TEST(AtomicWrite, NeverReplacesALink) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "store";
+  const fs::path drive = home.root() / "drive";
+  fs::create_directories(dir / "sub");
+  fs::create_directories(drive);
+  struct Case {
+    const char* name;
+    fs::path leads_to;                // relative to the link's folder when relative
+    std::optional<fs::path> written;  // where the bytes land; none: the write fails
+    std::errc failure = {};
+  };
+  const Case cases[] = {
+      {"a chain of two links, relative", "sub/next.toml", drive / "chained.toml"},
+      {"a link to a file not made yet", drive / "new.toml", drive / "new.toml"},
+      {"a drive not plugged in", home.root() / "unplugged/accounts.json", std::nullopt,
+       std::errc::no_such_file_or_directory},
+      {"a loop", "accounts.json", std::nullopt, std::errc::too_many_symbolic_link_levels},
+  };
+  fs::create_symlink(drive / "chained.toml", dir / "sub/next.toml");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path link = dir / "accounts.json";
+    fs::remove(link);
+    fs::create_symlink(c.leads_to, link);
+    auto written = shared::write_file_atomically(link, "new", shared::kOwnerOnly);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(fs::read_symlink(link), c.leads_to);
+    if (c.written) {
+      ASSERT_TRUE(written) << written.error().message();
+      EXPECT_EQ(pelmo_testing::read_file(*c.written), "new");
+    } else {
+      ASSERT_FALSE(written);
+      EXPECT_EQ(written.error(), c.failure) << written.error().message();
+    }
+    EXPECT_EQ(entries_in(dir), 2u);  // the link and `sub`: no temporary left
+  }
+  EXPECT_FALSE(fs::exists(home.root() / "unplugged"));
 }
 
 TEST(AtomicWrite, FailureLeavesTheOldFileAndNoLeftovers) {

@@ -247,6 +247,30 @@ TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
   EXPECT_EQ(pelmo_testing::sha1_hex(received), pelmo_testing::sha1_hex(big));
 }
 
+// A body cut short may arrive, with the transfer's end, before the reader
+// looks: its head still comes first, and the transfer ends as a failure.
+TEST(HttpClient, ABodyCutShortComesAfterItsHead) {
+  FakeService fake;
+  fake.serve("/cut", std::string(4096, 'x'));
+  fake.inject("/cut", {.truncate_after = 100});
+  for (int i = 0; i < 20; ++i) {
+    bool head_seen = false;
+    std::size_t before_head = 0;
+    auto head = pelmo_testing::http()->stream(HttpRequest::get(fake.url("/cut")),
+                                              {[&](const shared::HttpHead&) {
+                                                 head_seen = true;
+                                                 return true;
+                                               },
+                                               [&](std::string_view chunk) {
+                                                 if (!head_seen) before_head += chunk.size();
+                                                 return true;
+                                               }});
+    EXPECT_FALSE(head);
+    EXPECT_TRUE(head_seen);
+    EXPECT_EQ(before_head, 0u) << "round " << i;
+  }
+}
+
 TEST(HttpClient, SendReadsNoBodyLongerThanItsLimit) {
   constexpr int kPieces = 1024;   // 64 MiB, far beyond what the client may read
   std::atomic<int> produced = 0;  // outlives the fake, whose threads may still count

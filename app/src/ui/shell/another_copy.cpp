@@ -14,12 +14,15 @@
 #include "logging/log.hpp"
 #include "records/file_store.hpp"
 #include "shared/utf8.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/language.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::shell {
 namespace {
 
 constexpr std::string_view kTarget = "shell";
+constexpr const char* kNoticeContext = "DataFolderLock";
 constexpr const char* kWindowUrl = "qrc:/qt/qml/Pelmo/AnotherCopyWindow.qml";
 // A restart waits this long for the copy it replaces to end.
 constexpr int kRelaunchAttempts = 300;
@@ -44,9 +47,29 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
                   shared::utf8::lossy(launcher_dir.string()));
     return {std::nullopt, true};
   }
-  logging::warn(kTarget, "could not lock {}: {}", shared::utf8::lossy(launcher_dir.string()),
-                lock.error().message());
-  return {};
+  DataFolderClaim claim;
+  claim.guard_off = lock.error().message();
+  logging::warn(kTarget, "could not lock {}: {}; a second copy on it is not kept out",
+                shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string()),
+                claim.guard_off);
+  return claim;
+}
+
+void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& launcher_dir) {
+  if (claim.lock || claim.taken) return;
+  const QString folder = QString::fromStdString(shared::utf8::lossy(launcher_dir.string()));
+  const QString file = QString::fromStdString(
+      shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string()));
+  const QString reason = QString::fromStdString(claim.guard_off);
+  globals::DataNotices::get().post(QStringLiteral("data-folder-lock"), [folder, file, reason] {
+    // One pass, so that a path holding "%1" stays as it is.
+    return text::translated(kNoticeContext,
+                            QT_TRANSLATE_NOOP("DataFolderLock",
+                                              "Two copies of Pelmo Launcher are no longer "
+                                              "prevented from using the data folder %1 at once: "
+                                              "its lock file %2 cannot be used (%3)."))
+        .arg(folder, file, reason);
+  });
 }
 
 int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths) {

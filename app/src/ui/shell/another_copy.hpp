@@ -20,12 +20,21 @@ struct DataFolderClaim {
   std::optional<shared::FolderLock> lock;
   // Another copy holds the folder: this one writes nothing and ends.
   bool taken = false;
+  // Neither: the lock file could not be used, for this reason. The run goes
+  // on without the guard and the window says so (tell_guard_off).
+  std::string guard_off;
 };
 
 // Takes the lock of `launcher_dir`; a restart (PELMO_RELAUNCH) waits up to 30 s
 // for the old copy to end. A lock that cannot be taken for another reason (a
-// read-only folder) is logged, and the run goes on without it.
+// read-only folder, a folder or a pipe in the lock file's place) is logged, and
+// the run goes on without it.
 DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir);
+
+// When the claim has no lock and no other copy holds the folder, shows a notice
+// in the window that a second copy on the folder is no longer kept out, and
+// why. On the UI thread, once the UI globals exist.
+void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& launcher_dir);
 
 // Says on standard error and in a small window of its own, in the stored
 // language, that another copy uses the launcher folder, until the player

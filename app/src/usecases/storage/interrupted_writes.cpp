@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "instance/instances.hpp"
 #include "logging/log.hpp"
 
 namespace usecases::storage {
@@ -52,6 +53,9 @@ shared::RemovedTemporaries remove_interrupted_writes(
   if (total.files > 0) {
     logging::info(kTarget, "removed {} temporary files ({} bytes) left by interrupted writes",
                   total.files, total.bytes);
+  }
+  if (const auto folders = instance::remove_interrupted_creations(paths.instances_dir, cutoff)) {
+    logging::info(kTarget, "removed {} instance folders left by interrupted creations", folders);
   }
   return total;
 }

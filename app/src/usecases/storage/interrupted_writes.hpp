@@ -17,7 +17,8 @@ namespace usecases::storage {
 // another is left to it.
 std::vector<std::filesystem::path> written_roots(const ::storage::LauncherPaths& paths);
 
-// Removes the stale temporaries under every root; logs what it freed. A file
+// Removes the stale temporaries under every root, and the hidden folders of
+// instance creations cut short; logs what it freed. A file
 // changed after a second before `started` is kept: file times lag the clock
 // by up to a tick, and this process's own writes must never count as stale.
 shared::RemovedTemporaries remove_interrupted_writes(const ::storage::LauncherPaths& paths,

@@ -329,6 +329,53 @@ TEST(PlayEndToEnd, AnAccountServerThatStopsAnsweringIsTheNoticesReason) {
   EXPECT_EQ(p.count<LaunchEvent::Install>(), 0u);
 }
 
+// The agent a Yggdrasil account plays with is a downloaded file like the
+// game's own: one that fails its digest, or arrives cut short, stops the Play
+// with the failure a game library gets from the same fault as a Play checks it.
+TEST(PlayEndToEnd, AFaultyAgentDownloadFailsAsAGameFileDoes) {
+  Play p;
+  const auto offline = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  p.settings.current_account = offline;
+  ASSERT_EQ(p.play().value, LaunchEvent::Value(LaunchEvent::Finished{false, false}));
+  const std::string library = "/maven/" + p.server.library_path();
+  const std::string agent = "/artifact/agent.jar";
+  struct Case {
+    const char* name;
+    pelmo_testing::Fault fault;
+  };
+  const Case cases[] = {{"a wrong digest", {.corrupt = true}},
+                        {"cut short", {.truncate_after = 100}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, ui::common::Failure> failures;
+    for (const std::string& path : {library, agent}) {
+      if (path == library) {
+        fs::remove(p.paths.libraries_dir / p.server.library_path());
+        fs::remove(p.instance_dir / launch::complete::kLibrariesMarker);
+        p.settings.current_account = offline;
+      } else {
+        p.settings.current_account =
+            yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);
+      }
+      p.server.service().inject(path, c.fault);
+      const LaunchEvent last = p.play();
+      p.server.service().clear_faults();
+      const auto* failed = std::get_if<LaunchEvent::Failed>(&last.value);
+      ASSERT_TRUE(failed) << path;
+      failures[path] = ui::common::failure_of(failed->error);
+      if (c.fault.corrupt) {
+        EXPECT_EQ(failures[path].detail,
+                  "Checksum verification failed for " + p.server.service().url(path));
+      }
+    }
+    EXPECT_EQ(failures[agent].kind, failures[library].kind)
+        << failures[agent].detail << " | " << failures[library].detail;
+    EXPECT_EQ(failures[agent].detail.find("Bad file descriptor"), std::string::npos)
+        << failures[agent].detail;
+    EXPECT_FALSE(fs::exists(p.paths.authlib_injector_jar));
+  }
+}
+
 TEST(PlayEndToEnd, CancelledDownloadLeavesNoLock) {
   Play p;
   p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};

@@ -12,7 +12,10 @@
 // A store file that exists but cannot be read (or is not a list of its kind) is
 // never overwritten and never silently ignored: listing the accounts, or a write
 // of that store, first moves it aside under a time-stamped name beside itself,
-// logs where it went and tells the set-aside listener. Loading reads such a file
+// logs where it went and tells the set-aside listener. A symbolic link is
+// followed; one that cannot be followed (a loop, a drive not plugged in) or
+// leads to a file that does not read is told of the same way but never moved
+// or replaced: writes of its store fail until it reads again. Loading reads such a file
 // as an empty list; the Microsoft and Yggdrasil loaders create the directory.
 // Every failure to read or write a store file is a StoreFile error naming it.
 
@@ -44,6 +47,9 @@ struct SetAside {
   std::optional<std::filesystem::path> kept;  // none when it could not be moved
   std::string reason;                         // why it did not read, with none of its text
   std::string move_failure;                   // why it could not be moved, when it could not
+  // A link, left where it is on purpose; writes of its store are refused
+  // until it reads again.
+  bool link = false;
 
   bool operator==(const SetAside&) const = default;
 };

@@ -5,6 +5,7 @@
 // An instance id is the name of its directory: one plain path component. Every
 // function here that turns an id into a path checks it through instance_dir.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -74,9 +75,19 @@ inline constexpr std::uintmax_t kMaxListedConfigSize = 2'000'000;
 // used. An id that is not a valid one is turned into one; the config's name is
 // kept as typed. A directory that exists but holds no listable instance is
 // never written into: a free id "<id> 1", "<id> 2", ... is taken instead.
+// The directory is made whole under a hidden name (kCreatingPrefix) and
+// renamed to its id, so it appears with its `instance.toml` or not at all.
 [[nodiscard]] std::expected<std::string, Error> create_instance(
     const std::filesystem::path& instances_root, const InstanceConfig& config,
     std::optional<std::string_view> id = std::nullopt);
+
+// The start of the hidden name a new instance is made under; no listing shows it.
+inline constexpr std::string_view kCreatingPrefix = ".pelmo-creating-";
+
+// Removes what creations cut short (a kill) left under the root: the
+// directories of that hidden name last changed before `cutoff`. How many.
+std::size_t remove_interrupted_creations(const std::filesystem::path& instances_root,
+                                         std::chrono::system_clock::time_point cutoff);
 
 // Replaces the instance's `instance.toml` atomically; the directory must exist.
 [[nodiscard]] std::expected<void, Error> save_config(const std::filesystem::path& instances_root,

@@ -63,7 +63,9 @@ inline constexpr WriteOptions kOwnerOnly{.mode = 0600, .sync = true, .sync_dir =
 
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so a
 // crash or a full disk leaves either the old or the new file whole. A symbolic
-// link at `path` is followed and its target replaced. The directory must exist.
+// link at `path` is followed (link by link) and its target replaced or made,
+// never the link itself: a loop fails with ELOOP, and a target whose folder is
+// missing (a drive not plugged in) with ENOENT. The directory must exist.
 [[nodiscard]] std::expected<void, std::error_code> write_file_atomically(
     const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
 

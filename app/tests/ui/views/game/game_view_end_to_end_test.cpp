@@ -287,4 +287,26 @@ TEST_F(GameViewEndToEnd, ABrokenAccountStoreIsKeptAndTheWindowSaysWhere) {
   EXPECT_EQ(GameViewBridge::get().player_name(), "Steve");
 }
 
+// A store behind a link to a drive that is not plugged in: the window says
+// so as of a damaged one, and the link stays as the player made it.
+TEST_F(GameViewEndToEnd, AnAccountStoreBehindALinkThatLeadsNowhereIsToldOfAndKept) {
+  const fs::path store = paths_.accounts_dir / "offline.json";
+  const fs::path unplugged = paths_.launcher_dir.parent_path() / "unplugged" / "offline.json";
+  fs::create_directories(paths_.accounts_dir);
+  fs::create_symlink(unplugged, store);
+  auto& notices = ui::globals::DataNotices::get();
+  while (notices.count() > 0) notices.dismiss();  // those of an earlier case in this process
+  auto* window = open_window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(wait_for([&] { return !notices.text().isEmpty(); }));
+  EXPECT_EQ(notices.text().toStdString(),
+            "The stored accounts in " + store.string() + " could not be read (the link to " +
+                unplugged.string() +
+                " cannot be followed: No such file or directory (os error 2)). The file is a link "
+                "and stays as it is; no account is saved there until it can be read.");
+  EXPECT_EQ(fs::read_symlink(store), unplugged);
+  EXPECT_EQ(std::distance(fs::directory_iterator(paths_.accounts_dir), fs::directory_iterator()),
+            1);
+}
+
 }  // namespace
