@@ -14,12 +14,6 @@ namespace ui::widgets {
 
 namespace {
 
-bool is_node(const QQuickItem* item) {
-  const QObjectList& children = item->children();
-  return std::ranges::any_of(
-      children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
-}
-
 // A part its input gate has shut (a view set aside, the views behind an open
 // dialog, a closing dialog).
 bool shut(const QQuickItem* item) {
@@ -30,7 +24,7 @@ bool shut(const QQuickItem* item) {
 // without the parts that are shut.
 void top_nodes(QQuickItem* from, QList<QQuickItem*>& out) {
   for (QQuickItem* child : from->childItems()) {
-    if (is_node(child)) {
+    if (is_accessible_node(child)) {
       out.append(child);
     } else if (!shut(child)) {
       top_nodes(child, out);
@@ -99,6 +93,29 @@ class WindowAccess : public QAccessibleObject {
 
 }  // namespace
 
+QObject* accessible_attached(const QQuickItem* item) {
+  const QObjectList& children = item->children();
+  const auto found = std::ranges::find_if(
+      children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
+  return found == children.end() ? nullptr : *found;
+}
+
+bool is_accessible_node(const QQuickItem* item) {
+  const QObject* attached = accessible_attached(item);
+  return attached != nullptr && !attached->property("ignored").toBool();
+}
+
+QAccessibleInterface* accessible_parent(const QQuickItem* item) {
+  QQuickWindow* window = item->window();
+  QQuickItem* content = window != nullptr ? window->contentItem() : nullptr;
+  for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+    if (up == content || up->parentItem() == nullptr)
+      return window != nullptr ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    if (is_accessible_node(up)) return QAccessible::queryAccessibleInterface(up);
+  }
+  return nullptr;
+}
+
 bool left_out(const QQuickItem* item) {
   if (item == nullptr || item->window() == nullptr) return false;
   const QQuickItem* content = item->window()->contentItem();
@@ -106,7 +123,7 @@ bool left_out(const QQuickItem* item) {
   for (const QQuickItem* at = item; at != nullptr && at != content; at = at->parentItem())
     path.prepend(at);
   for (const QQuickItem* at : path) {
-    if (is_node(at)) return false;
+    if (is_accessible_node(at)) return false;
     if (shut(at)) return true;
   }
   return false;
