@@ -102,6 +102,8 @@ Item {
                 hoverEnabled: true
                 Accessible.role: Accessible.Button
                 Accessible.name: GameViewBridge.player_name
+                Accessible.onPressAction: root.open_account_view()
+                readonly property bool reader_enabled: labelArea.enabled
                 onClicked: root.open_account_view()
             }
             // Square on the left where it meets the name, rounded on the right.
@@ -144,6 +146,8 @@ Item {
                     hoverEnabled: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Switch account")
+                    Accessible.onPressAction: root.toggle_switcher()
+                    readonly property bool reader_enabled: chevronArea.enabled
                     onClicked: root.toggle_switcher()
                 }
             }
