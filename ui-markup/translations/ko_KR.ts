@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>없음</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>계정 전환</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -247,6 +251,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>망토 없음</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -352,6 +363,45 @@
         <message>
             <source>Show in folder</source>
             <translation>폴더에서 보기</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>즐겨찾기</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>이전 버전</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>다음 버전</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>플레이</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>즐겨찾기</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>폴더에서 보기</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>웹 페이지 열기</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>제거</translation>
         </message>
     </context>
     <context>
@@ -712,6 +762,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>이전 페이지</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>다음 페이지</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>검색</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>설치됨</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -786,6 +861,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>인스턴스를 만들 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>이름 바꾸기</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
         </message>
     </context>
     <context>
@@ -1297,6 +1380,26 @@
             <comment>start the game</comment>
             <translation>실행</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>추가 실행 옵션</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>인스턴스 폴더 열기</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>인스턴스 삭제</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>즐겨찾기</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>인스턴스 설정</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1347,6 +1450,17 @@
             <source>Group</source>
             <translation>그룹</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>검색</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1357,6 +1471,13 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>이름 바꾸기</translation>
         </message>
     </context>
     <context>
@@ -2211,6 +2332,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>늘리기</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>줄이기</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>창 너비</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>창 높이</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2405,6 +2548,22 @@
             <source>No screenshots</source>
             <translation>스크린샷이 없습니다</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>제거</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>이전 스크린샷</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>다음 스크린샷</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2415,6 +2574,13 @@
         <message>
             <source>Increase</source>
             <translation>늘리기</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>기본값으로 복원</translation>
         </message>
     </context>
     <context>
@@ -2763,6 +2929,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>새 인스턴스가 만들어지기를 기다리는 중…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2965,6 +3135,13 @@
         <message>
             <source>Could not load the version list</source>
             <translation>버전 목록을 불러올 수 없습니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>위키 페이지 열기</translation>
         </message>
     </context>
     <context>

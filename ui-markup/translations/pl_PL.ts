@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Nigdy</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Przełącz konto</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -249,6 +253,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Bez peleryny</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -354,6 +365,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Pokaż w folderze</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Ulubione</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Poprzednie wersje</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Następne wersje</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Graj</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Ulubione</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Pokaż w folderze</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Otwórz stronę internetową</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Usuń</translation>
         </message>
     </context>
     <context>
@@ -714,6 +764,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Poprzednia strona</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Następna strona</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Szukaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Zainstalowane</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -788,6 +863,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Nie udało się utworzyć instancji: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Zmień nazwę</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nazwa</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1382,26 @@
             <comment>start the game</comment>
             <translation>Uruchom</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Więcej opcji uruchamiania</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Otwórz folder instancji</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Usuń instancję</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Ulubione</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Ustawienia instancji</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1349,6 +1452,17 @@
             <source>Group</source>
             <translation>Grupuj</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Szukaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Nazwa</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1359,6 +1473,13 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Nie udało się zapisać ustawień instancji %1 (%2). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Zmień nazwę</translation>
         </message>
     </context>
     <context>
@@ -2213,6 +2334,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Zwiększ</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Zmniejsz</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Szerokość okna</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Wysokość okna</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2407,6 +2550,22 @@
             <source>No screenshots</source>
             <translation>Brak zrzutów ekranu</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Poprzedni zrzut ekranu</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Następny zrzut ekranu</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2417,6 +2576,13 @@
         <message>
             <source>Increase</source>
             <translation>Zwiększ</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Przywróć domyślne</translation>
         </message>
     </context>
     <context>
@@ -2765,6 +2931,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Oczekiwanie na utworzenie nowej instancji…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2969,6 +3139,13 @@
         <message>
             <source>Could not load the version list</source>
             <translation>Nie udało się wczytać listy wersji</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Otwórz stronę wiki</translation>
         </message>
     </context>
     <context>

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Никогда</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Сменить аккаунт</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -249,6 +253,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Без плаща</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -354,6 +365,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Показать в папке</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Избранное</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Предыдущие версии</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Следующие версии</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Играть</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Избранное</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Показать в папке</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Открыть веб-страницу</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
         </message>
     </context>
     <context>
@@ -714,6 +764,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Предыдущая страница</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Следующая страница</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Установленные</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -788,6 +863,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Не удалось создать сборку: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Название</translation>
         </message>
     </context>
     <context>
@@ -1299,6 +1382,26 @@
             <comment>start the game</comment>
             <translation>Играть</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Другие параметры запуска</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Открыть папку сборки</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Удалить сборку</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Избранное</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Настройки сборки</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1349,6 +1452,17 @@
             <source>Group</source>
             <translation>Группы</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Название</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1359,6 +1473,13 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
         </message>
     </context>
     <context>
@@ -2213,6 +2334,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Увеличить</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Уменьшить</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Ширина окна</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Высота окна</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2407,6 +2550,22 @@
             <source>No screenshots</source>
             <translation>Нет скриншотов</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Предыдущий снимок экрана</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Следующий снимок экрана</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2417,6 +2576,13 @@
         <message>
             <source>Increase</source>
             <translation>Увеличить</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Восстановить значения по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -2765,6 +2931,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Ожидание создания новой сборки…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2969,6 +3139,13 @@
         <message>
             <source>Could not load the version list</source>
             <translation>Не удалось загрузить список версий</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Открыть страницу вики</translation>
         </message>
     </context>
     <context>

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>從未</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>切換帳戶</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -247,6 +251,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>無披風</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -352,6 +363,45 @@
         <message>
             <source>Show in folder</source>
             <translation>在資料夾中顯示</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>上一頁版本</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>下一頁版本</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>開始遊戲</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>在資料夾中顯示</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>開啟網頁</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
         </message>
     </context>
     <context>
@@ -712,6 +762,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>上一頁</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>下一頁</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>搜尋</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>已安裝</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -786,6 +861,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>無法建立實例：%1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重新命名</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名稱</translation>
         </message>
     </context>
     <context>
@@ -1297,6 +1380,26 @@
             <comment>start the game</comment>
             <translation>啟動</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>更多啟動選項</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>開啟實例資料夾</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>刪除實例</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>實例設定</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1347,6 +1450,17 @@
             <source>Group</source>
             <translation>分組</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>搜尋</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>名稱</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1357,6 +1471,13 @@
         <message>
             <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
             <translation>無法儲存實例 %1 的設定（%2）。你的變更已保留，啟動器會再次嘗試。</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>重新命名</translation>
         </message>
     </context>
     <context>
@@ -2211,6 +2332,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>增加</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>減少</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>視窗寬度</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>視窗高度</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2405,6 +2548,22 @@
             <source>No screenshots</source>
             <translation>尚無截圖</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>上一張截圖</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>下一張截圖</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2415,6 +2574,13 @@
         <message>
             <source>Increase</source>
             <translation>增加</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>還原預設值</translation>
         </message>
     </context>
     <context>
@@ -2763,6 +2929,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>正在等待新實例建立完成…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2965,6 +3135,13 @@
         <message>
             <source>Could not load the version list</source>
             <translation>無法載入版本清單</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>開啟 Wiki 頁面</translation>
         </message>
     </context>
     <context>
