@@ -21,16 +21,6 @@ bool checkable_role(QAccessible::Role role) {
   return role == QAccessible::CheckBox || role == QAccessible::RadioButton;
 }
 
-void child_nodes(QQuickItem* from, QList<QQuickItem*>& out) {
-  for (QQuickItem* child : from->childItems()) {
-    if (is_accessible_node(child)) {
-      out.append(child);
-    } else {
-      child_nodes(child, out);
-    }
-  }
-}
-
 class ControlAccess : public QAccessibleObject, public QAccessibleActionInterface {
  public:
   explicit ControlAccess(QQuickItem* control) : QAccessibleObject(control) {}
@@ -56,17 +46,7 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
     if (node == nullptr) return -1;
     return static_cast<int>(children().indexOf(qobject_cast<QQuickItem*>(node->object())));
   }
-  // The frontmost child node under the point (screen coordinates), or one inside it.
-  QAccessibleInterface* childAt(int x, int y) const override {
-    const QList<QQuickItem*> kids = children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
-      if (node == nullptr) continue;
-      if (QAccessibleInterface* inner = node->childAt(x, y)) return inner;
-      if (!node->state().invisible && node->rect().contains(x, y)) return node;
-    }
-    return nullptr;
-  }
+  QAccessibleInterface* childAt(int x, int y) const override { return node_at(children(), x, y); }
 
   QAccessible::Role role() const override {
     return static_cast<QAccessible::Role>(said("role").toInt());
@@ -146,11 +126,7 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
   bool takes_input() const {
     return control()->isEnabled() && control()->property(kEnabledProperty).toBool();
   }
-  QList<QQuickItem*> children() const {
-    QList<QQuickItem*> out;
-    child_nodes(control(), out);
-    return out;
-  }
+  QList<QQuickItem*> children() const { return child_nodes(control()); }
 };
 
 }  // namespace

@@ -20,8 +20,6 @@ bool shut(const QQuickItem* item) {
   return !item->isEnabled() && item->property(kGatedProperty).toBool();
 }
 
-// The first nodes below `from` in the item tree, as Qt Quick finds them,
-// without the parts that are shut.
 void top_nodes(QQuickItem* from, QList<QQuickItem*>& out) {
   for (QQuickItem* child : from->childItems()) {
     if (is_accessible_node(child)) {
@@ -59,17 +57,7 @@ class WindowAccess : public QAccessibleObject {
     if (node == nullptr || node == this || node->focusChild() == nullptr) return node;
     return node->focusChild();
   }
-  // The frontmost node under the point (screen coordinates), then its own child there.
-  QAccessibleInterface* childAt(int x, int y) const override {
-    const QList<QQuickItem*> kids = roots();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
-      if (node == nullptr || !node->rect().contains(x, y)) continue;
-      QAccessibleInterface* inner = node->childAt(x, y);
-      return inner != nullptr ? inner : node;
-    }
-    return nullptr;
-  }
+  QAccessibleInterface* childAt(int x, int y) const override { return node_at(roots(), x, y); }
 
   QAccessible::Role role() const override { return QAccessible::Window; }
   QAccessible::State state() const override {
@@ -85,13 +73,29 @@ class WindowAccess : public QAccessibleObject {
 
  private:
   QList<QQuickItem*> roots() const {
-    QList<QQuickItem*> out;
-    if (QQuickItem* content = quick_window()->contentItem()) top_nodes(content, out);
-    return out;
+    QQuickItem* content = quick_window()->contentItem();
+    return content != nullptr ? child_nodes(content) : QList<QQuickItem*>();
   }
 };
 
 }  // namespace
+
+QList<QQuickItem*> child_nodes(QQuickItem* from) {
+  QList<QQuickItem*> out;
+  top_nodes(from, out);
+  return out;
+}
+
+QAccessibleInterface* node_at(const QList<QQuickItem*>& nodes, int x, int y) {
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
+    // A hidden node keeps a place of its own that nothing shows at.
+    if (node == nullptr || node->state().invisible || !node->rect().contains(x, y)) continue;
+    QAccessibleInterface* inner = node->childAt(x, y);
+    return inner != nullptr ? inner : node;
+  }
+  return nullptr;
+}
 
 QObject* accessible_attached(const QQuickItem* item) {
   const QObjectList& children = item->children();
