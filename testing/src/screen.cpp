@@ -20,7 +20,10 @@ using Reference = sdbus::Struct<std::string, sdbus::ObjectPath>;
 
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
 constexpr const char* kComponent = "org.a11y.atspi.Component";
+constexpr const char* kAction = "org.a11y.atspi.Action";
 constexpr std::uint32_t kScreenCoordinates = 0;
+constexpr std::uint32_t kStateChecked = 4;
+constexpr std::uint32_t kStateEnabled = 8;
 constexpr std::uint32_t kStateShowing = 25;
 
 std::vector<Reference> children(sdbus::IProxy& node) {
@@ -33,7 +36,29 @@ std::string name_of(sdbus::IProxy& node) {
   return node.getProperty("Name").onInterface(kAccessible).get<std::string>();
 }
 
+bool bit(const std::vector<std::uint32_t>& state, std::uint32_t which) {
+  return state.size() > which / 32 && (state[which / 32] >> (which % 32) & 1u) != 0;
+}
+
+// The names of the node's actions, in the node's order.
+std::vector<std::string> action_names(sdbus::IProxy& node) {
+  std::vector<sdbus::Struct<std::string, std::string, std::string>> actions;
+  node.callMethod("GetActions").onInterface(kAction).withTimeout(5s).storeResultsTo(actions);
+  std::vector<std::string> names;
+  for (const auto& action : actions) names.push_back(std::get<0>(action));
+  return names;
+}
+
 }  // namespace
+
+bool Node::acts(const std::string& action) const {
+  return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+bool Node::offers(const std::string& interface) const {
+  return std::find(interfaces.begin(), interfaces.end(), "org.a11y.atspi." + interface) !=
+         interfaces.end();
+}
 
 ScreenReader::ScreenReader() {
   session_ = sdbus::createSessionBusConnection();
@@ -96,7 +121,14 @@ void ScreenReader::walk(const std::string& bus, const std::string& path, int par
   node->callMethod("GetRoleName").onInterface(kAccessible).withTimeout(5s).storeResultsTo(n.role);
   std::vector<std::uint32_t> state;
   node->callMethod("GetState").onInterface(kAccessible).withTimeout(5s).storeResultsTo(state);
-  n.showing = !state.empty() && (state[0] >> kStateShowing & 1u) != 0;
+  n.showing = bit(state, kStateShowing);
+  n.enabled = bit(state, kStateEnabled);
+  n.checked = bit(state, kStateChecked);
+  node->callMethod("GetInterfaces")
+      .onInterface(kAccessible)
+      .withTimeout(5s)
+      .storeResultsTo(n.interfaces);
+  if (n.offers("Action")) n.actions = action_names(*node);
   sdbus::Struct<std::int32_t, std::int32_t, std::int32_t, std::int32_t> box;
   node->callMethod("GetExtents")
       .onInterface(kComponent)
@@ -123,6 +155,24 @@ std::optional<std::string> ScreenReader::at_point(const Node& window, int x, int
     return std::string(std::get<1>(hit));
   } catch (const sdbus::Error&) {
     return std::nullopt;
+  }
+}
+
+bool ScreenReader::act(const Node& node, const std::string& action) {
+  try {
+    auto proxy = sdbus::createProxy(*a11y_, node.bus, node.path);
+    const std::vector<std::string> names = action_names(*proxy);
+    const auto found = std::find(names.begin(), names.end(), action);
+    if (found == names.end()) return false;
+    bool done = false;
+    proxy->callMethod("DoAction")
+        .onInterface(kAction)
+        .withTimeout(5s)
+        .withArguments(static_cast<std::int32_t>(found - names.begin()))
+        .storeResultsTo(done);
+    return done;
+  } catch (const sdbus::Error&) {
+    return false;
   }
 }
 

@@ -69,6 +69,7 @@ Item {
                 Accessible.checkable: true
                 Accessible.checked: row.value === DropdownPopupState.value
                 Accessible.onPressAction: DropdownPopupState.choose(row.value)
+                readonly property bool reader_enabled: true
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.control_radius
@@ -116,6 +117,7 @@ Item {
             Accessible.role: Accessible.MenuItem
             Accessible.name: addLabel.text
             Accessible.onPressAction: DropdownPopupState.choose("__add_account__")
+            readonly property bool reader_enabled: true
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.control_radius

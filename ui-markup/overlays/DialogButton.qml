@@ -24,6 +24,7 @@ Item {
         InteractionCounter.bump()
         button.clicked()
     }
+    readonly property bool reader_enabled: button.acts && button.enabled
 
     implicitWidth: label.implicitWidth + 32
     implicitHeight: 30

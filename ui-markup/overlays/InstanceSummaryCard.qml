@@ -145,10 +145,17 @@ Item {
             width: card.editable ? nameText.width + 20 : nameText.width
             height: 16
             hoverEnabled: card.editable
-            onClicked: {
+            // Where the name can be edited, a reader meets a button that starts it.
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Rename")
+            Accessible.ignored: !card.editable
+            Accessible.onPressAction: nameArea.activate()
+            readonly property bool reader_enabled: card.editable
+            function activate() {
                 InteractionCounter.bump()
                 card.name_clicked()
             }
+            onClicked: nameArea.activate()
         }
     }
     Item {

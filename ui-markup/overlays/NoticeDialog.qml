@@ -100,6 +100,7 @@ ModalFrame {
         Accessible.role: Accessible.Button
         Accessible.name: label.text
         Accessible.onPressAction: notice.cancel_launch()
+        readonly property bool reader_enabled: button.enabled
         scale: area.pressed ? 0.97 : (area.containsMouse ? 1.02 : 1)
         Behavior on scale {
             NumberAnimation { duration: Theme.duration_short; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }

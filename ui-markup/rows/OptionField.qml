@@ -13,6 +13,8 @@ Item {
     // A number box that takes any text: the number kind is only a hint.
     property bool loose: false
     property string placeholder: ""
+    // What the field holds, as a screen reader names it (the row's title).
+    property string label: ""
     // Room kept free at the right end (a number box's stepper).
     property real end_padding: 8
     // A screen reader may replace a part of the text, not only all of it.
@@ -79,10 +81,12 @@ Item {
         validator: root.numeric && !root.loose ? digits : null
         inputMethodHints: root.numeric && root.loose ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         onTextEdited: root.edited(text)
-        // A field has no label of its own; its value is its text. A screen
+        // A field has no label of its own: a reader names it by `label`, and
+        // its value is its text. A screen
         // reader's value is an edit as typing makes one, also when the field
         // shows that text already; the box then shows what the form kept.
         Accessible.role: Accessible.EditableText
+        Accessible.name: root.label
         Accessible.readOnly: false
         readonly property bool reader_replaces: root.reader_replaces
         function reader_set_text(text) {

@@ -15,6 +15,7 @@ Item {
 
     OptionNumberBox {
         objectName: "numberBox"
+        label: root.source.title
         enabled: root.enabled && !root.source.field_dimmed
         loose: root.source.loose_numbers === true
         reader_replaces: root.source.reader_replaces === true

@@ -71,6 +71,8 @@ Item {
         id: touch
         objectName: "rowTouch"
         anchors.fill: parent
+        // A row that acts on a click is a button of its title for a reader.
+        label: root.source.activatable ? root.source.title : ""
         onActivated: root.activate_row()
     }
     // The title line's text as the row widget sets it.

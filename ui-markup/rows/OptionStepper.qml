@@ -20,6 +20,14 @@ Item {
         width: 17
         height: 14
         clip: true
+        Accessible.role: Accessible.Button
+        Accessible.name: half.up ? qsTr("Increase") : qsTr("Decrease")
+        Accessible.onPressAction: half.press()
+        readonly property bool reader_enabled: half.enabled
+        function press() {
+            InteractionCounter.bump()
+            half.stepped(half.delta)
+        }
         // Only the box's outer corner is round; the others lie outside the clip.
         Rectangle {
             x: -6
@@ -43,10 +51,7 @@ Item {
             objectName: half.up ? "stepUp" : "stepDown"
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: {
-                InteractionCounter.bump()
-                half.stepped(half.delta)
-            }
+            onClicked: half.press()
         }
     }
 

@@ -13,5 +13,6 @@ OptionField {
     height: 30
     text: root.source.value === undefined ? "" : String(root.source.value)
     reader_replaces: root.source.reader_replaces === true
+    label: root.source.title
     onEdited: function (text) { root.rows.edit(root.source.row_index, text) }
 }

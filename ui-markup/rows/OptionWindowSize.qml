@@ -18,6 +18,7 @@ Item {
 
     OptionNumberBox {
         objectName: "widthBox"
+        label: qsTr("Window width")
         x: 0
         enabled: root.boxes_enabled
         loose: root.source.loose_numbers === true
@@ -31,6 +32,7 @@ Item {
     }
     OptionNumberBox {
         objectName: "heightBox"
+        label: qsTr("Window height")
         x: 116
         enabled: root.boxes_enabled
         loose: root.source.loose_numbers === true

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Nie</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Konto wechseln</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -252,6 +256,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Kein Umhang</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -357,6 +368,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Im Ordner zeigen</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Vorherige Versionen</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Nächste Versionen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Spielen</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Im Ordner zeigen</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Webseite öffnen</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
         </message>
     </context>
     <context>
@@ -717,6 +767,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Vorherige Seite</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Nächste Seite</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Installiert</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -791,6 +866,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Die Instanz konnte nicht erstellt werden: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Umbenennen</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1396,26 @@
             <comment>start the game</comment>
             <translation>Starten</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Weitere Startoptionen</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Instanzordner öffnen</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Instanz löschen</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Instanzeinstellungen</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1363,6 +1466,17 @@
             <source>Group</source>
             <translation>Gruppieren</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1381,6 +1495,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>Die Instanz %1 konnte nicht vollständig zurückgesetzt werden (%2). Noch in ihrem Ordner: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Umbenennen</translation>
         </message>
     </context>
     <context>
@@ -2243,6 +2364,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Erhöhen</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Verringern</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Fensterbreite</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Fensterhöhe</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2452,6 +2595,22 @@
             <source>No screenshots</source>
             <translation>Keine Screenshots</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Vorheriger Screenshot</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Nächster Screenshot</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2462,6 +2621,13 @@
         <message>
             <source>Increase</source>
             <translation>Erhöhen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Standardwerte wiederherstellen</translation>
         </message>
     </context>
     <context>
@@ -2798,6 +2964,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Warte, bis die neue Instanz erstellt ist …</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2997,6 +3167,13 @@
         <message>
             <source>Old versions</source>
             <translation>Alte Versionen</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Wiki-Seite öffnen</translation>
         </message>
     </context>
     <context>

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Never</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Switch account</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -252,6 +256,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>No cape</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -357,6 +368,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Show in folder</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favorites</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Previous versions</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Next versions</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Play</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favorites</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Show in folder</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Open web page</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remove</translation>
         </message>
     </context>
     <context>
@@ -717,6 +767,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Previous page</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Next page</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Installed</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -791,6 +866,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Could not create the instance: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1396,26 @@
             <comment>start the game</comment>
             <translation>Launch</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>More launch options</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Open instance folder</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Delete instance</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favorites</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Instance settings</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1363,6 +1466,17 @@
             <source>Group</source>
             <translation>Group</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1381,6 +1495,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>The instance %1 could not be reset completely (%2). Still in its folder: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
         </message>
     </context>
     <context>
@@ -2243,6 +2364,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Increase</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Decrease</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Window width</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Window height</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2452,6 +2595,22 @@
             <source>No screenshots</source>
             <translation>No screenshots</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Previous screenshot</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Next screenshot</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2462,6 +2621,13 @@
         <message>
             <source>Increase</source>
             <translation>Increase</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Restore defaults</translation>
         </message>
     </context>
     <context>
@@ -2798,6 +2964,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Waiting for the new instance to be created…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2997,6 +3167,13 @@
         <message>
             <source>Old versions</source>
             <translation>Old versions</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Open wiki page</translation>
         </message>
     </context>
     <context>

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Nunca</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Cambiar de cuenta</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -252,6 +256,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Sin capa</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -357,6 +368,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Mostrar en la carpeta</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Versiones anteriores</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Versiones siguientes</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Jugar</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Mostrar en la carpeta</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Abrir página web</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Quitar</translation>
         </message>
     </context>
     <context>
@@ -717,6 +767,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Página anterior</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Página siguiente</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Instalados</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -791,6 +866,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>No se ha podido crear la instancia: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1396,26 @@
             <comment>start the game</comment>
             <translation>Iniciar</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Más opciones de inicio</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Abrir carpeta de la instancia</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Eliminar instancia</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Ajustes de la instancia</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1363,6 +1466,17 @@
             <source>Group</source>
             <translation>Agrupar</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1381,6 +1495,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>La instancia %1 no se pudo restablecer por completo (%2). Aún en su carpeta: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
         </message>
     </context>
     <context>
@@ -2243,6 +2364,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Aumentar</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Reducir</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Ancho de la ventana</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Alto de la ventana</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2452,6 +2595,22 @@
             <source>No screenshots</source>
             <translation>No hay capturas de pantalla</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Captura anterior</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Captura siguiente</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2462,6 +2621,13 @@
         <message>
             <source>Increase</source>
             <translation>Aumentar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Restaurar valores predeterminados</translation>
         </message>
     </context>
     <context>
@@ -2798,6 +2964,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Esperando a que se cree la nueva instancia…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2997,6 +3167,13 @@
         <message>
             <source>Old versions</source>
             <translation>Versiones antiguas</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Abrir página de la wiki</translation>
         </message>
     </context>
     <context>

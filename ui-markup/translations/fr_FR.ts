@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Jamais</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Changer de compte</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -252,6 +256,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Aucune cape</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -357,6 +368,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Afficher dans le dossier</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Versions précédentes</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Versions suivantes</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Jouer</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Afficher dans le dossier</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Ouvrir la page web</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Supprimer</translation>
         </message>
     </context>
     <context>
@@ -717,6 +767,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Page précédente</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Page suivante</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Installés</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -791,6 +866,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Impossible de créer l'instance : %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Renommer</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1396,26 @@
             <comment>start the game</comment>
             <translation>Lancer</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Plus d’options de lancement</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Ouvrir le dossier de l’instance</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Supprimer l'instance</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Paramètres de l'instance</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1363,6 +1466,17 @@
             <source>Group</source>
             <translation>Grouper</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1381,6 +1495,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>L'instance %1 n'a pas pu être entièrement réinitialisée (%2). Encore dans son dossier : %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Renommer</translation>
         </message>
     </context>
     <context>
@@ -2243,6 +2364,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Augmenter</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Diminuer</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Largeur de la fenêtre</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Hauteur de la fenêtre</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2452,6 +2595,22 @@
             <source>No screenshots</source>
             <translation>Aucune capture d'écran</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Capture précédente</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Capture suivante</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2462,6 +2621,13 @@
         <message>
             <source>Increase</source>
             <translation>Augmenter</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Rétablir les valeurs par défaut</translation>
         </message>
     </context>
     <context>
@@ -2798,6 +2964,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>En attente de la création de la nouvelle instance…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2997,6 +3167,13 @@
         <message>
             <source>Old versions</source>
             <translation>Anciennes versions</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Ouvrir la page du wiki</translation>
         </message>
     </context>
     <context>

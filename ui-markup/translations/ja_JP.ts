@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>なし</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>アカウントを切り替え</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -251,6 +255,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>マントなし</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -356,6 +367,45 @@
         <message>
             <source>Show in folder</source>
             <translation>フォルダーで表示</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>お気に入り</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>前のバージョン</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>次のバージョン</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>プレイ</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>お気に入り</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>フォルダーで表示</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Web ページを開く</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>削除</translation>
         </message>
     </context>
     <context>
@@ -716,6 +766,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>前のページ</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>次のページ</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>検索</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>インストール済み</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -790,6 +865,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>インスタンスを作成できませんでした：%1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>名前を変更</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
         </message>
     </context>
     <context>
@@ -1312,6 +1395,26 @@
             <comment>start the game</comment>
             <translation>起動</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>その他の起動オプション</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>インスタンスのフォルダーを開く</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>インスタンスを削除</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>お気に入り</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>インスタンス設定</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1362,6 +1465,17 @@
             <source>Group</source>
             <translation>グループ化</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>検索</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>名前</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1380,6 +1494,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>インスタンス %1 を完全にはリセットできませんでした（%2）。フォルダーに残っているもの: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>名前を変更</translation>
         </message>
     </context>
     <context>
@@ -2242,6 +2363,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>増やす</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>減らす</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>ウィンドウの幅</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>ウィンドウの高さ</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2451,6 +2594,22 @@
             <source>No screenshots</source>
             <translation>スクリーンショットがありません</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>前のスクリーンショット</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>次のスクリーンショット</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2461,6 +2620,13 @@
         <message>
             <source>Increase</source>
             <translation>増やす</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>既定値に戻す</translation>
         </message>
     </context>
     <context>
@@ -2797,6 +2963,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>新しいインスタンスの作成を待っています…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2995,6 +3165,13 @@
         <message>
             <source>Old versions</source>
             <translation>旧バージョン</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Wiki ページを開く</translation>
         </message>
     </context>
     <context>

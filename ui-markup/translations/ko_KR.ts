@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>없음</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>계정 전환</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -251,6 +255,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>망토 없음</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -356,6 +367,45 @@
         <message>
             <source>Show in folder</source>
             <translation>폴더에서 보기</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>즐겨찾기</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>이전 버전</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>다음 버전</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>플레이</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>즐겨찾기</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>폴더에서 보기</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>웹 페이지 열기</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>제거</translation>
         </message>
     </context>
     <context>
@@ -716,6 +766,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>이전 페이지</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>다음 페이지</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>검색</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>설치됨</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -790,6 +865,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>인스턴스를 만들 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>이름 바꾸기</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
         </message>
     </context>
     <context>
@@ -1312,6 +1395,26 @@
             <comment>start the game</comment>
             <translation>실행</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>추가 실행 옵션</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>인스턴스 폴더 열기</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>인스턴스 삭제</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>즐겨찾기</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>인스턴스 설정</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1362,6 +1465,17 @@
             <source>Group</source>
             <translation>그룹</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>검색</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>이름</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1380,6 +1494,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>인스턴스 %1을(를) 완전히 초기화하지 못했습니다(%2). 폴더에 남은 항목: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>이름 바꾸기</translation>
         </message>
     </context>
     <context>
@@ -2242,6 +2363,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>늘리기</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>줄이기</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>창 너비</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>창 높이</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2451,6 +2594,22 @@
             <source>No screenshots</source>
             <translation>스크린샷이 없습니다</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>제거</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>이전 스크린샷</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>다음 스크린샷</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2461,6 +2620,13 @@
         <message>
             <source>Increase</source>
             <translation>늘리기</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>기본값으로 복원</translation>
         </message>
     </context>
     <context>
@@ -2797,6 +2963,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>새 인스턴스가 만들어지기를 기다리는 중…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2995,6 +3165,13 @@
         <message>
             <source>Old versions</source>
             <translation>이전 버전</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>위키 페이지 열기</translation>
         </message>
     </context>
     <context>

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Nigdy</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Przełącz konto</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -253,6 +257,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Bez peleryny</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -358,6 +369,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Pokaż w folderze</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Ulubione</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Poprzednie wersje</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Następne wersje</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Graj</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Ulubione</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Pokaż w folderze</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Otwórz stronę internetową</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Usuń</translation>
         </message>
     </context>
     <context>
@@ -718,6 +768,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Poprzednia strona</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Następna strona</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Szukaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Zainstalowane</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -792,6 +867,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Nie udało się utworzyć instancji: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Zmień nazwę</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nazwa</translation>
         </message>
     </context>
     <context>
@@ -1314,6 +1397,26 @@
             <comment>start the game</comment>
             <translation>Uruchom</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Więcej opcji uruchamiania</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Otwórz folder instancji</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Usuń instancję</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Ulubione</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Ustawienia instancji</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1364,6 +1467,17 @@
             <source>Group</source>
             <translation>Grupuj</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Szukaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Nazwa</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1382,6 +1496,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>Nie udało się całkowicie zresetować instancji %1 (%2). Nadal w jej folderze: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Zmień nazwę</translation>
         </message>
     </context>
     <context>
@@ -2244,6 +2365,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Zwiększ</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Zmniejsz</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Szerokość okna</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Wysokość okna</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2453,6 +2596,22 @@
             <source>No screenshots</source>
             <translation>Brak zrzutów ekranu</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Poprzedni zrzut ekranu</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Następny zrzut ekranu</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2463,6 +2622,13 @@
         <message>
             <source>Increase</source>
             <translation>Zwiększ</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Przywróć domyślne</translation>
         </message>
     </context>
     <context>
@@ -2799,6 +2965,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Oczekiwanie na utworzenie nowej instancji…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2999,6 +3169,13 @@
         <message>
             <source>Old versions</source>
             <translation>Stare wersje</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Otwórz stronę wiki</translation>
         </message>
     </context>
     <context>

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Nunca</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Trocar de conta</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -252,6 +256,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Sem capa</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -357,6 +368,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Mostrar na pasta</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Versões anteriores</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Próximas versões</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Jogar</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Mostrar na pasta</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Abrir página da web</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remover</translation>
         </message>
     </context>
     <context>
@@ -717,6 +767,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Página anterior</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Próxima página</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Pesquisar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Instalados</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -791,6 +866,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Não foi possível criar a instância: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Renomear</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
         </message>
     </context>
     <context>
@@ -1313,6 +1396,26 @@
             <comment>start the game</comment>
             <translation>Iniciar</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Mais opções de inicialização</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Abrir pasta da instância</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Excluir instância</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Configurações da instância</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1363,6 +1466,17 @@
             <source>Group</source>
             <translation>Agrupar</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Pesquisar</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1381,6 +1495,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>Não foi possível redefinir a instância %1 por completo (%2). Ainda na pasta: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Renomear</translation>
         </message>
     </context>
     <context>
@@ -2243,6 +2364,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Aumentar</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Diminuir</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Largura da janela</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Altura da janela</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2452,6 +2595,22 @@
             <source>No screenshots</source>
             <translation>Nenhuma captura de tela</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Captura anterior</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Próxima captura</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2462,6 +2621,13 @@
         <message>
             <source>Increase</source>
             <translation>Aumentar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Restaurar padrões</translation>
         </message>
     </context>
     <context>
@@ -2798,6 +2964,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Aguardando a criação da nova instância…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2997,6 +3167,13 @@
         <message>
             <source>Old versions</source>
             <translation>Versões antigas</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Abrir página da wiki</translation>
         </message>
     </context>
     <context>

@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Никогда</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Сменить аккаунт</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -253,6 +257,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Без плаща</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -358,6 +369,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Показать в папке</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Избранное</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Предыдущие версии</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Следующие версии</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Играть</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Избранное</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Показать в папке</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Открыть веб-страницу</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
         </message>
     </context>
     <context>
@@ -718,6 +768,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Предыдущая страница</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Следующая страница</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Установленные</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -792,6 +867,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Не удалось создать сборку: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Название</translation>
         </message>
     </context>
     <context>
@@ -1314,6 +1397,26 @@
             <comment>start the game</comment>
             <translation>Играть</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Другие параметры запуска</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Открыть папку сборки</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Удалить сборку</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Избранное</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Настройки сборки</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1364,6 +1467,17 @@
             <source>Group</source>
             <translation>Группы</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Поиск</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Название</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1382,6 +1496,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>Не удалось полностью сбросить сборку %1 (%2). Осталось в её папке: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Переименовать</translation>
         </message>
     </context>
     <context>
@@ -2244,6 +2365,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Увеличить</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Уменьшить</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Ширина окна</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Высота окна</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2453,6 +2596,22 @@
             <source>No screenshots</source>
             <translation>Нет скриншотов</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Предыдущий снимок экрана</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Следующий снимок экрана</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2463,6 +2622,13 @@
         <message>
             <source>Increase</source>
             <translation>Увеличить</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Восстановить значения по умолчанию</translation>
         </message>
     </context>
     <context>
@@ -2799,6 +2965,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Ожидание создания новой сборки…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2999,6 +3169,13 @@
         <message>
             <source>Old versions</source>
             <translation>Старые версии</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Открыть страницу вики</translation>
         </message>
     </context>
     <context>

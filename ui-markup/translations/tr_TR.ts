@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>Asla</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>Hesap değiştir</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -251,6 +255,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>Pelerin yok</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -356,6 +367,45 @@
         <message>
             <source>Show in folder</source>
             <translation>Klasörde göster</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoriler</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>Önceki sürümler</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>Sonraki sürümler</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>Oyna</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoriler</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>Klasörde göster</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>Web sayfasını aç</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Kaldır</translation>
         </message>
     </context>
     <context>
@@ -716,6 +766,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>Önceki sayfa</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>Sonraki sayfa</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>Ara</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>Yüklü</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -790,6 +865,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>Örnek oluşturulamadı: %1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Yeniden adlandır</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Ad</translation>
         </message>
     </context>
     <context>
@@ -1312,6 +1395,26 @@
             <comment>start the game</comment>
             <translation>Başlat</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>Diğer başlatma seçenekleri</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>Örnek klasörünü aç</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>Örneği sil</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>Favoriler</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>Örnek ayarları</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1362,6 +1465,17 @@
             <source>Group</source>
             <translation>Grupla</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>Ara</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>Ad</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1380,6 +1494,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>%1 örneği tamamen sıfırlanamadı (%2). Klasöründe kalanlar: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>Yeniden adlandır</translation>
         </message>
     </context>
     <context>
@@ -2242,6 +2363,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>Artır</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>Azalt</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>Pencere genişliği</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>Pencere yüksekliği</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2451,6 +2594,22 @@
             <source>No screenshots</source>
             <translation>Ekran görüntüsü yok</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>Kaldır</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>Önceki ekran görüntüsü</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>Sonraki ekran görüntüsü</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2461,6 +2620,13 @@
         <message>
             <source>Increase</source>
             <translation>Artır</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>Varsayılanlara döndür</translation>
         </message>
     </context>
     <context>
@@ -2797,6 +2963,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>Yeni örneğin oluşturulması bekleniyor…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Kapat</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2995,6 +3165,13 @@
         <message>
             <source>Old versions</source>
             <translation>Eski sürümler</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>Viki sayfasını aç</translation>
         </message>
     </context>
     <context>

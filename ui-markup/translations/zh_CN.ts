@@ -94,6 +94,10 @@
             <source>Never</source>
             <translation>从未</translation>
         </message>
+        <message>
+            <source>Switch account</source>
+            <translation>切换账户</translation>
+        </message>
     </context>
     <context>
         <name>AccountNotices</name>
@@ -251,6 +255,13 @@
         </message>
     </context>
     <context>
+        <name>CapeTile</name>
+        <message>
+            <source>No cape</source>
+            <translation>无披风</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandPalette</name>
         <message>
             <source>Launch instance</source>
@@ -356,6 +367,45 @@
         <message>
             <source>Show in folder</source>
             <translation>在文件夹中显示</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentFilterBar</name>
+        <message>
+            <source>Previous versions</source>
+            <translation>上一页版本</translation>
+        </message>
+        <message>
+            <source>Next versions</source>
+            <translation>下一页版本</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentItemRow</name>
+        <message>
+            <source>Play</source>
+            <comment>start the game in this world</comment>
+            <translation>开始游戏</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Show in folder</source>
+            <translation>在文件夹中显示</translation>
+        </message>
+        <message>
+            <source>Open web page</source>
+            <translation>打开网页</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
         </message>
     </context>
     <context>
@@ -716,6 +766,31 @@
         </message>
     </context>
     <context>
+        <name>ContentPager</name>
+        <message>
+            <source>Previous page</source>
+            <translation>上一页</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>下一页</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSearchPane</name>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContentSourceIcon</name>
+        <message>
+            <source>Installed</source>
+            <translation>已安装</translation>
+        </message>
+    </context>
+    <context>
         <name>CopyableText</name>
         <message>
             <source>Copied!</source>
@@ -790,6 +865,14 @@
         <message>
             <source>Could not create the instance: %1</source>
             <translation>无法创建实例：%1</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
         </message>
     </context>
     <context>
@@ -1312,6 +1395,26 @@
             <comment>start the game</comment>
             <translation>启动</translation>
         </message>
+        <message>
+            <source>More launch options</source>
+            <translation>更多启动选项</translation>
+        </message>
+        <message>
+            <source>Open instance folder</source>
+            <translation>打开实例文件夹</translation>
+        </message>
+        <message>
+            <source>Delete instance</source>
+            <translation>删除实例</translation>
+        </message>
+        <message>
+            <source>Favorites</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Instance settings</source>
+            <translation>实例设置</translation>
+        </message>
     </context>
     <context>
         <name>InstanceListEmptyState</name>
@@ -1362,6 +1465,17 @@
             <source>Group</source>
             <translation>分组</translation>
         </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSettingsHeaderCard</name>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
     </context>
     <context>
         <name>InstanceSettingsOverlay</name>
@@ -1380,6 +1494,13 @@
         <message>
             <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
             <translation>未能完全重置实例 %1（%2）。其文件夹中仍有：%3</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstanceSummaryCard</name>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
         </message>
     </context>
     <context>
@@ -2242,6 +2363,28 @@
         </message>
     </context>
     <context>
+        <name>OptionStepper</name>
+        <message>
+            <source>Increase</source>
+            <translation>增加</translation>
+        </message>
+        <message>
+            <source>Decrease</source>
+            <translation>减少</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptionWindowSize</name>
+        <message>
+            <source>Window width</source>
+            <translation>窗口宽度</translation>
+        </message>
+        <message>
+            <source>Window height</source>
+            <translation>窗口高度</translation>
+        </message>
+    </context>
+    <context>
         <name>PaletteEntryRow</name>
         <message>
             <source>Commands</source>
@@ -2451,6 +2594,22 @@
             <source>No screenshots</source>
             <translation>暂无截图</translation>
         </message>
+        <message>
+            <source>Remove</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Previous screenshot</source>
+            <translation>上一张截图</translation>
+        </message>
+        <message>
+            <source>Next screenshot</source>
+            <translation>下一张截图</translation>
+        </message>
     </context>
     <context>
         <name>SettingsRowControl</name>
@@ -2461,6 +2620,13 @@
         <message>
             <source>Increase</source>
             <translation>增加</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsRowTitleMarker</name>
+        <message>
+            <source>Restore defaults</source>
+            <translation>恢复默认值</translation>
         </message>
     </context>
     <context>
@@ -2797,6 +2963,10 @@
             <source>Waiting for the new instance to be created…</source>
             <translation>正在等待新实例创建完成…</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
     </context>
     <context>
         <name>SetupWizardBridge</name>
@@ -2995,6 +3165,13 @@
         <message>
             <source>Old versions</source>
             <translation>远古版</translation>
+        </message>
+    </context>
+    <context>
+        <name>VersionChooserEntry</name>
+        <message>
+            <source>Open wiki page</source>
+            <translation>打开 Wiki 页面</translation>
         </message>
     </context>
     <context>

@@ -16,6 +16,8 @@ Item {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: root.checked
+    Accessible.onPressAction: root.toggled()
+    readonly property bool reader_enabled: root.enabled
 
     Item {
         objectName: "faded"

@@ -17,6 +17,9 @@ Item {
     implicitHeight: 70 + label.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: root.name
+    Accessible.onPressAction: root.clicked()
+    // While the desktop chooses the scheme the card takes no clicks.
+    readonly property bool reader_enabled: !root.disabled
 
     Item {
         objectName: "selectionRing"

@@ -26,6 +26,12 @@ Item {
     Layout.maximumWidth: 40
     Layout.minimumHeight: 32
     Layout.maximumHeight: 32
+    // One of the sources, read as a radio button; the chosen one takes no click.
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: source === "local" ? qsTr("Installed") : source === "modrinth" ? "Modrinth" : "CurseForge"
+    Accessible.checked: button.selected
+    Accessible.onPressAction: button.clicked()
+    readonly property bool reader_enabled: !button.selected
 
     Rectangle {
         objectName: "face"

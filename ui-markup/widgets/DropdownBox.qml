@@ -24,6 +24,10 @@ Item {
     implicitWidth: 240
     implicitHeight: 28
     opacity: touch.pressed ? 0.8 : 1
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: root.label.length > 0 ? root.label : root.placeholder
+    Accessible.onPressAction: root.toggle_popup()
+    readonly property bool reader_enabled: root.enabled
 
     Behavior on open_fraction {
         NumberAnimation {
@@ -85,6 +89,8 @@ Item {
             font.pixelSize: Theme.font_size_label
             Tint.color: "text"
             Tint.color_fade: 10
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Icon {
             id: chevron

@@ -44,6 +44,11 @@ Item {
 
     implicitHeight: 25
     height: 25
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: root.label
+    Accessible.description: root.value_text
+    Accessible.onPressAction: root.toggle()
+    readonly property bool reader_enabled: root.enabled
 
     function toggle() {
         InteractionCounter.bump()

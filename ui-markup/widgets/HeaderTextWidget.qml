@@ -31,6 +31,8 @@ Item {
             font.pixelSize: Theme.font_size_label
             color: WidgetRules.with_alpha(Theme.text, 0.8)
             elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             id: valueText
@@ -40,6 +42,8 @@ Item {
             font.pixelSize: Theme.font_size_subtitle
             color: Theme.faded(Theme.text, 10)
             elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -208,6 +208,8 @@ Rectangle {
                                     wrapMode: Text.NoWrap
                                     elide: Text.ElideNone
                                     clip: true
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                 }
                             }
                             Component {
@@ -273,6 +275,12 @@ Rectangle {
                                 objectName: "markdownLinkArea"
                                 width: linkSlot.model.width
                                 height: linkSlot.model.height
+                                // Its words are read from the text under it; a
+                                // reader follows the link with its press.
+                                Accessible.role: Accessible.Link
+                                Accessible.name: linkSlot.model.link_target
+                                Accessible.onPressAction: view.report_link(linkSlot.model.link_target)
+                                readonly property bool reader_enabled: true
                                 hoverEnabled: true
                                 cursorShape: Qt.PointingHandCursor
                                 onEntered: view.hovered_link = linkSlot.model.link

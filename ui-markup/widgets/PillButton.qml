@@ -34,6 +34,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.onPressAction: root.activate()
+    readonly property bool reader_enabled: root.enabled
 
     // A click, and Space or Enter while the button holds the keys (a form
     // puts its buttons on the Tab chain with activeFocusOnTab).

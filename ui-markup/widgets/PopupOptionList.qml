@@ -54,6 +54,11 @@ Item {
                 readonly property bool current: row.value === DropdownPopupState.value
 
                 objectName: "optionRow" + index
+                Accessible.role: Accessible.ListItem
+                Accessible.name: row.label
+                Accessible.selected: row.current
+                Accessible.onPressAction: DropdownPopupState.choose(row.value)
+                readonly property bool reader_enabled: true
                 width: root.list_width - 22
                 height: 26
 

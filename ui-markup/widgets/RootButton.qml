@@ -11,6 +11,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.onPressAction: root.clicked()
+    readonly property bool reader_enabled: root.enabled
 
     Rectangle {
         objectName: "buttonBackground"

@@ -51,6 +51,16 @@ Item {
                     readonly property bool choosable: root.segment_enabled(index)
 
                     objectName: "segment" + index
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: label.text
+                    Accessible.checked: segment.selected
+                    Accessible.onPressAction: segment.choose()
+                    readonly property bool reader_enabled: segment.choosable && root.enabled
+                    function choose() {
+                        InteractionCounter.bump()
+                        root.value = segment.segment_value
+                        root.changed(segment.segment_value)
+                    }
                     width: label.implicitWidth + 16
                     height: 22
                     opacity: choosable ? 1.0 : 0.4
@@ -80,11 +90,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         enabled: segment.choosable
-                        onClicked: {
-                            InteractionCounter.bump()
-                            root.value = segment.segment_value
-                            root.changed(segment.segment_value)
-                        }
+                        onClicked: segment.choose()
                     }
                 }
             }

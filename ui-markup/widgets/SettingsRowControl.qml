@@ -23,6 +23,12 @@ Item {
         radius: Theme.radius_compact
         color: stepTouch.pressed ? Theme.overlay0 : stepTouch.containsMouse ? Theme.button_hover : Theme.button_background
         Accessible.role: Accessible.Button
+        Accessible.onPressAction: button.press()
+        readonly property bool reader_enabled: button.enabled
+        function press() {
+            InteractionCounter.bump()
+            root.step(button.delta)
+        }
         Icon {
             anchors.centerIn: parent
             name: button.icon_name
@@ -32,10 +38,7 @@ Item {
             id: stepTouch
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: {
-                InteractionCounter.bump()
-                root.step(button.delta)
-            }
+            onClicked: button.press()
         }
     }
 

@@ -18,7 +18,12 @@ Item {
     Layout.maximumWidth: 20
     Layout.minimumHeight: 20
     Layout.maximumHeight: 20
+    // Only the reset is a control; a help mark explains by its tooltip.
     Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Restore defaults")
+    Accessible.ignored: !root.action
+    Accessible.onPressAction: root.clicked()
+    readonly property bool reader_enabled: root.enabled
     opacity: root.action && touch.pressed ? 0.8 : 1
 
     Rectangle {

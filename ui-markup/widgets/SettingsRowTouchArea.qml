@@ -2,20 +2,32 @@ import QtQuick
 import Pelmo
 
 // A click area over a whole option row. As a shield it lies over controls that do
-// not apply and takes their pointer input without doing anything.
+// not apply and takes their pointer input without doing anything. A row that acts
+// on a click gives it its `label`: a reader then meets the row as a button of
+// that name, which its press action activates as a click does.
 MouseArea {
     id: root
 
     property bool shield: false
+    property string label: ""
     signal activated()
+
+    function activate() {
+        InteractionCounter.bump()
+        root.activated()
+    }
 
     hoverEnabled: true
     cursorShape: root.shield ? Qt.ArrowCursor : Qt.PointingHandCursor
     acceptedButtons: root.shield ? Qt.AllButtons : Qt.LeftButton
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+    Accessible.ignored: root.shield || root.label.length === 0
+    Accessible.onPressAction: root.activate()
+    readonly property bool reader_enabled: root.enabled && !root.shield
     onClicked: {
         if (root.shield)
             return
-        InteractionCounter.bump()
-        root.activated()
+        root.activate()
     }
 }

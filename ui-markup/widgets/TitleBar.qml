@@ -44,6 +44,7 @@ Item {
         Accessible.checkable: true
         Accessible.checked: nav.active
         Accessible.onPressAction: nav.clicked()
+        readonly property bool reader_enabled: nav.enabled
 
         Rectangle {
             objectName: "highlight"
@@ -202,6 +203,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: root.search_placeholder
             Accessible.onPressAction: root.search_clicked()
+            readonly property bool reader_enabled: true
             border.width: 1
             border.color: Theme.control_border
             radius: Theme.control_radius
@@ -281,6 +283,8 @@ Item {
         sourceComponent: Item {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Music")
+            Accessible.onPressAction: root.music_clicked()
+            readonly property bool reader_enabled: true
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.radius_compact

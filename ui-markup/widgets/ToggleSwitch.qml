@@ -18,7 +18,7 @@ Item {
     Accessible.checkable: true
     Accessible.checked: root.checked
     Accessible.onPressAction: root.flip()
-    Accessible.onToggleAction: root.flip()
+    readonly property bool reader_enabled: root.enabled
 
     // A click, and Space or Enter while the switch holds the keys.
     function flip() {

@@ -35,7 +35,14 @@ struct Node {
   std::string name;
   Rect extents;  // on the screen
   bool showing = false;
-  int parent = -1;  // index into the same snapshot
+  bool enabled = false;
+  bool checked = false;
+  std::vector<std::string> actions;     // "Press", "Toggle", "SetFocus", ...
+  std::vector<std::string> interfaces;  // "org.a11y.atspi.Action", "org.a11y.atspi.Text", ...
+  int parent = -1;                      // index into the same snapshot
+
+  bool acts(const std::string& action) const;
+  bool offers(const std::string& interface) const;  // the name after "org.a11y.atspi."
 };
 
 // The accessibility tree of the programs on the session bus.
@@ -57,6 +64,9 @@ class ScreenReader {
   std::vector<Node> snapshot(const std::string& application);
   // The path of the node a pointer at this point of the screen would meet in `window`.
   std::optional<std::string> at_point(const Node& window, int x, int y);
+  // Runs the node's action called `action`, as a reader does; false when the
+  // node has none of that name or is gone.
+  bool act(const Node& node, const std::string& action);
 
  private:
   void walk(const std::string& bus, const std::string& path, int parent, std::vector<Node>& out);

@@ -103,6 +103,10 @@ Rectangle {
             Item {
                 id: switchButton
                 objectName: "switchButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Switch account")
+                Accessible.onPressAction: band.toggle_switcher()
+                readonly property bool reader_enabled: true
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 30
                 Layout.minimumWidth: 36

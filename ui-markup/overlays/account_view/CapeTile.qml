@@ -10,11 +10,18 @@ Item {
     required property var image
     required property bool active
     required property bool no_cape
+    required property string name
 
     objectName: "capeTile"
     width: 44
     height: 72
     opacity: AccountViewBridge.cape_busy ? 0.4 : 1.0
+    // One of the choices, read as a radio button: checked for the one in effect.
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: tile.no_cape ? qsTr("No cape") : tile.name
+    Accessible.checked: tile.active
+    Accessible.onPressAction: AccountViewBridge.select_cape(tile.index)
+    readonly property bool reader_enabled: !AccountViewBridge.cape_busy
     Behavior on opacity {
         NumberAnimation {
             duration: Theme.duration_quick

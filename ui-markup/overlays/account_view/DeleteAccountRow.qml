@@ -41,6 +41,15 @@ Column {
     Item {
         id: card
         objectName: "deleteCard"
+        Accessible.role: Accessible.Button
+        Accessible.name: section.title
+        Accessible.description: section.description
+        Accessible.onPressAction: card.activate()
+        readonly property bool reader_enabled: true
+        function activate() {
+            InteractionCounter.bump()
+            section.activated()
+        }
         width: section.width
         height: row.implicitHeight + 20
 
@@ -55,10 +64,7 @@ Column {
             id: touch
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: {
-                InteractionCounter.bump()
-                section.activated()
-            }
+            onClicked: card.activate()
         }
         SettingsRow {
             id: row

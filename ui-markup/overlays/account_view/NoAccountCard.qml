@@ -52,7 +52,16 @@ Item {
                     Accessible.name: text
                 }
                 Item {
+                    id: addButton
                     objectName: "addButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: card.button_label
+                    Accessible.onPressAction: addButton.activate()
+                    readonly property bool reader_enabled: true
+                    function activate() {
+                        InteractionCounter.bump()
+                        card.add_clicked()
+                    }
                     width: card.button_width
                     height: 30
                     Rectangle {
@@ -85,10 +94,7 @@ Item {
                         id: touch
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: {
-                            InteractionCounter.bump()
-                            card.add_clicked()
-                        }
+                        onClicked: addButton.activate()
                     }
                 }
             }

@@ -210,6 +210,7 @@ Item {
                     Tint.color_fade: 20
                 }
                 PaletteQueryPlaceholder {
+                    id: queryPlaceholder
                     objectName: "paletteQueryPlaceholder"
                     visible: CommandPaletteBridge.query === ""
                     x: 42
@@ -235,7 +236,8 @@ Item {
                     verticalAlignment: TextInput.AlignVCenter
                     selectByMouse: true
                     Accessible.role: Accessible.EditableText
-                    Accessible.name: ""
+                    // Named by what can be searched on this page, as its placeholder says.
+                    Accessible.name: queryPlaceholder.text
                     // A screen reader's value is the query, edited as if typed.
                     function reader_set_text(text) {
                         CommandPaletteBridge.query = text

@@ -25,6 +25,14 @@ Item {
     signal clicked(int index)
     signal hovered(int index)
 
+    // Read as a list item of its title, selected while highlighted; its
+    // caption and texts are read inside it.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.title_of(row.entry.command || "", row.entry.title || "")
+    Accessible.selected: row.is_highlighted
+    Accessible.onPressAction: row.clicked(row.index)
+    readonly property bool reader_enabled: true
+
     function caption(section) {
         switch (section) {
         case "commands": return qsTr("Commands")

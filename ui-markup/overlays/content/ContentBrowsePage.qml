@@ -62,6 +62,8 @@ ContentPageFrame {
                 Tint.color: "foreground"
                 Tint.color_fade: 10
                 text: page.title
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Item { Layout.fillWidth: true }
             Row {

@@ -31,6 +31,15 @@ Rectangle {
     Layout.minimumHeight: 20
     Layout.maximumHeight: 20
     radius: Theme.radius_relaxed
+    // A filter that is on or off: a check box named by its label.
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: chip.label
+    Accessible.checked: chip.selected
+    Accessible.onPressAction: chip.toggle()
+    readonly property bool reader_enabled: true
+    function toggle() {
+        ContentSearchBridge.toggle_filter(chip.filter_value.value || "")
+    }
     color: fill !== "" ? Theme[fill] : Qt.rgba(0, 0, 0, 0)
     // The hover highlight shows at once and fades out.
     ColorFade on color { duration: area.containsMouse && !area.pressed && !chip.selected ? 0 : Theme.duration_quick; curve: Theme.ease_out }
@@ -54,6 +63,6 @@ Rectangle {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: ContentSearchBridge.toggle_filter(chip.filter_value.value || "")
+        onClicked: chip.toggle()
     }
 }

@@ -28,6 +28,10 @@ Item {
         property bool enabled_: true
         property bool points_left: false
         signal clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: button.points_left ? qsTr("Previous versions") : qsTr("Next versions")
+        Accessible.onPressAction: button.clicked()
+        readonly property bool reader_enabled: button.enabled_
         width: 26
         height: 26
         opacity: enabled_ ? 1 : 0.4

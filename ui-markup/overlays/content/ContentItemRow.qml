@@ -61,6 +61,43 @@ Item {
             zone_clicked(hit);
     }
 
+    // A reader meets the tile as a list item, whose press is a click on its
+    // card, holding the actions the pointer finds on it: a world's play, then
+    // the two at the right edge (shown there only under the pointer).
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title.text
+    Accessible.onPressAction: row.zone_clicked("card")
+    readonly property bool reader_enabled: true
+    readonly property var reader_actions: {
+        const out = []
+        if (row.entry.is_world === true)
+            out.push({ zone: "play", label: qsTr("Play", "start the game in this world"), x: 20, y: (row.tile_height - 18) / 2, size: 18 })
+        if (row.has_actions) {
+            const right = row.tile_width - 18
+            out.push(row.favorite_actions ? { zone: "favorite", label: qsTr("Favorites"), x: right, y: 12, size: 14 }
+                                          : { zone: "folder", label: qsTr("Show in folder"), x: right, y: 12, size: 14 })
+            out.push(row.favorite_actions ? { zone: "link", label: qsTr("Open web page"), x: right, y: row.tile_height - 26, size: 14 }
+                                          : { zone: "remove", label: qsTr("Remove"), x: right, y: row.tile_height - 26, size: 14 })
+        }
+        return out
+    }
+    Repeater {
+        model: row.reader_actions
+        delegate: Item {
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            width: modelData.size
+            height: modelData.size
+            // The heart is read as a check box: checked while the project is a favourite.
+            Accessible.role: modelData.zone === "favorite" ? Accessible.CheckBox : Accessible.Button
+            Accessible.name: modelData.label
+            Accessible.checked: modelData.zone === "favorite" && row.entry.favorite === true
+            Accessible.onPressAction: row.zone_clicked(modelData.zone)
+            readonly property bool reader_enabled: true
+        }
+    }
+
     x: entry.x || 0
     y: entry.y || 0
     z: entry.expanded ? 10 : 0

@@ -10,6 +10,13 @@ Rectangle {
     property bool selected: false
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.checked: button.selected
+    Accessible.onPressAction: button.clicked()
+    // The current page takes no click.
+    readonly property bool reader_enabled: !button.selected
+
     x: (30 - width) / 2
     width: Math.max(30, label.implicitWidth)
     height: 30

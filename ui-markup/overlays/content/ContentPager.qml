@@ -27,6 +27,10 @@ Item {
         property bool active: true
         property bool points_left: false
         signal clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: arrow.points_left ? qsTr("Previous page") : qsTr("Next page")
+        Accessible.onPressAction: arrow.clicked()
+        readonly property bool reader_enabled: arrow.active
         Layout.preferredWidth: 30
         Layout.preferredHeight: 30
         opacity: active ? 1 : 0.4

@@ -89,6 +89,10 @@ Item {
         }
         Rectangle {
             objectName: "searchButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Search")
+            Accessible.onPressAction: ContentSearchBridge.search()
+            readonly property bool reader_enabled: true
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
             radius: Theme.radius_normal

@@ -47,6 +47,8 @@ Item {
                         font.pixelSize: Theme.font_size_title
                         color: Theme.faded(Theme.foreground, 10)
                         text: qsTr("Saves")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Item { Layout.fillWidth: true }
                 }

@@ -60,6 +60,7 @@ Item {
             Component.onCompleted: forceActiveFocus()
             activeFocusOnTab: true
             Accessible.role: Accessible.EditableText
+            Accessible.name: qsTr("Name")
             Accessible.readOnly: false
             // A screen reader's value renames as typing does.
             function reader_set_text(text) {

@@ -12,6 +12,7 @@ OptionField {
     property var rows
 
     objectName: "textField"
+    label: field.source ? field.source.title : ""
     implicitWidth: 300
     width: 300
     height: 30

@@ -310,6 +310,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: button.activated()
+        readonly property bool reader_enabled: button.enabled
 
         Icon {
             anchors.centerIn: parent

@@ -20,6 +20,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: row.title
     Accessible.onPressAction: row.clicked()
+    readonly property bool reader_enabled: row.enabled
 
     Text {
         objectName: "playlistRowTitle"

@@ -100,6 +100,8 @@ Item {
                 hoverEnabled: true
                 Accessible.role: Accessible.Button
                 Accessible.name: GameViewBridge.player_name
+                Accessible.onPressAction: root.open_account_view()
+                readonly property bool reader_enabled: labelArea.enabled
                 onClicked: root.open_account_view()
             }
             // Square on the left where it meets the name, rounded on the right.
@@ -142,6 +144,8 @@ Item {
                     hoverEnabled: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Switch account")
+                    Accessible.onPressAction: root.toggle_switcher()
+                    readonly property bool reader_enabled: chevronArea.enabled
                     onClicked: root.toggle_switcher()
                 }
             }

@@ -58,8 +58,15 @@ Item {
             hoverEnabled: true
             Accessible.role: Accessible.Button
             Accessible.name: GameViewBridge.has_account ? GameViewBridge.player_name : qsTr("Add account")
-            onClicked: GameViewBridge.has_account ? GameViewBridge.open_account_view()
-                                                  : GameViewBridge.add_account_requested()
+            Accessible.onPressAction: badgeArea.open()
+            readonly property bool reader_enabled: badgeArea.enabled
+            function open() {
+                if (GameViewBridge.has_account)
+                    GameViewBridge.open_account_view()
+                else
+                    GameViewBridge.add_account_requested()
+            }
+            onClicked: badgeArea.open()
         }
     }
     ActionButton {

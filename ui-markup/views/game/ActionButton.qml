@@ -25,6 +25,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: accessible_name
+    Accessible.onPressAction: root.clicked()
+    readonly property bool reader_enabled: root.enabled
 
     ButtonShadow {}
     Rectangle {

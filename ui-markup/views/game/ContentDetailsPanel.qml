@@ -149,6 +149,12 @@ Rectangle {
 
             Rectangle {
                 objectName: "detailsFavourite"
+                // Read as a check box: checked while the project is a favourite.
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: qsTr("Favorites")
+                Accessible.checked: ContentOverlayBridge.detail_favorite
+                Accessible.onPressAction: ContentOverlayBridge.toggle_favorite(ContentOverlayBridge.detail_project_id)
+                readonly property bool reader_enabled: true
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36
                 radius: Theme.radius_compact

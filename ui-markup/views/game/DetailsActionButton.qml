@@ -21,6 +21,10 @@ Item {
     width: implicitWidth
     height: 36
     opacity: ContentOverlayBridge.detail_busy ? 0.6 : 1.0
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.onPressAction: button.clicked()
+    readonly property bool reader_enabled: !ContentOverlayBridge.detail_busy
 
     Rectangle {
         objectName: "actionFrame"

@@ -19,6 +19,11 @@ Item {
     readonly property bool details_open: (ContentOverlayBridge.detail_platform || "") !== ""
     readonly property bool settings_open: InstanceSettingsBridge.open === true
     readonly property bool account_view_open: AccountViewBridge.open === true
+    readonly property bool content_open: ["saves", "mods", "resourcepacks", "screenshots", "packs"]
+        .indexOf(content_kind) >= 0
+    // While a page lies over the view, the view's own parts take no input and
+    // a screen reader does not reach them: the page is all there is to use.
+    readonly property bool page_open: settings_open || content_open || details_open || account_view_open
 
     objectName: "gameView"
     opacity: NavigationState.view_phase("game") === "leave" ? 0 : 1
@@ -96,6 +101,7 @@ Item {
     Item {
         id: headerSlot
         objectName: "instanceHeaderSlot"
+        InputGate { open: !view.page_open }
         x: 48
         y: 0.45 * view.height - height / 2
         width: header.item ? header.item.implicitWidth : 0
@@ -127,6 +133,7 @@ Item {
     Item {
         id: listSide
         objectName: "listSide"
+        InputGate { open: !view.page_open }
         x: view.width - 360
         width: 680
         height: view.height
@@ -207,6 +214,7 @@ Item {
     Item {
         id: actionBar
         objectName: "actionBar"
+        InputGate { open: !view.page_open }
         y: view.height - 56
         width: view.width
         height: 56
@@ -252,7 +260,7 @@ Item {
             AccountViewBridge.close();
         else if (view.details_open)
             view.close_details();
-        else if (["saves", "mods", "resourcepacks", "screenshots", "packs"].indexOf(view.content_kind) >= 0)
+        else if (view.content_open)
             view.close_content();
         else if (view.settings_open)
             InstanceSettingsBridge.close();
@@ -269,6 +277,7 @@ Item {
             width: view.width
             height: view.height
             open: settingsPage.opened
+            covered: view.content_open || view.details_open || view.account_view_open
             panel_width: Math.max(0, view.width - 200)
             onClose_requested: InstanceSettingsBridge.close()
             // The form exists only while the page is on screen: each opening
@@ -292,6 +301,7 @@ Item {
                 width: view.width
                 height: view.height
                 open: contentSlot.opened
+                covered: view.details_open || view.account_view_open
                 panel_width: Math.max(0, view.width - 150)
                 onClose_requested: view.close_content()
                 Loader {
@@ -311,6 +321,7 @@ Item {
             width: view.width
             height: view.height
             open: screenshotsPage.opened
+            covered: view.details_open || view.account_view_open
             slides: false
             panel_color: "transparent"
             onClose_requested: view.close_content()
@@ -328,6 +339,7 @@ Item {
             width: view.width
             height: view.height
             open: packsPage.opened
+            covered: view.details_open || view.account_view_open
             panel_width: Math.max(0, view.width - 150)
             onClose_requested: view.close_content()
             Loader {
@@ -344,6 +356,7 @@ Item {
             width: view.width
             height: view.height
             open: detailsPage.opened
+            covered: view.account_view_open
             panel_width: Math.max(0, view.width - 150)
             onClose_requested: view.close_details()
             Loader {

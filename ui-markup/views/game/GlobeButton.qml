@@ -34,6 +34,8 @@ Item {
         hoverEnabled: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Multiplayer")
+        Accessible.onPressAction: root.clicked()
+        readonly property bool reader_enabled: area.enabled
         onClicked: root.clicked()
     }
 }

@@ -19,6 +19,10 @@ Item {
     width: 400
     height: 36
     opacity: unavailable ? 0.6 : 1
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title
+    Accessible.onPressAction: GameViewBridge.open_content(root.kind)
+    readonly property bool reader_enabled: !root.unavailable
 
     Rectangle {
         anchors.fill: parent

@@ -58,6 +58,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: broken ? name + ", " + problem : name
+    Accessible.onPressAction: card.clicked()
+    readonly property bool reader_enabled: card.enabled
 
     Shape {
         anchors.fill: parent

@@ -31,6 +31,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: shown_title
+    Accessible.onPressAction: face.clicked()
+    readonly property bool reader_enabled: face.enabled
 
     Shape {
         anchors.fill: parent

@@ -225,6 +225,10 @@ Item {
 
                     Item {
                         objectName: "launchButton"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Launch", "start the game")
+                        Accessible.onPressAction: GameViewBridge.launch()
+                        readonly property bool reader_enabled: root.selected || root.broken
                         width: 128
                         height: 42
                         clip: true
@@ -262,6 +266,10 @@ Item {
                     }
                     Item {
                         objectName: "launchMenuButton"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("More launch options")
+                        Accessible.onPressAction: root.toggle_launch_menu()
+                        readonly property bool reader_enabled: root.selected
                         // A press here reaches the chevron while the shared popup is open.
                         readonly property bool popup_opener: true
                         width: 24
@@ -312,14 +320,32 @@ Item {
                     Repeater {
                         // A broken instance has no star to toggle: it can be deleted there.
                         model: [
-                            { icon: "folder", action: "folder" },
-                            root.broken ? { icon: "trash", action: "delete" }
-                                        : { icon: GameViewBridge.is_starred ? "star" : "star-outline", action: "star" },
-                            { icon: "settings", action: "settings" }
+                            { icon: "folder", action: "folder", label: qsTr("Open instance folder") },
+                            root.broken ? { icon: "trash", action: "delete", label: qsTr("Delete instance") }
+                                        : { icon: GameViewBridge.is_starred ? "star" : "star-outline", action: "star",
+                                            label: qsTr("Favorites") },
+                            { icon: "settings", action: "settings", label: qsTr("Instance settings") }
                         ]
                         delegate: Rectangle {
+                            id: circle
                             required property var modelData
                             objectName: "circle_" + modelData.action
+                            // The star is read as a check box: checked while the instance is a favourite.
+                            Accessible.role: modelData.action === "star" ? Accessible.CheckBox : Accessible.Button
+                            Accessible.name: modelData.label
+                            Accessible.checked: modelData.action === "star" && GameViewBridge.is_starred
+                            Accessible.onPressAction: circle.act()
+                            readonly property bool reader_enabled: root.selected || root.broken
+                            function act() {
+                                if (modelData.action === "folder")
+                                    GameViewBridge.open_instance_folder()
+                                else if (modelData.action === "star")
+                                    GameViewBridge.toggle_starred()
+                                else if (modelData.action === "delete")
+                                    GameViewBridge.delete_instance()
+                                else
+                                    GameViewBridge.open_instance_settings()
+                            }
                             width: 32
                             height: 32
                             radius: 100
@@ -338,16 +364,7 @@ Item {
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 enabled: root.selected || root.broken
-                                onClicked: {
-                                    if (modelData.action === "folder")
-                                        GameViewBridge.open_instance_folder()
-                                    else if (modelData.action === "star")
-                                        GameViewBridge.toggle_starred()
-                                    else if (modelData.action === "delete")
-                                        GameViewBridge.delete_instance()
-                                    else
-                                        GameViewBridge.open_instance_settings()
-                                }
+                                onClicked: circle.act()
                             }
                         }
                     }

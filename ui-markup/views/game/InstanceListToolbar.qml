@@ -147,6 +147,10 @@ Item {
                 }
                 Item {
                     objectName: "searchButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Search")
+                    Accessible.onPressAction: input.forceActiveFocus()
+                    readonly property bool reader_enabled: true
                     x: 328 + root.extra_width
                     width: 40
                     height: 40

@@ -37,6 +37,8 @@ Item {
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: label.text
+            Accessible.onPressAction: root.add_account()
+            readonly property bool reader_enabled: enabled
             onClicked: root.add_account()
         }
     }

@@ -11,6 +11,9 @@ Item {
     id: host
 
     property bool open: false
+    // Another page lies over this open one: it stays, but takes no input and a
+    // screen reader does not reach it until that page closes.
+    property bool covered: false
     property string variant: "A"
     property real panel_width: width
     property bool slides: true
@@ -40,7 +43,7 @@ Item {
     }
 
     visible: machine.present
-    InputGate { open: host.open; takes_focus: true }
+    InputGate { open: host.open && !host.covered; takes_focus: true }
 
     OverlayPanelState {
         id: machine

@@ -13,6 +13,12 @@ Item {
 
     readonly property int row_count: ContentOverlayBridge.entries ? ContentOverlayBridge.entries.count : 0
     readonly property int selected_index: ContentOverlayBridge.selected_index
+
+    // The question names the file; the path says which one goes.
+    function trash_selected() {
+        ContentOverlayBridge.delete_requested(ContentOverlayBridge.selected_name,
+                                              ContentOverlayBridge.selected_path)
+    }
     readonly property string viewer_state: machine.state
     property bool closing: false
     readonly property bool leaving: machine.state === "leaving"
@@ -163,6 +169,10 @@ Item {
                 }
                 Rectangle {
                     objectName: "trashScreenshot"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Remove")
+                    Accessible.onPressAction: page.trash_selected()
+                    readonly property bool reader_enabled: true
                     x: (parent.width - 36) / 2
                     width: 36
                     height: 36
@@ -179,9 +189,7 @@ Item {
                         id: trashArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        // The question names the file; the path says which one goes.
-                        onClicked: ContentOverlayBridge.delete_requested(ContentOverlayBridge.selected_name,
-                                                                        ContentOverlayBridge.selected_path)
+                        onClicked: page.trash_selected()
                     }
                 }
             }
@@ -238,6 +246,10 @@ Item {
 
     Rectangle {
         objectName: "screenshotsClose"
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Close")
+        Accessible.onPressAction: page.closing = true
+        readonly property bool reader_enabled: true
         x: page.width - 24 - 36
         y: 24
         width: 36
@@ -275,6 +287,11 @@ Item {
         required property var model
         readonly property bool selected: index === page.selected_index
         objectName: "thumbnail"
+        Accessible.role: Accessible.ListItem
+        Accessible.name: thumb.model.name
+        Accessible.selected: thumb.selected
+        Accessible.onPressAction: ContentOverlayBridge.select_entry(thumb.index)
+        readonly property bool reader_enabled: true
         width: page.thumbnail_height * model.aspect
         height: page.thumbnail_height
         property real shown_opacity: selected || thumbArea.containsMouse ? 1 : 0.6
@@ -332,6 +349,10 @@ Item {
         property bool turned: false
         property bool available: false
         signal clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: button.turned ? qsTr("Previous screenshot") : qsTr("Next screenshot")
+        Accessible.onPressAction: button.clicked()
+        readonly property bool reader_enabled: button.available
         width: 44
         height: 44
         opacity: available ? 1 : 0.35

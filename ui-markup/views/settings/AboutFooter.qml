@@ -17,6 +17,11 @@ Column {
     width: parent ? parent.width : 0
     topPadding: Theme.spacing_section
 
+    function open_guidelines() {
+        InteractionCounter.bump()
+        SettingsBridge.open_url(AboutInfo.usage_guidelines)
+    }
+
     ImageItem {
         objectName: "aboutLogo"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -93,17 +98,28 @@ Column {
             Tint.color: "foreground"
             Tint.color_fade: 10
             linkColor: Theme.blue
-            onLinkActivated: {
-                InteractionCounter.bump()
-                SettingsBridge.open_url(AboutInfo.usage_guidelines)
-            }
-            Accessible.role: Accessible.StaticText
-            Accessible.name: footer.disclaimer_before + footer.disclaimer_link + footer.disclaimer_after
+            onLinkActivated: footer.open_guidelines()
+            // The text's own link part offers a reader no action: the
+            // sentence and its link are read from the two items below.
+            Accessible.ignored: true
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 cursorShape: disclaimer.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
+        }
+        Item {
+            anchors.fill: disclaimer
+            Accessible.role: Accessible.StaticText
+            Accessible.name: footer.disclaimer_before + footer.disclaimer_link + footer.disclaimer_after
+        }
+        Item {
+            objectName: "disclaimerLink"
+            anchors.fill: disclaimer
+            Accessible.role: Accessible.Link
+            Accessible.name: footer.disclaimer_link
+            Accessible.onPressAction: footer.open_guidelines()
+            readonly property bool reader_enabled: true
         }
     }
 }

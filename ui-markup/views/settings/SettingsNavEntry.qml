@@ -13,6 +13,15 @@ Rectangle {
     readonly property real marker_height: entry.selected ? 22 : 0
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: entry.text
+    Accessible.onPressAction: entry.activate()
+    readonly property bool reader_enabled: entry.enabled
+    function activate() {
+        InteractionCounter.bump()
+        entry.clicked()
+    }
+
     // 192 px, the navigation column's width less its margin; a name longer
     // than the room beside the icon wraps onto a second line and the entry
     // grows to hold it, so it never reaches under the page cards.
@@ -66,9 +75,6 @@ Rectangle {
         objectName: "navTouch"
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: {
-            InteractionCounter.bump()
-            entry.clicked()
-        }
+        onClicked: entry.activate()
     }
 }

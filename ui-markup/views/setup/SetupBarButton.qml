@@ -8,10 +8,17 @@ Item {
     id: root
 
     property color fill: Theme.blue
+    // The text the button shows, which names it for a reader.
+    property string label: ""
     readonly property bool hovered: area.containsMouse
     readonly property bool pressed: area.pressed
     default property alias content: face.data
     signal clicked()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+    Accessible.onPressAction: root.clicked()
+    readonly property bool reader_enabled: root.enabled
 
     Rectangle {
         id: face

@@ -64,6 +64,16 @@ SetupStepPage {
                 readonly property string label: step.names[index]
                 readonly property bool selected: SettingsBridge.language === entry.code
                 objectName: "language_" + entry.code
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: entry.label
+                Accessible.checked: entry.selected
+                Accessible.onPressAction: entry.choose()
+                readonly property bool reader_enabled: true
+                function choose() {
+                    InteractionCounter.bump()
+                    SettingsBridge.language = entry.code
+                    SettingsBridge.settings_changed()
+                }
                 x: SetupRules.language_entry_x(entry.index, step.column_width, step.languages.length,
                                                step.widest_name)
                 y: SetupRules.language_entry_y(entry.index, step.column_width, step.languages.length,
@@ -92,11 +102,7 @@ SetupStepPage {
                     id: area
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: {
-                        InteractionCounter.bump()
-                        SettingsBridge.language = entry.code
-                        SettingsBridge.settings_changed()
-                    }
+                    onClicked: entry.choose()
                 }
             }
         }

@@ -68,6 +68,7 @@ SetupStepPage {
 
                     ToggleSwitch {
                         objectName: "followSwitch"
+                        Accessible.name: step.row_title
                         anchors.verticalCenter: parent.verticalCenter
                         checked: SettingsBridge.palette_follow_system
                         onToggled: {

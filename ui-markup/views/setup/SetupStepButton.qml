@@ -12,6 +12,11 @@ Item {
     property bool failed: false
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.clicked()
+    readonly property bool reader_enabled: !root.busy
+
     // 240 px, wider when the label needs it, but never wider than `available`:
     // there the label wraps and the button grows in height instead.
     readonly property real natural_width: Math.max(240, Math.ceil(labelSize.advanceWidth) + 24)

@@ -35,6 +35,7 @@ Item {
         id: touch
         objectName: "rowTouch"
         anchors.fill: parent
+        label: root.title
         onActivated: root.browse()
     }
     SettingsRow {

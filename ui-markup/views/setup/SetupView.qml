@@ -235,6 +235,10 @@ Item {
             }
             Rectangle {
                 objectName: "closeButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Close")
+                Accessible.onPressAction: view.close()
+                readonly property bool reader_enabled: !view.applying
                 x: header.width - 52
                 y: 16
                 width: 20
@@ -394,6 +398,7 @@ Item {
             fill: Theme.blue
             opacity: view.step_index !== 0 || view.waiting ? 1.0 : 0.7
             enabled: view.waiting || (view.step_index !== 0 && !view.applying)
+            label: backLabel.text
             onClicked: view.waiting ? view.cancel_wait() : view.go_back()
 
             Row {
@@ -408,6 +413,7 @@ Item {
                     color: Theme.on_accent
                 }
                 Text {
+                    id: backLabel
                     objectName: "backLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.waiting ? qsTr("Cancel") : view.back_label
@@ -428,6 +434,7 @@ Item {
             height: 40
             fill: Theme.mauve
             enabled: !view.applying
+            label: view.next_label
             onClicked: view.go_next()
 
             Text {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "ui/widgets/control_access.hpp"
 #include "ui/widgets/text_field_access.hpp"
 #include "ui/widgets/window_access.hpp"
 
@@ -123,11 +124,13 @@ UiGlobals::UiGlobals(Options options) {
 #undef PELMO_UI_GLOBAL_CREATE
   language_watch_ = std::make_unique<LanguageWatch>(*this);
   widgets::install_text_field_access();
+  widgets::install_control_access();
   widgets::install_window_access();
 }
 
 UiGlobals::~UiGlobals() {
   widgets::remove_window_access();
+  widgets::remove_control_access();
   widgets::remove_text_field_access();
   language_watch_.reset();
   // The members go in reverse slot order; `all_` must not point at them meanwhile.

@@ -265,10 +265,12 @@ struct ScreenshotRow {
   Q_PROPERTY(QImage image MEMBER image)
   Q_PROPERTY(float aspect MEMBER aspect)
   Q_PROPERTY(bool unreadable MEMBER unreadable)
+  Q_PROPERTY(QString name MEMBER name)
  public:
   QImage image;
   float aspect = 1;
   bool unreadable = false;  // the file does not decode: no image, a marker instead
+  QString name;             // the file's name, which a screen reader reads for the picture
   bool operator==(const ScreenshotRow&) const = default;
 };
 
@@ -502,11 +504,13 @@ struct CapeRow {
   Q_PROPERTY(QImage image MEMBER image)
   Q_PROPERTY(bool active MEMBER active)
   Q_PROPERTY(bool no_cape MEMBER no_cape)
+  Q_PROPERTY(QString name MEMBER name)
  public:
   QString id;
   QImage image;
   bool active = false;
   bool no_cape = false;
+  QString name;  // the cape's own name, which a screen reader reads for it
   bool operator==(const CapeRow&) const = default;
 };
 

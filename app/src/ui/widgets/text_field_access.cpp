@@ -15,21 +15,6 @@ namespace ui::widgets {
 
 namespace {
 
-// An item is a node of the accessibility tree once its markup set an
-// `Accessible.` property: Qt Quick gives it that attached object as a child.
-bool is_accessible(const QQuickItem* item) {
-  const QObjectList& children = item->children();
-  return std::ranges::any_of(
-      children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
-}
-
-QObject* attached_of(const QQuickItem* item) {
-  for (QObject* child : item->children()) {
-    if (child->inherits("QQuickAccessibleAttached")) return child;
-  }
-  return nullptr;
-}
-
 class TextFieldAccess : public QAccessibleObject,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface,
@@ -42,16 +27,7 @@ class TextFieldAccess : public QAccessibleObject,
   // --- the node -------------------------------------------------------------
   QWindow* window() const override { return field()->window(); }
 
-  QAccessibleInterface* parent() const override {
-    QQuickWindow* window = field()->window();
-    QQuickItem* content = window != nullptr ? window->contentItem() : nullptr;
-    for (QQuickItem* up = field()->parentItem(); up != nullptr; up = up->parentItem()) {
-      if (up == content || up->parentItem() == nullptr)
-        return window != nullptr ? QAccessible::queryAccessibleInterface(window) : nullptr;
-      if (is_accessible(up)) return QAccessible::queryAccessibleInterface(up);
-    }
-    return nullptr;
-  }
+  QAccessibleInterface* parent() const override { return accessible_parent(field()); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -87,7 +63,7 @@ class TextFieldAccess : public QAccessibleObject,
     switch (kind) {
       case QAccessible::Name:
       case QAccessible::Description: {
-        const QObject* attached = attached_of(field());
+        const QObject* attached = accessible_attached(field());
         const QString said =
             attached == nullptr
                 ? QString()

@@ -14,23 +14,15 @@ namespace ui::widgets {
 
 namespace {
 
-bool is_node(const QQuickItem* item) {
-  const QObjectList& children = item->children();
-  return std::ranges::any_of(
-      children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
-}
-
 // A part its input gate has shut (a view set aside, the views behind an open
 // dialog, a closing dialog).
 bool shut(const QQuickItem* item) {
   return !item->isEnabled() && item->property(kGatedProperty).toBool();
 }
 
-// The first nodes below `from` in the item tree, as Qt Quick finds them,
-// without the parts that are shut.
 void top_nodes(QQuickItem* from, QList<QQuickItem*>& out) {
   for (QQuickItem* child : from->childItems()) {
-    if (is_node(child)) {
+    if (is_accessible_node(child)) {
       out.append(child);
     } else if (!shut(child)) {
       top_nodes(child, out);
@@ -65,17 +57,7 @@ class WindowAccess : public QAccessibleObject {
     if (node == nullptr || node == this || node->focusChild() == nullptr) return node;
     return node->focusChild();
   }
-  // The frontmost node under the point (screen coordinates), then its own child there.
-  QAccessibleInterface* childAt(int x, int y) const override {
-    const QList<QQuickItem*> kids = roots();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
-      if (node == nullptr || !node->rect().contains(x, y)) continue;
-      QAccessibleInterface* inner = node->childAt(x, y);
-      return inner != nullptr ? inner : node;
-    }
-    return nullptr;
-  }
+  QAccessibleInterface* childAt(int x, int y) const override { return node_at(roots(), x, y); }
 
   QAccessible::Role role() const override { return QAccessible::Window; }
   QAccessible::State state() const override {
@@ -91,13 +73,52 @@ class WindowAccess : public QAccessibleObject {
 
  private:
   QList<QQuickItem*> roots() const {
-    QList<QQuickItem*> out;
-    if (QQuickItem* content = quick_window()->contentItem()) top_nodes(content, out);
-    return out;
+    QQuickItem* content = quick_window()->contentItem();
+    return content != nullptr ? child_nodes(content) : QList<QQuickItem*>();
   }
 };
 
 }  // namespace
+
+QList<QQuickItem*> child_nodes(QQuickItem* from) {
+  QList<QQuickItem*> out;
+  top_nodes(from, out);
+  return out;
+}
+
+QAccessibleInterface* node_at(const QList<QQuickItem*>& nodes, int x, int y) {
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
+    // A hidden node keeps a place of its own that nothing shows at.
+    if (node == nullptr || node->state().invisible || !node->rect().contains(x, y)) continue;
+    QAccessibleInterface* inner = node->childAt(x, y);
+    return inner != nullptr ? inner : node;
+  }
+  return nullptr;
+}
+
+QObject* accessible_attached(const QQuickItem* item) {
+  const QObjectList& children = item->children();
+  const auto found = std::ranges::find_if(
+      children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
+  return found == children.end() ? nullptr : *found;
+}
+
+bool is_accessible_node(const QQuickItem* item) {
+  const QObject* attached = accessible_attached(item);
+  return attached != nullptr && !attached->property("ignored").toBool();
+}
+
+QAccessibleInterface* accessible_parent(const QQuickItem* item) {
+  QQuickWindow* window = item->window();
+  QQuickItem* content = window != nullptr ? window->contentItem() : nullptr;
+  for (QQuickItem* up = item->parentItem(); up != nullptr; up = up->parentItem()) {
+    if (up == content || up->parentItem() == nullptr)
+      return window != nullptr ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    if (is_accessible_node(up)) return QAccessible::queryAccessibleInterface(up);
+  }
+  return nullptr;
+}
 
 bool left_out(const QQuickItem* item) {
   if (item == nullptr || item->window() == nullptr) return false;
@@ -106,7 +127,7 @@ bool left_out(const QQuickItem* item) {
   for (const QQuickItem* at = item; at != nullptr && at != content; at = at->parentItem())
     path.prepend(at);
   for (const QQuickItem* at : path) {
-    if (is_node(at)) return false;
+    if (is_accessible_node(at)) return false;
     if (shut(at)) return true;
   }
   return false;

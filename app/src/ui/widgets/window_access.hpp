@@ -10,6 +10,7 @@
 // its state, and so does a disabled control elsewhere (read as disabled).
 
 #include <QAccessible>
+#include <QList>
 #include <QString>
 
 class QObject;
@@ -25,6 +26,23 @@ void remove_window_access();
 // The accessibility layer's factory: the interface for a Qt Quick window,
 // null for every other object.
 QAccessibleInterface* window_access(const QString& class_name, QObject* object);
+
+// The item's `Accessible` attached object, which Qt Quick gives it as a child
+// once its markup set an `Accessible.` property; null when there is none.
+[[nodiscard]] QObject* accessible_attached(const QQuickItem* item);
+// Whether `item` is a node of the accessibility tree: it has that object and
+// its markup does not mark it as ignored (its own nodes then take its place).
+[[nodiscard]] bool is_accessible_node(const QQuickItem* item);
+
+// The first nodes below `from` in the item tree, as Qt Quick finds them,
+// without the parts that are shut.
+[[nodiscard]] QList<QQuickItem*> child_nodes(QQuickItem* from);
+// The frontmost shown one of `nodes` under the point (screen coordinates),
+// or its own node there; null when none is.
+[[nodiscard]] QAccessibleInterface* node_at(const QList<QQuickItem*>& nodes, int x, int y);
+
+// The node above `item`: the nearest item above it that is a node, else its window.
+[[nodiscard]] QAccessibleInterface* accessible_parent(const QQuickItem* item);
 
 // Whether the window leaves `item` out of its tree: a part above it that is
 // no node of its own is shut by its input gate (a view behind an open dialog).

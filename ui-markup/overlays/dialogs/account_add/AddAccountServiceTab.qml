@@ -31,6 +31,7 @@ Rectangle {
     Accessible.selectable: true
     Accessible.selected: tab.selected
     Accessible.onPressAction: tab.choose()
+    readonly property bool reader_enabled: tab.enabled
 
     width: 12 + 15 + 4 + labelText.implicitWidth + 12
     height: 32

@@ -92,6 +92,7 @@ PanelSlide {
                 Accessible.role: Accessible.Button
                 Accessible.name: linkLabel.text
                 Accessible.onPressAction: linkBox.copy()
+                readonly property bool reader_enabled: linkBox.enabled
                 FocusRing {
                     shown: linkBox.activeFocus
                 }

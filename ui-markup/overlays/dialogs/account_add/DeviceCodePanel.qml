@@ -90,6 +90,7 @@ PanelSlide {
                 Accessible.role: Accessible.Button
                 Accessible.name: AccountAddBridge.device_code
                 Accessible.onPressAction: codeBox.copy()
+                readonly property bool reader_enabled: codeBox.enabled
                 FocusRing {
                     shown: codeBox.activeFocus
                 }

@@ -38,7 +38,7 @@ Item {
     Accessible.checkable: true
     Accessible.checked: row.selected
     Accessible.onPressAction: row.toggle()
-    Accessible.onToggleAction: row.toggle()
+    readonly property bool reader_enabled: row.enabled
 
     Rectangle {
         objectName: "profileRowBackground"

@@ -12,7 +12,18 @@ Item {
     required property int index
     required property ChooserListBox list
     default property alias parts: row.data
+    // What a reader hears for the row.
+    property string label: ""
     signal chosen()
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: entry.label
+    Accessible.onPressAction: entry.choose()
+    readonly property bool reader_enabled: true
+    function choose() {
+        InteractionCounter.bump()
+        entry.chosen()
+    }
 
     readonly property bool in_view: list.in_view(index)
 
@@ -33,10 +44,7 @@ Item {
             id: touch
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: {
-                InteractionCounter.bump()
-                entry.chosen()
-            }
+            onClicked: entry.choose()
         }
         RowLayout {
             id: row

@@ -9,6 +9,8 @@ Item {
     id: action
 
     property string name: ""
+    // The action as a reader hears it; `name` is the icon's.
+    property string label: ""
     signal clicked(string name)
 
     objectName: "entryAction_" + name
@@ -19,8 +21,9 @@ Item {
     Layout.fillHeight: true
     opacity: touch.containsMouse ? 1 : 0.8
     Accessible.role: Accessible.Button
-    Accessible.name: name
+    Accessible.name: action.label
     Accessible.onPressAction: action.clicked(action.name)
+    readonly property bool reader_enabled: action.enabled
 
     Icon {
         x: (28 - 16) / 2

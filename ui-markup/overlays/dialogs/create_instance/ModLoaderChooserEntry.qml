@@ -11,6 +11,7 @@ ChooserEntry {
     property string loader: ""
 
     objectName: "loaderEntry_" + version
+    label: entry.version
 
     Item {
         Layout.preferredWidth: 36

@@ -111,6 +111,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Cancel")
         Accessible.onPressAction: DialogFlags.create_instance_open = false
+        readonly property bool reader_enabled: true
 
         Rectangle {
             anchors.fill: parent

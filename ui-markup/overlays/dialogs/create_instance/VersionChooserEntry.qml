@@ -19,6 +19,7 @@ ChooserEntry {
     readonly property string release_date: TextFormat.numeric_date(month, day, year, TextFormat.language)
 
     objectName: "versionEntry_" + id
+    label: entry.title
 
     Item {
         Layout.preferredWidth: 36
@@ -73,6 +74,7 @@ ChooserEntry {
     }
     ChooserEntryAction {
         name: "about"
+        label: qsTr("Open wiki page")
         onClicked: (name) => entry.action_clicked(name)
     }
 }

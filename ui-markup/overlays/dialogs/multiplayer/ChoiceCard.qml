@@ -19,6 +19,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: card.clicked()
+    readonly property bool reader_enabled: card.enabled
 
     readonly property real feedback_scale: touch.pressed ? 0.98 : touch.containsMouse ? 1.01 : 1.0
     scale: feedback_scale

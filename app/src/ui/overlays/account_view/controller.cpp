@@ -110,7 +110,11 @@ std::vector<models::CapeRow> cape_rows(const account::Account& account) {
     if (!preview) continue;
     const bool active = cape.state == "ACTIVE";
     any_active = any_active || active;
-    rows.push_back({.id = qs(cape.id), .image = *preview, .active = active, .no_cape = false});
+    rows.push_back({.id = qs(cape.id),
+                    .image = *preview,
+                    .active = active,
+                    .no_cape = false,
+                    .name = qs(cape.alias)});
   }
   if (!rows.empty()) rows.insert(rows.begin(), {.active = !any_active, .no_cape = true});
   return rows;

@@ -229,7 +229,8 @@ TEST_F(CommandPaletteView, AScreenReaderEditsTheQueryAndReadsTheKeyCaps) {
   QAccessibleInterface* input = QAccessible::queryAccessibleInterface(find("paletteSearchField"));
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->role(), QAccessible::EditableText);
-  EXPECT_TRUE(input->text(QAccessible::Name).isEmpty());
+  // Named by what the page searches, as its placeholder says.
+  EXPECT_EQ(input->text(QAccessible::Name), QStringLiteral("Select an instance to launch…"));
   EXPECT_FALSE(input->state().readOnly);
   // Set value is an edit: the query follows and the list is filtered.
   input->setText(QAccessible::Value, QStringLiteral("alp"));

@@ -326,7 +326,7 @@ TEST_F(InstanceSettingsOverlayMarkup, FieldsSaveSelectAndFollowAutoMemory) {
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(memory);
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->role(), QAccessible::EditableText);
-  EXPECT_TRUE(reader->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Manual memory allocation"));
   reader->setText(QAccessible::Value, QStringLiteral("3072"));
   page_->settle();
   EXPECT_EQ(form.max_memory(), "3072");
@@ -376,29 +376,32 @@ TEST_F(InstanceSettingsOverlayMarkup, AScreenReaderSetsAndSelectsTheNineFields) 
     const char* row;
     const char* box;
     const char* member;
+    const char* name;  // as a reader names the field
     QString text;
     Stored stored;
   } cases[] = {
-      {"window_size", "widthBox", "width", "1920",
+      {"window_size", "widthBox", "width", "Window width", "1920",
        [](const Launch& l) { return QString::number(l.width.value_or(0)); }},
-      {"window_size", "heightBox", "height", "1080",
+      {"window_size", "heightBox", "height", "Window height", "1080",
        [](const Launch& l) { return QString::number(l.height.value_or(0)); }},
       // The text the field holds already: saved all the same.
-      {"max_memory", "numberBox", "max_memory", "4096",
+      {"max_memory", "numberBox", "max_memory", "Manual memory allocation", "4096",
        [](const Launch& l) { return QString::number(l.max_memory.value_or(0)); }},
-      {"extra_jvm_args", "textField", "extra_jvm_args", "-Xss4m",
+      {"extra_jvm_args", "textField", "extra_jvm_args", "Extra JVM arguments", "-Xss4m",
        [](const Launch& l) { return QString::fromStdString(l.extra_jvm_args.value_or("")); }},
-      {"extra_mc_args", "textField", "extra_mc_args", "--demo",
+      {"extra_mc_args", "textField", "extra_mc_args", "Extra game arguments", "--demo",
        [](const Launch& l) { return QString::fromStdString(l.extra_mc_args.value_or("")); }},
-      {"extra_class_paths", "textField", "extra_class_paths", "a1.jar",
+      {"extra_class_paths", "textField", "extra_class_paths", "Extra class paths", "a1.jar",
        [](const Launch& l) { return QString::fromStdString(l.extra_class_paths.value_or("")); }},
-      {"execute_before_launch", "textField", "execute_before_launch", "echo 1",
+      {"execute_before_launch", "textField", "execute_before_launch", "Execute before launch",
+       "echo 1",
        [](const Launch& l) {
          return QString::fromStdString(l.execute_before_launch.value_or(""));
        }},
-      {"wrap_command", "textField", "wrap_command", "nice 1",
+      {"wrap_command", "textField", "wrap_command", "Wrap command", "nice 1",
        [](const Launch& l) { return QString::fromStdString(l.wrap_command.value_or("")); }},
-      {"execute_after_launch", "textField", "execute_after_launch", "true 2",
+      {"execute_after_launch", "textField", "execute_after_launch", "Execute after launch",
+       "true 2",
        [](const Launch& l) { return QString::fromStdString(l.execute_after_launch.value_or("")); }},
   };
   for (const auto& c : cases) {
@@ -406,7 +409,7 @@ TEST_F(InstanceSettingsOverlayMarkup, AScreenReaderSetsAndSelectsTheNineFields) 
     QAccessibleInterface* reader = node_of(c.row, c.box);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->role(), QAccessible::EditableText);
-    EXPECT_TRUE(reader->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(c.name));
     EXPECT_FALSE(reader->state().readOnly);
     EXPECT_FALSE(reader->state().disabled);
     EXPECT_EQ(reader->actionInterface(), nullptr);  // no increment, expand or the like

@@ -392,30 +392,33 @@ TEST_F(SetupLaunchStep, FieldsAsAssistiveTechnologySeesThem) {
     const char* row;
     const char* box;  // the box inside the row; none: the row's text box
     const char* member;
+    const char* name;  // as a reader names the field
     QString text;      // set as a whole
     QString replaced;  // after a reader replaced characters 1 to 3 with "45"
     Stored stored;
   };
   const Case cases[] = {
-      {"window_size", "widthBox", "width", "1280", "1450",
+      {"window_size", "widthBox", "width", "Window width", "1280", "1450",
        [](const config::Config& c) { return QString::number(c.launch.width); }},
-      {"window_size", "heightBox", "height", "7200", "7450",
+      {"window_size", "heightBox", "height", "Window height", "7200", "7450",
        [](const config::Config& c) { return QString::number(c.launch.height); }},
-      {"max_memory", "numberBox", "max_memory", "3072", "3452",
+      {"max_memory", "numberBox", "max_memory", "Manual memory allocation", "3072", "3452",
        [](const config::Config& c) { return QString::number(c.launch.max_memory); }},
-      {"extra_jvm_args", nullptr, "extra_jvm_args", "-Xss4m", "-45s4m",
+      {"extra_jvm_args", nullptr, "extra_jvm_args", "Extra JVM arguments", "-Xss4m", "-45s4m",
        [](const config::Config& c) { return QString::fromStdString(c.launch.extra_jvm_args); }},
-      {"extra_mc_args", nullptr, "extra_mc_args", "--demo", "-45emo",
+      {"extra_mc_args", nullptr, "extra_mc_args", "Extra game arguments", "--demo", "-45emo",
        [](const config::Config& c) { return QString::fromStdString(c.launch.extra_mc_args); }},
-      {"extra_class_paths", nullptr, "extra_class_paths", "a.jar", "a45ar",
+      {"extra_class_paths", nullptr, "extra_class_paths", "Extra class paths", "a.jar", "a45ar",
        [](const config::Config& c) { return QString::fromStdString(c.launch.extra_class_paths); }},
-      {"execute_before_launch", nullptr, "execute_before_launch", "echo é", "e45o é",
+      {"execute_before_launch", nullptr, "execute_before_launch", "Execute before launch", "echo é",
+       "e45o é",
        [](const config::Config& c) {
          return QString::fromStdString(c.launch.execute_before_launch);
        }},
-      {"wrap_command", nullptr, "wrap_command", "abc", "a45",
+      {"wrap_command", nullptr, "wrap_command", "Wrap command", "abc", "a45",
        [](const config::Config& c) { return QString::fromStdString(c.launch.wrap_command); }},
-      {"execute_after_launch", nullptr, "execute_after_launch", "true", "t45e",
+      {"execute_after_launch", nullptr, "execute_after_launch", "Execute after launch", "true",
+       "t45e",
        [](const config::Config& c) {
          return QString::fromStdString(c.launch.execute_after_launch);
        }},
@@ -426,7 +429,7 @@ TEST_F(SetupLaunchStep, FieldsAsAssistiveTechnologySeesThem) {
     ASSERT_NE(reader, nullptr);
     EXPECT_GE(reader->parent()->indexOfChild(reader), 0);
     EXPECT_EQ(reader->role(), QAccessible::EditableText);
-    EXPECT_TRUE(reader->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(c.name));
     EXPECT_FALSE(reader->state().readOnly);
     EXPECT_FALSE(reader->state().disabled);
     EXPECT_EQ(reader->actionInterface(), nullptr);  // no increment, expand or the like

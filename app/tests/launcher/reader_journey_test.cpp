@@ -1,0 +1,522 @@
+// The real program as a player who uses a screen reader meets it: the built
+// launcher, its own main() and window, on a private session bus with the
+// accessibility bus, its tree read over AT-SPI as a reader reads it. On each
+// screen every item that acts on a press must be a control (a button, check
+// box, radio button, list item, combo box...) with a name in the player's
+// words and a press action, every input must have a name, and nothing the
+// player cannot reach under an open page may be showing. The journey moves on
+// with the reader's own press action wherever there is a control to press.
+//
+// What a reader hears on each screen is kept beside the screenshots
+// (reader-<screen>.txt) for review.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "instance/instances.hpp"
+#include "launcher_process.hpp"
+#include "testing/fixtures.hpp"
+#include "testing/nbt_writer.hpp"
+#include "testing/screen.hpp"
+#include "testing/wait.hpp"
+#include "testing/world_writer.hpp"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using pelmo_testing::screen::Node;
+
+namespace {
+
+constexpr const char* kApplication = "pelmo-launcher";
+
+std::string run(const std::string& command) {
+  return pelmo_testing::run_command(command + " 2>&1").out;
+}
+
+bool is_control(const Node& n) {
+  static const std::set<std::string> roles{
+      "push button", "toggle button", "check box", "radio button", "list item",
+      "combo box",   "page tab",      "menu item", "link",         "check menu item"};
+  return roles.contains(n.role);
+}
+
+bool is_input(const Node& n) {
+  return n.offers("EditableText") || n.role == "entry" || n.role == "password text" ||
+         n.role == "spin button";
+}
+
+// A name made for the program, not for the player: an icon or action id such
+// as "about" or "chevron-forward" (the player's texts have capitals, spaces,
+// digits with dots or signs).
+bool looks_like_id(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || c == '-' || c == '_';
+  });
+}
+
+std::string where(const Node& n) {
+  return "(" + n.role + " at " + std::to_string(n.extents.x) + "," + std::to_string(n.extents.y) +
+         ")";
+}
+
+std::string actions_of(const Node& n) {
+  std::string out;
+  for (const std::string& action : n.actions) out += (out.empty() ? "" : ",") + action;
+  return "[" + out + "]";
+}
+
+// A control the screen must offer, found by its name; `role` empty takes any
+// control role.
+struct Control {
+  std::string name;
+  std::string role;
+};
+
+// A screen of the journey: how the player gets there, the texts that tell it
+// is up, the controls it must offer, those that must report that they take
+// no input now, and whether it is a page over the game view.
+struct Screen {
+  const char* name;
+  std::function<void()> act;
+  std::vector<std::string> shows;
+  std::vector<Control> controls;
+  std::vector<std::string> inert;
+  bool over_game_view = false;
+};
+
+class ReaderJourney : public ::testing::Test {
+ protected:
+  std::vector<Node> showing_nodes() {
+    std::vector<Node> out;
+    for (Node& n : reader_.snapshot(kApplication)) {
+      if (n.showing) out.push_back(std::move(n));
+    }
+    return out;
+  }
+
+  // The first showing node named `name` that `fits`, waited for.
+  std::optional<Node> find(const std::string& name, const std::function<bool(const Node&)>& fits,
+                           int nth = 0, std::chrono::milliseconds patience = 30s) {
+    std::optional<Node> found;
+    pelmo_testing::wait_until(
+        [&] {
+          int seen = 0;
+          for (Node& n : showing_nodes()) {
+            if (n.name == name && fits(n) && seen++ == nth) {
+              found = std::move(n);
+              return true;
+            }
+          }
+          return false;
+        },
+        patience);
+    return found;
+  }
+
+  void click(const std::string& name, int nth = 0) {
+    const auto at = find(
+        name, [](const Node&) { return true; }, nth);
+    ASSERT_TRUE(at.has_value()) << "nothing to click named \"" << name << "\"";
+    run("xdotool mousemove --sync " + std::to_string(at->extents.centre_x()) + " " +
+        std::to_string(at->extents.centre_y()) + " click 1");
+  }
+
+  // Presses the control named `name` as a reader does, with its press action;
+  // where it has none, counts that and clicks it instead, so that the rest of
+  // the journey is still read.
+  void press(const std::string& name) {
+    find(name, [](const Node&) { return true; });
+    const auto control = find(
+        name, [](const Node& n) { return is_control(n) && n.acts("Press"); }, 0, 3s);
+    if (control && reader_.act(*control, "Press")) return;
+    ADD_FAILURE() << "\"" << name << "\" cannot be pressed by a reader";
+    click(name);
+  }
+
+  static void type(const std::string& text) { run("xdotool type --delay 40 '" + text + "'"); }
+  static void key(const std::string& keys) { run("xdotool key " + keys); }
+
+  bool shown(const std::vector<std::string>& texts) {
+    const std::vector<Node> nodes = showing_nodes();
+    return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+      return std::any_of(nodes.begin(), nodes.end(), [&](const Node& n) { return n.name == text; });
+    });
+  }
+
+  // What a reader meets on the screen that keeps it from using it.
+  std::vector<std::string> faults(const Screen& screen, const std::vector<Node>& nodes) {
+    std::vector<std::string> out;
+    for (const Node& n : nodes) {
+      if (is_control(n)) {
+        if (n.name.empty()) {
+          out.push_back("a control without a name " + where(n));
+        } else if (looks_like_id(n.name)) {
+          out.push_back("\"" + n.name + "\" is an internal id, not a name " + where(n));
+        }
+        if (!n.acts("Press")) out.push_back("\"" + n.name + "\" has no press action " + where(n));
+      } else if (is_input(n) && n.name.empty()) {
+        out.push_back("an input without a name " + where(n));
+      }
+      if (screen.over_game_view && game_view_.contains(n.path)) {
+        out.push_back("\"" + n.name + "\" of the game view is showing under the page " + where(n));
+      }
+    }
+    for (const Control& wanted : screen.controls) {
+      const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+        return n.name == wanted.name && is_control(n) && n.acts("Press") &&
+               (wanted.role.empty() || n.role == wanted.role);
+      });
+      if (found != nodes.end()) continue;
+      const auto named = std::find_if(nodes.begin(), nodes.end(),
+                                      [&](const Node& n) { return n.name == wanted.name; });
+      out.push_back("\"" + wanted.name + "\" is no " +
+                    (wanted.role.empty() ? std::string("control") : wanted.role) + ": " +
+                    (named == nodes.end() ? std::string("not in the tree")
+                                          : "a " + named->role + " " + actions_of(*named)));
+    }
+    for (const std::string& name : screen.inert) {
+      for (const Node& n : nodes) {
+        if (n.name == name && is_control(n) && n.enabled) {
+          out.push_back("\"" + name + "\" takes no input but reports enabled " + where(n));
+        }
+      }
+    }
+    return out;
+  }
+
+  // Reads the screen until a reader can use it (the parts made later have
+  // come), keeps what it heard, and reports what is still wrong.
+  void read(const Screen& screen) {
+    if (!pelmo_testing::wait_until([&] { return shown(screen.shows); }, 60s)) {
+      keep(screen.name, showing_nodes());
+      FAIL() << "screen " << screen.name << " did not come up";
+    }
+    std::vector<Node> nodes;
+    std::vector<std::string> problems;
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    do {
+      nodes = showing_nodes();
+      problems = faults(screen, nodes);
+      if (problems.empty()) break;
+      std::this_thread::sleep_for(250ms);
+    } while (std::chrono::steady_clock::now() < end);
+    keep(screen.name, nodes);
+    std::ostringstream message;
+    for (const auto& p : problems) message << "\n  " << p;
+    EXPECT_TRUE(problems.empty()) << "screen " << screen.name << ": " << problems.size()
+                                  << " faults:" << message.str();
+    // A screen named game… is the game view itself: what it shows, less the
+    // top bar, is what its pages cover.
+    if (std::string_view(screen.name).starts_with("game")) {
+      game_view_.clear();
+      for (const Node& n : nodes) {
+        if (!top_bar_.contains(n.path)) game_view_.insert(n.path);
+      }
+    }
+  }
+
+  // The tree as a reader walks it: each showing node's role and name, the
+  // controls with their actions and states.
+  static void keep(const std::string& screen, const std::vector<Node>& nodes) {
+    const fs::path shots = fs::path(PELMO_SCREENSHOT_DIR);
+    fs::create_directories(shots);
+    std::ofstream out(shots / ("reader-" + screen + ".txt"));
+    int controls = 0, inputs = 0;
+    for (const Node& n : nodes) {
+      controls += is_control(n) && n.acts("Press");
+      inputs += is_input(n);
+    }
+    out << controls << " controls, " << inputs << " inputs\n";
+    for (const Node& n : nodes) {
+      if (n.role == "filler" && n.name.empty()) continue;
+      out << n.role << " \"" << n.name << "\"";
+      if (!n.actions.empty()) out << " " << actions_of(n);
+      if (is_control(n) && !n.enabled) out << " (not enabled)";
+      if (n.checked) out << " (checked)";
+      out << "\n";
+    }
+    std::cout << "[ reader   ] " << screen << ": " << controls << " controls, " << inputs
+              << " inputs\n";
+  }
+
+  // Called on a screen that is not the game view: what of it is still there
+  // on the game view (the window's frame and top bar) stays above its pages.
+  void learn_top_bar() {
+    for (const Node& n : showing_nodes()) top_bar_.insert(n.path);
+  }
+
+  void walk(const std::vector<Screen>& screens) {
+    for (const Screen& screen : screens) {
+      SCOPED_TRACE(screen.name);
+      screen.act();
+      if (HasFatalFailure()) return;
+      read(screen);
+      if (HasFatalFailure()) return;
+    }
+  }
+
+  pelmo_testing::TempHome home_;
+  pelmo_testing::screen::ScreenReader reader_;
+  std::set<std::string> top_bar_;
+  std::set<std::string> game_view_;
+};
+
+TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
+  const fs::path java = pelmo_testing::fake_java_runtime(home_.root() / "jdk", "21.0.5");
+  const std::string path = java.parent_path().string() + ":" + std::getenv("PATH");
+  launcher_process::Launcher launcher(home_.root() / "reader.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY,
+                                      {{"PATH", path}, {"QT_QUICK_BACKEND", std::nullopt}});
+
+  walk({
+      {"wizard-welcome",
+       [] {},
+       {"Welcome", "Let's get started!"},
+       {{"English", ""}, {"Deutsch", ""}, {"Français", ""}, {"Let's get started!", "push button"}}},
+      {"wizard-welcome-in-french", [&] { press("Français"); }, {"Bienvenue"}, {{"English", ""}}},
+      {"wizard-storage",
+       [&] {
+         press("English");
+         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Welcome"}); }, 30s));
+         press("Let's get started!");
+       },
+       {"Data storage", "Launcher data"},
+       {{"Launcher data", ""},
+        {"Instances and game data", ""},
+        {"Back", "push button"},
+        {"Next (Color scheme)", "push button"}}},
+      {"wizard-palette",
+       [&] { press("Next (Color scheme)"); },
+       {"Choose a color scheme", "Mocha"},
+       {{"Follow system dark mode", "check box"}, {"Next (Add account)", "push button"}},
+       {"Mocha", "Latte"}},
+      {"wizard-account",
+       [&] {
+         press("Next (Add account)");
+         press("Offline");
+       },
+       {"Sign in", "Create offline profile"},
+       {{"Create offline profile", "push button"}}},
+      {"wizard-java",
+       [&] {
+         click("Username", 1);  // the field, after its label
+         type("Steve");
+         press("Create offline profile");
+         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Account added!"}); }, 30s));
+         press("Next (Java settings)");
+       },
+       {"Java settings", "Auto-install Java runtime"},
+       {{"Next (Launch options)", "push button"}}},
+      {"wizard-launch-options",
+       [&] { press("Next (Launch options)"); },
+       {"Game launch options", "Window size"},
+       {{"Next (Import instances)", "push button"}}},
+      {"wizard-import",
+       [&] { press("Next (Import instances)"); },
+       {"Import instances", "Finish"},
+       {{"Create instance with latest release", "push button"},
+        {"Finish", "push button"},
+        {"Back", "push button"}}},
+      {"game",
+       [&] {
+         learn_top_bar();
+         press("Finish");
+       },
+       {"no instance selected!", "New instance"},
+       {{"New instance", "push button"},
+        {"Steve", "push button"},
+        {"Switch account", "push button"},
+        {"Multiplayer", "push button"},
+        {"Browse content", "push button"},
+        {"Sort", "combo box"},
+        {"Group", "combo box"}},
+       // Nothing is selected: the instance's own controls take no press.
+       {"Launch", "More launch options", "Open instance folder", "Favorites", "Instance settings",
+        "Saves", "Mods", "Resource packs", "Screenshots"}},
+      {"account-view",
+       [&] { press("Steve"); },
+       {"Recent activity", "Select cape"},
+       {{"Switch account", "push button"}, {"Delete from Pelmo Launcher", "push button"}},
+       {},
+       true},
+  });
+
+  key("Escape");
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "reader.err");
+}
+
+// A player who set the launcher up before, with one instance that has a
+// world, a mod, a resource pack and a screenshot.
+TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
+  const fs::path data = home_.data_home() / "pelmo";
+  pelmo_testing::write_file(data / "config.toml",
+                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
+                            "[current_account.data]\nname = \"Steve\"\n"
+                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
+  instance::InstanceConfig survival;
+  survival.name = "Survival";
+  survival.runtime.minecraft = "1.20.1";
+  survival.runtime.mod_loader_type = instance::ModLoaderType::Fabric;
+  survival.runtime.mod_loader_version = "0.15.0";
+  ASSERT_TRUE(instance::create_instance(data / "instances", survival, "survival"));
+  const fs::path dir = data / "instances" / "survival";
+  pelmo_testing::WorldWriter(dir / "saves" / "Valley")
+      .level_dat(3465, {pelmo_testing::nbt::string("LevelName", "Valley")});
+  for (const char* folder : {"mods", "resourcepacks", "screenshots"})
+    fs::create_directories(dir / folder);
+  pelmo_testing::JarWriter()
+      .add("fabric.mod.json", R"({"schemaVersion": 1, "id": "sodium", "version": "0.5.3",
+                                  "name": "Sodium", "description": "Renders faster"})")
+      .write(dir / "mods" / "sodium.jar");
+  pelmo_testing::JarWriter()
+      .add("pack.mcmeta", R"({"pack": {"pack_format": 15, "description": "Smooth"}})")
+      .write(dir / "resourcepacks" / "Faithful.zip");
+  QImage shot(64, 36, QImage::Format_RGB32);
+  shot.fill(QColor(40, 120, 200));
+  ASSERT_TRUE(shot.save(
+      QString::fromStdString((dir / "screenshots" / "2024-05-01_10.00.00.png").string())));
+  launcher_process::Launcher launcher(home_.root() / "reader.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY, {{"QT_QUICK_BACKEND", std::nullopt}});
+
+  const auto close_page = [&] {
+    key("Escape");
+    ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Launch"}); }, 30s));
+  };
+  walk({
+      {"settings",
+       [&] {
+         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Settings"}); }, 60s));
+         press("Settings");
+       },
+       {"General", "Language", "Open setup wizard"},
+       {{"General", ""},
+        {"Launch", ""},
+        {"Java", ""},
+        {"Download", ""},
+        {"About", ""},
+        {"Language", "combo box"}}},
+      {"settings-launch", [&] { press("Launch"); }, {"Window size", "Auto-allocate memory"}, {}},
+      {"settings-download", [&] { press("Download"); }, {"Max connections"}, {}},
+      {"game",
+       [&] {
+         learn_top_bar();
+         press("Home");
+         press("Survival");
+       },
+       {"Launch", "Minecraft version", "1.20.1"},
+       {{"Launch", "push button"},
+        {"More launch options", "push button"},
+        {"Open instance folder", "push button"},
+        {"Favorites", "check box"},
+        {"Instance settings", "push button"},
+        {"Saves", "push button"},
+        {"Mods", "push button"},
+        {"Resource packs", "push button"},
+        {"Screenshots", "push button"},
+        {"Search", "push button"},
+        {"Sort", "combo box"},
+        {"Group", "combo box"},
+        {"Survival", ""},
+        {"New instance", "push button"},
+        // The window's own, as its Part names them.
+        {"Settings", "push button"},
+        {"Home", "push button"},
+        {"Search or type a command…", "push button"}}},
+      {"saves",
+       [&] { press("Saves"); },
+       {"Valley"},
+       {{"Valley", "list item"},
+        {"Play", "push button"},
+        {"Show in folder", "push button"},
+        {"Remove", "push button"}},
+       {},
+       true},
+      {"game-after-saves", close_page, {"Launch"}, {}},
+      {"mods",
+       [&] { press("Mods"); },
+       {"Sodium"},
+       {{"Sodium", "list item"},
+        {"Installed", "radio button"},
+        {"Modrinth", "radio button"},
+        {"CurseForge", "radio button"},
+        {"Show in folder", "push button"},
+        {"Remove", "push button"}},
+       {"Installed"},
+       true},
+      {"game-after-mods", close_page, {"Launch"}, {}},
+      {"resource-packs",
+       [&] { press("Resource packs"); },
+       {"Faithful.zip"},
+       {{"Faithful.zip", "list item"}, {"Modrinth", "radio button"}},
+       {},
+       true},
+      {"game-after-packs", close_page, {"Launch"}, {}},
+      {"screenshot-viewer",
+       [&] { press("Screenshots"); },
+       {"2024-05-01_10.00.00.png"},
+       {{"2024-05-01_10.00.00.png", "list item"},
+        {"Close", "push button"},
+        {"Previous screenshot", "push button"},
+        {"Next screenshot", "push button"}},
+       {"Previous screenshot", "Next screenshot"},
+       true},
+      {"game-after-screenshots", close_page, {"Launch"}, {}},
+      {"instance-settings",
+       [&] { press("Instance settings"); },
+       {"Window size"},
+       {{"Rename", "push button"}},
+       {},
+       true},
+      {"game-after-settings", close_page, {"Launch"}, {}},
+      {"create-instance",
+       [&] { press("New instance"); },
+       {"Version category", "Cancel"},
+       // No version list comes offline: the chooser says why and asks again.
+       {{"Releases", "radio button"},
+        {"Snapshots", "radio button"},
+        {"Old versions", "radio button"},
+        {"Try again", "push button"},
+        {"Cancel", "push button"}}},
+      // The account of the settings is not among the stored accounts.
+      {"account-view-without-account",
+       [&] {
+         press("Cancel");
+         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Launch"}); }, 30s));
+         press("Steve");
+       },
+       {"No account selected"},
+       {{"Add account", "push button"}},
+       {},
+       true},
+      {"command-palette",
+       [&] {
+         close_page();
+         press("Search or type a command…");
+       },
+       {"Launch instance", "Create instance"},
+       {{"Launch instance", "list item"}, {"Create instance", "list item"}}},
+  });
+
+  key("Escape");
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "reader.err");
+}
+
+}  // namespace
