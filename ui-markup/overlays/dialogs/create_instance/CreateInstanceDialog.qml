@@ -92,10 +92,17 @@ Item {
             id: touch
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: {
+            // A row that answers a click is a button of its title for a reader.
+            Accessible.role: Accessible.Button
+            Accessible.name: settingsRow.title
+            Accessible.ignored: !shell.hover_look
+            Accessible.onPressAction: touch.activate()
+            readonly property bool reader_enabled: !shell.locked
+            function activate() {
                 InteractionCounter.bump()
                 shell.clicked()
             }
+            onClicked: touch.activate()
         }
         SettingsRow {
             id: settingsRow
@@ -130,6 +137,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: if (active) button.clicked()
+        readonly property bool reader_enabled: button.active
 
         Rectangle {
             anchors.fill: parent
@@ -294,10 +302,15 @@ Item {
                                 id: nameTouch
                                 anchors.fill: parent
                                 hoverEnabled: true
-                                onClicked: {
+                                Accessible.role: Accessible.Button
+                                Accessible.name: qsTr("Rename")
+                                Accessible.onPressAction: nameTouch.activate()
+                                readonly property bool reader_enabled: true
+                                function activate() {
                                     InteractionCounter.bump()
                                     CreateInstanceBridge.editing_name = true
                                 }
+                                onClicked: nameTouch.activate()
                             }
                         }
                     }
@@ -330,7 +343,7 @@ Item {
                                 }
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.EditableText
-                                Accessible.name: text
+                                Accessible.name: qsTr("Name")
                                 // A screen reader's value is the name, as if typed.
                                 function reader_set_text(text) {
                                     CreateInstanceBridge.name = text
