@@ -163,7 +163,8 @@ class Journey : public ::testing::Test {
         // the dialog's ground: its label's lower strokes are missing.
         const Rect& e = n.extents;
         if (!pelmo_testing::screen::drawn_in(shown, Rect{e.x, e.y + e.h / 2, e.w, e.h - e.h / 2}))
-          problems.push_back(describe(n) + " is cut inside its dialog: its lower half is not drawn");
+          problems.push_back(describe(n) +
+                             " is cut inside its dialog: its lower half is not drawn");
       }
     }
     return problems;
