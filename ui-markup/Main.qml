@@ -35,6 +35,9 @@ Window {
         || DialogFlags.no_account_notice_open || DialogFlags.no_microsoft_account_notice_open
         || DialogFlags.account_refresh_notice_open || DialogFlags.no_java_notice_open
         || MultiplayerBridge.dialog_open
+    // A dialog or the command palette lies over the bar and the views: they
+    // take no input, nor does a screen reader reach them, until it closes.
+    readonly property bool views_covered: dialog_visible || CommandPaletteBridge.open
     readonly property real view_height: Math.max(height - MainWindow.title_bar_height, 0)
     // Something of the window's overlays is up: they are made at once (also
     // with the window, so that its first frame shows it), never later.
@@ -193,7 +196,7 @@ Window {
                         height: MainWindow.title_bar_height
                         // Behind an open dialog the bar takes no input, nor does a
                         // screen reader reach it; the dialog's backdrop moves the window.
-                        InputGate { open: !root.dialog_visible }
+                        InputGate { open: !root.views_covered }
 
                         TitleBar {
                             id: topBar
@@ -233,7 +236,7 @@ Window {
                         height: root.view_height
                         clip: true
                         // Behind an open dialog the views take no input at all.
-                        InputGate { open: !root.dialog_visible }
+                        InputGate { open: !root.views_covered }
 
                         // Only the current view takes input: the one that
                         // leaves holds no focus and lets clicks through to the

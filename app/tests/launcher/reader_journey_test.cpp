@@ -352,7 +352,7 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
       {"account-view",
        [&] { press("Steve"); },
        {"Recent activity", "Select cape"},
-       {{"Switch account", "push button"}, {"Delete from Pelmo Launcher", "push button"}},
+       {{"Switch account", "push button"}},
        {},
        true},
   });
@@ -511,7 +511,9 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
          press("Search or type a command…");
        },
        {"Launch instance", "Create instance"},
-       {{"Launch instance", "list item"}, {"Create instance", "list item"}}},
+       {{"Launch instance", "list item"}, {"Create instance", "list item"}},
+       {},
+       true},
   });
 
   key("Escape");

@@ -59,6 +59,10 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
     if (window == nullptr || !window->isVisible() || !item->isVisible() ||
         qFuzzyIsNull(item->opacity()))
       state.invisible = true;
+    // Scrolled out of the window, as Qt Quick's own nodes say: not showing.
+    if (window != nullptr &&
+        !QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).intersects(rect()))
+      state.offscreen = true;
     state.disabled = !takes_input();
     state.focusable = said("focusable").toBool();
     state.focused = item->hasActiveFocus();

@@ -106,6 +106,7 @@ TEST_F(ControlAccessTest, ReadsWhatTheMarkupSaysAndKeepsTheTreeAroundIt) {
   EXPECT_EQ(button->text(QAccessible::Description), "a new one");
   EXPECT_FALSE(button->state().disabled);
   EXPECT_FALSE(button->state().invisible);
+  EXPECT_FALSE(button->state().offscreen);
   EXPECT_EQ(button->rect().size(), QSize(80, 30));
   // The label inside stays its child, and a point on it meets the label.
   ASSERT_EQ(button->childCount(), 1);
@@ -115,6 +116,9 @@ TEST_F(ControlAccessTest, ReadsWhatTheMarkupSaysAndKeepsTheTreeAroundIt) {
   EXPECT_EQ(button->indexOfChild(label), 0);
   const QPoint on_label = label->rect().center();
   EXPECT_EQ(button->childAt(on_label.x(), on_label.y()), label);
+  // Scrolled out of the window it is not shown, as Qt Quick's nodes are not.
+  Page::find_in(root_.get(), QStringLiteral("button"))->setY(500);
+  EXPECT_TRUE(button->state().offscreen);
   // A control without the opt-in keeps Qt Quick's own node.
   EXPECT_EQ(node("plain")->role(), QAccessible::Button);
   EXPECT_EQ(node("plain")->text(QAccessible::Name), "Plain");
