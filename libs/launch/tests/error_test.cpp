@@ -72,7 +72,7 @@ TEST(LaunchError, ConversionsFromTheOtherLibraries) {
       {launch::from_java_error(java_discovery::Error::unsupported_platform()), "Unhandled Error"},
   };
   for (const auto& [error, text] : cases) EXPECT_EQ(error.message(), text);
-  EXPECT_EQ(launch::from_install_error(install::Error(NK::Message, "payload")).detail(), "");
+  EXPECT_EQ(launch::from_install_error(install::Error(NK::Message, "payload")).cause(), "");
   EXPECT_EQ(launch::from_java_error(java_discovery::Error::not_found()).kind(),
             Error::Kind::NoSuitableJava);
 }
