@@ -120,18 +120,19 @@ std::expected<nlohmann::ordered_json, Error> to_json(const Config& config) {
   return tree->to_json();
 }
 
-std::string Error::message() const {
-  switch (kind_) {
-    case Kind::Io:
-      return "failed to read or write the configuration: " + cause_;
-    case Kind::ReadOnly:
-      return "the configuration is on a read-only disk: " + cause_;
-    case Kind::Deserialize:
-      return "failed to deserialize the configuration: " + cause_;
-    case Kind::Serialize:
-      return "failed to serialize the configuration: " + cause_;
+shared::KindText message_of(ErrorKind kind) {
+  using enum shared::CauseJoin;
+  switch (kind) {
+    case ErrorKind::Io:
+      return {"failed to read or write the configuration: ", Append};
+    case ErrorKind::ReadOnly:
+      return {"the configuration is on a read-only disk: ", Append};
+    case ErrorKind::Deserialize:
+      return {"failed to deserialize the configuration: ", Append};
+    case ErrorKind::Serialize:
+      return {"failed to serialize the configuration: ", Append};
   }
-  return cause_;
+  return {};
 }
 
 }  // namespace config

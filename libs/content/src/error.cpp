@@ -2,29 +2,23 @@
 
 namespace content {
 
-std::string worldmap::Error::message() const {
-  const char* prefix = "";
+shared::KindText worldmap::message_of(ErrorKind kind) {
+  using enum shared::CauseJoin;
   switch (kind) {
-    case Kind::Io:
-      prefix = "i/o error: ";
-      break;
-    case Kind::InvalidNbt:
-      prefix = "invalid NBT data: ";
-      break;
-    case Kind::Region:
-      prefix = "region parse error: ";
-      break;
-    case Kind::Unsupported:
-      prefix = "unsupported: ";
-      break;
-    case Kind::ColorMapping:
-      prefix = "color mapping error: ";
-      break;
-    case Kind::InvalidArgument:
-      prefix = "invalid argument: ";
-      break;
+    case ErrorKind::Io:
+      return {"i/o error: ", Append};
+    case ErrorKind::InvalidNbt:
+      return {"invalid NBT data: ", Append};
+    case ErrorKind::Region:
+      return {"region parse error: ", Append};
+    case ErrorKind::Unsupported:
+      return {"unsupported: ", Append};
+    case ErrorKind::ColorMapping:
+      return {"color mapping error: ", Append};
+    case ErrorKind::InvalidArgument:
+      return {"invalid argument: ", Append};
   }
-  return prefix + cause;
+  return {"", Append};
 }
 
 Error Error::io(std::error_code code) {
@@ -35,26 +29,27 @@ Error Error::world_map(worldmap::Error error) {
   return Error(Kind::WorldMap, error.message());
 }
 
-std::string Error::message() const {
-  switch (kind_) {
-    case Kind::NbtPathNotFound:
-      return "NBT path not found";
-    case Kind::NotCompound:
-      return "Is not compound";
-    case Kind::BadPack:
-      return "Bad Pack";
-    case Kind::NotAModFile:
-      return "Not a mod file";
-    case Kind::ParseMetadata:
-      return "Failed to parse mod metadata: " + detail_;
-    case Kind::Io:
-    case Kind::Message:
-    case Kind::Json:
-    case Kind::Zip:
-    case Kind::WorldMap:
-      return detail_;
+shared::KindText message_of(ErrorKind kind) {
+  using enum shared::CauseJoin;
+  switch (kind) {
+    case ErrorKind::NbtPathNotFound:
+      return {"NBT path not found", Omit};
+    case ErrorKind::NotCompound:
+      return {"Is not compound", Omit};
+    case ErrorKind::BadPack:
+      return {"Bad Pack", Omit};
+    case ErrorKind::NotAModFile:
+      return {"Not a mod file", Omit};
+    case ErrorKind::ParseMetadata:
+      return {"Failed to parse mod metadata: ", Append};
+    case ErrorKind::Io:
+    case ErrorKind::Message:
+    case ErrorKind::Json:
+    case ErrorKind::Zip:
+    case ErrorKind::WorldMap:
+      break;
   }
-  return detail_;
+  return {};
 }
 
 }  // namespace content

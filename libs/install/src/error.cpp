@@ -11,9 +11,7 @@ Error Error::io(std::error_code code) {
 }
 
 Error Error::http(const shared::HttpError& error) {
-  Error wrapped(Kind::Http, error.message());
-  wrapped.http_cause_ = error;
-  return wrapped;
+  return Error(Kind::Http, error);
 }
 
 Error Error::decode(const std::string& reader_message) {
@@ -52,32 +50,34 @@ Error Error::from(const download::Error& error) {
   return wrapped;
 }
 
-std::string Error::message() const {
-  switch (kind_) {
+shared::KindText message_of(ErrorKind kind) {
+  using Kind = ErrorKind;
+  using enum shared::CauseJoin;
+  switch (kind) {
     case Kind::AlreadyInstalling:
-      return "Another instance is installing";
+      return {"Another instance is installing", Omit};
     case Kind::InvalidInstanceConfig:
-      return "Invalid instance config";
+      return {"Invalid instance config", Omit};
     case Kind::BadInstanceToml:
-      return "Bad instance.toml file";
+      return {"Bad instance.toml file", Omit};
     case Kind::NoForgeVersion:
-      return "No available forge version";
+      return {"No available forge version", Omit};
     case Kind::UnrecognisedForgeVersion:
-      return "Could not understand forge version";
+      return {"Could not understand forge version", Omit};
     case Kind::ForgeInstallerFailed:
-      return "Failed to run forge installer";
+      return {"Failed to run forge installer", Omit};
     case Kind::NeoforgeInstallerFailed:
-      return "Failed to run neoforge installer";
+      return {"Failed to run neoforge installer", Omit};
     case Kind::VersionJsonMissing:
-      return "Invalid version.json, missing " + detail_;
+      return {"Invalid version.json, missing ", Append};
     case Kind::VersionNotInManifest:
-      return "Version metadata not found in version manifest";
+      return {"Version metadata not found in version manifest", Omit};
     case Kind::NoJavaRuntime:
-      return "No supported java runtime";
+      return {"No supported java runtime", Omit};
     case Kind::InvalidAuthlibResponse:
-      return "Invalid authlib version response";
+      return {"Invalid authlib version response", Omit};
     case Kind::ChunkLengthMismatch:
-      return "Chunk length mismatch";
+      return {"Chunk length mismatch", Omit};
     case Kind::Io:
     case Kind::Http:
     case Kind::Zip:
@@ -88,7 +88,7 @@ std::string Error::message() const {
     case Kind::TaskFailed:
       break;
   }
-  return detail_;
+  return {};
 }
 
 std::string_view to_name(Error::Kind kind) {

@@ -2,18 +2,19 @@
 
 namespace instance {
 
-std::string Error::message() const {
+shared::KindText message_of(ErrorKind kind) {
+  using enum shared::CauseJoin;
   switch (kind) {
-    case Kind::Io:
-      return cause;
-    case Kind::Serialize:
-      return "failed to serialize the instance config: " + cause;
-    case Kind::Deserialize:
-      return "failed to deserialize the instance config: " + cause;
-    case Kind::Invalid:
-      return cause.empty() ? "invalid instance config" : "invalid instance config: " + cause;
+    case ErrorKind::Io:
+      break;
+    case ErrorKind::Serialize:
+      return {"failed to serialize the instance config: ", Append};
+    case ErrorKind::Deserialize:
+      return {"failed to deserialize the instance config: ", Append};
+    case ErrorKind::Invalid:
+      return {"invalid instance config"};
   }
-  return cause;
+  return {};
 }
 
 }  // namespace instance

@@ -145,7 +145,7 @@ TEST(Instances, ListingCreatesTheRootAndReportsOnlyRootFailures) {
   write_file(home.root() / "file", "x");
   auto blocked = list_instances(home.root() / "file" / "instances", InstanceSort::Name);
   ASSERT_FALSE(blocked);
-  EXPECT_EQ(blocked.error().kind, Error::Kind::Io);
+  EXPECT_EQ(blocked.error().kind(), Error::Kind::Io);
 }
 
 TEST(Instances, NamesThatAreNotUtf8AreListedWithReplacementCharacters) {
@@ -226,7 +226,7 @@ TEST(Instances, BrokenInstancesAreListedWithTheirReason) {
   for (const auto& c : cases) {
     auto found = std::ranges::find(listing->broken, c.id, &BrokenInstance::id);
     ASSERT_NE(found, listing->broken.end()) << c.id;
-    EXPECT_EQ(found->error.kind, c.kind) << c.id;
+    EXPECT_EQ(found->error.kind(), c.kind) << c.id;
     EXPECT_NE(found->error.message().find(c.reason), std::string::npos)
         << c.id << ": " << found->error.message();
     EXPECT_TRUE(log.contains("instance", "Instance '" + c.id + "' does not load: ")) << c.id;
@@ -384,13 +384,13 @@ TEST(Instances, SaveNeedsTheDirectoryAndAValidId) {
   fs::remove_all(root / "one");
   auto gone = save_config(root, changed, "one");
   ASSERT_FALSE(gone);
-  EXPECT_EQ(gone.error().kind, Error::Kind::Io);
+  EXPECT_EQ(gone.error().kind(), Error::Kind::Io);
   EXPECT_FALSE(fs::exists(root / "one"));
 
   for (const char* bad : {"", ".", "..", "../one", "a/b"}) {
     auto refused = save_config(root, changed, bad);
     ASSERT_FALSE(refused) << bad;
-    EXPECT_EQ(refused.error().kind, Error::Kind::Io);
+    EXPECT_EQ(refused.error().kind(), Error::Kind::Io);
     EXPECT_FALSE(load_instance(root, bad));
     EXPECT_FALSE(background_path(root, bad));
   }
@@ -424,7 +424,7 @@ TEST(Instances, AVersionThatNamesNoOneFolderIsNeverStored) {
         "invalid instance config: the version \"" + c.named + "\" does not name one folder";
     auto created = create_instance(root, config, "evil");
     ASSERT_FALSE(created) << c.minecraft;
-    EXPECT_EQ(created.error().kind, Error::Kind::Invalid);
+    EXPECT_EQ(created.error().kind(), Error::Kind::Invalid);
     EXPECT_EQ(created.error().message(), reason);
     auto saved = save_config(root, config, "one");
     ASSERT_FALSE(saved) << c.minecraft;
@@ -541,7 +541,7 @@ TEST(Instances, SetBackgroundCopiesTheImage) {
 
   auto missing = set_background(root, home.root() / "missing.png", "pic");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error().kind, Error::Kind::Io);
+  EXPECT_EQ(missing.error().kind(), Error::Kind::Io);
   EXPECT_EQ(read_file(root / "pic" / "background"), "second, longer");
   EXPECT_FALSE(set_background(root, home.root() / "image.png", "nope"));
   EXPECT_EQ(entries_of(root / "pic"), (std::vector<std::string>{"background", "instance.toml"}));
@@ -567,7 +567,7 @@ TEST(Instances, RemoveTakesOnlyTheNamedDirectoryAndNeverFollowsLinks) {
   for (const char* bad : {"", "..", "../outside", "a/b", "gone"}) {
     auto refused = remove_instance(root, bad);
     ASSERT_FALSE(refused) << bad;
-    EXPECT_EQ(refused.error().kind, Error::Kind::Io);
+    EXPECT_EQ(refused.error().kind(), Error::Kind::Io);
   }
   EXPECT_EQ(read_file(outside / "keep.txt"), "mine");
   EXPECT_TRUE(fs::exists(root));

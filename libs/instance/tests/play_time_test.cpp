@@ -83,7 +83,7 @@ TEST(PlayTime, SumsTheLogsOfAnInstance) {
   fs::create_directories(root / "nologs");
   auto missing = play_time_from_logs(root, "nologs");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error().kind, Error::Kind::Io);
+  EXPECT_EQ(missing.error().kind(), Error::Kind::Io);
 
   fs::create_directories(logs);
   EXPECT_EQ(play_time_from_logs(root, "pack"), 0u);

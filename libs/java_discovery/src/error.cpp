@@ -4,18 +4,23 @@
 
 namespace java_discovery {
 
-std::string Error::message() const {
-  switch (kind_) {
-    case Kind::NotFound:
-      return "No suitable Java runtime found";
-    case Kind::TaskFailed:
-      return cause_.empty() ? "The Java scan failed" : "The Java scan failed: " + cause_;
-    case Kind::UnsupportedPlatform:
-      return "Unsupported platform for the game's own Java runtime";
-    case Kind::InvalidComponent:
-      return "Invalid Java runtime component: \"" + shared::utf8::lossy(cause_) + "\"";
+Error Error::invalid_component(const std::string& name) {
+  return Error(Kind::InvalidComponent, "\"" + shared::utf8::lossy(name) + "\"");
+}
+
+shared::KindText message_of(ErrorKind kind) {
+  using enum shared::CauseJoin;
+  switch (kind) {
+    case ErrorKind::NotFound:
+      return {"No suitable Java runtime found", Omit};
+    case ErrorKind::TaskFailed:
+      return {"The Java scan failed"};
+    case ErrorKind::UnsupportedPlatform:
+      return {"Unsupported platform for the game's own Java runtime", Omit};
+    case ErrorKind::InvalidComponent:
+      return {"Invalid Java runtime component: ", Append};
   }
-  return {};
+  return {"", Omit};
 }
 
 }  // namespace java_discovery

@@ -2,30 +2,32 @@
 
 namespace launch {
 
-std::string Error::message() const {
-  switch (kind_) {
+shared::KindText message_of(ErrorKind kind) {
+  using Kind = ErrorKind;
+  using enum shared::CauseJoin;
+  switch (kind) {
     case Kind::AnotherInstanceLaunching:
-      return "Another instance is launching";
+      return {"Another instance is launching", Omit};
     case Kind::BadVersionJson:
-      return "Bad Version JSON, missing: " + detail_;
+      return {"Bad Version JSON, missing: ", Append};
     case Kind::InvalidMinecraftVersion:
-      return "Invalid Minecraft version";
+      return {"Invalid Minecraft version", Omit};
     case Kind::InvalidProfile:
-      return "Invalid Profile";
+      return {"Invalid Profile", Omit};
     case Kind::InstanceBroken:
-      return "Instance broken: " + detail_;
+      return {"Instance broken: ", Append};
     case Kind::ChunkLengthMismatch:
-      return "Chunk length mismatch";
+      return {"Chunk length mismatch", Omit};
     case Kind::NoStdout:
-      return "Unabled to take Minecraft stdout";
+      return {"Unabled to take Minecraft stdout", Omit};
     case Kind::NoSuitableJava:
-      return "No suitable Java runtime found";
+      return {"No suitable Java runtime found", Omit};
     case Kind::NoInstance:
-      return "currentInstance is null";
+      return {"currentInstance is null", Omit};
     case Kind::Cancelled:
-      return "The launch was cancelled";
+      return {"The launch was cancelled", Omit};
     case Kind::Unhandled:
-      return "Unhandled Error";
+      return {"Unhandled Error", Omit};
     case Kind::Io:
     case Kind::Json:
     case Kind::Zip:
@@ -33,9 +35,9 @@ std::string Error::message() const {
     case Kind::Account:
     case Kind::TaskFailed:
     case Kind::Message:
-      return detail_;
+      return {};
   }
-  return "Unhandled Error";
+  return {"Unhandled Error", Omit};
 }
 
 Error from_java_error(const java_discovery::Error& error) {
@@ -44,12 +46,12 @@ Error from_java_error(const java_discovery::Error& error) {
 }
 
 Error from_instance_error(const instance::Error& error) {
-  switch (error.kind) {
+  switch (error.kind()) {
     case instance::Error::Kind::Io:
-      return Error::io(error.cause);
+      return Error::io(error.cause());
     case instance::Error::Kind::Serialize:
     case instance::Error::Kind::Deserialize:
-      return Error::instance_broken(error.cause);
+      return Error::instance_broken(error.cause());
     case instance::Error::Kind::Invalid:
       return Error::instance_broken("Invalid instance config");
   }
@@ -107,7 +109,7 @@ Error from_install_error(const install::Error& error) {
     case install::Error::Kind::BadInstanceToml:
       return Error::instance_broken("");
     case install::Error::Kind::VersionJsonMissing:
-      return Error::bad_version_json(error.detail());
+      return Error::bad_version_json(error.cause());
     case install::Error::Kind::Message:  // a download's own failure (the agent's digest)
       return Error::message(error.message());
     default:

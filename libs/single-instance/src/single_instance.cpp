@@ -66,12 +66,12 @@ void hand_over(const std::string& name, const std::string& path) {
 
 }  // namespace
 
-std::string Error::message() const {
-  switch (kind_) {
-    case Kind::ThreadStart:
-      return "the thread could not be started: " + cause_;
+shared::KindText message_of(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::ThreadStart:
+      return {"the thread could not be started: ", shared::CauseJoin::Append};
   }
-  return cause_;
+  return {};
 }
 
 std::string well_known_name(std::string_view application_id) {

@@ -46,10 +46,9 @@ records::FileStore<std::vector<StatisticsEntry>, Error> store(const fs::path& la
 
 }  // namespace
 
-std::string Error::message() const {
-  const char* text =
-      kind_ == Kind::Io ? "Cannot read or write statistics.json" : "Invalid statistics.json";
-  return cause_.empty() ? text : std::string(text) + ": " + cause_;
+shared::KindText message_of(ErrorKind kind) {
+  return {kind == ErrorKind::Io ? "Cannot read or write statistics.json"
+                                : "Invalid statistics.json"};
 }
 
 fs::path statistics_file(const fs::path& launcher_root) {

@@ -2,29 +2,22 @@
 
 namespace storage {
 
-std::string Error::message() const {
-  std::string_view fixed;
-  switch (kind_) {
-    case Kind::NoHome:
-      fixed = "Could not find home";
+shared::KindText message_of(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::NoHome:
+      return {"Could not find home"};
+    case ErrorKind::TempDir:
+      return {"Could not create temp dir"};
+    case ErrorKind::DataDir:
+      return {"Unable to create application data directory"};
+    case ErrorKind::InvalidAssetIndexId:
+      return {"Invalid asset index id"};
+    case ErrorKind::InvalidLocations:
+      return {"Invalid locations.toml"};
+    case ErrorKind::Io:
       break;
-    case Kind::TempDir:
-      fixed = "Could not create temp dir";
-      break;
-    case Kind::DataDir:
-      fixed = "Unable to create application data directory";
-      break;
-    case Kind::InvalidAssetIndexId:
-      fixed = "Invalid asset index id";
-      break;
-    case Kind::InvalidLocations:
-      fixed = "Invalid locations.toml";
-      break;
-    case Kind::Io:
-      return cause_;
   }
-  if (cause_.empty()) return std::string(fixed);
-  return std::string(fixed) + ": " + cause_;
+  return {};
 }
 
 }  // namespace storage

@@ -2,30 +2,31 @@
 
 namespace update {
 
-std::string Error::message() const {
-  switch (kind_) {
-    case Kind::Request:
-      return "the update request failed: " + cause_;
-    case Kind::Io:
-      return "i/o error: " + cause_;
-    case Kind::Json:
-      return "the update server returned an unreadable manifest: " + cause_;
-    case Kind::InvalidUrl:
-      return "the update URL is not valid: " + cause_;
-    case Kind::Endpoint:
-      return "the update endpoint cannot be built: " + cause_;
-    case Kind::SignatureInvalid:
-      return "the update signature did not verify";
-    case Kind::ChecksumMismatch:
-      return "the update checksum did not match";
-    case Kind::HttpStatus:
-      return "the update server answered with HTTP " + cause_;
-    case Kind::NoExecutablePath:
-      return "the running executable's path is unavailable";
-    case Kind::Unsupported:
-      return "this update form is not supported yet: " + cause_;
+shared::KindText message_of(ErrorKind kind) {
+  using enum shared::CauseJoin;
+  switch (kind) {
+    case ErrorKind::Request:
+      return {"the update request failed: ", Append};
+    case ErrorKind::Io:
+      return {"i/o error: ", Append};
+    case ErrorKind::Json:
+      return {"the update server returned an unreadable manifest: ", Append};
+    case ErrorKind::InvalidUrl:
+      return {"the update URL is not valid: ", Append};
+    case ErrorKind::Endpoint:
+      return {"the update endpoint cannot be built: ", Append};
+    case ErrorKind::SignatureInvalid:
+      return {"the update signature did not verify", Omit};
+    case ErrorKind::ChecksumMismatch:
+      return {"the update checksum did not match", Omit};
+    case ErrorKind::HttpStatus:
+      return {"the update server answered with HTTP ", Append};
+    case ErrorKind::NoExecutablePath:
+      return {"the running executable's path is unavailable", Omit};
+    case ErrorKind::Unsupported:
+      return {"this update form is not supported yet: ", Append};
   }
-  return cause_;
+  return {};
 }
 
 }  // namespace update

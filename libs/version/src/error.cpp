@@ -2,21 +2,18 @@
 
 namespace version {
 
-std::string Error::message() const {
-  auto with_detail = [&](std::string text) {
-    return detail_.empty() ? text : text + ": " + detail_;
-  };
-  switch (kind_) {
-    case Kind::Io:
-    case Kind::Json:
-    case Kind::Http:
-      return detail_;
-    case Kind::BadVersionJson:
-      return with_detail("Bad Version JSON");
-    case Kind::InvalidMinecraftVersion:
-      return with_detail("Invalid Minecraft version");
+shared::KindText message_of(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::Io:
+    case ErrorKind::Json:
+    case ErrorKind::Http:
+      break;
+    case ErrorKind::BadVersionJson:
+      return {"Bad Version JSON"};
+    case ErrorKind::InvalidMinecraftVersion:
+      return {"Invalid Minecraft version"};
   }
-  return detail_;
+  return {};
 }
 
 }  // namespace version

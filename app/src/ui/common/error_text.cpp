@@ -416,7 +416,7 @@ Failure failure_of(const usecases::content::Error& error) {
 }
 
 Failure failure_of(const instance::Error& error) {
-  return {kind_of(error.kind), error.message()};
+  return {kind_of(error.kind()), error.message()};
 }
 
 Failure failure_of(const content::Error& error) {

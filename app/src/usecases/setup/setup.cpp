@@ -149,8 +149,9 @@ std::expected<Created, install::Error> create_latest_instance(shared::HttpClient
   config.use_as_launcher_background = false;
   auto id = instance::create_instance(instances_root, config);
   if (!id) {
-    const auto kind = id.error().kind == instance::Error::Kind::Io ? install::Error::Kind::Io
-                                                                   : install::Error::Kind::Message;
+    const auto kind = id.error().kind() == instance::Error::Kind::Io
+                          ? install::Error::Kind::Io
+                          : install::Error::Kind::Message;
     return std::unexpected(install::Error(kind, id.error().message()));
   }
   return Created{version, *id};

@@ -50,7 +50,7 @@ TEST(CreateInstance, TwoInstancesOfOneNameGetTwoDirectories) {
   pelmo_testing::write_file(home.root() / "file", "");
   auto refused = usecases::create_instance::create_instance(home.root() / "file", config);
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().kind, instance::Error::Kind::Io);
+  EXPECT_EQ(refused.error().kind(), instance::Error::Kind::Io);
 }
 
 }  // namespace

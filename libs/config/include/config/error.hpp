@@ -4,26 +4,22 @@
 
 #include <string>
 
+#include "shared/kinded_error.hpp"
+
 namespace config {
 
-class Error {
+enum class ErrorKind {
+  Io,           // "failed to read or write the configuration"
+  ReadOnly,     // "the configuration is on a read-only disk"
+  Deserialize,  // "failed to deserialize the configuration"
+  Serialize,    // "failed to serialize the configuration"
+};
+
+shared::KindText message_of(ErrorKind kind);
+
+class Error : public shared::KindedError<ErrorKind, message_of> {
  public:
-  enum class Kind {
-    Io,           // "failed to read or write the configuration"
-    ReadOnly,     // "the configuration is on a read-only disk"
-    Deserialize,  // "failed to deserialize the configuration"
-    Serialize,    // "failed to serialize the configuration"
-  };
-
-  Error(Kind kind, std::string cause) : kind_(kind), cause_(std::move(cause)) {}
-
-  Kind kind() const { return kind_; }
-  const std::string& cause() const { return cause_; }
-  std::string message() const;
-
- private:
-  Kind kind_;
-  std::string cause_;
+  using KindedError::KindedError;
 };
 
 }  // namespace config

@@ -5,36 +5,43 @@
 #include <string>
 #include <system_error>
 
+#include "shared/kinded_error.hpp"
+
 namespace content {
 
 namespace worldmap {
 
-// The world map's own error, carried whole by `content::Error::WorldMap`.
-struct Error {
-  enum class Kind { Io, InvalidNbt, Region, Unsupported, ColorMapping, InvalidArgument };
-  Kind kind = Kind::Io;
-  std::string cause;
+enum class ErrorKind { Io, InvalidNbt, Region, Unsupported, ColorMapping, InvalidArgument };
 
-  std::string message() const;
+shared::KindText message_of(ErrorKind kind);
+
+// The world map's own error, carried whole by `content::Error::WorldMap`.
+struct Error : shared::KindedError<ErrorKind, message_of> {
+  using KindedError::KindedError;
 };
 
 }  // namespace worldmap
 
-class Error {
- public:
-  enum class Kind {
-    NbtPathNotFound,
-    NotCompound,
-    Io,
-    Message,
-    Json,
-    BadPack,
-    Zip,
-    WorldMap,
-    NotAModFile,
-    ParseMetadata,
-  };
+enum class ErrorKind {
+  NbtPathNotFound,
+  NotCompound,
+  Io,
+  Message,
+  Json,
+  BadPack,
+  Zip,
+  WorldMap,
+  NotAModFile,
+  ParseMetadata,
+};
 
+// Wrapped causes show their own message with no prefix.
+shared::KindText message_of(ErrorKind kind);
+
+// The cause is the carried text (Message, Json, Zip, ParseMetadata, WorldMap)
+// or the I/O message.
+class Error : public shared::KindedError<ErrorKind, message_of> {
+ public:
   static Error nbt_path_not_found() { return Error(Kind::NbtPathNotFound); }
   static Error not_compound() { return Error(Kind::NotCompound); }
   static Error io(std::error_code code);
@@ -53,20 +60,11 @@ class Error {
     return Error(Kind::ParseMetadata, std::move(text));
   }
 
-  Kind kind() const { return kind_; }
-  // The carried text (Message, Json, Zip, ParseMetadata, WorldMap) or the I/O message.
-  const std::string& detail() const { return detail_; }
-
-  // The displayed text; wrapped causes show their own message with no prefix.
-  std::string message() const;
-
-  bool operator==(const Error&) const = default;
+  // The displayed text, which the factory of the same name would hide.
+  using KindedError::message;
 
  private:
-  explicit Error(Kind kind, std::string detail = {}) : kind_(kind), detail_(std::move(detail)) {}
-
-  Kind kind_;
-  std::string detail_;
+  explicit Error(Kind kind, std::string cause = {}) : KindedError(kind, std::move(cause)) {}
 };
 
 }  // namespace content

@@ -7,40 +7,31 @@
 #include <system_error>
 
 #include "shared/http_client.hpp"
+#include "shared/kinded_error.hpp"
 
 namespace curseforge {
 
-class Error {
- public:
-  enum class Kind {
-    Http,  // sending, receiving or parsing a reply
-    Io,    // reading a mod file for its fingerprint
-    Url,   // a base address that does not parse
-  };
+enum class ErrorKind {
+  Http,  // sending, receiving or parsing a reply
+  Io,    // reading a mod file for its fingerprint
+  Url,   // a base address that does not parse
+};
 
+// Every kind shows its cause alone.
+inline shared::KindText message_of(ErrorKind) {
+  return {};
+}
+
+class Error : public shared::HttpKindedError<ErrorKind, message_of> {
+ public:
   static Error http(std::string message) { return Error(Kind::Http, std::move(message)); }
-  // Keeps the client's failure, so callers can tell an unreachable server
-  // from an error status or an unreadable reply.
-  static Error http(const shared::HttpError& cause) {
-    Error error(Kind::Http, cause.message());
-    error.http_cause_ = cause;
-    return error;
-  }
+  static Error http(const shared::HttpError& cause) { return Error(Kind::Http, cause); }
   static Error io(std::error_code code) { return Error(Kind::Io, code.message()); }
   static Error url(std::string message) { return Error(Kind::Url, std::move(message)); }
 
-  Kind kind() const { return kind_; }
-  const std::optional<shared::HttpError>& http_cause() const { return http_cause_; }
-  const std::string& message() const { return message_; }
-
-  bool operator==(const Error&) const = default;
-
  private:
-  Error(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
-
-  Kind kind_;
-  std::string message_;
-  std::optional<shared::HttpError> http_cause_;
+  Error(Kind kind, std::string message) : HttpKindedError(kind, std::move(message)) {}
+  Error(Kind kind, const shared::HttpError& cause) : HttpKindedError(kind, cause) {}
 };
 
 }  // namespace curseforge

@@ -11,6 +11,7 @@
 
 #include "download/item.hpp"
 #include "shared/http_client.hpp"
+#include "shared/kinded_error.hpp"
 
 namespace version {
 class Error;
@@ -18,32 +19,34 @@ class Error;
 
 namespace install {
 
-class Error {
- public:
-  enum class Kind {
-    AlreadyInstalling,         // "Another instance is installing"
-    Io,                        // the operating system's error text
-    InvalidInstanceConfig,     // "Invalid instance config"
-    Http,                      // the HTTP client's text, body decoding failures included
-    BadInstanceToml,           // "Bad instance.toml file"
-    Zip,                       // the archive reader's text
-    NoForgeVersion,            // "No available forge version"
-    UnrecognisedForgeVersion,  // "Could not understand forge version"
-    ForgeInstallerFailed,      // "Failed to run forge installer"
-    NeoforgeInstallerFailed,   // "Failed to run neoforge installer"
-    VersionJsonMissing,        // "Invalid version.json, missing " + detail
-    VersionNotInManifest,      // "Version metadata not found in version manifest"
-    Json,                      // the JSON reader's or writer's text
-    Version,                   // the version library's text
-    Message,                   // the detail itself
-    Url,                       // the address parser's text
-    NoJavaRuntime,             // "No supported java runtime"
-    InvalidAuthlibResponse,    // "Invalid authlib version response"
-    ChunkLengthMismatch,       // "Chunk length mismatch"
-    TaskFailed,                // the background task's failure
-  };
+enum class ErrorKind {
+  AlreadyInstalling,         // "Another instance is installing"
+  Io,                        // the operating system's error text
+  InvalidInstanceConfig,     // "Invalid instance config"
+  Http,                      // the HTTP client's text, body decoding failures included
+  BadInstanceToml,           // "Bad instance.toml file"
+  Zip,                       // the archive reader's text
+  NoForgeVersion,            // "No available forge version"
+  UnrecognisedForgeVersion,  // "Could not understand forge version"
+  ForgeInstallerFailed,      // "Failed to run forge installer"
+  NeoforgeInstallerFailed,   // "Failed to run neoforge installer"
+  VersionJsonMissing,        // "Invalid version.json, missing " + detail
+  VersionNotInManifest,      // "Version metadata not found in version manifest"
+  Json,                      // the JSON reader's or writer's text
+  Version,                   // the version library's text
+  Message,                   // the detail itself
+  Url,                       // the address parser's text
+  NoJavaRuntime,             // "No supported java runtime"
+  InvalidAuthlibResponse,    // "Invalid authlib version response"
+  ChunkLengthMismatch,       // "Chunk length mismatch"
+  TaskFailed,                // the background task's failure
+};
 
-  Error(Kind kind, std::string detail = {}) : kind_(kind), detail_(std::move(detail)) {}
+shared::KindText message_of(ErrorKind kind);
+
+class Error : public shared::HttpKindedError<ErrorKind, message_of> {
+ public:
+  using HttpKindedError::HttpKindedError;
 
   // The system's text for the code; the path is left to log lines.
   static Error io(std::error_code code);
@@ -53,21 +56,13 @@ class Error {
   static Error from(const version::Error& error);
   static Error from(const download::Error& error);
 
-  Kind kind() const { return kind_; }
-  const std::string& detail() const { return detail_; }
-  // The client's own failure behind an Http error, when there was one.
-  const std::optional<shared::HttpError>& http_cause() const { return http_cause_; }
   // The download engine's failure behind an error made from one, so that a
   // caller can report it as it reports any file that failed.
   const std::optional<download::Error>& download_cause() const { return download_cause_; }
-  std::string message() const;
 
   bool operator==(const Error&) const = default;
 
  private:
-  Kind kind_;
-  std::string detail_;
-  std::optional<shared::HttpError> http_cause_;
   std::optional<download::Error> download_cause_;
 };
 

@@ -10,33 +10,38 @@
 #include "install/error.hpp"
 #include "instance/error.hpp"
 #include "java_discovery/error.hpp"
+#include "shared/kinded_error.hpp"
 #include "version/error.hpp"
 
 namespace launch {
 
-class Error {
- public:
-  enum class Kind {
-    AnotherInstanceLaunching,
-    Io,
-    Json,
-    BadVersionJson,
-    InvalidMinecraftVersion,
-    InvalidProfile,
-    InstanceBroken,
-    Zip,
-    Http,
-    ChunkLengthMismatch,
-    NoStdout,
-    NoSuitableJava,
-    Account,
-    TaskFailed,
-    Message,
-    NoInstance,
-    Cancelled,
-    Unhandled,
-  };
+enum class ErrorKind {
+  AnotherInstanceLaunching,
+  Io,
+  Json,
+  BadVersionJson,
+  InvalidMinecraftVersion,
+  InvalidProfile,
+  InstanceBroken,
+  Zip,
+  Http,
+  ChunkLengthMismatch,
+  NoStdout,
+  NoSuitableJava,
+  Account,
+  TaskFailed,
+  Message,
+  NoInstance,
+  Cancelled,
+  Unhandled,
+};
 
+shared::KindText message_of(ErrorKind kind);
+
+// The cause is the wrapped error's text, the missing member or the broken part;
+// it may be empty.
+class Error : public shared::KindedError<ErrorKind, message_of> {
+ public:
   static Error another_instance_launching() { return {Kind::AnotherInstanceLaunching}; }
   static Error io(const std::error_code& ec) { return {Kind::Io, ec.message()}; }
   static Error io(std::string cause) { return {Kind::Io, std::move(cause)}; }
@@ -61,18 +66,11 @@ class Error {
   static Error cancelled() { return {Kind::Cancelled}; }
   static Error unhandled() { return {Kind::Unhandled}; }
 
-  Kind kind() const { return kind_; }
-  // The wrapped error's text, the missing member or the broken part; may be empty.
-  const std::string& detail() const { return detail_; }
-  std::string message() const;
-
-  bool operator==(const Error&) const = default;
+  // The displayed text, which the factory of the same name would hide.
+  using KindedError::message;
 
  private:
-  Error(Kind kind, std::string detail = {}) : kind_(kind), detail_(std::move(detail)) {}
-
-  Kind kind_;
-  std::string detail_;
+  Error(Kind kind, std::string cause = {}) : KindedError(kind, std::move(cause)) {}
 };
 
 // Conversions from the errors of the libraries the launch calls: the kinds the

@@ -4,12 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "shared/kinded_error.hpp"
+
 namespace music::player {
 
-class Error {
- public:
-  enum class Kind { Io, Decode, NoDevice, Output };
+enum class ErrorKind { Io, Decode, NoDevice, Output };
 
+class Error : public shared::KindedError<ErrorKind> {
+ public:
   // The file could not be opened; the text is the cause's own.
   static Error io(std::string cause) { return Error(Kind::Io, std::move(cause)); }
   static Error decode(const std::string& path, const std::string& reason) {
@@ -20,14 +22,8 @@ class Error {
     return Error(Kind::Output, "audio output failed: " + message);
   }
 
-  Kind kind() const { return kind_; }
-  const std::string& text() const { return text_; }
-  bool operator==(const Error&) const = default;
-
  private:
-  Error(Kind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
-  Kind kind_;
-  std::string text_;
+  Error(Kind kind, std::string text) : KindedError(kind, std::move(text)) {}
 };
 
 // The reason given when a file holds nothing the decoder can play.

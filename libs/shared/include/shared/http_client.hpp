@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "shared/kinded_error.hpp"
+
 namespace shared {
 
 struct HttpError {
@@ -55,6 +57,25 @@ struct HttpError {
   static HttpError too_large(std::string_view url, std::uint64_t limit);
   std::string message() const;
   bool operator==(const HttpError&) const = default;
+};
+
+// An error of a kind (kinded_error.hpp) that keeps the client's failure when
+// one caused it, so callers can tell an unreachable server from an error
+// status or an unreadable reply.
+template <class KindEnum, KindText (*TextOf)(KindEnum)>
+class HttpKindedError : public KindedError<KindEnum, TextOf> {
+ public:
+  using KindedError<KindEnum, TextOf>::KindedError;
+  // The client's failure, with its message as the cause.
+  HttpKindedError(KindEnum kind, const HttpError& cause)
+      : KindedError<KindEnum, TextOf>(kind, cause.message()), http_cause_(cause) {}
+
+  const std::optional<HttpError>& http_cause() const { return http_cause_; }
+
+  bool operator==(const HttpKindedError&) const = default;
+
+ private:
+  std::optional<HttpError> http_cause_;
 };
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <variant>
 
+#include "shared/kinded_error.hpp"
+
 namespace single_instance {
 
 inline constexpr std::string_view kLogTarget = "shell";
@@ -38,21 +40,16 @@ std::string well_known_name(std::string_view application_id = kApplicationId);
 // "/" and the application id with "." turned into "/" and then "-" into "_".
 std::string object_path(std::string_view application_id = kApplicationId);
 
-class Error {
- public:
-  enum class Kind { ThreadStart };
+enum class ErrorKind { ThreadStart };
 
+shared::KindText message_of(ErrorKind kind);
+
+class Error : public shared::KindedError<ErrorKind, message_of> {
+ public:
   static Error thread_start(std::string cause) { return {Kind::ThreadStart, std::move(cause)}; }
 
-  Kind kind() const { return kind_; }
-  const std::string& cause() const { return cause_; }
-  std::string message() const;
-
  private:
-  Error(Kind kind, std::string cause) : kind_(kind), cause_(std::move(cause)) {}
-
-  Kind kind_;
-  std::string cause_;
+  Error(Kind kind, std::string cause) : KindedError(kind, std::move(cause)) {}
 };
 
 namespace detail {

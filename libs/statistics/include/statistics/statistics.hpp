@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/kinded_error.hpp"
+
 namespace statistics {
 
 inline constexpr std::string_view kFileName = "statistics.json";
@@ -32,22 +34,17 @@ struct StatisticsEntry {
   bool operator==(const StatisticsEntry&) const = default;
 };
 
-class Error {
- public:
-  enum class Kind { Io, Json };
+enum class ErrorKind { Io, Json };
 
+shared::KindText message_of(ErrorKind kind);
+
+class Error : public shared::KindedError<ErrorKind, message_of> {
+ public:
   static Error io(std::string cause) { return {Kind::Io, std::move(cause)}; }
   static Error json(std::string cause) { return {Kind::Json, std::move(cause)}; }
 
-  Kind kind() const { return kind_; }
-  const std::string& cause() const { return cause_; }
-  std::string message() const;
-
  private:
-  Error(Kind kind, std::string cause) : kind_(kind), cause_(std::move(cause)) {}
-
-  Kind kind_;
-  std::string cause_;
+  Error(Kind kind, std::string cause) : KindedError(kind, std::move(cause)) {}
 };
 
 std::string_view kind_name(AccountRef::Kind kind);

@@ -5,28 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "shared/kinded_error.hpp"
+
 namespace storage {
 
-class Error {
+enum class ErrorKind {
+  NoHome,               // "Could not find home"
+  TempDir,              // "Could not create temp dir"
+  DataDir,              // "Unable to create application data directory"
+  InvalidAssetIndexId,  // "Invalid asset index id"
+  InvalidLocations,     // "Invalid locations.toml", the line and what is wrong as the cause
+  Io,                   // the system's or the serialiser's own text
+};
+
+shared::KindText message_of(ErrorKind kind);
+
+class Error : public shared::KindedError<ErrorKind, message_of> {
  public:
-  enum class Kind {
-    NoHome,               // "Could not find home"
-    TempDir,              // "Could not create temp dir"
-    DataDir,              // "Unable to create application data directory"
-    InvalidAssetIndexId,  // "Invalid asset index id"
-    InvalidLocations,     // "Invalid locations.toml", the line and what is wrong as the cause
-    Io,                   // the system's or the serialiser's own text
-  };
-
-  Error(Kind kind, std::string cause = {}) : kind_(kind), cause_(std::move(cause)) {}
-
-  Kind kind() const { return kind_; }
-  const std::string& cause() const { return cause_; }
-  std::string message() const;
-
- private:
-  Kind kind_;
-  std::string cause_;
+  using KindedError::KindedError;
 };
 
 }  // namespace storage

@@ -5,35 +5,31 @@
 #include <string>
 #include <system_error>
 
+#include "shared/kinded_error.hpp"
+
 namespace update {
 
-class Error {
- public:
-  enum class Kind {
-    Request,           // "the update request failed: " + the HTTP client's text
-    Io,                // "i/o error: " + the system's text
-    Json,              // "the update server returned an unreadable manifest: " + the reader's text
-    InvalidUrl,        // "the update URL is not valid: " + the parser's text
-    Endpoint,          // "the update endpoint cannot be built: " + the reason
-    SignatureInvalid,  // "the update signature did not verify"
-    ChecksumMismatch,  // "the update checksum did not match"
-    HttpStatus,        // "the update server answered with HTTP " + the status
-    NoExecutablePath,  // "the running executable's path is unavailable"
-    Unsupported,       // "this update form is not supported yet: " + the reason
-  };
+enum class ErrorKind {
+  Request,           // "the update request failed: " + the HTTP client's text
+  Io,                // "i/o error: " + the system's text
+  Json,              // "the update server returned an unreadable manifest: " + the reader's text
+  InvalidUrl,        // "the update URL is not valid: " + the parser's text
+  Endpoint,          // "the update endpoint cannot be built: " + the reason
+  SignatureInvalid,  // "the update signature did not verify"
+  ChecksumMismatch,  // "the update checksum did not match"
+  HttpStatus,        // "the update server answered with HTTP " + the status
+  NoExecutablePath,  // "the running executable's path is unavailable"
+  Unsupported,       // "this update form is not supported yet: " + the reason
+};
 
-  Error(Kind kind, std::string cause = {}) : kind_(kind), cause_(std::move(cause)) {}
+shared::KindText message_of(ErrorKind kind);
+
+class Error : public shared::KindedError<ErrorKind, message_of> {
+ public:
+  using KindedError::KindedError;
 
   static Error io(std::error_code code) { return Error(Kind::Io, code.message()); }
   static Error http_status(long status) { return Error(Kind::HttpStatus, std::to_string(status)); }
-
-  Kind kind() const { return kind_; }
-  const std::string& cause() const { return cause_; }
-  std::string message() const;
-
- private:
-  Kind kind_;
-  std::string cause_;
 };
 
 // The reason given with `Unsupported` when the artifact URL names no usable file.
