@@ -1525,6 +1525,10 @@
         <source>Invite code format: U/BBBB-AAAA-KKKK-AAAA</source>
         <translation>Format des Einladungscodes: U/BBBB-AAAA-KKKK-AAAA</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Einladungscode</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

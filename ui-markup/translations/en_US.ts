@@ -1525,6 +1525,10 @@
         <source>Join</source>
         <translation>Join</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Invite code</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

@@ -1525,6 +1525,10 @@
         <source>Join</source>
         <translation>Unirse</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Código de invitación</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

@@ -1398,11 +1398,11 @@
     </message>
     <message>
         <source>More launch options</source>
-        <translation>Plus d’options de lancement</translation>
+        <translation>Plus d&apos;options de lancement</translation>
     </message>
     <message>
         <source>Open instance folder</source>
-        <translation>Ouvrir le dossier de l’instance</translation>
+        <translation>Ouvrir le dossier de l&apos;instance</translation>
     </message>
     <message>
         <source>Delete instance</source>
@@ -1524,6 +1524,10 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Code d&apos;invitation</translation>
     </message>
 </context>
 <context>

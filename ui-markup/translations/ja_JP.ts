@@ -1524,6 +1524,10 @@
         <source>Join</source>
         <translation>参加</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>招待コード</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

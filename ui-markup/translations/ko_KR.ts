@@ -1524,6 +1524,10 @@
         <source>Join</source>
         <translation>참여</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>초대 코드</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

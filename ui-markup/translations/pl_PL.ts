@@ -1526,6 +1526,10 @@
         <source>Join</source>
         <translation>Dołącz</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Kod zaproszenia</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

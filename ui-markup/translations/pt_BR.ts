@@ -1525,6 +1525,10 @@
         <source>Join</source>
         <translation>Entrar</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Código de convite</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

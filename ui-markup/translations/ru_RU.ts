@@ -1526,6 +1526,10 @@
         <source>Join</source>
         <translation>Присоединиться</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Код приглашения</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

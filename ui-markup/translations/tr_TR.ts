@@ -1524,6 +1524,10 @@
         <source>Join</source>
         <translation>Katıl</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Davet kodu</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

@@ -1524,6 +1524,10 @@
         <source>Enter the invite code your friend sent you to connect</source>
         <translation>输入朋友发给你的邀请码以连接</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>邀请码</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

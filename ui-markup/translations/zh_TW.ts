@@ -1524,6 +1524,10 @@
         <source>Join</source>
         <translation>加入</translation>
     </message>
+    <message>
+        <source>Invite code</source>
+        <translation>邀請碼</translation>
+    </message>
 </context>
 <context>
     <name>JavaRuntimeEmptyRow</name>

@@ -194,6 +194,9 @@ class ReaderTextInputs : public ::testing::Test {
     ASSERT_NE(node->editableTextInterface(), nullptr);
     EXPECT_EQ(node->role(), QAccessible::EditableText);
     EXPECT_EQ(node->state().disabled, !input->isEnabled());
+    // Every field is named for what it holds, never by its own text.
+    const QString said = node->text(QAccessible::Name);
+    EXPECT_FALSE(said.isEmpty());
     const bool masked = input->property("echoMode").toInt() != 0;
     EXPECT_EQ(node->state().passwordEdit, masked);
     const QString before = input->property("text").toString();
@@ -220,6 +223,7 @@ class ReaderTextInputs : public ::testing::Test {
     if (store != stores.end()) {
       EXPECT_EQ(store->second(), value) << "the edit did not reach what the field belongs to";
     }
+    EXPECT_EQ(node->text(QAccessible::Name), said);
     // A password reads as its mask, never as itself.
     if (masked) {
       const QString mask(2, input->property("passwordCharacter").toString().front());

@@ -82,7 +82,7 @@ MultiplayerPage {
                         clip: true
                         activeFocusOnTab: true
                         Accessible.role: Accessible.EditableText
-                        Accessible.name: text
+                        Accessible.name: qsTr("Invite code")
                         // A screen reader's value is the code, checked as typing checks it.
                         function reader_set_text(text) {
                             MultiplayerBridge.invite_code = text

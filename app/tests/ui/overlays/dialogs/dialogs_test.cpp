@@ -1,6 +1,8 @@
 // The window's dialogs and popup menu, driven through the real main window
 // with a test animation clock (the overlay and page-switch timers run on it).
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QPointer>
 
 #include <filesystem>
@@ -1162,12 +1164,21 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   EXPECT_EQ(find(form, "createConfirmButton")->width(), 206);
   EXPECT_EQ(find(form, "createCancelButton")->width(), 206);
 
-  // Fabric, then its version from the loader chooser.
+  // Fabric, pressed as a screen reader presses it, then its version from the
+  // loader chooser. A reader meets the loaders as radio buttons of their names.
   auto* control = find(form, "loaderControl");
   EXPECT_EQ(find(control, "segment1")->opacity(), 1.0);
   EXPECT_EQ(find(control, "segment2")->opacity(), 0.4);  // Quilt has nothing here
-  click(find(control, "segment1"));
+  QAccessibleInterface* fabric = QAccessible::queryAccessibleInterface(find(control, "segment1"));
+  QAccessibleInterface* quilt = QAccessible::queryAccessibleInterface(find(control, "segment2"));
+  ASSERT_TRUE(fabric != nullptr && quilt != nullptr && fabric->actionInterface() != nullptr);
+  EXPECT_EQ(fabric->role(), QAccessible::RadioButton);
+  EXPECT_EQ(fabric->text(QAccessible::Name), QStringLiteral("Fabric"));
+  EXPECT_FALSE(fabric->state().disabled);
+  EXPECT_TRUE(quilt->state().disabled);
+  fabric->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(b.loader(), QStringLiteral("Fabric"));
+  EXPECT_TRUE(fabric->state().checked);
   EXPECT_FALSE(form->property("can_create").toBool());  // until a loader version is chosen
   EXPECT_EQ(find(form, "rowLoaderVersion")->opacity(), 1.0);
   advance(200);
