@@ -17,7 +17,10 @@ void check_round_trip(const version::Version& read, const std::filesystem::path&
   auto again = version::read_version_file(written_path);
   fuzz::check(again.has_value(), "a written version document does not read",
               again ? "" : again.error().message());
-  fuzz::check(*again == read, "a written version document reads back different");
+  // The launcher's own form keeps the asset index's four members, not its digest.
+  version::Version expected = read;
+  if (expected.asset_index) expected.asset_index->sha1.reset();
+  fuzz::check(*again == expected, "a written version document reads back different");
 }
 
 }  // namespace

@@ -48,9 +48,19 @@ struct KindText {
   }
 };
 
+namespace detail {
+// Whether a text function is given, told by the types it makes: GCC does not
+// count a function pointer's comparison with null as constant under the
+// sanitisers.
+template <class KindEnum, KindText (*TextOf)(KindEnum)>
+inline constexpr bool kGivenText =
+    !std::is_same_v<std::integral_constant<KindText (*)(KindEnum), TextOf>,
+                    std::integral_constant<KindText (*)(KindEnum), nullptr>>;
+}  // namespace detail
+
 template <class KindEnum, KindText (*TextOf)(KindEnum) = nullptr>
 class [[nodiscard]] KindedError {
-  static constexpr bool kByKind = TextOf != nullptr;
+  static constexpr bool kByKind = detail::kGivenText<KindEnum, TextOf>;
 
  public:
   using Kind = KindEnum;
