@@ -485,7 +485,14 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
       if (problems.empty()) break;
       std::this_thread::sleep_for(200ms);
     } while (std::chrono::steady_clock::now() < end);
-    std::this_thread::sleep_for(800ms);  // the entrance animations come to rest
+    // The entrance animations come to rest: two grabs in a row show the same.
+    pelmo_testing::wait_until(
+        [&] {
+          const auto before = x_.grab().pixels;
+          std::this_thread::sleep_for(100ms);
+          return x_.grab().pixels == before;
+        },
+        10s);
     const std::vector<Node> nodes = reader_.snapshot(kApplication);
     dump(name, nodes);
     save_screen(name);
