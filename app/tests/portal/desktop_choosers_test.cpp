@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "portal_app.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -142,7 +145,6 @@ class FakeFileManager : public QDBusVirtualObject {
 
 class DesktopChoosers : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { qputenv("QT_QUICK_BACKEND", "software"); }
   void SetUp() override { fs::create_directories(bin_); }
 
   // Runs `pick` off the UI thread, as a chooser does, while this thread
@@ -175,8 +177,7 @@ class DesktopChoosers : public ::testing::Test {
   pelmo_testing::TempHome home_;
   fs::path bin_ = home_.root() / "bin";
   pelmo_testing::ScopedEnv path_{"PATH", bin_.string()};  // no zenity, no xdg-open
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
+  QGuiApplication& app_ = portal_tests::application();
   UiGlobals globals_{UiGlobals::Options{.watch_desktop = false}};
 };
 
@@ -275,17 +276,37 @@ TEST_F(DesktopChoosers, APortalThatIsAbsentSilentOrGoneSaysZenityIsMissing) {
   }
 }
 
+// Ending the event loop ends it for the whole process (nothing is posted to
+// an application that has quit), so this runs in a child of its own.
 TEST_F(DesktopChoosers, ALauncherThatClosesStopsWaitingForTheAnswer) {
-  FakePortal portal;
-  portal.then = FakePortal::Then::Hold;
-  auto answer = std::async(std::launch::async, [] { return app_config::pick_folder("/home"); });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return portal.calls.size() == 1; }, kWait));
-  QTimer::singleShot(0, &app_, &QCoreApplication::quit);
-  app_.exec();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-      kWait));
-  EXPECT_EQ(answer.get(), std::nullopt);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FakePortal portal;
+        portal.then = FakePortal::Then::Hold;
+        auto answer =
+            std::async(std::launch::async, [] { return app_config::pick_folder("/home"); });
+        if (!QTest::qWaitFor([&] { return portal.calls.size() == 1; }, kWait)) {
+          std::fputs("the portal was never asked\n", stderr);
+          std::_Exit(1);
+        }
+        QTimer::singleShot(0, &app_, &QCoreApplication::quit);
+        app_.exec();
+        if (!QTest::qWaitFor(
+                [&] {
+                  return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                },
+                kWait)) {
+          std::fputs("the chooser still waits after the loop ended\n", stderr);
+          std::_Exit(1);
+        }
+        if (answer.get() != std::nullopt) {
+          std::fputs("the chooser answered a path\n", stderr);
+          std::_Exit(1);
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopChoosers, ShowInFolderCountsOnlyAnAnsweredFileManager) {

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "context/settings_store.hpp"
+#include "portal_app.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/controller.hpp"
@@ -95,10 +96,8 @@ bool wait_for(const std::function<bool()>& done) {
 
 class DesktopPortalTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { qputenv("QT_QUICK_BACKEND", "software"); }
   pelmo_testing::TempHome home;
-  int argc = 0;
-  QGuiApplication app{argc, nullptr};
+  QGuiApplication& app = portal_tests::application();
 };
 
 }  // namespace
