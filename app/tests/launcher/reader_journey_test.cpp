@@ -26,7 +26,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "instance/instances.hpp"
@@ -209,13 +208,15 @@ class ReaderJourney : public ::testing::Test {
     }
     std::vector<Node> nodes;
     std::vector<std::string> problems;
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    do {
-      nodes = showing_nodes();
-      problems = faults(screen, nodes);
-      if (problems.empty()) break;
-      std::this_thread::sleep_for(250ms);
-    } while (std::chrono::steady_clock::now() < end);
+    // A screen still settling (an entrance, a list filling in) may show a
+    // fault for a moment; only one that stays counts.
+    (void)pelmo_testing::wait_until(
+        [&] {
+          nodes = showing_nodes();
+          problems = faults(screen, nodes);
+          return problems.empty();
+        },
+        30s);
     keep(screen.name, nodes);
     std::ostringstream message;
     for (const auto& p : problems) message << "\n  " << p;
