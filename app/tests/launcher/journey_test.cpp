@@ -91,12 +91,12 @@ class Journey : public ::testing::Test {
   // Waits until every text is drawn; the screen is kept for review either way.
   void expect_drawn(const std::string& screen, const std::vector<std::string>& texts) {
     std::vector<std::string> problems;
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    do {
-      problems = missing(texts);
-      if (problems.empty()) break;
-      std::this_thread::sleep_for(200ms);
-    } while (std::chrono::steady_clock::now() < end);
+    (void)pelmo_testing::wait_until(
+        [&] {
+          problems = missing(texts);
+          return problems.empty();
+        },
+        60s, 200ms);
     const fs::path shots = fs::path(PELMO_SCREENSHOT_DIR);
     fs::create_directories(shots);
     const pelmo_testing::screen::Picture shown = x_.grab();
@@ -479,12 +479,12 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
   void expect_whole(const std::string& screen, const std::vector<std::string>& texts) {
     const std::string name = std::string(GetParam()) + "-" + screen;
     std::vector<std::string> problems;
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    do {
-      problems = missing(texts);
-      if (problems.empty()) break;
-      std::this_thread::sleep_for(200ms);
-    } while (std::chrono::steady_clock::now() < end);
+    (void)pelmo_testing::wait_until(
+        [&] {
+          problems = missing(texts);
+          return problems.empty();
+        },
+        30s, 200ms);
     // The entrance animations come to rest: two grabs in a row show the same.
     pelmo_testing::wait_until(
         [&] {

@@ -216,7 +216,7 @@ class ReaderJourney : public ::testing::Test {
           problems = faults(screen, nodes);
           return problems.empty();
         },
-        30s);
+        30s, 250ms);
     keep(screen.name, nodes);
     std::ostringstream message;
     for (const auto& p : problems) message << "\n  " << p;
