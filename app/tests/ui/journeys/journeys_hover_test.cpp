@@ -23,6 +23,7 @@
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "program_window.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
@@ -49,16 +50,10 @@ using widget_gallery::wait_for;
 constexpr char kLongName[] = "Survival with friends on the big server";
 constexpr char kLongMod[] = "Lanterns, lamps and candles that light the night in every biome";
 
-class HoverJourneys : public ::testing::Test {
+class HoverJourneys : public program_window::Journey {
  protected:
   void SetUp() override {
-    widget_gallery::app();
-    widget_gallery::reset_window_globals();
-    ui::globals::InstanceSettingsBridge::get().set_open(false);
-    ContentOverlayBridge::get().set_kind({});
-    ContentOverlayBridge::get().set_detail_platform({});
-    paths_ = storage::launcher::build_paths_or_exit();
-    ASSERT_TRUE(context::prepare_dirs(paths_));
+    Journey::SetUp();
     for (const auto& [id, name] : {std::pair{"long", kLongName}, std::pair{"short", "Creative"}}) {
       instance::InstanceConfig config;
       config.name = name;
@@ -76,38 +71,10 @@ class HoverJourneys : public ::testing::Test {
                                                                          {"description", kLongMod}}
                                                               .dump())
                                   .bytes());
-    // No service answers: a refused connection on loopback, never the network.
-    shared::Endpoints endpoints;
-    for (std::string* base :
-         {&endpoints.version_meta, &endpoints.modrinth_api, &endpoints.modrinth_cdn,
-          &endpoints.curseforge_api, &endpoints.mcim_mirror, &endpoints.update_service})
-      *base = "http://127.0.0.1:9";
-    app_ = context::build_app_context(paths_, endpoints, runtime_);
-    ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
-      settings.setup_completed = true;
-      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
-    }));
-
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    auto window = ui::load_main_window(*engine_);
-    ASSERT_TRUE(window.has_value());
-    window_ = *window;
-    const config::Config settings = app_->settings->get();
-    ui::globals::mirror_settings(settings, ui::globals::SettingsBridge::get());
-    controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_});
-    ui::shell::open_first_view(settings, NavigationState::get());
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
-    ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
-    GameViewBridge::get().select_instance(QStringLiteral("long"));
+    make_context();
+    ASSERT_NO_FATAL_FAILURE(open_window(2, QStringLiteral("long")));
     ASSERT_TRUE(widget_gallery::entrance_done(*window_));
     ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
-  }
-  void TearDown() override {
-    if (window_ != nullptr) window_->hide();
-    engine_.reset();
-    controllers_.reset();
   }
 
   QQuickItem* item(const QString& name) { return Page::find_in(window_->contentItem(), name); }
@@ -132,14 +99,6 @@ class HoverJourneys : public ::testing::Test {
     });
   }
   void shot(const char* name) { window_->grabWindow().save(widget_gallery::screenshot_path(name)); }
-
-  pelmo_testing::TempHome home_;
-  support::runtime::Runtime runtime_{2};
-  storage::LauncherPaths paths_;
-  std::unique_ptr<context::AppContext> app_;
-  std::unique_ptr<QQmlApplicationEngine> engine_;
-  std::unique_ptr<ui::Controllers> controllers_;
-  QQuickWindow* window_ = nullptr;
 };
 
 // The tile's texts are drawn in the list's front layer; the tile owns them.

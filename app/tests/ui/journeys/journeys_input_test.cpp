@@ -25,6 +25,7 @@
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "program_window.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
@@ -64,17 +65,10 @@ std::string read_text(const fs::path& path) {
   return file.readAll().toStdString();
 }
 
-class InputJourneys : public ::testing::Test {
+class InputJourneys : public program_window::Journey {
  protected:
   void SetUp() override {
-    widget_gallery::app();
-    widget_gallery::reset_window_globals();
-    // No page of an earlier case left open.
-    InstanceSettingsBridge::get().set_open(false);
-    ContentOverlayBridge::get().set_kind({});
-    ContentOverlayBridge::get().set_detail_platform({});
-    paths_ = storage::launcher::build_paths_or_exit();
-    ASSERT_TRUE(context::prepare_dirs(paths_));
+    Journey::SetUp();
     instance::InstanceConfig survival;
     survival.name = "Survival";
     survival.runtime.minecraft = "1.20.1";
@@ -93,53 +87,13 @@ class InputJourneys : public ::testing::Test {
     creative.name = "Creative";
     creative.runtime.minecraft = "1.20.1";
     ASSERT_TRUE(instance::create_instance(paths_.instances_dir, creative, "creative"));
-    // No service answers: a refused connection on loopback, never the network.
-    shared::Endpoints endpoints;
-    for (std::string* base :
-         {&endpoints.version_meta,    &endpoints.libraries,        &endpoints.assets,
-          &endpoints.fabric_meta,     &endpoints.quilt_meta,       &endpoints.forge_maven,
-          &endpoints.neoforge_maven,  &endpoints.authlib_injector, &endpoints.microsoft_login,
-          &endpoints.xbox_user_auth,  &endpoints.xbox_xsts,        &endpoints.minecraft_services,
-          &endpoints.modrinth_api,    &endpoints.modrinth_cdn,     &endpoints.curseforge_api,
-          &endpoints.mcim_mirror,     &endpoints.version_objects,  &endpoints.update_service,
-          &endpoints.ravlet_download, &endpoints.ravlet_releases})
-      *base = "http://127.0.0.1:9";
-    app_ = context::build_app_context(paths_, endpoints, runtime_);
-    ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
-      settings.setup_completed = true;
-      settings.launch.auto_memory = false;
-      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
-    }));
+    make_context([](config::Config& settings) { settings.launch.auto_memory = false; });
     start();
   }
 
-  void TearDown() override {
-    if (window_ != nullptr) window_->hide();
-    engine_.reset();
-    controllers_.reset();
-  }
-
-  // Start-up in the order of main(), at the window's default size.
   void start() {
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    auto window = ui::load_main_window(*engine_);
-    ASSERT_TRUE(window.has_value());
-    window_ = *window;
-    const config::Config settings = app_->settings->get();
-    auto& bridge = SettingsBridge::get();
-    ui::globals::mirror_settings(settings, bridge);
-    bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
-    bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
-    bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
-    controllers_.reset();  // one set at a time
-    controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_});
-    ui::shell::open_first_view(settings, NavigationState::get());
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
+    ASSERT_NO_FATAL_FAILURE(open_window(2, QStringLiteral("survival")));
     ASSERT_EQ(window_->size(), QSize(840, 532));
-    ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 2; }));
-    GameViewBridge::get().select_instance(QStringLiteral("survival"));
     ASSERT_TRUE(wait_for([this] { return view_settled(); }));
   }
 
@@ -252,14 +206,6 @@ class InputJourneys : public ::testing::Test {
   }
 
   void shot(const char* name) { window_->grabWindow().save(widget_gallery::screenshot_path(name)); }
-
-  pelmo_testing::TempHome home_;
-  support::runtime::Runtime runtime_{2};
-  storage::LauncherPaths paths_;
-  std::unique_ptr<context::AppContext> app_;
-  std::unique_ptr<QQmlApplicationEngine> engine_;
-  std::unique_ptr<ui::Controllers> controllers_;
-  QQuickWindow* window_ = nullptr;
 };
 
 // The memory field keeps the keys after its overlay closed by a backdrop

@@ -26,6 +26,7 @@
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "program_window.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fake_yggdrasil.hpp"
@@ -70,35 +71,14 @@ std::string png(int width, int height) {
   return bytes.toStdString();
 }
 
-class SwitchJourneys : public ::testing::Test {
+class SwitchJourneys : public program_window::Journey {
  protected:
   void SetUp() override {
-    widget_gallery::app();
-    widget_gallery::reset_window_globals();
-    InstanceSettingsBridge::get().set_open(false);
-    ContentOverlayBridge::get().set_kind({});
-    ContentOverlayBridge::get().set_detail_platform({});
-    paths_ = storage::launcher::build_paths_or_exit();
-    ASSERT_TRUE(context::prepare_dirs(paths_));
+    Journey::SetUp();
     make_instance("alpha", "Alpha", {"a1", "a2"});
     make_instance("zircon", "Zircon", {"z1"});
-    // No service answers: a refused connection on loopback, never the network.
-    for (std::string* base :
-         {&endpoints_.version_meta, &endpoints_.modrinth_api, &endpoints_.modrinth_cdn,
-          &endpoints_.curseforge_api, &endpoints_.mcim_mirror, &endpoints_.update_service})
-      *base = "http://127.0.0.1:9";
-    app_ = context::build_app_context(paths_, endpoints_, runtime_);
-    ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
-      settings.setup_completed = true;
-      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
-    }));
+    make_context();
     start();
-  }
-  void TearDown() override {
-    if (window_ != nullptr) window_->hide();
-    CommandPaletteBridge::get().set_open(false);
-    engine_.reset();
-    controllers_.reset();
   }
 
   // A Fabric instance with one mod per id and one world, "<id>-world".
@@ -124,19 +104,7 @@ class SwitchJourneys : public ::testing::Test {
   }
 
   void start() {
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    auto window = ui::load_main_window(*engine_);
-    ASSERT_TRUE(window.has_value());
-    window_ = *window;
-    const config::Config settings = app_->settings->get();
-    ui::globals::mirror_settings(settings, ui::globals::SettingsBridge::get());
-    controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_});
-    ui::shell::open_first_view(settings, NavigationState::get());
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
-    ASSERT_TRUE(wait_for([] { return game().instances().rowCount() >= 2; }));
-    game().select_instance(QStringLiteral("alpha"));
+    ASSERT_NO_FATAL_FAILURE(open_window(2, QStringLiteral("alpha")));
     ASSERT_TRUE(wait_for([] { return counts_settled() && game().mods_count() == 2; }));
   }
 
@@ -187,15 +155,6 @@ class SwitchJourneys : public ::testing::Test {
     ASSERT_TRUE(widget_gallery::picture_at_rest(*window_));
     window_->grabWindow().save(widget_gallery::screenshot_path(name));
   }
-
-  pelmo_testing::TempHome home_;
-  support::runtime::Runtime runtime_{2};
-  storage::LauncherPaths paths_;
-  shared::Endpoints endpoints_;
-  std::unique_ptr<context::AppContext> app_;
-  std::unique_ptr<QQmlApplicationEngine> engine_;
-  std::unique_ptr<ui::Controllers> controllers_;
-  QQuickWindow* window_ = nullptr;
 };
 
 // The Mods page is open when the palette switches instance: it lists the new

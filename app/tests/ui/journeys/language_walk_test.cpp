@@ -43,6 +43,7 @@
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "program_window.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "storage/system_info.hpp"
@@ -323,19 +324,8 @@ class LanguageWalk : public ::testing::Test {
     // As the program sets them on Linux: the window buttons and the shortcut's chip.
     ui::shell::set_platform_members(*window_, storage::OsFamily::Linux);
     window_->resize(1280, 720);
-    const config::Config settings = app_->settings->get();
     app_config::apply_language("");
-    auto& bridge = SettingsBridge::get();
-    ui::globals::mirror_settings(settings, bridge);
-    bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
-    bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
-    bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
-    controllers_.reset();  // one set at a time
-    controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_});
-    ui::shell::open_first_view(settings, NavigationState::get());
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
+    ASSERT_NO_FATAL_FAILURE(program_window::wire_and_show(window_, *app_, paths_, controllers_));
     rest();
   }
 

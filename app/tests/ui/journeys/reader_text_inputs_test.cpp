@@ -26,6 +26,7 @@
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "program_window.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
@@ -73,53 +74,16 @@ QString name_of(const QQuickItem* item) {
   return path.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : path;
 }
 
-class ReaderTextInputs : public ::testing::Test {
+class ReaderTextInputs : public program_window::Journey {
  protected:
   void SetUp() override {
-    widget_gallery::app();
-    widget_gallery::reset_window_globals();
-    ui::globals::InstanceSettingsBridge::get().set_open(false);
-    ui::globals::ContentOverlayBridge::get().set_kind({});
-    paths_ = storage::launcher::build_paths_or_exit();
-    ASSERT_TRUE(context::prepare_dirs(paths_));
+    Journey::SetUp();
     instance::InstanceConfig survival;
     survival.name = "Survival";
     survival.runtime.minecraft = "1.20.1";
     ASSERT_TRUE(instance::create_instance(paths_.instances_dir, survival, "survival"));
-    // No service answers: a refused connection on loopback, never the network.
-    shared::Endpoints endpoints;
-    for (std::string* base :
-         {&endpoints.version_meta,    &endpoints.libraries,        &endpoints.assets,
-          &endpoints.fabric_meta,     &endpoints.quilt_meta,       &endpoints.forge_maven,
-          &endpoints.neoforge_maven,  &endpoints.authlib_injector, &endpoints.microsoft_login,
-          &endpoints.xbox_user_auth,  &endpoints.xbox_xsts,        &endpoints.minecraft_services,
-          &endpoints.modrinth_api,    &endpoints.modrinth_cdn,     &endpoints.curseforge_api,
-          &endpoints.mcim_mirror,     &endpoints.version_objects,  &endpoints.update_service,
-          &endpoints.ravlet_download, &endpoints.ravlet_releases})
-      *base = "http://127.0.0.1:9";
-    app_ = context::build_app_context(paths_, endpoints, runtime_);
-    ASSERT_TRUE(app_->settings->update([](config::Config& settings) {
-      settings.setup_completed = true;
-      settings.current_account = account::OfflineAccount{"Steve", {}, std::nullopt};
-    }));
-
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    auto window = ui::load_main_window(*engine_);
-    ASSERT_TRUE(window.has_value());
-    window_ = *window;
-    const config::Config settings = app_->settings->get();
-    auto& bridge = ui::globals::SettingsBridge::get();
-    ui::globals::mirror_settings(settings, bridge);
-    bridge.set_launcher_dir(QString::fromStdString(paths_.launcher_dir.string()));
-    bridge.set_minecraft_dir(QString::fromStdString(paths_.minecraft_dir.string()));
-    bridge.set_instances_dir(QString::fromStdString(paths_.instances_dir.string()));
-    controllers_ = std::make_unique<ui::Controllers>(ui::Wiring{window_, *app_});
-    ui::shell::open_first_view(settings, NavigationState::get());
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-    ASSERT_TRUE(widget_gallery::overlays_made(*window_));
-    ASSERT_TRUE(wait_for([] { return GameViewBridge::get().instances().rowCount() >= 1; }));
-    GameViewBridge::get().select_instance(QStringLiteral("survival"));
+    make_context();
+    ASSERT_NO_FATAL_FAILURE(open_window(1, QStringLiteral("survival")));
     ASSERT_TRUE(wait_for([this] { return settled(); }));
     QAccessible::setActive(true);
   }
@@ -129,9 +93,7 @@ class ReaderTextInputs : public ::testing::Test {
     auto& flags = ui::globals::DialogFlags::get();
     flags.set_account_add_open(false);
     flags.set_create_instance_open(false);
-    if (window_ != nullptr) window_->hide();
-    engine_.reset();
-    controllers_.reset();
+    Journey::TearDown();
   }
 
   bool settled() const { return widget_gallery::navigation_at_rest(*window_); }
@@ -248,14 +210,6 @@ class ReaderTextInputs : public ::testing::Test {
     QCoreApplication::processEvents();
     EXPECT_EQ(input->property("text").toString(), before);
   }
-
-  pelmo_testing::TempHome home_;
-  support::runtime::Runtime runtime_{2};
-  storage::LauncherPaths paths_;
-  std::unique_ptr<context::AppContext> app_;
-  std::unique_ptr<QQmlApplicationEngine> engine_;
-  std::unique_ptr<ui::Controllers> controllers_;
-  QQuickWindow* window_ = nullptr;
 };
 
 TEST_F(ReaderTextInputs, TheGameViewContentSearchAndPalette) {
