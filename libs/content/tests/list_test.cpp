@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "content/mods/remote/hash.hpp"
 #include "content/mods/remote/list.hpp"
@@ -201,6 +202,27 @@ TEST_F(ListModsTest, RenamingToDisabledListsFromTheCacheWithoutReadingTheJarAgai
   auto enabled = list();
   EXPECT_FALSE(enabled.at(0).disabled);
   EXPECT_EQ(enabled.at(0).path, jar);
+}
+
+TEST_F(ListModsTest, CopiesOfOneFileEachListTheirOwnRecordsFromTheCache) {
+  JarWriter jar =
+      jar_with("fabric.mod.json", fabric_json("lithium", R"(,"jars":[{"file":"in.jar"}])"));
+  jar.add("in.jar", jar_with("fabric.mod.json", fabric_json("lithium-inner")).bytes());
+  add_jar("a.jar", jar);
+  add_jar("b.jar.disabled", jar);
+  ASSERT_EQ(list().size(), 4u);
+  add_jar("c.jar", jar);
+  // Twice from the cache: the records of the first copy are not the others'.
+  for (int round = 0; round < 2; ++round) {
+    std::map<fs::path, std::vector<std::string>> by_file;
+    for (const auto& mod : list()) {
+      by_file[mod.path].push_back(mod.name);
+      EXPECT_EQ(mod.disabled, mod.path.extension() == ".disabled") << mod.path;
+    }
+    ASSERT_EQ(by_file.size(), 3u);
+    for (const auto& [path, names] : by_file)
+      EXPECT_EQ(names, (std::vector<std::string>{"lithium", "lithium-inner"})) << path;
+  }
 }
 
 TEST_F(ListModsTest, JarIconsAreCachedAsFilesAndServedFromThere) {

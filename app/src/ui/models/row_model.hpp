@@ -168,7 +168,11 @@ class RowModel final : public RowModelBase {
     bool any = new_size != old_size;
     if (new_size < old_size) {
       beginRemoveRows({}, new_size, old_size - 1);
-      rows_.erase(rows_.begin() + new_size, rows_.end());
+      if (new_size == 0) {
+        rows_ = {};  // an emptied list keeps no room for its old rows
+      } else {
+        rows_.erase(rows_.begin() + new_size, rows_.end());
+      }
       endRemoveRows();
     }
     for (int i = 0; i < std::min(old_size, new_size); ++i) {
@@ -183,7 +187,13 @@ class RowModel final : public RowModelBase {
     }
     if (new_size > old_size) {
       beginInsertRows({}, old_size, new_size - 1);
-      std::move(rows.begin() + old_size, rows.end(), std::back_inserter(rows_));
+      // A long list costs its rows alone, not the room of a growing vector.
+      if (old_size == 0) {
+        rows_ = std::move(rows);
+      } else {
+        rows_.reserve(rows.size());
+        std::move(rows.begin() + old_size, rows.end(), std::back_inserter(rows_));
+      }
       endInsertRows();
     }
     if (new_size != old_size) emit countChanged();

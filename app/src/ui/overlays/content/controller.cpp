@@ -321,11 +321,11 @@ void reveal_file(Overlay& o, const QString& key) {
   auto& state = o.state;
   auto found = state.targets.find(text(key));
   if (found == state.targets.end()) return;
-  if (const auto* file = std::get_if<FileTarget>(&found->second)) {
-    reveal_path(file->path);
-  } else if (const auto* world = std::get_if<WorldTarget>(&found->second)) {
+  if (std::holds_alternative<FileTarget>(found->second)) {
+    reveal_path(found->first);
+  } else if (std::holds_alternative<WorldTarget>(found->second)) {
     reveal_path(
-        ::content::saves::save_path(o.services.instances_root, state.instance_id, world->key));
+        ::content::saves::save_path(o.services.instances_root, state.instance_id, found->first));
   }
 }
 

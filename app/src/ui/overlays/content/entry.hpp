@@ -115,12 +115,12 @@ struct ProjectTarget {
   std::uint8_t platform = kModrinth;
   bool operator==(const ProjectTarget&) const = default;
 };
+// A listed file and a world are named by their key in the targets alone (the
+// file's path, the world's folder name): a list of thousands keeps it once.
 struct FileTarget {
-  std::string path;
   bool operator==(const FileTarget&) const = default;
 };
 struct WorldTarget {
-  std::string key;
   bool operator==(const WorldTarget&) const = default;
 };
 using EntryTarget = std::variant<ProjectTarget, FileTarget, WorldTarget>;

@@ -1,9 +1,14 @@
 #include "ui/overlays/content/grid.hpp"
 
+#include <QHash>
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/controller.hpp"
@@ -11,6 +16,16 @@
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/overlays/content/tile_mirror.hpp"
+
+namespace ui::models {
+
+// For the grid's pool of chips (found by argument-dependent lookup).
+static std::size_t qHash(const ChipRow& chip, std::size_t seed = 0) {
+  return qHashMulti(seed, chip.text, chip.kind, chip.hint, chip.date_kind, chip.date_count,
+                    chip.date_year, chip.date_month, chip.date_day);
+}
+
+}  // namespace ui::models
 
 namespace ui::overlays::content::grid {
 
@@ -42,6 +57,32 @@ bool marked_favorite(const ContentOverlayState& state, const QString& key) {
   const auto* project = std::get_if<ProjectTarget>(&found->second);
   return project != nullptr && wiring::is_favorite(state, project->platform, project->id);
 }
+
+// Equal chips are kept once: the chips of a thousand mods of one loader and
+// version are copies of a few values (a copied QVariant shares its chip).
+class ChipPool {
+ public:
+  QVariantList shared(const QVariantList& chips) {
+    // A list is known by its chips, each kept once (by where its value lies).
+    QVarLengthArray<const void*, 4> key;
+    QVariantList out;
+    out.reserve(chips.size());
+    for (const QVariant& chip : chips) {
+      const auto value = chip.value<models::ChipRow>();
+      auto found = chips_.constFind(value);
+      if (found == chips_.cend()) found = chips_.insert(value, chip);
+      out << *found;
+      key.append(found->constData());
+    }
+    auto found = lists_.constFind(key);
+    if (found == lists_.cend()) found = lists_.insert(key, out);
+    return *found;
+  }
+
+ private:
+  QHash<models::ChipRow, QVariant> chips_;
+  QHash<QVarLengthArray<const void*, 4>, QVariantList> lists_;
+};
 
 }  // namespace
 
@@ -111,24 +152,25 @@ void set_grid_height(std::uint8_t grid_kind, int value) {
 
 void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
   std::vector<icon::IconGroup> groups;
+  std::unordered_map<std::string_view, std::size_t> group_of;  // url to its group
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& entry = entries[i];
     if (entry.icon || !entry.icon_url || entry.icon_url->empty()) continue;
     if (icon::cached_icon(q(*entry.icon_url))) continue;
-    auto group = std::ranges::find(groups, *entry.icon_url, &icon::IconGroup::url);
-    if (group == groups.end()) {
-      groups.push_back({*entry.icon_url, {}});
-      group = std::prev(groups.end());
-    }
-    group->rows.emplace_back(static_cast<int>(i), entry.key);
+    auto [group, added] = group_of.try_emplace(*entry.icon_url, groups.size());
+    if (added) groups.push_back({*entry.icon_url, {}});
+    groups[group->second].rows.emplace_back(static_cast<int>(i), entry.key);
   }
+  group_of = {};
   // Filling a grid never changes which grid is shown: a local list refreshed
   // behind the online browser stays behind it.
   auto& state = o.state;
   std::vector<models::ContentTileRow> rows;
   rows.reserve(entries.size());
+  ChipPool chips;
   for (const auto& entry : entries) {
     auto row = tile_row(entry);
+    row.chips = chips.shared(row.chips);
     // Every page shows the favourites it holds, not only after a toggle.
     row.favorite = marked_favorite(state, row.key);
     rows.push_back(std::move(row));
@@ -136,12 +178,12 @@ void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> en
   const int height = rows.empty() ? empty_height(state.grid_height)
                                   : layout_tiles(rows, static_cast<int>(rows.size()),
                                                  state.grid_width, tile_height(grid_kind));
+  set_grid_height(grid_kind, height);
+  if (auto* model = grid_rows(grid_kind)) model->set_rows(std::move(rows));
   if (grid_kind < std::size(state.grid_fills)) {
     auto fill = state.grid_fills[grid_kind].bump();
     if (!groups.empty()) icon::fetch_icons(o, std::move(groups), grid_kind, std::move(fill));
   }
-  set_grid_height(grid_kind, height);
-  if (auto* model = grid_rows(grid_kind)) model->set_rows(std::move(rows));
 }
 
 void show_grid_kind(Overlay& o, std::uint8_t grid_kind) {

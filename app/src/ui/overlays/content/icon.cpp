@@ -9,6 +9,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstring>
+#include <memory_resource>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
@@ -73,12 +74,25 @@ struct IconFile {
   bool image = false;
 };
 
+struct PathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view path) const {
+    return std::hash<std::string_view>{}(path);
+  }
+};
+
 // Each path is kept once, as a key of `by_file`; `files` points at the keys
-// (the nodes of an unordered map stay where they are).
+// (the nodes of an unordered map stay where they are). Paths only ever join,
+// and they join from the listing's task amid the short-lived memory of
+// reading thousands of files: kept in large blocks of their own, they hold
+// none of that memory's pages after it is freed.
 struct ModFileIcons {
   std::mutex mutex;
-  std::vector<std::pair<const std::string*, bool>> files;  // reference N names files[N - 1]
-  std::unordered_map<std::string, std::size_t> by_file;    // path to N
+  std::pmr::monotonic_buffer_resource blocks{64 * 1024};
+  // reference N names files[N - 1]
+  std::pmr::vector<std::pair<const std::pmr::string*, bool>> files{&blocks};
+  std::pmr::unordered_map<std::pmr::string, std::size_t, PathHash, std::equal_to<>> by_file{
+      &blocks};  // path to N
 };
 
 ModFileIcons& mod_file_icons() {
@@ -89,8 +103,12 @@ ModFileIcons& mod_file_icons() {
 std::string reference_to(const std::filesystem::path& file, bool image) {
   auto& registry = mod_file_icons();
   const std::lock_guard lock(registry.mutex);
-  auto [found, added] = registry.by_file.try_emplace(file.native(), registry.files.size() + 1);
-  if (added) registry.files.emplace_back(&found->first, image);
+  auto found = registry.by_file.find(std::string_view(file.native()));
+  if (found == registry.by_file.end()) {
+    found =
+        registry.by_file.emplace(std::string_view(file.native()), registry.files.size() + 1).first;
+    registry.files.emplace_back(&found->first, image);
+  }
   return std::string(kModFileIcon) + std::to_string(found->second);
 }
 
@@ -107,7 +125,7 @@ std::optional<std::string> mod_file_icon_bytes(const std::string& reference) {
     const std::lock_guard lock(registry.mutex);
     if (number > registry.files.size()) return std::nullopt;
     const auto& [path, image] = registry.files[number - 1];
-    file = {*path, image};
+    file = {std::string(*path), image};
   }
   if (file.image) {
     auto bytes = shared::read_whole_file(file.path);
@@ -141,9 +159,10 @@ bool any_shown(const std::vector<std::pair<int, std::string>>& rows) {
 }
 
 // Where each mods row's icon comes from, by row key, so that a row which let
-// its icon go loads it again when a tile shows it; UI thread.
-std::unordered_map<std::string, std::string>& mod_icon_sources() {
-  static std::unordered_map<std::string, std::string> sources;
+// its icon go loads it again when a tile shows it; UI thread. The keys are
+// the rows' own texts (shared, not copied).
+QHash<QString, std::string>& mod_icon_sources() {
+  static QHash<QString, std::string> sources;
   return sources;
 }
 
@@ -232,16 +251,15 @@ void tile_held(std::weak_ptr<Overlay> weak, const QString& name, bool held) {
   auto* model = grid::grid_rows(kGridMods);
   if (!overlay || model == nullptr) return;
   const int index = mods_row_index(*model, name);
-  const auto source = mod_icon_sources().find(key);
-  if (index < 0 || source == mod_icon_sources().end()) return;
+  const auto source = mod_icon_sources().constFind(name);
+  if (index < 0 || source == mod_icon_sources().cend()) return;
   auto row = *model->row(index);
   if (held) {
-    if (row.icon.isNull() && !row.icon_loading)
-      load_shown_icon(*overlay, index, key, source->second);
+    if (row.icon.isNull() && !row.icon_loading) load_shown_icon(*overlay, index, key, *source);
     return;
   }
   if (row.icon.isNull() || is_placeholder(row.icon)) return;
-  cache_of(Cache::Icons).remove(QString::fromStdString(cache_key(source->second)));
+  cache_of(Cache::Icons).remove(QString::fromStdString(cache_key(*source)));
   row.icon = QImage();
   model->set_row(index, std::move(row));
 }
@@ -254,10 +272,10 @@ void icons_skipped(Overlay& o, const std::vector<std::pair<int, std::string>>& r
   for (const auto& [index, key] : rows) {
     auto row = model->row(index);
     if (!row || row->key != QString::fromStdString(key)) continue;
-    const auto source = mod_icon_sources().find(key);
+    const auto source = mod_icon_sources().constFind(row->key);
     if (models::ImageItem::is_held(row->key) && row->icon.isNull() &&
-        source != mod_icon_sources().end()) {
-      load_shown_icon(o, index, key, source->second);
+        source != mod_icon_sources().cend()) {
+      load_shown_icon(o, index, key, *source);
       continue;
     }
     row->icon_loading = false;
@@ -390,28 +408,24 @@ void load_in_parallel(std::size_t count, std::size_t parallel,
 
 void fetch_icons(Overlay& o, std::vector<IconGroup> groups, std::uint8_t grid_kind,
                  support::ui::RequestTicket fill) {
-  if (grid_kind == kGridMods) {
+  if (auto* model = grid::grid_rows(kGridMods); model != nullptr && grid_kind == kGridMods) {
+    // The grid's rows are in place: each source is noted under its row's key.
+    const auto& rows = model->rows();
     for (const auto& group : groups) {
-      for (const auto& row : group.rows) mod_icon_sources()[row.second] = group.url;
+      for (const auto& [index, key] : group.rows) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at < rows.size()) mod_icon_sources().insert(rows[at].key, group.url);
+      }
     }
   }
   auto shared = std::make_shared<std::vector<IconGroup>>(std::move(groups));
-  auto start = [shared, grid_kind, fill, cache = o.services.http_cache, window = o.services.window,
-                weak = o.weak_from_this()] {
+  auto load = [shared, grid_kind, fill, cache = o.services.http_cache, window = o.services.window,
+               weak = o.weak_from_this()](std::size_t parallel) {
     load_in_parallel(
-        shared->size(), kMaxPendingLoads,
-        [shared, grid_kind, fill, cache, window, weak](std::size_t at) {
+        shared->size(), parallel, [shared, grid_kind, fill, cache, window, weak](std::size_t at) {
           // Rows replaced since need none of the remaining icons.
           if (!fill.is_current()) return false;
           auto& group = (*shared)[at];
-          // A mod no tile shows loads its icon when one does.
-          if (grid_kind == kGridMods && !any_shown(group.rows)) {
-            support::ui::post_result(window, fill,
-                                     on_overlay(weak, [rows = std::move(group.rows)](Overlay& o) {
-                                       icons_skipped(o, rows);
-                                     }));
-            return true;
-          }
           auto pixels = load_icon(group.url, cache);
           support::ui::post_result(
               window, fill,
@@ -420,9 +434,21 @@ void fetch_icons(Overlay& o, std::vector<IconGroup> groups, std::uint8_t grid_ki
           return true;
         });
   };
+  if (grid_kind != kGridMods) return load(kMaxPendingLoads);
   // The mods grid's tiles are made once its rows are in place, in this UI
-  // turn: the loads start after it and so know which rows a tile shows.
-  if (grid_kind != kGridMods || !support::ui::post_to_ui(start)) start();
+  // turn: after it, the rows no tile shows wait for one without a task of
+  // their own, and only the few shown load.
+  auto start = [shared, fill, load, weak = o.weak_from_this()] {
+    auto overlay = weak.lock();
+    if (!overlay || !fill.is_current()) return;
+    auto shown = std::ranges::stable_partition(*shared, any_shown, &IconGroup::rows);
+    for (auto group = shown.begin(); group != shown.end(); ++group)
+      icons_skipped(*overlay, group->rows);
+    shared->erase(shown.begin(), shown.end());
+    shared->shrink_to_fit();
+    load(kParallelShownLoads);
+  };
+  if (!support::ui::post_to_ui(start)) start();
 }
 
 void apply_icon(const std::optional<IconPixels>& pixels,

@@ -68,7 +68,9 @@ struct IconGroup {
 };
 
 // Loads the groups' icons, at most 16 at a time, and posts each as it arrives
-// while `fill` (the grid's fill that asked) is current.
+// while `fill` (the grid's fill that asked) is current. The mods grid loads
+// only those its tiles show, at most kParallelShownLoads at a time; its rows
+// are in place before.
 void fetch_icons(Overlay& o, std::vector<IconGroup> groups, std::uint8_t grid_kind,
                  support::ui::RequestTicket fill);
 // The UI-thread delivery of one group's icon, into the grid's rows whether

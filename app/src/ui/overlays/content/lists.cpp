@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
+#include <unordered_map>
+#include <utility>
 
 #include "content/listed.hpp"
 #include "content/mods/inspect.hpp"
@@ -113,9 +114,13 @@ ContentEntry unreadable_file(const std::filesystem::path& path, const ::content:
 std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id) {
   namespace fs = std::filesystem;
   const std::vector<fs::path> files = ::content::listed_mod_files(svc.instance_dir(id));
-  const std::set<fs::path> listed(files.begin(), files.end());
-  std::set<fs::path> shown;
+  // Whether each listed file has its tile yet, by its path's text (a path
+  // object keeps each of its parts again).
+  std::unordered_map<std::string, bool> shown;
+  shown.reserve(files.size());
+  for (const auto& file : files) shown.emplace(file.native(), false);
   std::vector<ContentEntry> entries;
+  entries.reserve(files.size());
   auto show = [&](const ::content::ResolvedMod& mod) {
     if (auto entry = mod_entry(mod)) entries.push_back(std::move(*entry));
   };
@@ -128,7 +133,9 @@ std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id
     show(*own);
   };
   for (const auto& mod : usecases::content::list_mods(svc, id, icon::cached_icon_file)) {
-    if (mod.embedded || !listed.contains(mod.path) || !shown.insert(mod.path).second) continue;
+    if (mod.embedded) continue;
+    auto listed = shown.find(mod.path.native());
+    if (listed == shown.end() || std::exchange(listed->second, true)) continue;
     if (mod.loader == ::content::ModKind::Unknown) {
       show_inspected(mod.path);
     } else {
@@ -136,7 +143,7 @@ std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id
     }
   }
   for (const auto& file : files) {
-    if (shown.insert(file).second) show_inspected(file);
+    if (!std::exchange(shown.at(file.native()), true)) show_inspected(file);
   }
   return entries;
 }
@@ -177,9 +184,9 @@ void deliver(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entri
   auto& state = o.state;
   for (const auto& entry : entries) {
     if (grid_kind == kGridSaves) {
-      state.targets[entry.key] = WorldTarget{entry.key};
+      state.targets[entry.key] = WorldTarget{};
     } else {
-      state.targets[entry.key] = FileTarget{entry.key};
+      state.targets[entry.key] = FileTarget{};
     }
   }
   grid::apply_list(o, grid_kind, std::move(entries));

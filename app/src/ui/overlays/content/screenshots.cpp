@@ -89,7 +89,7 @@ void deliver(Overlay& o, std::vector<Shot> shots, QImage first) {
     const bool unreadable = !shot.problem.empty();
     QString name = QString::fromStdString(std::filesystem::path(shot.path).filename().string());
     // Only a screenshot that does not decode can be trashed from here.
-    if (unreadable) state.targets[shot.path] = FileTarget{shot.path};
+    if (unreadable) state.targets[shot.path] = FileTarget{};
     state.screenshot_paths.push_back(std::move(shot.path));
     state.screenshot_problems.push_back(std::move(shot.problem));
     rows.push_back({std::move(shot.thumbnail), shot.aspect, unreadable, std::move(name)});

@@ -10,20 +10,12 @@ namespace content::mods::remote {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
-using records::json::Node;
 
 namespace {
 
 constexpr std::string_view kTarget = "content::mods::remote";
 
 // ---- one record each way
-
-template <class Entry>
-std::optional<Entry> read_entry(const Node& node) {
-  Entry entry;
-  if (!records::json::read(node, entry)) return std::nullopt;
-  return entry;
-}
 
 std::expected<ordered_json, std::string> write_entry(const LocalCacheEntry& entry) {
   // A path that is not UTF-8 cannot be stored; the caller leaves the record out.
@@ -40,28 +32,14 @@ std::expected<ordered_json, std::string> write_entry(const Entry& entry) {
 
 // ---- whole documents
 
+// Walks the document's members in one pass, reading those `wanted` takes (all
+// when it is null) and skipping the rest. No tree of the document is built: a
+// tree of a few thousand mods' records, with where each value ends, costs many
+// times the text.
 template <typename Entry>
-CacheMap<Entry> load_document(const std::filesystem::path& cache_dir, std::string_view file_name) {
-  auto text = content::detail::read_whole_file(cache_dir / file_name);
-  if (!text) return {};
-  auto document = records::json::Document::parse(*text);
-  if (!document || !document->root().value().is_object()) return {};
-  const Node root = document->root();
-  CacheMap<Entry> out;
-  out.reserve(root.value().size());
-  for (auto it = root.value().begin(); it != root.value().end(); ++it) {
-    auto entry = read_entry<Entry>(root.member(it.key()));
-    if (!entry) return {};
-    out.emplace(it.key(), std::move(*entry));
-  }
-  return out;
-}
-
-// Walks the document's members, reading the wanted ones and skipping the rest.
-template <typename Entry>
-CacheMap<Entry> load_some(const std::filesystem::path& cache_dir, std::string_view file_name,
-                          const std::unordered_set<std::string>& digests) {
-  if (digests.empty()) return {};
+CacheMap<Entry> load_document(const std::filesystem::path& cache_dir, std::string_view file_name,
+                              const std::unordered_set<std::string>* wanted) {
+  if (wanted != nullptr && wanted->empty()) return {};
   auto text = content::detail::read_whole_file(cache_dir / file_name);
   if (!text || text->starts_with("\xEF\xBB\xBF")) return {};
   CacheMap<Entry> out;
@@ -72,7 +50,7 @@ CacheMap<Entry> load_some(const std::filesystem::path& cache_dir, std::string_vi
       auto key = source.next_key();
       if (!key) return {};
       if (!*key) break;
-      if (!digests.contains(**key)) {
+      if (wanted != nullptr && !wanted->contains(**key)) {
         if (!source.skip()) return {};
         continue;
       }
@@ -144,18 +122,18 @@ std::filesystem::path mod_cache_dir(const std::filesystem::path& launcher_cache_
 
 template <typename Entry>
 CacheMap<Entry> load_cache(const std::filesystem::path& cache_dir, std::string_view file_name) {
-  return load_document<Entry>(cache_dir, file_name);
+  return load_document<Entry>(cache_dir, file_name, nullptr);
 }
 
 template <typename Entry>
 CacheMap<Entry> load_cache_entries(const std::filesystem::path& cache_dir,
                                    std::string_view file_name,
                                    const std::unordered_set<std::string>& digests) {
-  return load_some<Entry>(cache_dir, file_name, digests);
+  return load_document<Entry>(cache_dir, file_name, &digests);
 }
 
 Identities load_identities(const std::filesystem::path& cache_dir) {
-  return load_document<IdentityEntry>(cache_dir, kIdentityFile);
+  return load_document<IdentityEntry>(cache_dir, kIdentityFile, nullptr);
 }
 
 template <typename Entry>

@@ -191,13 +191,17 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     return {};
   }
 
-  const LocalCache local = load_cache<LocalCacheEntry>(cache_dir, kLocalCacheFile);
+  LocalCache local = load_cache<LocalCacheEntry>(cache_dir, kLocalCacheFile);
   const std::uint64_t now = options.now ? options.now() : shared::clock::unix_seconds();
 
   // Files, in directory order.
   std::vector<Probe> probes = probe_files(files, local);
   LocalCache new_entries;
   std::vector<ListedFile> listed;
+  listed.reserve(files.size());
+  // The cached records move to the first file of their contents; another file
+  // of the same contents copies them from there (digest to its index in `listed`).
+  std::unordered_map<std::string, std::size_t> taken;
   Paths paths;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const fs::path& path = files[i];
@@ -210,8 +214,13 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     const std::string& digest = *probe.digest;
     std::vector<ResolvedMod> records;
     auto cached = local.find(digest);
-    if (cached != local.end()) {
-      records = cached->second.mods;
+    const auto first = taken.find(digest);
+    const bool from_cache = cached != local.end() || first != taken.end();
+    if (first != taken.end()) {
+      records = listed[first->second].records;
+    } else if (cached != local.end()) {
+      records = std::move(cached->second.mods);
+      if (!records.empty()) local.erase(cached);
     } else if (probe.inspected && *probe.inspected) {
       records = std::move(**probe.inspected);
     } else if (probe.inspected && probe.inspected->error().kind() == Error::Kind::NotAModFile) {
@@ -223,7 +232,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     }
     if (records.empty()) continue;
     const ResolvedMod* own = first_own(records);
-    if (cached == local.end() || (own && own->icon)) {
+    if (!from_cache || (own && own->icon)) {
       new_entries.insert_or_assign(digest, LocalCacheEntry{records});
     }
     // The same contents may sit under a new name: show the file's current state.
@@ -233,8 +242,13 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
       mod.path = path;
     }
     paths.insert_or_assign(digest, path);
+    if (from_cache) taken.try_emplace(digest, listed.size());
     listed.push_back({digest, path, std::move(records)});
   }
+  // What the loop read goes before the platforms' caches are read.
+  probes = {};
+  local = {};
+  taken = {};
 
   if (!new_entries.empty()) {
     save_icons(cache_dir, new_entries);
@@ -331,6 +345,9 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
   save_identities(cache_dir, modrinth_ids, curseforge_ids);
 
   std::vector<ResolvedMod> out;
+  std::size_t count = 0;
+  for (const auto& file : listed) count += file.records.size();
+  out.reserve(count);
   for (auto& file : listed) {
     auto found = result.find(file.digest);
     const RemoteCacheEntry* remote = found == result.end() ? nullptr : &found->second;
