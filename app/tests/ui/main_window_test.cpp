@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -756,8 +757,9 @@ class GameViewSections : public ::testing::Test {
     engine_.reset();
     main_.reset();
   }
-  void open() {
+  void open(QQmlIncubationController* incubation = nullptr) {
     engine_ = std::make_unique<QQmlApplicationEngine>();
+    if (incubation != nullptr) engine_->setIncubationController(incubation);
     auto created = ui::MainWindow::create(*engine_);
     ASSERT_TRUE(created) << created.error();
     main_ = std::move(*created);
@@ -806,7 +808,7 @@ TEST_F(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
     EXPECT_NE(find(name), nullptr) << name;
   EXPECT_EQ(window()->grabWindow().copy(inside), first);  // made, and still out of sight
 
-  // The entrance starts 50 ms later (its timer runs on the animation clock).
+  // The entrance starts once the intro's 50 ms have passed too.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         clock.advance_by(10);
@@ -818,6 +820,40 @@ TEST_F(GameViewSections, MadeAfterTheFirstFrameThenTheyEnter) {
   window()->grabWindow();
   EXPECT_EQ(find("newInstanceButton")->opacity(), 1.0);
   EXPECT_NE(window()->grabWindow().copy(inside), first);
+  engine_.reset();  // before the clock it runs on
+}
+
+// Makes what is made a slice at a time only when told, as a busy machine
+// would be slow to.
+class HeldIncubation : public QQmlIncubationController {
+ public:
+  void make_all() {
+    while (incubatingObjectCount() > 0) incubateFor(1000);
+  }
+};
+
+// The intro's 50 ms run from the view's making, while its sections are made:
+// when the last is made after them, the entrance begins at once.
+TEST_F(GameViewSections, IntroRunsWhileTheyAreMadeAndTheLastBeginsTheEntrance) {
+  widget_gallery::ManualClock clock;  // no animation time passes
+  HeldIncubation held;
+  ASSERT_NO_FATAL_FAILURE(open(&held));
+  bool intro_passed = false;
+  QObject::connect(&entry(), &ui::globals::EntryAnimationState::intro_passed, window(),
+                   [&] { intro_passed = true; });
+  window()->show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return intro_passed; }, 30000));
+  EXPECT_FALSE(sections_made());
+  EXPECT_FALSE(entry().entered());
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        held.make_all();
+        return sections_made();
+      },
+      30000));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(entry().entered());
   engine_.reset();  // before the clock it runs on
 }
 

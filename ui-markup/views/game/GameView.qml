@@ -76,25 +76,33 @@ Item {
         onTriggered: scroller.hold = false
     }
     // The sections are made after the window's first frame, which shows
-    // none of them (they enter from transparent); their entrance starts once
-    // they are all made.
+    // none of them (they enter from transparent). The intro's 50 ms run from
+    // the view's making, while they are made; a section still in the making
+    // then holds the entrance until it is made, so that none misses it.
     readonly property bool sections_made: header.status === Loader.Ready && rows.status === Loader.Ready
         && toolbar.status === Loader.Ready && barContent.status === Loader.Ready
-    onSections_madeChanged: {
-        if (sections_made)
-            introTimer.start();
+    property int intro_ticket: 0
+    property bool intro_over: false
+    onSections_madeChanged: begin_entrance()
+    function begin_entrance() {
+        if (!intro_over || !sections_made || EntryAnimationState.entered)
+            return;
+        scroller.centre_on(GameViewBridge.list_scroll_target, GameViewBridge.list_scroll_offset, false);
+        view.list_scroll_at_intro = scroller.position;
+        EntryAnimationState.entered = true;
     }
-    Timer {
-        id: introTimer
-        interval: 50
-        onTriggered: {
-            scroller.centre_on(GameViewBridge.list_scroll_target, GameViewBridge.list_scroll_offset, false);
-            view.list_scroll_at_intro = scroller.position;
-            EntryAnimationState.entered = true;
+    Connections {
+        target: EntryAnimationState
+        function onIntro_passed(ticket) {
+            if (ticket !== view.intro_ticket)
+                return;
+            view.intro_over = true;
+            view.begin_entrance();
         }
     }
     Component.onCompleted: {
         EntryAnimationState.entered = false;
+        view.intro_ticket = EntryAnimationState.begin_intro();
     }
 
     // --- instance page header ---------------------------------------------

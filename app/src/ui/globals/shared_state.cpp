@@ -173,6 +173,19 @@ void DropdownPopupState::choose(const QString& value) {
   set_open(false);
 }
 
+EntryAnimationState::EntryAnimationState(UiGlobals& owner) : Global(owner) {
+  intro_.setSingleShot(true);
+  intro_.setTimerType(Qt::PreciseTimer);
+  intro_.setInterval(50);
+  connect(&intro_, &QTimer::timeout, this, [this] { emit intro_passed(intro_ticket_); });
+}
+
+int EntryAnimationState::begin_intro() {
+  intro_ticket_ = saturating_increment(intro_ticket_);
+  intro_.start();
+  return intro_ticket_;
+}
+
 CommonTexts::CommonTexts(UiGlobals& owner) : Global(owner) {
   retranslate();
 }

@@ -5,6 +5,7 @@
 // window drag.
 
 #include <QPointer>
+#include <QTimer>
 
 #include "global.hpp"
 
@@ -143,7 +144,23 @@ class EntryAnimationState : public Global {
   PELMO_PROPERTY(EntryAnimationState, bool, entered, false)
 
  public:
-  using Global::Global;
+  explicit EntryAnimationState(UiGlobals& owner);
+
+  // A game view was made: its 50 ms intro runs from now, and `intro_passed`
+  // then tells the ticket returned here. A view made later starts its own,
+  // and the earlier one's is never told.
+  Q_INVOKABLE int begin_intro();
+
+ signals:
+  void intro_passed(int ticket);
+
+ private:
+  // On the wall clock: the animation clock starts only with the event loop,
+  // after the view is made, and moves in 16 ms ticks, which stretched the
+  // intro by up to a third; the entrance's animations then began a tick
+  // later still.
+  QTimer intro_;
+  int intro_ticket_ = 0;
 };
 
 class CommonTexts : public Global {
