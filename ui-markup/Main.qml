@@ -244,13 +244,16 @@ Window {
                         // file is named, not declared here, so that the markup
                         // of a view not on show is not even read at start
                         // (the program reads the current one's ahead, from
-                        // the same file names).
+                        // the same file names). A slot names its file only
+                        // while it holds its view: a loader keeps the markup
+                        // of its file for as long as it names it, and markup
+                        // still held is never forgotten once the window rests.
                         Loader {
                             id: settingsSlot
                             objectName: "settingsSlot"
                             anchors.fill: parent
                             active: root.slot_holds("settings")
-                            source: "views/settings/SettingsView.qml"
+                            source: active ? "views/settings/SettingsView.qml" : ""
                         }
                         Loader {
                             id: gameSlot
@@ -265,14 +268,14 @@ Window {
                             anchors.fill: parent
                             active: root.slot_views.current === "launch"
                             // The view starts the launch itself, once per creation.
-                            source: "views/launch/LaunchView.qml"
+                            source: active ? "views/launch/LaunchView.qml" : ""
                         }
                         Loader {
                             id: setupSlot
                             objectName: "setupSlot"
                             anchors.fill: parent
                             active: root.slot_holds("setup")
-                            source: "views/setup/SetupView.qml"
+                            source: active ? "views/setup/SetupView.qml" : ""
                         }
                         Loader {
                             id: unknownSlot

@@ -584,6 +584,31 @@ TEST_F(MainWindowTest, ViewSlotsFollowNavigation) {
   EXPECT_NEAR(block->y() + block->height() / 2, card->height() / 2, 0.5);
 }
 
+// A view that has been left keeps no markup of its own: once the window
+// rests, the engine can forget what the view was made from. Coming back makes
+// the view again from its file.
+TEST_F(MainWindowTest, AViewLeftKeepsNoMarkupAndComesBackWhole) {
+  auto& nav = Globals::require().navigation_state();
+  auto markup = [this](const char* slot) {
+    return find(slot)->property("sourceComponent").value<QObject*>();
+  };
+  for (const auto& [view, slot] :
+       {std::pair{"settings", "settingsSlot"}, std::pair{"setup", "setupSlot"},
+        std::pair{"launch", "launchSlot"}}) {
+    SCOPED_TRACE(view);
+    for (int visit = 0; visit < 2; ++visit) {
+      nav.navigate(QString::fromLatin1(view));
+      advance(300);
+      EXPECT_NE(markup(slot), nullptr);
+      EXPECT_NE(find(slot)->property("item").value<QObject*>(), nullptr);
+      nav.navigate(QStringLiteral("game"));
+      advance(300);
+      EXPECT_EQ(markup(slot), nullptr);
+      EXPECT_EQ(find(slot)->property("item").value<QObject*>(), nullptr);
+    }
+  }
+}
+
 TEST_F(MainWindowTest, FirstRunSetupReplacesTheGameView) {
   auto& nav = Globals::require().navigation_state();
   nav.navigate(QStringLiteral("setup"));
@@ -599,11 +624,14 @@ TEST_F(MainWindowTest, EachViewSlotLoadsTheFileReadAheadForIt) {
                                                        {"settings", "settingsSlot"},
                                                        {"launch", "launchSlot"},
                                                        {"setup", "setupSlot"}};
+  auto& nav = Globals::require().navigation_state();
   for (const auto& [view, slot] : views) {
     SCOPED_TRACE(view);
     const QUrl url = ui::view_markup_url(QString::fromLatin1(view));
     EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << url.toString().toStdString();
-    // The slot names its file relative to the window's markup.
+    // The slot names its file, relative to the window's markup, while it holds its view.
+    nav.navigate(QString::fromLatin1(view));
+    advance(300);
     const QUrl source = find(slot)->property("source").toUrl();
     EXPECT_EQ(
         QUrl(QString::fromLatin1(ui::kMainWindowUrl)).resolved(source).toString().toStdString(),

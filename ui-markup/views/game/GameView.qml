@@ -289,12 +289,13 @@ Item {
             panel_width: Math.max(0, view.width - 200)
             onClose_requested: InstanceSettingsBridge.close()
             // The form exists only while the page is on screen: each opening
-            // starts from the bridge the controller has just filled.
+            // starts from the bridge the controller has just filled. Its file
+            // is named only then too, so its markup can go once it has closed.
             Loader {
                 objectName: "instanceSettingsSlot"
                 anchors.fill: parent
                 active: instanceSettingsHost.machine.present
-                source: "../../overlays/instance_settings/InstanceSettingsOverlay.qml"
+                source: active ? "../../overlays/instance_settings/InstanceSettingsOverlay.qml" : ""
             }
         }
     }

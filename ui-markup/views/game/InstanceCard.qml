@@ -45,6 +45,9 @@ Item {
     // text drawn straight at 1.03 leaves seams beside its glyphs.
     layer.enabled: scale !== 1 && !picture_dropped
     layer.smooth: true
+    // Drawn upright: a picture drawn upside down, as the default asks, is
+    // kept a second time turned back by the software renderer.
+    layer.textureMirroring: ShaderEffectSource.NoMirroring
     // A language switch makes that picture anew: the software renderer can
     // keep showing the old texts in it.
     property bool picture_dropped: false

@@ -24,6 +24,7 @@
 #include "ui/globals/theme.hpp"
 #include "ui/overlays/content/content_bridge.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/widgets/icon_raster.hpp"
 
 namespace ui::shell {
 namespace {
@@ -102,6 +103,8 @@ class Releaser : public QObject {
       // frames (batch buffers, pipelines, image and glyph textures), made
       // again with its next frame; one that is still drawing keeps them.
       if (since_frame_.elapsed() >= kRestMs) window.releaseResources();
+      // The icons' masks and colours that the change left and no icon shows.
+      widgets::forget_unused_icons();
       // After a language switch the faces and glyphs of the scripts shown
       // before stay in the font cache; the texts on show find theirs again.
       if (fonts_) QFont::cleanup();

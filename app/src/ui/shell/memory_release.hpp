@@ -5,7 +5,8 @@
 // resident. Once the window has drawn nothing for a while after a language
 // switch, a change of view or of scheme, the script engine collects what the
 // change left, the markup no view uses any more is forgotten, the renderer
-// drops the caches it rebuilds on its next frame, after a language switch the
+// drops the caches it rebuilds on its next frame, the icons' pictures that no
+// icon shows go, after a language switch the
 // font cache lets go of the faces no text holds, and that memory goes back
 // to the system. Nothing on screen changes: freed heap is only handed back,
 // a font's pages are read again from the file when a text needs them, and

@@ -111,6 +111,22 @@ std::mutex& cache_lock() {
   return lock;
 }
 
+// Both guarded by cache_lock().
+std::map<MaskKey, std::shared_ptr<const IconMask>>& masks() {
+  static std::map<MaskKey, std::shared_ptr<const IconMask>> kept;
+  return kept;
+}
+// A tinted picture names its mask by address, and holds the mask so that the
+// address names no other while the entry lasts.
+struct Tinted {
+  std::shared_ptr<const IconMask> mask;
+  QImage picture;
+};
+std::map<std::pair<const IconMask*, QRgb>, Tinted>& tinted() {
+  static std::map<std::pair<const IconMask*, QRgb>, Tinted> kept;
+  return kept;
+}
+
 // x / 255, rounded, for x in [0, 255 * 255].
 int div_255(int x) {
   return (x + (x >> 8) + 0x80) >> 8;
@@ -191,7 +207,6 @@ std::optional<QPainterPath> parse_icon_path(std::string_view data) {
 
 std::shared_ptr<const IconMask> icon_mask(const QString& name, double size, bool outline_only,
                                           double dpr, IconPlacement placement) {
-  static std::map<MaskKey, std::shared_ptr<const IconMask>> masks;
   MaskKey key{name,
               size,
               outline_only,
@@ -201,20 +216,19 @@ std::shared_ptr<const IconMask> icon_mask(const QString& name, double size, bool
               placement.mirror_x,
               placement.mirror_y};
   std::lock_guard guard(cache_lock());
-  if (auto it = masks.find(key); it != masks.end()) return it->second;
+  if (auto it = masks().find(key); it != masks().end()) return it->second;
   auto mask = draw_mask(key);
-  masks.emplace(std::move(key), mask);
+  masks().emplace(std::move(key), mask);
   return mask;
 }
 
 QImage tint_icon(const std::shared_ptr<const IconMask>& mask, QColor color) {
   if (!mask) return {};
-  // Masks are never dropped, so their address names them for good.
-  static std::map<std::pair<const IconMask*, QRgb>, QImage> tinted;
   const QRgb rgba = color.rgba();
   {
     std::lock_guard guard(cache_lock());
-    if (auto it = tinted.find({mask.get(), rgba}); it != tinted.end()) return it->second;
+    if (auto it = tinted().find({mask.get(), rgba}); it != tinted().end())
+      return it->second.picture;
   }
   QImage out(mask->pixels, QImage::Format_ARGB32_Premultiplied);
   const int alpha = qAlpha(rgba);
@@ -234,9 +248,18 @@ QImage tint_icon(const std::shared_ptr<const IconMask>& mask, QColor color) {
     }
   }
   std::lock_guard guard(cache_lock());
-  if (tinted.size() >= kTintedKept) tinted.clear();
-  tinted.emplace(std::make_pair(mask.get(), rgba), out);
+  if (tinted().size() >= kTintedKept) tinted().clear();
+  tinted().emplace(std::make_pair(mask.get(), rgba), Tinted{mask, out});
   return out;
+}
+
+std::size_t forget_unused_icons() {
+  std::lock_guard guard(cache_lock());
+  const std::size_t before = masks().size() + tinted().size();
+  // A picture no item shows any more goes first: it holds its mask.
+  std::erase_if(tinted(), [](const auto& entry) { return entry.second.picture.isDetached(); });
+  std::erase_if(masks(), [](const auto& entry) { return entry.second.use_count() == 1; });
+  return before - masks().size() - tinted().size();
 }
 
 }  // namespace ui::widgets

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -41,7 +42,7 @@ struct IconMask {
 };
 
 // The mask of `name` at `size` logical pixels, device pixel ratio `dpr` and
-// `placement`, drawn on first use and then kept for the whole process (any thread).
+// `placement`, drawn on first use and then kept until forget_unused_icons() (any thread).
 // Null for an unknown name, an empty icon or a size that draws nothing.
 [[nodiscard]] std::shared_ptr<const IconMask> icon_mask(const QString& name, double size,
                                                         bool outline_only, double dpr,
@@ -50,5 +51,10 @@ struct IconMask {
 // The mask in one colour, premultiplied: the filled shape laid over the outline, as
 // two separate paints of that colour would be. Colours recently asked for are shared.
 [[nodiscard]] QImage tint_icon(const std::shared_ptr<const IconMask>& mask, QColor color);
+
+// Lets go of the masks and tinted pictures that no icon holds (an icon moving
+// over the pixel grid leaves one per step it stood on, a scheme's fade one per
+// colour); an icon on show keeps its own. Returns how many were let go.
+std::size_t forget_unused_icons();
 
 }  // namespace ui::widgets

@@ -31,6 +31,7 @@
 #include "ui/overlays/content/content_bridge.hpp"
 #include "ui/shell/memory_release.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/widgets/icon_raster.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -183,11 +184,19 @@ TEST(MemoryRelease, MarkupNothingShowsIsReadAgainAndTheWindowDrawsOn) {
   ASSERT_NE(probe, nullptr);
   EXPECT_EQ(probe->property("version").toInt(), 2);
 
+  // An icon's mask that no icon holds went with the rest.
+  std::weak_ptr<const ui::widgets::IconMask> mask =
+      ui::widgets::icon_mask(QStringLiteral("add"), 24, false, 1, {QPointF(0.5, 0.5)});
+  ASSERT_FALSE(mask.expired());
+  const auto again = ui::shell::settled_releases();
+  navigation.set_current_view(view);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ui::shell::settled_releases() > again; }, 30000));
+  EXPECT_TRUE(mask.expired());
+
   // What the renderer gave back is made again: the same picture, and a change draws.
   EXPECT_EQ(window->grabWindow(), before);
   window->findChild<QObject*>(QStringLiteral("box"))->setProperty("color", QColor(Qt::red));
   EXPECT_EQ(window->grabWindow().pixelColor(20, 20), QColor(Qt::red));
-  navigation.set_current_view(view);
 }
 
 // The threads of Qt's shared pool, by the name Qt gives them.

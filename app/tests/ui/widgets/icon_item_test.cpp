@@ -8,6 +8,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -125,6 +126,34 @@ TEST(IconMask, TintHasTheColourOnThePathAndNothingElsewhere) {
   EXPECT_FALSE(icon_mask(QStringLiteral("github"), 20, true, 1));
   EXPECT_FALSE(icon_mask(QStringLiteral("add"), 0, false, 1));
   EXPECT_TRUE(tint_icon(nullptr, Qt::red).isNull());
+}
+
+// An icon that moved over the pixel grid, or faded through a scheme's colours,
+// leaves a mask per step and a picture per colour; the ones no icon holds go,
+// those an icon shows stay as they are.
+TEST(IconMask, OnlyWhatNoIconHoldsIsForgotten) {
+  const ui::widgets::IconPlacement step{QPointF(0.375, 0.625)};
+  const auto shown = icon_mask(QStringLiteral("settings"), 18, false, 1, step);
+  ASSERT_TRUE(shown);
+  const QImage shown_picture = tint_icon(shown, Qt::blue);
+  const qint64 unused_key = tint_icon(shown, Qt::green).cacheKey();
+  // A step the icon has left, whose picture an item still shows for now.
+  std::weak_ptr<const ui::widgets::IconMask> passed =
+      icon_mask(QStringLiteral("settings"), 18, false, 1, {QPointF(0.125, 0.25)});
+  std::optional<QImage> faded = tint_icon(passed.lock(), QColor(10, 20, 30));
+  ASSERT_FALSE(passed.expired());
+
+  EXPECT_GT(ui::widgets::forget_unused_icons(), 0u);
+  EXPECT_EQ(icon_mask(QStringLiteral("settings"), 18, false, 1, step), shown);
+  EXPECT_EQ(tint_icon(shown, Qt::blue).cacheKey(), shown_picture.cacheKey());
+  EXPECT_NE(tint_icon(shown, Qt::green).cacheKey(), unused_key);  // tinted anew
+  // The picture on show holds its mask, and the mask its address.
+  ASSERT_FALSE(passed.expired());
+  EXPECT_EQ(tint_icon(passed.lock(), QColor(10, 20, 30)).cacheKey(), faded->cacheKey());
+
+  faded.reset();
+  ui::widgets::forget_unused_icons();
+  EXPECT_TRUE(passed.expired());
 }
 
 TEST(IconItemDrawing, MatchesThePathShapes) {
