@@ -6,7 +6,7 @@
 //   on loopback, against `curl --parallel --parallel-max 8` fetching the same
 //   list, and against that curl run followed by one `sync` of the file system
 //   (as ours ends); also the CPU each side spent and the connections each
-//   opened (target: ratio <= 1.15 at the smaller size, the larger size's
+//   opened (target: ratio to curl and one sync <= 1.15 at the smaller size, the larger size's
 //   ratio no worse than the smaller one's: the cost per file does not grow
 //   with the number of files; connections <= 8);
 // - warm: the smaller size's files already present and all verified, against
@@ -278,7 +278,10 @@ int main() {
     const double ratio = cold(sources, bytes, fake, sides);
     if (count == kSmaller) {
       smaller_ratio = ratio;
-      std::printf("  target at %zu files: ratio <= 1.15\n", sources.size());
+      // Ours ends with a sync of the file system, so the same work is curl
+      // and one sync.
+      std::printf("  target at %zu files: ratio against curl and one sync <= 1.15\n",
+                  sources.size());
       warm(sources, fake, sides, root);
     } else {
       std::printf(
