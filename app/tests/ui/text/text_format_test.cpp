@@ -38,8 +38,6 @@ struct Expected {
 }  // namespace
 
 TEST(TextFormat, FormatsInEachCatalogue) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   const Expected cases[] = {
       {"", "3 hr", "3/14", "3/14/2024", "0 hours ago", "Never played"},
       {"en_US", "3 hr", "3/14", "3/14/2024", "0 hours ago", "Never played"},
@@ -61,8 +59,6 @@ TEST(TextFormat, FormatsInEachCatalogue) {
 }
 
 TEST(TextFormat, MatchesIdsExactlyAndInsertsArgumentsOnce) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   EXPECT_EQ(text::duration("seconds", "5"), "5 sec");
   EXPECT_EQ(text::duration("minutes", "12"), "12 min");
@@ -174,9 +170,6 @@ const char* kGallery = R"(
 // Switching the catalogue at run time re-evaluates the markup's bindings and
 // recomputes the texts that C++ keeps; screenshots of two languages.
 TEST(TextFormat, FollowsARunTimeLanguageSwitch) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -220,8 +213,6 @@ TEST(TextFormat, FollowsARunTimeLanguageSwitch) {
 // The globals' texts that C++ computes follow a run-time switch at once.
 TEST(Translations, ARunTimeSwitchChangesTheGlobalsTexts) {
   pelmo_testing::TempHome home;
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   auto& confirm = ui::globals::InstanceConfirmBridge::get();

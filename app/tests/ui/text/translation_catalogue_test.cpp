@@ -439,9 +439,13 @@ Text { font.family: "DejaVu Sans Mono"; text: "直" })",
 TEST(TranslationCatalogues, TextsMadeDuringASwitchTakeTheNewFace) {
   widget_gallery::app();
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
-  // The window's default font, as the launcher's window sets it.
+  // The window's default font, as the launcher's window sets it (for this test).
   QFont font(QString::fromLatin1(text::kUiFace));
   font.setPixelSize(16);
+  const struct AppFont {
+    QFont before = QGuiApplication::font();
+    ~AppFont() { QGuiApplication::setFont(before); }
+  } app_font;
   QGuiApplication::setFont(font);
   QString texts;
   for (int i = 0; i < 3000; ++i) texts += QStringLiteral("Text { text: \"\u76f4 %1\" }\n").arg(i);

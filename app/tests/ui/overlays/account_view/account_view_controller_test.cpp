@@ -157,8 +157,6 @@ class AccountViewTest : public ::testing::Test {
 
   static AccountViewBridge& bridge() { return AccountViewBridge::get(); }
 
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   pelmo_testing::TempHome home_;
   pelmo_testing::LogCapture log_;

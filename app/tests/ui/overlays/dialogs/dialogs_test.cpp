@@ -16,6 +16,7 @@
 #include "testing/fake_service.hpp"
 #include "testing/gate.hpp"
 #include "ui/overlays/dialogs/create_instance/controller.hpp"
+#include "version/manifest.hpp"
 
 namespace {
 
@@ -1064,6 +1065,7 @@ class CreateInstanceFlow : public DialogsTest {
 
   pelmo_testing::Gate gate_;
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::FakeService service_;
   ci::Services services_;
   std::unique_ptr<ci::CreateInstanceController> controller_;

@@ -134,8 +134,6 @@ class WorldMapTiles : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home;
-  int argc = 0;
-  QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QQuickWindow window;
   context::AppContext app_context;
