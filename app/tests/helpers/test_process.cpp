@@ -130,8 +130,13 @@ class TestGlobals : public ::testing::EmptyTestEventListener {
         QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { loop_ended_ = true; });
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
+    // The process's tasks end with the test that started them: one still at
+    // work would post into the next test.
+    const bool drained = QCoreApplication::instance() == nullptr ||
+                         widget_gallery::runtime_drained(support::runtime::runtime(), 10000);
     widget_gallery::end_test_globals();
     if (!before_ || QCoreApplication::instance() == nullptr) return;
+    if (!drained) ADD_FAILURE() << "the test left tasks running";
     QObject::disconnect(quit_watch_);
     for (const std::string& left : before_->changed_in(Shared::now()))
       ADD_FAILURE() << "the test left behind: " << left;
