@@ -121,7 +121,8 @@ class TestGlobals : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
     QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr) return;
+    // A process of a test's own ends with it.
+    if (app == nullptr || std::getenv(kOwnProcessVariable) != nullptr) return;
     before_ = Shared::now();
     // The end of the loop is the application's for good (no result is posted
     // after it): only a test in a process of its own may end it.
@@ -140,8 +141,7 @@ class TestGlobals : public ::testing::EmptyTestEventListener {
     QObject::disconnect(quit_watch_);
     for (const std::string& left : before_->changed_in(Shared::now()))
       ADD_FAILURE() << "the test left behind: " << left;
-    if (loop_ended_ && std::getenv(kOwnProcessVariable) == nullptr)
-      ADD_FAILURE() << "the test ended the application's event loop";
+    if (loop_ended_) ADD_FAILURE() << "the test ended the application's event loop";
     before_.reset();
   }
 

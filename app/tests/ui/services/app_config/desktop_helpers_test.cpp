@@ -351,7 +351,8 @@ TEST(RestartLauncher, StartsANewCopyWithTheSameArgumentsAndQuits) {
   auto self = fs::read_symlink("/proc/self/exe");
   auto first = shared::process::spawn(
       {self.string(), "--gtest_filter=RestartLauncher.RestartingCopy", "an argument", "", "-x"}, {},
-      {{"PELMO_TEST_RESTART_RECORD", record.string()}});
+      {{"PELMO_TEST_RESTART_RECORD", record.string()},
+       {test_process::kOwnProcessVariable, "RestartLauncher.RestartingCopy"}});
   ASSERT_TRUE(first);
   auto code = first->wait();
   ASSERT_TRUE(code);

@@ -131,6 +131,8 @@ class CreateInstanceController : public ::testing::Test {
 
   pelmo_testing::Gate gate_;
   pelmo_testing::TempHome home_;
+  // The stub chooser's answer, this test's own.
+  pelmo_testing::ScopedEnv pick_{"PELMO_TEST_PICK", std::nullopt};
   version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::FakeService service_;
   QObject window_;
