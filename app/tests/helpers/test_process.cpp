@@ -159,6 +159,10 @@ const bool registered = [] {
 
 }  // namespace
 
+SourceTextsAfter::~SourceTextsAfter() {
+  ui::text::install_catalogue(nullptr, QString());
+}
+
 bool in_own_process(Application application) {
   const std::string name = current_test_name();
   if (const char* own = std::getenv(kOwnProcessVariable); own != nullptr && name == own)

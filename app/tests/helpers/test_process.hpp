@@ -20,4 +20,12 @@ enum class Application { Shared, None };
 // returns false.
 bool in_own_process(Application application = Application::Shared);
 
+// For a test that installs catalogues: the source texts are back when it ends.
+struct SourceTextsAfter {
+  SourceTextsAfter() = default;
+  SourceTextsAfter(const SourceTextsAfter&) = delete;
+  SourceTextsAfter& operator=(const SourceTextsAfter&) = delete;
+  ~SourceTextsAfter();
+};
+
 }  // namespace test_process

@@ -15,6 +15,7 @@
 
 #include <set>
 
+#include "test_process.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"  // links the QML module's plugin
@@ -38,6 +39,7 @@ struct Expected {
 }  // namespace
 
 TEST(TextFormat, FormatsInEachCatalogue) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   const Expected cases[] = {
       {"", "3 hr", "3/14", "3/14/2024", "0 hours ago", "Never played"},
       {"en_US", "3 hr", "3/14", "3/14/2024", "0 hours ago", "Never played"},
@@ -59,6 +61,7 @@ TEST(TextFormat, FormatsInEachCatalogue) {
 }
 
 TEST(TextFormat, MatchesIdsExactlyAndInsertsArgumentsOnce) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   EXPECT_EQ(text::duration("seconds", "5"), "5 sec");
   EXPECT_EQ(text::duration("minutes", "12"), "12 min");
@@ -170,6 +173,7 @@ const char* kGallery = R"(
 // Switching the catalogue at run time re-evaluates the markup's bindings and
 // recomputes the texts that C++ keeps; screenshots of two languages.
 TEST(TextFormat, FollowsARunTimeLanguageSwitch) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "test_process.hpp"
 #include "testing/ui_texts.hpp"
 #include "ui/components/markdown/layout/blocks.hpp"
 #include "ui/components/markdown/layout/text.hpp"
@@ -244,6 +245,7 @@ FaceCheck check_shown_in_face(QQuickWindow* window, const QImage& shot, const QS
 }  // namespace
 
 TEST(TranslationCatalogues, QuotedTextsHoldInEveryContextThatShowsThem) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   widget_gallery::app();
   const auto entries = entries_by_source();
   const auto rows = quoted_rows();
@@ -282,6 +284,7 @@ TEST(TranslationCatalogues, QuotedTextsHoldInEveryContextThatShowsThem) {
 }
 
 TEST(TranslationCatalogues, CountedTextsTakeTheLanguagesPluralForms) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   widget_gallery::app();
   struct Case {
     const char* language;

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -107,6 +108,12 @@ class WorldMapTiles : public ::testing::Test {
         std::vector<ui::Area>{ui::Area::Shell, ui::Area::WorldMap});
     state().source_factory = [source = source] { return source; };
     ui::globals::ClockBridge::get().on_now_ms([this] { return clock; });
+  }
+  void TearDown() override {
+    // The renders still held finish, and what they post runs, before the map goes.
+    source->allow(1 << 20);
+    EXPECT_TRUE(wait_until([] { return support::runtime::runtime().in_flight() == 0; }));
+    settle(0);
   }
 
   void open(int tile_size = 64, bool relief = true, const QString& world = "w") {
