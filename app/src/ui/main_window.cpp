@@ -192,7 +192,11 @@ MainWindow::~MainWindow() {
     globals->theme().set_role_writer({});
     globals->theme().set_fading(false);
   }
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance == this) {
+    g_instance = nullptr;
+    QGuiApplication::setFont(font_before_);
+    QQuickWindow::setDefaultAlphaBuffer(alpha_buffer_before_);
+  }
 }
 
 MainWindow* MainWindow::instance() {
@@ -212,6 +216,8 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
   main->set_shortcut_label(platform.shortcut_label);
   text::register_ui_faces();
   register_singleton();
+  main->font_before_ = QGuiApplication::font();
+  main->alpha_buffer_before_ = QQuickWindow::hasDefaultAlphaBuffer();
   // The window's default font, for every text that picks no other.
   QFont font(QString::fromLatin1(text::kUiFace));
   font.setPixelSize(16);

@@ -3,6 +3,7 @@
 // singleton `MainWindow`: the platform flags, the shortcut label, the window
 // callbacks the shell handles, and the theme fade.
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -180,6 +181,9 @@ class MainWindow : public QObject {
   QVariantAnimation fade_;
   theme::Roles fade_from_;
   theme::Roles fade_to_;
+  // What the window set for the whole application, put back when it goes.
+  QFont font_before_;
+  bool alpha_buffer_before_ = false;
 };
 
 // For the program entry, which reaches the window through its root members

@@ -1,8 +1,8 @@
 #pragma once
 
 // Test support for the shared widgets: one application per test process (offscreen,
-// software renderer, pinned font), gallery pages loaded into a view, a manual
-// animation clock, and screenshots saved for review.
+// software renderer, pinned font), UI globals per test, gallery pages loaded into
+// a view, a manual animation clock, and screenshots saved for review.
 
 #include <QtQml/qqml.h>
 #include <QAnimationDriver>
@@ -34,6 +34,7 @@
 #include "support/runtime/runtime.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
+#include "ui/main_window.hpp"
 
 namespace widget_gallery {
 
@@ -161,7 +162,9 @@ inline void fail_on_qml_warnings() {
       });
 }
 
-inline QGuiApplication& app() {
+// The process's one application object (offscreen, software renderer, pinned
+// font), made by the shared test environment before the first test.
+inline QGuiApplication& application() {
   static int argc = 1;
   static char name[] = "pelmo_widget_tests";
   static char* argv[] = {name, nullptr};
@@ -172,12 +175,37 @@ inline QGuiApplication& app() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
-    // The globals exist before the first engine loads a page, as in the program.
-    static ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
+    // As the program does, before any markup: the first page an engine loads
+    // closes the module to new types, and a later main window needs this one.
+    ui::register_main_window_type();
     fail_on_qml_warnings();
     return a;
   }();
   return *instance;
+}
+
+// The UI globals the gallery made for the current test; they end with it.
+inline std::unique_ptr<ui::globals::UiGlobals>& test_globals() {
+  static std::unique_ptr<ui::globals::UiGlobals> globals;
+  return globals;
+}
+
+// Ends the globals the gallery made for the test that ended, once what its
+// windows left to delete later is gone (it may still read them).
+inline void end_test_globals() {
+  if (!test_globals()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  test_globals().reset();
+}
+
+// The application, and UI globals for the current test unless it made its own:
+// they exist before the first engine loads a page, as in the program.
+inline QGuiApplication& app() {
+  QGuiApplication& a = application();
+  if (ui::globals::UiGlobals::maybe() == nullptr)
+    test_globals() = std::make_unique<ui::globals::UiGlobals>(
+        ui::globals::UiGlobals::Options{.watch_desktop = false});
+  return a;
 }
 
 using ManualClock = test_clock::ManualClock;

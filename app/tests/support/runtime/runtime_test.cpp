@@ -214,8 +214,6 @@ TEST(Runtime, WorkerCountFollowsTheAffinityMask) {
 }
 
 TEST(UiPost, StoppedTaskAndStaleRequestPostNothing) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   auto window = std::make_unique<QObject>();
   QPointer<QObject> weak(window.get());
   support::ui::RequestGeneration counter;
@@ -242,8 +240,6 @@ TEST(UiPost, StoppedTaskAndStaleRequestPostNothing) {
 }
 
 TEST(UiPost, ResultForAClosedWindowIsDropped) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   auto window = std::make_unique<QObject>();
   QPointer<QObject> weak(window.get());
   std::atomic<bool> ran = false;

@@ -8,6 +8,7 @@
 
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
+#include "test_process.hpp"
 
 using namespace std::chrono_literals;
 namespace rt = support::runtime;
@@ -43,8 +44,6 @@ TEST(RequestGeneration, TicketsAreCurrentUntilTheNextBumpOrRetire) {
 // Two requests whose tasks finish in reverse order: only the later one's
 // result reaches the UI.
 TEST(UiPost, OnlyTheLaterOfTwoRequestsIsApplied) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   QObject window;
   QPointer<QObject> weak(&window);
   RequestGeneration generation;
@@ -68,12 +67,12 @@ TEST(UiPost, OnlyTheLaterOfTwoRequestsIsApplied) {
   EXPECT_EQ(applied, std::vector<std::string>{"second"});
 }
 
+// The loop's end lasts as long as its application, which the other tests share.
 TEST(UiPost, AJobPostedAfterTheLoopEndedNeverRuns) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
+  if (!test_process::in_own_process()) return;
   bool late_ran = false;
-  QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
-  app.exec();
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+  QCoreApplication::exec();
   EXPECT_FALSE(support::ui::post_to_ui([&] { late_ran = true; }));
   std::promise<bool> from_worker;
   rt::spawn([&](std::stop_token) {
@@ -85,15 +84,15 @@ TEST(UiPost, AJobPostedAfterTheLoopEndedNeverRuns) {
   EXPECT_FALSE(late_ran);
 }
 
+// Every other test shares the process's application.
 TEST(UiPost, NothingIsPostedWithoutAnApplication) {
+  if (!test_process::in_own_process(test_process::Application::None)) return;
   bool ran = false;
   EXPECT_FALSE(support::ui::post_to_ui([&] { ran = true; }));
   EXPECT_FALSE(ran);
 }
 
 TEST(ViewTicker, RefreshesWhileStartedAndStopsWithItsWindow) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   auto window = std::make_unique<QObject>();
   int refreshes = 0;
   support::ui::ViewTicker ticker(QPointer<QObject>(window.get()), [&] { ++refreshes; });

@@ -151,8 +151,6 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
 // the switch in the code (it does not build without a case), one mapped to the
 // generic sentence by this walk.
 TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
   const QString generic = failure_sentence(K::Other);
   struct Library {
@@ -193,8 +191,6 @@ TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
 }
 
 TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
   struct Case {
     Failure failure;
@@ -226,8 +222,6 @@ TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
 }
 
 TEST(ErrorText, EachCatalogueHasTheSentences) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   const Failure offline{K::Offline, "Connection failed"};
   struct Case {
     const char* catalogue;

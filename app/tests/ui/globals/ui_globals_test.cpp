@@ -525,8 +525,6 @@ class GermanPrefix : public QTranslator {
 
 TEST(UiGlobalsLanguage, TextsComputedInCodeFollowALanguageSwitch) {
   pelmo_testing::TempHome home;
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   UiGlobals globals{UiGlobals::Options{.watch_desktop = false}};
   EXPECT_EQ(globals.common_texts().disabled_prefix(), "[Disabled] ");
   GermanPrefix german;

@@ -47,6 +47,7 @@
 #include "ui/wiring.hpp"
 #include "usecases/storage/activity.hpp"
 #include "usecases/storage/pending_move.hpp"
+#include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -81,7 +82,7 @@ class Journeys : public ::testing::Test {
     engine_.reset();
     end_areas();
     controllers_.reset();
-    ui::services::app_config::apply_language("en_US");
+    ui::services::app_config::reset_language_for_tests();  // as the test found it
     auto& wizard = SetupWizardBridge::get();
     wizard.set_creating_release(false);
     wizard.set_release_failed(false);
@@ -251,7 +252,8 @@ class Journeys : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
-  pelmo_testing::Gate manifest_gate_;  // outlives the vendor's handlers
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
+  pelmo_testing::Gate manifest_gate_;          // outlives the vendor's handlers
   pelmo_testing::FakeService vendor_;
   support::runtime::Runtime runtime_{2};
   storage::LauncherPaths paths_;

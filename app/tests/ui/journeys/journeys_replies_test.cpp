@@ -33,6 +33,7 @@
 #include "ui/overlays/dialogs/create_instance/controller.hpp"
 #include "ui/views/game/controller.hpp"
 #include "ui/wiring.hpp"
+#include "version/manifest.hpp"
 
 namespace {
 
@@ -516,6 +517,7 @@ class AccountJourney : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::Gate held_;
   pelmo_testing::Gate slow_;
   FakeYggdrasil yggdrasil_;
@@ -796,6 +798,7 @@ class AccountRemovalJourney : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::Gate held_;
   FakeYggdrasil yggdrasil_;
   account::YggdrasilAccount alex_;
@@ -903,6 +906,7 @@ class CreateInstanceJourney : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::Gate first_;
   pelmo_testing::Gate second_;
   std::atomic<int> asked_{0};
@@ -984,6 +988,7 @@ class RepairJourney : public ::testing::Test {
   static ui::globals::NavigationState& navigation() { return ui::globals::NavigationState::get(); }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   fs::path root_ = home_.root() / "instances";
   QObject window_;
   std::shared_ptr<context::SettingsStore> config_ =

@@ -73,6 +73,7 @@
 #include "ui/views/settings/controller.hpp"
 #include "ui/views/settings/settings_bridge.hpp"
 #include "ui/wiring.hpp"
+#include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -431,6 +432,7 @@ class LanguageWalk : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::Gate held_;
   pelmo_testing::FakeService vendor_;
   support::runtime::Runtime runtime_{2};

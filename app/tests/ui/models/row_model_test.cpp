@@ -55,8 +55,6 @@ int role_of(const QAbstractItemModel& model, const char* name) {
 }  // namespace
 
 TEST(RowModel, AppliesNewListsInPlaceByPosition) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   RowModel<InstanceListRow> model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_EQ(model.rowCount(), 0);  // an empty default list
@@ -111,8 +109,6 @@ TEST(RowModel, AppliesNewListsInPlaceByPosition) {
 }
 
 TEST(RowModel, ReadsAndReplacesSingleRowsWithinBounds) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   RowModel<OptionRow> model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   model.set_rows({OptionRow{{}, "a", "", "A"}, OptionRow{{}, "b", "", "B"}});
@@ -135,8 +131,6 @@ TEST(RowModel, ReadsAndReplacesSingleRowsWithinBounds) {
 }
 
 TEST(RowModel, InsertsAndRemovesRunsAnywhere) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   RowModel<OptionRow> model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   const auto row = [](const char* label) { return OptionRow{{}, label, "", label}; };
@@ -167,8 +161,6 @@ TEST(RowModel, InsertsAndRemovesRunsAnywhere) {
 // missing ones keep the row type's default; the list is applied in place and
 // only a real change moves the revision that C++ bindings follow.
 TEST(RowModel, AssignsRowsFromMarkupObjectsInPlace) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   RowModel<OptionRow> model;
   model.set_rows({OptionRow{{}, "a", "", "A"}, OptionRow{{}, "b", "", "B"}});
   const int revision = model.revision();
@@ -195,8 +187,6 @@ TEST(RowModel, AssignsRowsFromMarkupObjectsInPlace) {
 }
 
 TEST(RowModel, ComparesImagesByTheirCacheKey) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   RowModel<OptionRow> model;
   QImage icon(4, 4, QImage::Format_RGBA8888);
   icon.fill(Qt::red);
@@ -214,8 +204,6 @@ TEST(RowModel, ComparesImagesByTheirCacheKey) {
 // Delegates of a Repeater stay the same objects across a re-sort, and their
 // `y` animates from the old position to the new one.
 TEST(RowModel, DelegatesSurviveAResortAndAnimateTheirY) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   RowModel<InstanceListRow> model;
   model.set_rows({instance("a", 0), instance("b", 58), instance("c", 116)});
 
@@ -282,9 +270,6 @@ TEST(RowModel, DelegatesSurviveAResortAndAnimateTheirY) {
 }
 
 TEST(ImageItem, ShowsTheImageItIsGivenStretchedOverItself) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   QQmlComponent component(&engine);

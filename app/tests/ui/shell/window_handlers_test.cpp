@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "test_process.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/views/launch/launch_bridge.hpp"
@@ -23,8 +24,6 @@ class WindowHandlers : public ::testing::Test {
     window_ = *loaded;
   }
 
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QQmlApplicationEngine engine_;
   QQuickWindow* window_ = nullptr;
@@ -54,7 +53,9 @@ TEST_F(WindowHandlers, ClosingDuringALaunchAsksFirst) {
   EXPECT_FALSE(flags.launch_quit_prompt_open());
 }
 
+// Ending the loop ends it for good in its process (no result is posted after).
 TEST_F(WindowHandlers, HidingTheWindowEndsTheEventLoop) {
+  if (!test_process::in_own_process()) return;
   ui::shell::quit_when_hidden(*window_);
   QGuiApplication::setQuitOnLastWindowClosed(false);  // only the hide may end it
   window_->show();
@@ -66,6 +67,7 @@ TEST_F(WindowHandlers, HidingTheWindowEndsTheEventLoop) {
 // A close the window's rule accepts ends the loop at once and leaves the window
 // up (it goes with the process); a refused one leaves the loop running.
 TEST_F(WindowHandlers, AnAcceptedCloseEndsTheEventLoopWithoutTakingTheWindowDown) {
+  if (!test_process::in_own_process()) return;
   ui::shell::quit_when_close_accepted(*window_);
   QGuiApplication::setQuitOnLastWindowClosed(false);  // only the close may end it
   auto& flags = globals_.dialog_flags();

@@ -15,6 +15,7 @@
 
 #include <set>
 
+#include "test_process.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"  // links the QML module's plugin
@@ -38,8 +39,7 @@ struct Expected {
 }  // namespace
 
 TEST(TextFormat, FormatsInEachCatalogue) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   const Expected cases[] = {
       {"", "3 hr", "3/14", "3/14/2024", "0 hours ago", "Never played"},
       {"en_US", "3 hr", "3/14", "3/14/2024", "0 hours ago", "Never played"},
@@ -61,8 +61,7 @@ TEST(TextFormat, FormatsInEachCatalogue) {
 }
 
 TEST(TextFormat, MatchesIdsExactlyAndInsertsArgumentsOnce) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   EXPECT_EQ(text::duration("seconds", "5"), "5 sec");
   EXPECT_EQ(text::duration("minutes", "12"), "12 min");
@@ -174,9 +173,7 @@ const char* kGallery = R"(
 // Switching the catalogue at run time re-evaluates the markup's bindings and
 // recomputes the texts that C++ keeps; screenshots of two languages.
 TEST(TextFormat, FollowsARunTimeLanguageSwitch) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -220,8 +217,6 @@ TEST(TextFormat, FollowsARunTimeLanguageSwitch) {
 // The globals' texts that C++ computes follow a run-time switch at once.
 TEST(Translations, ARunTimeSwitchChangesTheGlobalsTexts) {
   pelmo_testing::TempHome home;
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   auto& confirm = ui::globals::InstanceConfirmBridge::get();

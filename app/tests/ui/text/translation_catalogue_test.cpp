@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "test_process.hpp"
 #include "testing/ui_texts.hpp"
 #include "ui/components/markdown/layout/blocks.hpp"
 #include "ui/components/markdown/layout/text.hpp"
@@ -244,6 +245,7 @@ FaceCheck check_shown_in_face(QQuickWindow* window, const QImage& shot, const QS
 }  // namespace
 
 TEST(TranslationCatalogues, QuotedTextsHoldInEveryContextThatShowsThem) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   widget_gallery::app();
   const auto entries = entries_by_source();
   const auto rows = quoted_rows();
@@ -282,6 +284,7 @@ TEST(TranslationCatalogues, QuotedTextsHoldInEveryContextThatShowsThem) {
 }
 
 TEST(TranslationCatalogues, CountedTextsTakeTheLanguagesPluralForms) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   widget_gallery::app();
   struct Case {
     const char* language;
@@ -439,9 +442,13 @@ Text { font.family: "DejaVu Sans Mono"; text: "直" })",
 TEST(TranslationCatalogues, TextsMadeDuringASwitchTakeTheNewFace) {
   widget_gallery::app();
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
-  // The window's default font, as the launcher's window sets it.
+  // The window's default font, as the launcher's window sets it (for this test).
   QFont font(QString::fromLatin1(text::kUiFace));
   font.setPixelSize(16);
+  const struct AppFont {
+    QFont before = QGuiApplication::font();
+    ~AppFont() { QGuiApplication::setFont(before); }
+  } app_font;
   QGuiApplication::setFont(font);
   QString texts;
   for (int i = 0; i < 3000; ++i) texts += QStringLiteral("Text { text: \"\u76f4 %1\" }\n").arg(i);

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "test_process.hpp"
 #include "testing/fixtures.hpp"
 
 namespace {
@@ -49,7 +50,10 @@ TEST(ImageFormat, FirstBytesNameTheFormat) {
   }
 }
 
+// Qt keeps an image plug-in loaded for the rest of its process once any
+// picture needed it: what this test looks at is a process's first decoding.
 TEST(ImageFormat, APngDecodesWithoutLoadingThePlugIns) {
+  if (!test_process::in_own_process()) return;
   pelmo_testing::TempHome home;
   const QByteArray picture = png();
   QBuffer buffer;

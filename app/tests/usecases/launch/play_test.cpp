@@ -18,6 +18,7 @@
 #include "testing/http.hpp"
 #include "ui/common/error_text.hpp"
 #include "usecases/launch/launch.hpp"
+#include "version/manifest.hpp"
 
 namespace fs = std::filesystem;
 using pelmo_testing::FakeGameServer;
@@ -27,6 +28,7 @@ namespace {
 
 struct Play {
   pelmo_testing::TempHome home;
+  version::FreshManifestCopy fresh_manifest;  // the process keeps one copy
   FakeGameServer server;
   shared::Endpoints endpoints;
   const storage::LauncherPaths paths = storage::launcher::build_paths_or_exit();
@@ -214,6 +216,7 @@ TEST(PlayEndToEnd, AWrapperProgramRunsTheGame) {
 TEST(PlayEndToEnd, TheLogKeepsNoAccessToken) {
   Play p;
   pelmo_testing::ScopedEnv level(logging::kFilterVariable, "trace");
+  const logging::ScopedLogger logger;  // this test's log file, not the process's
   logging::init(p.paths.logs_dir);
   const std::string token = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJhbGV4In0.dG9rZW4tc2lnbmF0dXJl";
   auto account = yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);

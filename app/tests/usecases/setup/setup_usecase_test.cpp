@@ -16,6 +16,7 @@
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "usecases/storage/pending_move.hpp"
+#include "version/manifest.hpp"
 
 namespace {
 
@@ -42,6 +43,7 @@ class SetupUsecase : public ::testing::Test {
   fs::path elsewhere(const char* name) const { return home_.root() / "elsewhere" / name; }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   storage::LauncherPaths paths_;
   Roots current_;
 };

@@ -186,10 +186,14 @@ std::optional<QImage> decode_image(const QByteArray& bytes) {
   QImageReader reader(&buffer);
   ui::widgets::tell_format(reader);
   // The header's size first: a small file may claim a picture that would not
-  // fit in memory, and no texture needs more than this.
+  // fit in memory, and no texture needs more than this. Held to the limit here:
+  // the reader's own limit is one for the whole process, and other pictures
+  // (the background's) may be larger.
   const QSize size = reader.size();
-  if (size.width() > kMaxImageSide || size.height() > kMaxImageSide) return std::nullopt;
-  reader.setAllocationLimit(kAllocationLimitMb);
+  if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
+    return std::nullopt;
+  if (qint64(size.width()) * size.height() * 4 > qint64(kAllocationLimitMb) * 1024 * 1024)
+    return std::nullopt;
   QImage image = reader.read();
   if (image.isNull() || image.width() > kMaxImageSide || image.height() > kMaxImageSide)
     return std::nullopt;

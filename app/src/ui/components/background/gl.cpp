@@ -529,6 +529,7 @@ class Hooks final : public QObject {
   }
 
   void set_up() {
+    set_up_ran_ = true;
     if (window_->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL) {
       fail("the renderer is not using OpenGL");
       return;
@@ -555,6 +556,9 @@ class Hooks final : public QObject {
   }
 
   void before_rendering() {
+    if (failed_) return;
+    // A window whose scene graph was up before the hooks came never says so again.
+    if (!set_up_ran_) set_up();
     if (failed_) return;
     if (!renderer_) {
       if (gone_) gpu_->set_renderer(controller::RendererState::Failed);
@@ -599,6 +603,7 @@ class Hooks final : public QObject {
   std::unique_ptr<GpuRenderer> renderer_;  // render thread only
   GpuRenderer::FrameInputs inputs_{};
   bool synchronised_ = false;
+  bool set_up_ran_ = false;
   bool gone_ = false;
   bool failed_ = false;
 };

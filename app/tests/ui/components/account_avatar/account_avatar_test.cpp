@@ -60,8 +60,6 @@ TEST(AccountAvatar, DefaultSkinFollowsTheUuidHash) {
 }
 
 TEST(AccountAvatar, RendersTheFaceInsetUnderTheHat) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   QImage skin = red_face_skin();
   skin.setPixelColor(40, 8, QColor(0, 0, 255));        // opaque hat texel, top left
   skin.setPixelColor(47, 15, QColor(0, 0, 255, 128));  // half-transparent, bottom right
@@ -94,8 +92,6 @@ TEST(AccountAvatar, RendersTheFaceInsetUnderTheHat) {
 }
 
 TEST(AccountAvatar, AvatarsFromSkinsAccountsAndThePlaceholder) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   QImage skin = red_face_skin();
   for (bool padded : {true, false}) {
     auto head = avatar::avatar_from_skin(png_data_url(skin, padded).toStdString(), "", 18);
@@ -138,8 +134,6 @@ TEST(AccountAvatar, AvatarsFromSkinsAccountsAndThePlaceholder) {
 }
 
 TEST(AccountAvatar, RoundCornersCutsAnAntiAliasedEdge) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   QImage square(40, 40, QImage::Format_RGBA8888_Premultiplied);
   square.fill(QColor(200, 100, 50, 255));
   for (float size : {0.0f, -3.0f}) {
@@ -170,8 +164,6 @@ TEST(AccountAvatar, RoundCornersCutsAnAntiAliasedEdge) {
 }
 
 TEST(AccountAvatar, ShadowPadsBlursAndTints) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   const QColor colour(255, 0, 0, 128);
   EXPECT_TRUE(
       avatar::image_shadow(QImage(40, 30, QImage::Format_RGBA8888), 4, 2, 4, colour).isNull());
@@ -204,8 +196,6 @@ TEST(AccountAvatar, ShadowPadsBlursAndTints) {
 
 // A sheet of the default skins' heads and the placeholder, for review.
 TEST(AccountAvatar, SavesASheetOfTheDefaultHeads) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   QImage sheet(10 * 56, 2 * 56, QImage::Format_RGBA8888_Premultiplied);
   sheet.fill(QColor(0x1e, 0x1e, 0x2e));
   QPainter painter(&sheet);
@@ -224,8 +214,6 @@ TEST(AccountAvatar, SavesASheetOfTheDefaultHeads) {
 // image callbacks.
 TEST(AccountAvatar, WiringRegistersTheImageCallbacks) {
   pelmo_testing::TempHome home;
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   auto& bridge = ui::globals::AvatarImageBridge::get();
   QImage square(40, 40, QImage::Format_RGBA8888_Premultiplied);

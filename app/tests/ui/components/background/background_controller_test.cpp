@@ -660,13 +660,15 @@ TEST_F(BackgroundControllerTest, ASettleDeadlineDuringAFadeShowsItsPictureAfterT
   EXPECT_FALSE(c.ticker_running());  // nothing moves behind an opaque picture
 }
 
-// The layers in a window of their own, on the software renderer.
+// The layers in a window of their own, on the software renderer; shown by the
+// test once what watches its first frame is in place (the platform may draw a
+// window at once when it is shown).
 constexpr const char* kLayersWindow = R"(
 import QtQuick
 import QtQuick.Window
 import Pelmo
 Window {
-    width: 840; height: 532; visible: true; color: Theme.base
+    width: 840; height: 532; visible: false; color: Theme.base
     BackgroundLayers { anchors.fill: parent }
 }
 )";
@@ -682,6 +684,7 @@ TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSk
   ASSERT_NE(window, nullptr);
   auto& c = start(window);
   ui::components::background::gl::install(*window, c.gpu());
+  window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   deliver();
   auto shot = [&](const char* name) {
@@ -745,6 +748,27 @@ TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSk
   EXPECT_NEAR(bridge().image_darkness(), 0.4, 1e-6);
 }
 
+// Hooks put on a window that has drawn already (its scene graph is up, which
+// says so once) still find out that it does not draw with OpenGL.
+TEST_F(BackgroundControllerTest, HooksOnAWindowThatHasDrawnStillFindItIsNotOpenGl) {
+  QQmlApplicationEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine.loadData(kLayersWindow);
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  ASSERT_NE(window, nullptr);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->isSceneGraphInitialized(); }, 5000));
+  auto& c = start(window);
+  ui::components::background::gl::install(*window, c.gpu());
+  window->update();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return log_.contains("background", "no GPU background: the renderer is not using OpenGL");
+      },
+      5000));
+}
+
 // The window's hooks and the frame in flight hold the controller weakly:
 // dropped, it ends at once with its thread, nothing it asked for lands, and the
 // window takes a new one.
@@ -754,6 +778,7 @@ TEST_F(BackgroundControllerTest, ADroppedControllerEndsAtOnceAndTheWindowTakesAN
   engine.loadData(kLayersWindow);
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
   ASSERT_NE(window, nullptr);
+  window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   auto installed = bgc::install(*window, store_, home_.root());
   ASSERT_TRUE(installed) << installed.error();
@@ -768,12 +793,16 @@ TEST_F(BackgroundControllerTest, ADroppedControllerEndsAtOnceAndTheWindowTakesAN
   EXPECT_TRUE(bridge().world_frame().value<QImage>().isNull());
   EXPECT_TRUE(bridge().sky_image().isNull());
 
+  // The new one's hooks find at once that this window draws without OpenGL
+  // (the first one's found it out already): its frame brings the sky alone.
   auto again = bgc::install(*window, store_, home_.root());
   ASSERT_TRUE(again) << again.error();
   controller_ = *again;
   deliver();
-  EXPECT_FALSE(bridge().world_frame().value<QImage>().isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bridge().sky_only(); }, 5000));
+  deliver();
   EXPECT_FALSE(bridge().sky_image().isNull());
+  EXPECT_TRUE(bridge().world_frame().value<QImage>().isNull());
 }
 
 TEST(BackgroundGlHeader, TheVersionStringPicksTheShaderHeader) {

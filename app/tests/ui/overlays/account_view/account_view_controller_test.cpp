@@ -126,7 +126,6 @@ class AccountViewTest : public ::testing::Test {
     old_path_ = std::getenv("PATH");
     setenv("PATH", (bin_.string() + ":" + old_path_).c_str(), 1);
     setenv("PELMO_TEST_ARGS", (home_.root() / "zenity-args").c_str(), 1);
-    unsetenv("PELMO_TEST_PICK");
     AccountViewBridge::get().set_open(false);
   }
   void TearDown() override { setenv("PATH", old_path_.c_str(), 1); }
@@ -157,10 +156,12 @@ class AccountViewTest : public ::testing::Test {
 
   static AccountViewBridge& bridge() { return AccountViewBridge::get(); }
 
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   pelmo_testing::TempHome home_;
+  // The stub chooser's answer, this test's own.
+  pelmo_testing::ScopedEnv pick_{"PELMO_TEST_PICK", std::nullopt};
+  pelmo_testing::ScopedEnv args_{"PELMO_TEST_ARGS",
+                                 std::nullopt};  // where it records its arguments
   pelmo_testing::LogCapture log_;
   FakeMicrosoft microsoft_;
   fs::path accounts_ = home_.root() / "accounts";

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 
 #include "testing/fixtures.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
@@ -169,8 +170,11 @@ TEST(AccountViewSkin, CapeCheckAndPreview) {
 
 TEST(AccountViewSkin, ImagesFromOutsideAreBounded) {
   pelmo_testing::TempHome home;
+  const int process_limit = QImageReader::allocationLimit();
   const QByteArray good = png(coloured_skin(1, false));
   ASSERT_TRUE(avatar::decode_image(good));
+  // The bound is the skin's own: every other picture keeps the process's.
+  EXPECT_EQ(QImageReader::allocationLimit(), process_limit);
   // A truncated PNG, a 3 MiB payload and a header claiming 10000 x 10000.
   EXPECT_FALSE(avatar::decode_image(good.left(good.size() / 2)));
   QByteArray huge = good;

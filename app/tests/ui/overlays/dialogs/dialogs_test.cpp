@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,10 @@
 #include "install/metadata.hpp"
 #include "instance/instances.hpp"
 #include "testing/fake_service.hpp"
+#include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "ui/overlays/dialogs/create_instance/controller.hpp"
+#include "version/manifest.hpp"
 
 namespace {
 
@@ -1064,6 +1067,7 @@ class CreateInstanceFlow : public DialogsTest {
 
   pelmo_testing::Gate gate_;
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::FakeService service_;
   ci::Services services_;
   std::unique_ptr<ci::CreateInstanceController> controller_;
@@ -1199,17 +1203,17 @@ TEST_F(CreateInstanceFlow, FromVersionToCreatedInstance) {
   std::filesystem::create_directories(bin);
   pelmo_testing::write_file(bin / "zenity", "#!/bin/sh\nprintf '%s\\n' \"$PELMO_TEST_PICK\"\n");
   std::filesystem::permissions(bin / "zenity", std::filesystem::perms::owner_all);
-  const std::string old_path = std::getenv("PATH");
-  setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+  std::optional<pelmo_testing::ScopedEnv> path;
+  path.emplace("PATH", bin.string() + ":" + std::getenv("PATH"));
   QImage picture(200, 100, QImage::Format_ARGB32);
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 200; ++x) picture.setPixelColor(x, y, QColor(40 + x, 90, 160 - y));
   const auto png = home_.root() / "pic.png";
   ASSERT_TRUE(picture.save(QString::fromStdString(png.string())));
-  setenv("PELMO_TEST_PICK", png.c_str(), 1);
+  const pelmo_testing::ScopedEnv pick("PELMO_TEST_PICK", png.string());
   click(find(form, "rowImage"));
   ASSERT_TRUE(choosers::answered());
-  setenv("PATH", old_path.c_str(), 1);
+  path.reset();
   advance(200);
   auto* strip = find(form, "previewStrip");
   ASSERT_NE(strip, nullptr);

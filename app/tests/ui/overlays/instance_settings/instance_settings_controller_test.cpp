@@ -69,6 +69,8 @@ class InstanceSettingsController : public instance_settings_fixture::InstanceSet
 
   fs::path bin_;
   std::string old_path_;
+  // The stub chooser's answer, this test's own.
+  pelmo_testing::ScopedEnv pick_{"PELMO_TEST_PICK", std::nullopt};
 };
 
 TEST_F(InstanceSettingsController, EveryCallbackHasAHandler) {

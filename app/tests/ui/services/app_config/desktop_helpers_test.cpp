@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "shared/process.hpp"
+#include "test_process.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "testing/wait.hpp"
@@ -267,7 +268,9 @@ TEST_F(DesktopHelpers, RelaunchPassesTheArgumentsAndTheRelaunchFlag) {
   EXPECT_EQ(blocked.error().kind(), app_config::Error::Kind::Start);
 }
 
+// Ending the loop ends it for good in its process (no result is posted after).
 TEST_F(DesktopHelpers, RestartThatCannotStartKeepsThisCopyRunning) {
+  if (!test_process::in_own_process()) return;
   pelmo_testing::LogCapture logs;
   // We run "inside an AppImage" whose image file cannot be executed.
   const fs::path image = home_.home() / "Pelmo.AppImage";
@@ -276,11 +279,9 @@ TEST_F(DesktopHelpers, RestartThatCannotStartKeepsThisCopyRunning) {
   pelmo_testing::ScopedEnv appimage("APPIMAGE", image.string());
   pelmo_testing::ScopedEnv appdir("APPDIR",
                                   fs::read_symlink("/proc/self/exe").parent_path().string());
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   QTimer::singleShot(0, [] { app_config::restart_launcher(); });
   QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
-  EXPECT_EQ(app.exec(), 7);  // the loop went on
+  EXPECT_EQ(QCoreApplication::exec(), 7);  // the loop went on
   EXPECT_TRUE(logs.contains(std::string(app_config::kLogTarget),
                             "failed to restart: failed to start " + image.string() + ": "));
 }
@@ -336,12 +337,10 @@ TEST(RestartLauncher, RestartingCopy) {
     return;
   }
   write_file(dir / "first-cmdline", read_file("/proc/self/cmdline"));
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   QTimer::singleShot(0, [] { app_config::restart_launcher(); });
   // Ten seconds only when the restart failed to end the loop.
   QTimer::singleShot(10000, [] { QCoreApplication::exit(3); });
-  EXPECT_EQ(app.exec(), 0);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST(RestartLauncher, StartsANewCopyWithTheSameArgumentsAndQuits) {
@@ -352,7 +351,8 @@ TEST(RestartLauncher, StartsANewCopyWithTheSameArgumentsAndQuits) {
   auto self = fs::read_symlink("/proc/self/exe");
   auto first = shared::process::spawn(
       {self.string(), "--gtest_filter=RestartLauncher.RestartingCopy", "an argument", "", "-x"}, {},
-      {{"PELMO_TEST_RESTART_RECORD", record.string()}});
+      {{"PELMO_TEST_RESTART_RECORD", record.string()},
+       {test_process::kOwnProcessVariable, "RestartLauncher.RestartingCopy"}});
   ASSERT_TRUE(first);
   auto code = first->wait();
   ASSERT_TRUE(code);

@@ -35,8 +35,6 @@ class Language : public ::testing::Test {
   void SetUp() override { app_config::reset_language_for_tests(); }
   void TearDown() override { app_config::reset_language_for_tests(); }
 
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
   QQmlEngine engine_;
 };
 

@@ -255,8 +255,6 @@ class GameViewControllerTest : public ::testing::Test {
     return out;
   }
 
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   pelmo_testing::TempHome home_;
   fs::path root_;

@@ -31,6 +31,7 @@
 #include "ui/views/game/game_bridge.hpp"
 #include "ui/views/launch/launch_bridge.hpp"
 #include "ui/wiring.hpp"
+#include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -109,6 +110,7 @@ class GameViewEndToEnd : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   FakeGameServer server_;
   support::runtime::Runtime runtime_{2};
   storage::LauncherPaths paths_;

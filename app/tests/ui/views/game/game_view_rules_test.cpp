@@ -103,8 +103,6 @@ TEST(GameViewPanels, APageOpenAtCreationShowsWithoutTransition) {
 }
 
 TEST(GameViewPanels, RealTimersCloseAfterTheLeaveTime) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
   OverlayPanelState panel;
   panel.componentComplete();
   panel.set_open(true);

@@ -16,6 +16,7 @@
 #include "account/records.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "test_process.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/components/account_avatar/account_avatar_bridge.hpp"
@@ -378,6 +379,7 @@ TEST_F(GameViewMarkup, AccountSwitcherInTheMainWindow) {
 // A longer label widens the New instance button towards the left: its right
 // edge stays 106 px from the window's.
 TEST_F(GameViewMarkup, NewInstanceGrowsLeftwardsInGerman) {
+  const test_process::SourceTextsAfter source_texts;  // the catalogues switch
   create("Alpha", instance::ModLoaderType::Fabric, true);
   create("Beta", std::nullopt);
   start_controller();

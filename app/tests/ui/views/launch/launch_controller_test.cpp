@@ -29,8 +29,6 @@ using Snapshot = download::ProgressSnapshot;
 namespace {
 
 TEST(LaunchStageSentence, NamesEachStage) {
-  int argc = 0;
-  QGuiApplication app(argc, nullptr);
   struct Case {
     ui::text::LaunchStageTexts texts;
     const char* sentence;
@@ -86,8 +84,6 @@ class LaunchControllerTest : public ::testing::Test {
     return QTest::qWaitFor([&] { return done(); }, 10000);
   }
 
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QObject window_;
   // Keeps the failure a listener shows.

@@ -13,6 +13,7 @@
 
 #include "context/app_context.hpp"
 #include "instance/instances.hpp"
+#include "test_process.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -23,6 +24,7 @@
 #include "ui/views/launch/controller.hpp"
 #include "ui/views/launch/launch_bridge.hpp"
 #include "ui/wiring.hpp"
+#include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -177,6 +179,7 @@ class LaunchEndToEnd : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   FakeGameServer server_;
   storage::LauncherPaths paths_;
   std::unique_ptr<context::AppContext> app_;
@@ -262,16 +265,21 @@ TEST_F(LaunchEndToEnd, TheQuitQuestionComesOnlyWhileALaunchRuns) {
   flags.set_no_account_notice_open(false);
 }
 
+// Ending the loop ends it for good in its process (no result is posted after).
 TEST_F(LaunchEndToEnd, QuitAfterLaunchHidesTheWindowAndEndsTheLoop) {
+  if (!test_process::in_own_process()) return;
   ASSERT_TRUE(
       app_->settings->update([](config::Config& c) { c.launch.quit_app_after_launch = true; }));
   ASSERT_TRUE(ready_to_click("launchButton"));
   click("launchButton");
   bool timed_out = false;
-  QTimer::singleShot(120000, qApp, [&] {
+  QTimer limit;  // ends with the test
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [&] {
     timed_out = true;
     QCoreApplication::quit();
   });
+  limit.start(120000);
   QCoreApplication::exec();
   EXPECT_FALSE(timed_out) << lines_.join("\n").toStdString();
   // The launch ends once the game's output shows it running (its graphics

@@ -73,7 +73,6 @@ class SettingsPagesEndToEnd : public ::testing::Test {
       fs::permissions(bin / name, fs::perms::owner_all);
     old_path_ = std::getenv("PATH");
     setenv("PATH", (bin.string() + ":" + old_path_).c_str(), 1);
-    unsetenv("PELMO_TEST_PICK");
 
     const fs::path root = home_.data_home() / "pelmo";
     paths_.launcher_dir = root;
@@ -154,6 +153,8 @@ class SettingsPagesEndToEnd : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  // The stub chooser's answer, this test's own.
+  pelmo_testing::ScopedEnv pick_{"PELMO_TEST_PICK", std::nullopt};
   storage::LauncherPaths paths_;
   std::shared_ptr<context::SettingsStore> store_;
   std::string old_path_;

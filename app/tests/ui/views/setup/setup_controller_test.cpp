@@ -27,6 +27,7 @@
 #include "ui/views/settings/settings_bridge.hpp"
 #include "ui/views/setup/controller.hpp"
 #include "ui/views/setup/setup_bridge.hpp"
+#include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -116,6 +117,7 @@ class SetupController : public ::testing::Test {
   std::string config_text() { return pelmo_testing::read_file(paths_.config_file); }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   QObject window_object_;
   QPointer<QObject> window_{&window_object_};
   storage::LauncherPaths paths_;

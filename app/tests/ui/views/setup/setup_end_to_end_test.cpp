@@ -40,6 +40,7 @@
 #include "ui/views/setup/controller.hpp"
 #include "ui/views/setup/setup_bridge.hpp"
 #include "ui/wiring.hpp"
+#include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -71,7 +72,7 @@ class SetupEndToEnd : public ::testing::Test {
     engine_.reset();
     setup_.reset();
     controllers_.reset();
-    ui::services::app_config::apply_language("en_US");
+    ui::services::app_config::reset_language_for_tests();  // as the test found it
     SettingsBridge::get().set_language(QString());
     GameViewBridge::get().set_has_account(false);
   }
@@ -180,6 +181,7 @@ class SetupEndToEnd : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   support::runtime::Runtime runtime_{2};
   storage::LauncherPaths paths_;
   std::unique_ptr<context::AppContext> app_;

@@ -70,7 +70,7 @@ class SetupLaunchStep : public ::testing::Test {
     page_.reset();
     SettingsBridge::get().on_settings_changed(nullptr);
     if (german_) ui::text::install_catalogue(nullptr, QString());
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(locale_before_);
     ui::globals::mirror_settings(config::Config{}, SettingsBridge::get());
     widget_gallery::reset_window_globals();
   }
@@ -145,6 +145,7 @@ class SetupLaunchStep : public ::testing::Test {
   std::unique_ptr<Page> page_;
   int changes_ = 0;
   bool german_ = false;
+  const QLocale locale_before_;  // a test sets the number locale
   std::unique_ptr<sv::SettingsController> settings_;
 };
 

@@ -534,6 +534,11 @@ AccountAddController::~AccountAddController() {
   // Nothing is left to show what they answer.
   state_->yggdrasil_runs.leave();
   state_->lookups.leave();
+  // Nor to sign in: the Microsoft sign-in and the browser's listener stop
+  // (the bridge may be gone already, so it is left as it is).
+  ++state_->login.run;
+  account::microsoft_task::cancel(*state_->login.slot);
+  if (state_->login.listener) state_->login.listener->stop();
   forget_secrets(*state_);
 }
 

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
@@ -108,6 +109,12 @@ class WorldMapTiles : public ::testing::Test {
     state().source_factory = [source = source] { return source; };
     ui::globals::ClockBridge::get().on_now_ms([this] { return clock; });
   }
+  void TearDown() override {
+    // The renders still held finish, and what they post runs, before the map goes.
+    source->allow(1 << 20);
+    EXPECT_TRUE(wait_until([] { return support::runtime::runtime().in_flight() == 0; }));
+    settle(0);
+  }
 
   void open(int tile_size = 64, bool relief = true, const QString& world = "w") {
     ui::models::WorldMapRequest request;
@@ -134,8 +141,6 @@ class WorldMapTiles : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home;
-  int argc = 0;
-  QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QQuickWindow window;
   context::AppContext app_context;

@@ -19,6 +19,7 @@
 #include "testing/gate.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/dialogs/create_instance/controller.hpp"
+#include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
 namespace {
@@ -130,6 +131,9 @@ class CreateInstanceController : public ::testing::Test {
 
   pelmo_testing::Gate gate_;
   pelmo_testing::TempHome home_;
+  // The stub chooser's answer, this test's own.
+  pelmo_testing::ScopedEnv pick_{"PELMO_TEST_PICK", std::nullopt};
+  version::FreshManifestCopy fresh_manifest_;  // the process keeps one copy
   pelmo_testing::FakeService service_;
   QObject window_;
   std::unique_ptr<ci::CreateInstanceController> controller_;

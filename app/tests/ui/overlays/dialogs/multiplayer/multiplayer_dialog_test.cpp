@@ -64,8 +64,6 @@ class MultiplayerDialog : public ::testing::Test {
   dialog::MultiplayerDialogState& state() { return *controller->state(); }
 
   mp_test::StubPlugin stub;
-  int argc = 0;
-  QGuiApplication app{argc, nullptr};
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   QObject window;
   std::string player_name;  // the current account's, as the game view tells it
