@@ -109,21 +109,29 @@ class Journey : public ::testing::Test {
   }
 
   // The first node named `name` (the `nth` when several), found in the tree.
+  // Where the `nth` showing node named `name` stands, once it stands still:
+  // a window the window manager is still placing, or one still growing to
+  // its texts, moves it between two looks.
   std::optional<Rect> find(const std::string& name, int nth = 0) {
-    std::optional<Rect> found;
-    pelmo_testing::wait_until(
+    std::optional<Rect> found, before;
+    const bool still = pelmo_testing::wait_until(
         [&] {
+          std::optional<Rect> now;
           int seen = 0;
           for (const Node& n : reader_.snapshot(kApplication)) {
             if (n.name == name && n.showing && seen++ == nth) {
-              found = n.extents;
-              return true;
+              now = n.extents;
+              break;
             }
           }
-          return false;
+          const bool same = now && before && now->x == before->x && now->y == before->y &&
+                            now->w == before->w && now->h == before->h;
+          before = now;
+          if (same) found = now;
+          return same;
         },
-        30s);
-    return found;
+        30s, 100ms);
+    return still ? found : std::nullopt;
   }
   void click(const std::string& name, int nth = 0) {
     const auto at = find(name, nth);
