@@ -65,8 +65,8 @@ Item {
         // Presses go to what lies below (styled text would take them for its
         // links, of which it has none here).
         enabled: false
-        // The label speaks for itself as a whole.
-        Accessible.ignored: true
+        // The line speaks for the label as a whole: with no Accessible of
+        // its own the label is no node, and costs no attached object.
         maximumLineCount: 1
         elide: Text.ElideRight
     }

@@ -63,13 +63,16 @@ Item {
 
     // A reader meets the tile as a list item, whose press is a click on its
     // card, holding the actions the pointer finds on it: a world's play, then
-    // the two at the right edge (shown there only under the pointer).
+    // the two at the right edge (shown there only under the pointer). They
+    // are made only while a reader listens: only a reader meets them.
     Accessible.role: Accessible.ListItem
     Accessible.name: title.text
     Accessible.onPressAction: row.zone_clicked("card")
     readonly property bool reader_enabled: true
     readonly property var reader_actions: {
         const out = []
+        if (!ReaderState.listening)
+            return out
         if (row.entry.is_world === true)
             out.push({ zone: "play", label: qsTr("Play", "start the game in this world"), x: 20, y: (row.tile_height - 18) / 2, size: 18 })
         if (row.has_actions) {

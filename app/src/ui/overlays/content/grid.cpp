@@ -1,6 +1,7 @@
 #include "ui/overlays/content/grid.hpp"
 
 #include <QHash>
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -82,6 +83,21 @@ class ChipPool {
  private:
   QHash<models::ChipRow, QVariant> chips_;
   QHash<QVarLengthArray<const void*, 4>, QVariantList> lists_;
+};
+
+// Equal texts that repeat down a list (the authors' line of one maker's
+// mods, the tiles' action set) are kept once, as the chips are.
+class TextPool {
+ public:
+  QString shared(const QString& text) {
+    if (text.isEmpty()) return {};
+    auto found = texts_.constFind(text);
+    if (found == texts_.cend()) found = texts_.insert(text);
+    return *found;
+  }
+
+ private:
+  QSet<QString> texts_;
 };
 
 }  // namespace
@@ -168,9 +184,12 @@ void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> en
   std::vector<models::ContentTileRow> rows;
   rows.reserve(entries.size());
   ChipPool chips;
+  TextPool texts;
   for (const auto& entry : entries) {
     auto row = tile_row(entry);
     row.chips = chips.shared(row.chips);
+    row.subtitle = texts.shared(row.subtitle);
+    row.actions = texts.shared(row.actions);
     // Every page shows the favourites it holds, not only after a toggle.
     row.favorite = marked_favorite(state, row.key);
     rows.push_back(std::move(row));

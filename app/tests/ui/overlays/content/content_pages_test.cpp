@@ -6,6 +6,9 @@
 #include "content_fixture.hpp"
 #include "content_pages_fixture.hpp"
 
+#include "accessible_tree.hpp"
+#include "ui/widgets/window_access.hpp"
+
 namespace {
 
 using namespace content_pages;
@@ -105,6 +108,46 @@ TEST_F(ContentPages, TileClicksReachTheirCallbacks) {
   click(*page, page->pos(page->find("source_local")) + QPointF(20, 16));
   click(*page, page->pos(page->find("source_curseforge")) + QPointF(20, 16));
   EXPECT_EQ(take_calls(), std::vector<std::string>{"select_source curseforge"});
+}
+
+// The items under `from` that a reader meets by the name `name`.
+int reader_items(QQuickItem* from, const QString& name) {
+  int found = 0;
+  for (QQuickItem* child : from->childItems()) {
+    const QObject* attached = ui::widgets::accessible_attached(child);
+    if (attached != nullptr && attached->property("name").toString() == name) ++found;
+    found += reader_items(child, name);
+  }
+  return found;
+}
+
+// A mod's two actions are nodes of its tile for a reader, pressed as the
+// pointer clicks them. They are made only while a reader listens, also when
+// it starts after the tiles were made, and go when it stops.
+TEST_F(ContentPages, ATilesActionsAreMadeWhileAReaderListens) {
+  QAccessible::setActive(false);
+  publish_mods(three_mods());
+  auto page = open("mods");
+  EXPECT_EQ(reader_items(page->root(), "Show in folder"), 0);
+  EXPECT_EQ(reader_items(page->root(), "Remove"), 0);
+
+  QAccessibleInterface* window = accessible_tree::root(page->root()->window());
+  const auto buttons = accessible_tree::with_role(window, QAccessible::Button);
+  EXPECT_EQ(std::ranges::count_if(buttons, [](const auto& n) { return n.name == "Remove"; }), 3);
+  QAccessibleInterface* tile = accessible_tree::find(window, QAccessible::ListItem, "Sodium");
+  ASSERT_NE(tile, nullptr);
+  ASSERT_EQ(tile->childCount(), 2);
+  const double w = bridge().mods_rows().row(0)->width;
+  const QPoint corner = tile->rect().topLeft();
+  EXPECT_EQ(tile->child(0)->text(QAccessible::Name), "Show in folder");
+  EXPECT_EQ(tile->child(0)->rect(), QRect(corner + QPoint(int(w) - 18, 12), QSize(14, 14)));
+  EXPECT_EQ(tile->child(1)->text(QAccessible::Name), "Remove");
+  EXPECT_EQ(tile->child(1)->rect(), QRect(corner + QPoint(int(w) - 18, 75 - 26), QSize(14, 14)));
+  ASSERT_TRUE(accessible_tree::press(tile->child(1)));
+  EXPECT_EQ(take_calls(), std::vector<std::string>{"delete_requested Sodium | /mods/sodium.jar"});
+
+  QAccessible::setActive(false);
+  EXPECT_EQ(reader_items(page->root(), "Show in folder"), 0);
 }
 
 TEST_F(ContentPages, SavesListForwardingExpansionAndEmptyFades) {

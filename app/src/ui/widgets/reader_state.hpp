@@ -1,0 +1,34 @@
+#pragma once
+// Whether a screen reader is listening: Qt's accessibility layer is on while
+// assistive technology (or a test that reads the tree) asks for it. Parts of
+// an element that only a reader meets (a tile's actions, named for it at the
+// places the pointer finds them) are made while it is, and go when it stops.
+
+#include <QtQml/qqmlregistration.h>
+#include <QAccessible>
+#include <QObject>
+
+namespace ui::widgets {
+
+class ReaderState : public QObject, private QAccessible::ActivationObserver {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(bool listening READ listening NOTIFY listeningChanged)
+
+ public:
+  explicit ReaderState(QObject* parent = nullptr);
+  ~ReaderState() override;
+
+  bool listening() const { return listening_; }
+
+ signals:
+  void listeningChanged();
+
+ private:
+  void accessibilityActiveChanged(bool active) override;
+
+  bool listening_ = false;
+};
+
+}  // namespace ui::widgets
