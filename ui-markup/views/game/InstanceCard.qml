@@ -51,12 +51,10 @@ Item {
     // A language switch makes that picture anew: the software renderer can
     // keep showing the old texts in it.
     property bool picture_dropped: false
-    Connections {
-        target: TextFormat
-        function onLanguageChanged() {
-            card.picture_dropped = true
-            card.picture_dropped = false
-        }
+    readonly property string language: TextFormat.language
+    onLanguageChanged: {
+        card.picture_dropped = true
+        card.picture_dropped = false
     }
 
     Accessible.role: Accessible.Button
@@ -84,20 +82,23 @@ Item {
         clip: true
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b,
                        area.pressed && !card.selected ? 1 : area.containsMouse && !card.selected ? 0.8 : 0.4)
-        Item {
-            id: banner
+        // Made only for a card that shows a banner.
+        Loader {
             x: 100
-            width: 361
-            height: 54
-            clip: true
-            visible: card.has_background && !WidgetRules.image_empty(card.image)
-            readonly property rect cover: DialogRules.cover(card.image, width, height)
-            ImageItem {
-                x: banner.cover.x
-                y: banner.cover.y
-                width: banner.cover.width
-                height: banner.cover.height
-                image: card.image
+            active: card.has_background && !WidgetRules.image_empty(card.image)
+            sourceComponent: Item {
+                id: banner
+                width: 361
+                height: 54
+                clip: true
+                readonly property rect cover: DialogRules.cover(card.image, width, height)
+                ImageItem {
+                    x: banner.cover.x
+                    y: banner.cover.y
+                    width: banner.cover.width
+                    height: banner.cover.height
+                    image: card.image
+                }
             }
         }
     }
@@ -136,16 +137,20 @@ Item {
                 color: Theme.on_accent
             }
         }
-        Text {
-            objectName: "problemText"
+        // Made only for a card whose instance does not load.
+        Loader {
             visible: card.broken
-            // What shows of the card right of the badge; the whole reason is in the details.
-            width: Math.max(0, Math.min(432 - badge.width - 8, card.visible_right - card.x - 32 - badge.width - 8 - 8))
-            text: card.problem
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: Theme.font_size_caption
-            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
+            active: card.broken
+            sourceComponent: Text {
+                objectName: "problemText"
+                // What shows of the card right of the badge; the whole reason is in the details.
+                width: Math.max(0, Math.min(432 - badge.width - 8, card.visible_right - card.x - 32 - badge.width - 8 - 8))
+                text: card.problem
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.font_size_caption
+                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
+            }
         }
         Flow {
             objectName: "lastPlayed"
