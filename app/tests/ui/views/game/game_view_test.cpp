@@ -231,13 +231,16 @@ TEST_F(GameViewMarkup, TheSelectedCardIsDrawnUpright) {
     // Left of the badge's text, halfway down.
     const QPoint at = badge->mapToScene(QPointF(3, badge->height() / 2)).toPoint();
     QColor shown;
-    ASSERT_TRUE(page->settle_until([&] {
-      shown = page->grab().pixelColor(at);
-      return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green()) +
-                 std::abs(shown.blue() - colour.blue()) <=
-             24;
-    }, 3000)) << name << ": " << shown.name().toStdString() << " in place of "
-               << colour.name().toStdString();
+    ASSERT_TRUE(page->settle_until(
+        [&] {
+          shown = page->grab().pixelColor(at);
+          return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green()) +
+                     std::abs(shown.blue() - colour.blue()) <=
+                 24;
+        },
+        3000))
+        << name << ": " << shown.name().toStdString() << " in place of "
+        << colour.name().toStdString();
   }
 }
 
