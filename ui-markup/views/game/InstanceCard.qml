@@ -45,18 +45,13 @@ Item {
     // text drawn straight at 1.03 leaves seams beside its glyphs.
     layer.enabled: scale !== 1 && !picture_dropped
     layer.smooth: true
-    // Drawn upright: a picture drawn upside down, as the default asks, is
-    // kept a second time turned back by the software renderer.
-    layer.textureMirroring: ShaderEffectSource.NoMirroring
     // A language switch makes that picture anew: the software renderer can
     // keep showing the old texts in it.
     property bool picture_dropped: false
-    Connections {
-        target: TextFormat
-        function onLanguageChanged() {
-            card.picture_dropped = true
-            card.picture_dropped = false
-        }
+    readonly property string language: TextFormat.language
+    onLanguageChanged: {
+        card.picture_dropped = true
+        card.picture_dropped = false
     }
 
     Accessible.role: Accessible.Button
@@ -84,20 +79,23 @@ Item {
         clip: true
         color: Qt.rgba(Theme.surface0.r, Theme.surface0.g, Theme.surface0.b,
                        area.pressed && !card.selected ? 1 : area.containsMouse && !card.selected ? 0.8 : 0.4)
-        Item {
-            id: banner
+        // Made only for a card that shows a banner.
+        Loader {
             x: 100
-            width: 361
-            height: 54
-            clip: true
-            visible: card.has_background && !WidgetRules.image_empty(card.image)
-            readonly property rect cover: DialogRules.cover(card.image, width, height)
-            ImageItem {
-                x: banner.cover.x
-                y: banner.cover.y
-                width: banner.cover.width
-                height: banner.cover.height
-                image: card.image
+            active: card.has_background && !WidgetRules.image_empty(card.image)
+            sourceComponent: Item {
+                id: banner
+                width: 361
+                height: 54
+                clip: true
+                readonly property rect cover: DialogRules.cover(card.image, width, height)
+                ImageItem {
+                    x: banner.cover.x
+                    y: banner.cover.y
+                    width: banner.cover.width
+                    height: banner.cover.height
+                    image: card.image
+                }
             }
         }
     }
@@ -115,30 +113,36 @@ Item {
         label.font.pointSize: 15.2 * 0.75
         label.color: Theme.faded(Theme.text, 10)
     }
-    Row {
+    // The loader badge, then its reason or the last-played line, placed as a
+    // row with the usual spacing (items at fixed places, no positioner).
+    readonly property real after_badge: 32 + badge.width + Theme.spacing_normal
+    Rectangle {
+        id: badge
+        objectName: "loaderBadge"
         x: 32
         y: 27
-        height: 14
-        spacing: Theme.spacing_normal
-        Rectangle {
-            id: badge
-            width: badgeText.implicitWidth + 12
-            height: 13
-            radius: height / 2
-            color: Theme[GameViewRules.accent_for(card.loader)]
-            Text {
-                id: badgeText
-                anchors.centerIn: parent
-                text: card.broken ? qsTranslate("GameView", "Unreadable") : card.version_label
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.font_size_caption
-                font.weight: Font.Bold
-                color: Theme.on_accent
-            }
-        }
+        width: badgeText.implicitWidth + 12
+        height: 13
+        radius: height / 2
+        color: Theme[GameViewRules.accent_for(card.loader)]
         Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: card.broken ? qsTranslate("GameView", "Unreadable") : card.version_label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.font_size_caption
+            font.weight: Font.Bold
+            color: Theme.on_accent
+        }
+    }
+    // Made only for a card whose instance does not load.
+    Loader {
+        x: card.after_badge
+        y: 27
+        visible: card.broken
+        active: card.broken
+        sourceComponent: Text {
             objectName: "problemText"
-            visible: card.broken
             // What shows of the card right of the badge; the whole reason is in the details.
             width: Math.max(0, Math.min(432 - badge.width - 8, card.visible_right - card.x - 32 - badge.width - 8 - 8))
             text: card.problem
@@ -147,29 +151,38 @@ Item {
             font.pixelSize: Theme.font_size_caption
             color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
         }
-        Flow {
-            objectName: "lastPlayed"
-            visible: !card.broken
-            readonly property real whole: lastPlayedLabel.implicitWidth + lastPlayedDate.implicitWidth
-            // What shows of the card right of the loader badge, less a margin to the edge.
-            readonly property real room: card.visible_right - card.x - 32 - badge.width - 8 - 8
-            width: Math.max(Math.min(whole, room), Math.max(lastPlayedLabel.implicitWidth,
-                                                            lastPlayedDate.implicitWidth))
-            Text {
-                id: lastPlayedLabel
-                text: qsTr("Last played: ")
-                font.pixelSize: Theme.font_size_caption
-                font.weight: Font.Light
-                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.509)
-            }
-            Text {
-                id: lastPlayedDate
-                text: card.date_text
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.font_size_caption
-                font.weight: Font.Medium
-                color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
-            }
+    }
+    // The label and its date on one line, the date under the label when
+    // the line does not fit.
+    Item {
+        objectName: "lastPlayed"
+        x: card.after_badge
+        y: 27
+        visible: !card.broken
+        readonly property real whole: lastPlayedLabel.implicitWidth + lastPlayedDate.implicitWidth
+        // What shows of the card right of the loader badge, less a margin to the edge.
+        readonly property real room: card.visible_right - card.x - 32 - badge.width - 8 - 8
+        readonly property bool wraps: lastPlayedLabel.width + lastPlayedDate.width > width
+        width: Math.max(Math.min(whole, room), Math.max(lastPlayedLabel.implicitWidth,
+                                                        lastPlayedDate.implicitWidth))
+        height: wraps ? lastPlayedLabel.height + lastPlayedDate.height
+                      : Math.max(lastPlayedLabel.height, lastPlayedDate.height)
+        Text {
+            id: lastPlayedLabel
+            text: qsTr("Last played: ")
+            font.pixelSize: Theme.font_size_caption
+            font.weight: Font.Light
+            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.509)
+        }
+        Text {
+            id: lastPlayedDate
+            x: parent.wraps ? 0 : lastPlayedLabel.width
+            y: parent.wraps ? lastPlayedLabel.height : 0
+            text: card.date_text
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.font_size_caption
+            font.weight: Font.Medium
+            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.9)
         }
     }
     MouseArea {

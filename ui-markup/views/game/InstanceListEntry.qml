@@ -30,9 +30,11 @@ Item {
     readonly property real stagger: GameViewRules.stagger_index(row_y, scroll_at_intro, view_height)
 
     property real presence: model.visible ? 1 : 0
-    property real presence_offset: model.visible ? 0 : 24
     property real reveal: entered ? 1 : 0
-    property real reveal_offset: entered ? 0 : 40
+    // The slides run with their fades (the same time and easing), so they
+    // follow them instead of animating on their own.
+    readonly property real presence_offset: 24 * (1 - presence)
+    readonly property real reveal_offset: 40 * (1 - reveal)
     property real dim_factor: model.dim
     property real row_top: row_y
     // Entries exist only near the viewport; one made for a row that is
@@ -47,14 +49,7 @@ Item {
     }
 
     Behavior on presence { NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quint } }
-    Behavior on presence_offset { NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quint } }
     Behavior on reveal {
-        SequentialAnimation {
-            PauseAnimation { duration: GameViewRules.stagger_delay(entry.stagger) }
-            NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
-        }
-    }
-    Behavior on reveal_offset {
         SequentialAnimation {
             PauseAnimation { duration: GameViewRules.stagger_delay(entry.stagger) }
             NumberAnimation { duration: Theme.duration_long; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart }
@@ -78,9 +73,13 @@ Item {
     opacity: presence * reveal * dim_factor
     enabled: opacity > 0.01
 
+    // One slot for the row's face, the header or the card its kind asks for.
     Loader {
-        active: entry.kind === "group"
-        sourceComponent: InstanceGroupHeader {
+        sourceComponent: entry.kind === "group" ? groupFace : entry.kind === "instance" ? cardFace : null
+    }
+    Component {
+        id: groupFace
+        InstanceGroupHeader {
             key: entry.key
             title_key: entry.model.title_key
             title: entry.model.title
@@ -90,9 +89,9 @@ Item {
             onClicked: entry.group_clicked(entry.key)
         }
     }
-    Loader {
-        active: entry.kind === "instance"
-        sourceComponent: InstanceCard {
+    Component {
+        id: cardFace
+        InstanceCard {
             key: entry.key
             name: entry.model.name
             version_label: entry.model.version_label

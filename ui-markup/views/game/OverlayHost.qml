@@ -77,8 +77,6 @@ Item {
         // item by item, the rows scrolled out of its top are painted past every
         // clip as they slide down, and stay on the title bar afterwards.
         layer.enabled: host.slides && machine.leaving && GraphicsInfo.api === GraphicsInfo.Software
-        // Upright, so the renderer keeps no second copy turned the right way up.
-        layer.textureMirroring: ShaderEffectSource.NoMirroring
         MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
     }
 }

@@ -210,6 +210,41 @@ TEST_F(GameViewMarkup, SelectingACardMovesItLeftAndCentresIt) {
   shot(*page, "game-view-list-latte.png");
 }
 
+// The selected card is drawn as a picture (it is scaled); under the software
+// renderer that picture shows the right way up, as the other cards do: the
+// loader badge is under the name, where its colour is.
+TEST_F(GameViewMarkup, TheSelectedCardIsDrawnUpright) {
+  create("Alpha", std::nullopt);
+  create("Beta", std::nullopt);
+  start_controller();
+  auto page = open(840, 532);
+  auto* beta = page->find("card_Beta");
+  ASSERT_NE(beta, nullptr);
+  QTest::mouseClick(&page->view(), Qt::LeftButton, {},
+                    (page->pos(beta) + QPointF(240, 28)).toPoint());
+  ASSERT_TRUE(page->settle_until([&] { return beta->scale() == 1.03; }));
+  for (const char* name : {"card_Alpha", "card_Beta"}) {
+    auto* card = page->find(name);
+    ASSERT_NE(card, nullptr) << name;
+    auto* badge = Page::find_in(card, QStringLiteral("loaderBadge"));
+    ASSERT_NE(badge, nullptr) << name;
+    const QColor colour = badge->property("color").value<QColor>();
+    // Left of the badge's text, halfway down.
+    const QPoint at = badge->mapToScene(QPointF(3, badge->height() / 2)).toPoint();
+    QColor shown;
+    ASSERT_TRUE(page->settle_until(
+        [&] {
+          shown = page->grab().pixelColor(at);
+          return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green()) +
+                     std::abs(shown.blue() - colour.blue()) <=
+                 24;
+        },
+        3000))
+        << name << ": " << shown.name().toStdString() << " in place of "
+        << colour.name().toStdString();
+  }
+}
+
 // A long list makes entries only near the viewport; selecting a far instance
 // scrolls it to the middle, and its card is made on the way.
 TEST_F(GameViewMarkup, LongListsMakeOnlyTheRowsInView) {
