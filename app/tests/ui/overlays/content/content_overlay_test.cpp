@@ -167,7 +167,7 @@ TEST_F(ContentOverlay, AFailedSearchKeepsThePageAndRows) {
   platforms_.set_modrinth_search(hits("m", 20), 100);
   game().open_content(QStringLiteral("mods"));
   go_online("modrinth");
-  pelmo_testing::LogCapture logs("info");
+  pelmo_testing::LogCapture logs;
   platforms_.mirror.inject("/modrinth/v2/search", {.truncate_after = 3, .times = 1});
   ContentSearchBridge::get().go_to_page(2);
   wait_results();
@@ -266,7 +266,7 @@ TEST_F(ContentOverlay, RefusesUncheckedOrEscapingFiles) {
   const std::string body = "payload";
   const auto url = platforms_.add_file_body("x.jar", body);
   state().instance_id = "inst";
-  pelmo_testing::LogCapture logs("info");
+  pelmo_testing::LogCapture logs;
   struct Case {
     std::string filename, url, digest, error;
   };
