@@ -60,14 +60,33 @@ bool Node::offers(const std::string& interface) const {
          interfaces.end();
 }
 
+namespace {
+
+// The accessibility bus puts its socket in $XDG_RUNTIME_DIR, else in the real
+// home's cache, where another run's bus (or the socket a killed one left)
+// takes the name: it gets a folder of this process's own. The session bus
+// starts that bus once and keeps it for the later readers of the process, so
+// the folder stays until the process ends (outside any test's temporary
+// folder, which goes with its test).
+const std::string& accessibility_runtime_dir() {
+  static const std::string folder = [] {
+    std::string made = "/tmp/pelmo-a11y-XXXXXX";
+    if (::mkdtemp(made.data()) == nullptr) return std::string();
+    static const std::string removed_at_exit = made;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(removed_at_exit, ec);
+    });
+    return made;
+  }();
+  return folder;
+}
+
+}  // namespace
+
 ScreenReader::ScreenReader() {
   session_ = sdbus::createSessionBusConnection();
-  // The accessibility bus puts its socket in $XDG_RUNTIME_DIR, else in the
-  // real home's cache, where another run's bus (or the socket a killed one
-  // left) takes the name: it gets a folder of this reader's own.
-  std::string folder = (std::filesystem::temp_directory_path() / "a11y-XXXXXX").string();
-  if (::mkdtemp(folder.data()) != nullptr) {
-    runtime_dir_ = folder;
+  if (const std::string& folder = accessibility_runtime_dir(); !folder.empty()) {
     const std::map<std::string, std::string> environment{{"XDG_RUNTIME_DIR", folder}};
     sdbus::createProxy(*session_, "org.freedesktop.DBus", "/org/freedesktop/DBus")
         ->callMethod("UpdateActivationEnvironment")
@@ -81,10 +100,7 @@ ScreenReader::ScreenReader() {
   a11y_ = sdbus::createSessionBusConnectionWithAddress(address);
 }
 
-ScreenReader::~ScreenReader() {
-  std::error_code ec;
-  if (!runtime_dir_.empty()) std::filesystem::remove_all(runtime_dir_, ec);
-}
+ScreenReader::~ScreenReader() = default;
 
 void ScreenReader::set_enabled(bool enabled) {
   sdbus::createProxy(*session_, "org.a11y.Bus", "/org/a11y/bus")

@@ -73,7 +73,6 @@ class ScreenReader {
 
   std::unique_ptr<sdbus::IConnection> session_;
   std::unique_ptr<sdbus::IConnection> a11y_;
-  std::filesystem::path runtime_dir_;
 };
 
 // The first node of role "frame" (the window), or nothing.
