@@ -57,12 +57,22 @@ class GpuWindowTest : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
-  int argc_ = 0;
-  QGuiApplication app_{argc_, nullptr};
+  // One application object for the process: Qt keeps animation timers past
+  // an application's end, and a second one may crash on its first frame.
+  static QGuiApplication& application() {
+    static int argc = 0;
+    static QGuiApplication* app = new QGuiApplication(argc, nullptr);
+    return *app;
+  }
+  QGuiApplication& app_ = application();
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.watch_desktop = false}};
   std::unique_ptr<QQmlApplicationEngine> engine_ = std::make_unique<QQmlApplicationEngine>();
   std::unique_ptr<ui::MainWindow> main_;
 };
+
+// Qt chooses a process's render loop once, at its first window: the basic
+// loop and the threaded one are tested in programs of their own.
+#ifndef PELMO_GPU_THREADED
 
 QQuickItem* find(QQuickItem* item, const QString& name) {
   for (QQuickItem* child : item->childItems()) {
@@ -118,6 +128,10 @@ TEST_F(GpuWindowTest, CornersCutRoundAndTooltipShadow) {
   EXPECT_LT(image.pixelColor(296, 215).lightness(), image.pixelColor(260, 215).lightness());
   EXPECT_EQ(image.pixelColor(283, 215), image.pixelColor(260, 215));
 }
+
+}  // namespace
+
+#else
 
 // Qt's messages about glyphs, from whichever thread prints them.
 struct GlyphWarnings {
@@ -195,3 +209,5 @@ TEST_F(ThreadedGpuWindowTest, LanguageSwitchesKeepEveryGlyph) {
   EXPECT_EQ(GlyphWarnings::get().taken(), QStringList());
   EXPECT_NE(render_thread_.load(), QThread::currentThread()) << "no render thread drew the window";
 }
+
+#endif  // PELMO_GPU_THREADED
