@@ -33,7 +33,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "launcher_process.hpp"
@@ -88,15 +87,22 @@ class Journey : public ::testing::Test {
     return problems;
   }
 
-  // Waits until every text is drawn; the screen is kept for review either way.
-  void expect_drawn(const std::string& screen, const std::vector<std::string>& texts) {
+  // What `missing` still finds once `patience` has passed without it clearing.
+  std::vector<std::string> lasting_missing(const std::vector<std::string>& texts,
+                                           std::chrono::milliseconds patience) {
     std::vector<std::string> problems;
     (void)pelmo_testing::wait_until(
         [&] {
           problems = missing(texts);
           return problems.empty();
         },
-        60s, 200ms);
+        patience, 200ms);
+    return problems;
+  }
+
+  // Waits until every text is drawn; the screen is kept for review either way.
+  void expect_drawn(const std::string& screen, const std::vector<std::string>& texts) {
+    const std::vector<std::string> problems = lasting_missing(texts, 60s);
     const fs::path shots = fs::path(PELMO_SCREENSHOT_DIR);
     fs::create_directories(shots);
     const pelmo_testing::screen::Picture shown = x_.grab();
@@ -486,21 +492,17 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
   // Waits until `text` shows, then checks the whole screen and keeps it.
   void expect_whole(const std::string& screen, const std::vector<std::string>& texts) {
     const std::string name = std::string(GetParam()) + "-" + screen;
-    std::vector<std::string> problems;
-    (void)pelmo_testing::wait_until(
-        [&] {
-          problems = missing(texts);
-          return problems.empty();
-        },
-        30s, 200ms);
+    std::vector<std::string> problems = lasting_missing(texts, 30s);
     // The entrance animations come to rest: two grabs in a row show the same.
+    std::vector<std::uint32_t> before;
     pelmo_testing::wait_until(
         [&] {
-          const auto before = x_.grab().pixels;
-          std::this_thread::sleep_for(100ms);
-          return x_.grab().pixels == before;
+          auto now = x_.grab().pixels;
+          const bool same = !before.empty() && now == before;
+          before = std::move(now);
+          return same;
         },
-        10s);
+        10s, 100ms);
     const std::vector<Node> nodes = reader_.snapshot(kApplication);
     dump(name, nodes);
     save_screen(name);
