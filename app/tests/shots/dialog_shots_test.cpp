@@ -85,6 +85,12 @@ class DialogShots : public ::testing::Test {
     clock_->advance_by(400);
   }
   void TearDown() override {
+    // The program's main window ends the event loop as it hides; a shot's
+    // window goes without ending it, so that the waits of the tests after it
+    // still run.
+    if (main_ && main_->window()) {
+      QObject::disconnect(main_->window(), &QWindow::visibleChanged, main_.get(), nullptr);
+    }
     (void)ui::text::install_catalogue(nullptr, QString());
     engine_.reset();
     main_.reset();
@@ -335,6 +341,7 @@ TEST(StorageFolderWindow, GrowsWithItsFailureLinesUnderTheWindowManager) {
       shown->close();  // as Quit does; the window is never left waiting
     });
     const auto answer = ui::shell::ask_about_folder(engine, trouble, {}, config);
+    EXPECT_NE(shown, nullptr) << "the window never showed";
     EXPECT_EQ(answer.outcome, ui::shell::FolderAnswer::Outcome::Quit);
     EXPECT_FALSE(fs::exists(trouble.folder));
   }
