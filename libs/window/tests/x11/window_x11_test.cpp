@@ -14,6 +14,7 @@
 #include <QRasterWindow>
 #include <QScreen>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,27 +117,38 @@ class X11Window : public ::testing::Test {
   QPointer<TestWindow> window_;
 };
 
+// The hook goes on the window of the thread's first registration, for as long
+// as the thread lives: this runs in a process of its own, whose first one it is.
 TEST_F(X11Window, EveryEventReachesBothListenersInOrderAndTheWindow) {
-  ASSERT_TRUE(window::is_native(*window_));
-  // Listeners live as long as the UI thread, longer than this test's locals.
-  auto seen = std::make_shared<std::vector<std::pair<int, QEvent::Type>>>();
-  window::add_event_listener(*window_,
-                             [seen](const QEvent& e) { seen->emplace_back(1, e.type()); });
-  window::add_event_listener(*window_,
-                             [seen](const QEvent& e) { seen->emplace_back(2, e.type()); });
-  show_and_activate(*window_);
+  const auto check = [this] {
+    ASSERT_TRUE(window::is_native(*window_));
+    // Listeners live as long as the UI thread, longer than this test's locals.
+    auto seen = std::make_shared<std::vector<std::pair<int, QEvent::Type>>>();
+    window::add_event_listener(*window_,
+                               [seen](const QEvent& e) { seen->emplace_back(1, e.type()); });
+    window::add_event_listener(*window_,
+                               [seen](const QEvent& e) { seen->emplace_back(2, e.type()); });
+    show_and_activate(*window_);
 
-  ASSERT_FALSE(seen->empty());
-  ASSERT_EQ(seen->size() % 2, 0u);
-  for (std::size_t i = 0; i < seen->size(); i += 2) {
-    EXPECT_EQ((*seen)[i].first, 1);
-    EXPECT_EQ((*seen)[i + 1].first, 2);
-    EXPECT_EQ((*seen)[i].second, (*seen)[i + 1].second);
-  }
-  auto focus_ins = std::count(seen->begin(), seen->end(), std::pair{1, QEvent::FocusIn});
-  EXPECT_GE(focus_ins, 1);
-  // The hook consumed nothing: the window saw every focus event too.
-  EXPECT_EQ(window_->focus_ins, focus_ins);
+    ASSERT_FALSE(seen->empty());
+    ASSERT_EQ(seen->size() % 2, 0u);
+    for (std::size_t i = 0; i < seen->size(); i += 2) {
+      EXPECT_EQ((*seen)[i].first, 1);
+      EXPECT_EQ((*seen)[i + 1].first, 2);
+      EXPECT_EQ((*seen)[i].second, (*seen)[i + 1].second);
+    }
+    auto focus_ins = std::count(seen->begin(), seen->end(), std::pair{1, QEvent::FocusIn});
+    EXPECT_GE(focus_ins, 1);
+    // The hook consumed nothing: the window saw every focus event too.
+    EXPECT_EQ(window_->focus_ins, focus_ins);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        check();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(X11Window, HandedOverLaunchRestoresAMinimisedWindowAndActivatesIt) {
