@@ -556,9 +556,8 @@ class Hooks final : public QObject {
   }
 
   void before_rendering() {
-    if (failed_) return;
     // A window whose scene graph was up before the hooks came never says so again.
-    if (!set_up_ran_) set_up();
+    if (!set_up_ran_ && !failed_) set_up();
     if (failed_) return;
     if (!renderer_) {
       if (gone_) gpu_->set_renderer(controller::RendererState::Failed);

@@ -673,14 +673,19 @@ Window {
 }
 )";
 
+// The layers' window, made (not shown) by `engine`; null when it did not load.
+QQuickWindow* layers_window(QQmlApplicationEngine& engine) {
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine.loadData(kLayersWindow);
+  return qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+}
+
 TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSkyAlone) {
   auto& globals = ui::globals::UiGlobals::require();
   globals.settings_bridge().set_palette_follow_system(false);
   globals.settings_bridge().set_palette(QStringLiteral("Mocha"));
   QQmlApplicationEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  engine.loadData(kLayersWindow);
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  auto* window = layers_window(engine);
   ASSERT_NE(window, nullptr);
   auto& c = start(window);
   ui::components::background::gl::install(*window, c.gpu());
@@ -752,9 +757,7 @@ TEST_F(BackgroundControllerTest, WithoutOpenGlTheWindowShowsTheCpuWorldThenTheSk
 // says so once) still find out that it does not draw with OpenGL.
 TEST_F(BackgroundControllerTest, HooksOnAWindowThatHasDrawnStillFindItIsNotOpenGl) {
   QQmlApplicationEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  engine.loadData(kLayersWindow);
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  auto* window = layers_window(engine);
   ASSERT_NE(window, nullptr);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -774,9 +777,7 @@ TEST_F(BackgroundControllerTest, HooksOnAWindowThatHasDrawnStillFindItIsNotOpenG
 // window takes a new one.
 TEST_F(BackgroundControllerTest, ADroppedControllerEndsAtOnceAndTheWindowTakesANewOne) {
   QQmlApplicationEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  engine.loadData(kLayersWindow);
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  auto* window = layers_window(engine);
   ASSERT_NE(window, nullptr);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
