@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "music/session.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/audio.hpp"
 #include "testing/fixtures.hpp"
 #include "x_display.hpp"

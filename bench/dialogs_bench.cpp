@@ -26,6 +26,7 @@
 
 #include "frame_clock.hpp"
 #include "main_window_support.hpp"
+#include "pelmo_build_paths.h"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 

@@ -29,6 +29,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "pelmo_build_paths.h"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 

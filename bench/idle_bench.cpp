@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "instance/instances.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "x_display.hpp"
 

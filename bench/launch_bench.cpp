@@ -19,6 +19,7 @@
 
 #include "instance/instances.hpp"
 #include "launch/game.hpp"
+#include "pelmo_build_paths.h"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
 #include "testing/fake_game_server.hpp"

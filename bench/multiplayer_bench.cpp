@@ -17,6 +17,7 @@
 
 #include "multiplayer/download.hpp"
 #include "multiplayer/ravlet.hpp"
+#include "pelmo_build_paths.h"
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
 #include "testing/fake_service.hpp"

@@ -7,6 +7,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 
+#include "pelmo_build_paths.h"
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int font = QFontDatabase::addApplicationFont(QStringLiteral(UI_FONT_FILE));

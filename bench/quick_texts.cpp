@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include "pelmo_build_paths.h"
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int count = argc > 1 ? std::atoi(argv[1]) : 1;

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "instance/config.hpp"
+#include "pelmo_build_paths.h"
 #include "single_instance/single_instance.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/screen.hpp"

@@ -48,3 +48,23 @@ function(pelmo_tests target folder)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELMO_LOG=info")
 endfunction()
+
+# pelmo_build_path(<NAME> <path>): a path of this build (a fixture folder, a
+# helper program, the screenshot folder) that tests and benchmarks read as the
+# macro NAME from "pelmo_build_paths.h". The paths stay off the compilers'
+# command lines: a clone in another folder then reuses the cached objects of
+# every file but the few that include the header.
+function(pelmo_build_path name value)
+  set_property(GLOBAL APPEND PROPERTY PELMO_BUILD_PATHS "#define ${name} \"${value}\"")
+endfunction()
+
+# Writes "pelmo_build_paths.h" once every folder has named its paths.
+function(pelmo_write_build_paths)
+  get_property(lines GLOBAL PROPERTY PELMO_BUILD_PATHS)
+  list(REMOVE_DUPLICATES lines)
+  list(SORT lines)
+  list(JOIN lines "\n" body)
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/generated/pelmo_build_paths.h
+       CONTENT "#pragma once\n// Paths of this build, written by CMake (pelmo_build_path).\n${body}\n")
+endfunction()
+

@@ -1,4 +1,5 @@
 #include "testing/fixtures.hpp"
+#include "pelmo_build_paths.h"
 
 #include <fcntl.h>
 #include <openssl/evp.h>

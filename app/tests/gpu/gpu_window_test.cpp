@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "testing/gl_driver.hpp"
 #include "ui/globals/ui_globals.hpp"

@@ -126,9 +126,8 @@ inline bool runtime_drained(const support::runtime::Runtime& runtime = support::
   return true;
 }
 
-inline QString page_dir() {
-  return QStringLiteral(PELMO_WIDGET_PAGES);
-}
+// The gallery pages' folder (its path is kept in widget_gallery.cpp alone).
+QString page_dir();
 
 // A warning of the QML engine (a binding loop, a type error, a missing
 // property) fails the test that printed it: each one is a fault of the markup.
@@ -356,10 +355,8 @@ inline bool overlay_page_shown(QQuickItem* host) {
          host->property("fade_shown").toDouble() == 1.0;
 }
 
-inline QString screenshot_path(const char* name) {
-  QDir().mkpath(QStringLiteral(PELMO_SCREENSHOT_DIR));
-  return QStringLiteral(PELMO_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
-}
+// Where a review picture of that name goes (the folder is made first).
+QString screenshot_path(const char* name);
 
 // Two grabs side by side (Mocha left, Latte right), saved as one picture.
 inline bool save_pair(const QImage& left, const QImage& right, const char* name) {

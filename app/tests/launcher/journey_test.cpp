@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "launcher_process.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/screen.hpp"

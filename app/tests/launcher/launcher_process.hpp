@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "pelmo_build_paths.h"
+
 namespace launcher_process {
 
 class Launcher {

@@ -28,6 +28,7 @@
 
 #include "instance/instances.hpp"
 #include "launcher_process.hpp"
+#include "pelmo_build_paths.h"
 #include "storage/paths.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/wait.hpp"

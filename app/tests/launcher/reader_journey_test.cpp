@@ -30,6 +30,7 @@
 
 #include "instance/instances.hpp"
 #include "launcher_process.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "testing/nbt_writer.hpp"
 #include "testing/screen.hpp"

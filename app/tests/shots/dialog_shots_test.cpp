@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "manual_clock.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "pelmo_build_paths.h"
 #include "records/record.hpp"
 #include "testing/fixtures.hpp"
 

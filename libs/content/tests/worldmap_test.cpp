@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "content/worldmap.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "testing/world_writer.hpp"
 #include "worldmap/render.hpp"

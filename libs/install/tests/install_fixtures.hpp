@@ -10,6 +10,7 @@
 
 #include "install/context.hpp"
 #include "install/progress.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 
 namespace fs = std::filesystem;

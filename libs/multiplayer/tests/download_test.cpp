@@ -5,6 +5,7 @@
 
 #include "multiplayer/download.hpp"
 #include "multiplayer/library.hpp"
+#include "pelmo_build_paths.h"
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
 #include "testing/fake_service.hpp"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "multiplayer/library.hpp"
+#include "pelmo_build_paths.h"
 #include "shared/digest.hpp"
 #include "testing/fixtures.hpp"
 

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "pelmo_build_paths.h"
 #include "shared/text.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "version/document.hpp"
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "worldmap/colors.hpp"
 

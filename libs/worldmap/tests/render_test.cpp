@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "testing/world_writer.hpp"
 

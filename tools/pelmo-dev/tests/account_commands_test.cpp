@@ -109,8 +109,8 @@ TEST(PelmoDevAccounts, YggdrasilLoginReadsThePasswordFromStandardInput) {
                   {{"0f1e2d3c4b5a69788796a5b4c3d2e1f0", "zed", {{"SKIN", skin}}, false},
                    {"00000000000040008000000000000002", "Amy", {}, false}},
                   0);
-  const std::string login =
-      std::string(PELMO_DEV_BINARY) + " yggdrasil-login '" + server.api_root() + "' me@example.org";
+  const std::string login = std::string(pelmo_dev_binary()) + " yggdrasil-login '" +
+                            server.api_root() + "' me@example.org";
   auto out = pelmo_testing::run_command("printf 'pass word\\n' | " + login);
   ASSERT_EQ(out.status, 0) << out.out;
   auto doc = nlohmann::json::parse(out.out);

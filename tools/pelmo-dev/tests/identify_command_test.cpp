@@ -53,7 +53,7 @@ TEST_F(IdentifyCommand, IdentifiesOnceAndKeepsTheIdentitiesWhenThePlatformsAreDo
   fake.mirror.serve_json("/curseforge/v1/fingerprints/432", {{"data", json::array()}});
   const std::string args = endpoints_file(fake.endpoints_toml());
 
-  auto first = pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " " + args + " 2>&1");
+  auto first = pelmo_testing::run_command(std::string(pelmo_dev_binary()) + " " + args + " 2>&1");
   ASSERT_EQ(first.status, 0) << first.out;
   EXPECT_EQ(first.out.find(kKey), std::string::npos);
   auto mods_json = json::parse(run(args).out);

@@ -106,7 +106,7 @@ TEST(PelmoDevLaunch, AHostileVersionIdReachesNoPath) {
   manifest["versions"][0]["id"] = hostile;
   h.server.service().serve_json("/mc/game/version_manifest_v2.json", manifest);
   const auto dev = [&](const std::string& args) {
-    return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " --endpoints " +
+    return pelmo_testing::run_command(std::string(pelmo_dev_binary()) + " --endpoints " +
                                       shell_word(h.endpoints.string()) + " " + args + " 2>&1");
   };
 

@@ -59,7 +59,7 @@ std::string bytes(std::size_t size, unsigned seed) {
 // Runs `pelmo-dev setup apply ARGS` until it stops at `stop`, then kills it.
 // The step it reported, as JSON.
 nlohmann::json kill_at(const std::vector<std::string>& args, const std::string& stop, bool copy) {
-  std::vector<std::string> argv{PELMO_DEV_BINARY, "setup", "apply"};
+  std::vector<std::string> argv{pelmo_dev_binary(), "setup", "apply"};
   argv.insert(argv.end(), args.begin(), args.end());
   shared::process::EnvOverrides env{{"PELMO_DEV_MOVE_STOP", stop}};
   if (copy) env.emplace_back("PELMO_DEV_MOVE_COPY", "1");

@@ -32,8 +32,8 @@ std::string endpoints_file(const pelmo_testing::TempHome& home, const FakeMicros
 class Running {
  public:
   explicit Running(const std::string& args)
-      : pipe_(::popen((std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null").c_str(), "r")) {
-  }
+      : pipe_(::popen((std::string(pelmo_dev_binary()) + " " + args + " 2>/dev/null").c_str(),
+                      "r")) {}
   ~Running() {
     if (pipe_) ::pclose(pipe_);
   }

@@ -6,8 +6,11 @@
 
 #include "testing/fixtures.hpp"
 
+// The built pelmo-dev binary (its path is kept in run_pelmo_dev.cpp alone).
+const char* pelmo_dev_binary();
+
 inline pelmo_testing::CommandOutput run(const std::string& args) {
-  return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " " + args + " 2>/dev/null");
+  return pelmo_testing::run_command(std::string(pelmo_dev_binary()) + " " + args + " 2>/dev/null");
 }
 
 // Older spellings, kept so every test file can use either.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "run_pelmo_dev.hpp"
 #include "testing/fixtures.hpp"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ struct Output {
 // Runs pelmo-dev with the test's environment; standard error goes through a file.
 Output pelmo_dev(const std::string& args, const fs::path& scratch) {
   const fs::path err = scratch / "stderr.txt";
-  std::string command = std::string(PELMO_DEV_BINARY) + " " + args + " 2>" + err.string();
+  std::string command = std::string(pelmo_dev_binary()) + " " + args + " 2>" + err.string();
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buf[4096];

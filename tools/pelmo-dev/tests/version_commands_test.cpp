@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "pelmo_build_paths.h"
+#include "run_pelmo_dev.hpp"
 #include "testing/fixtures.hpp"
 
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ pelmo_testing::CommandOutput run(const pelmo_testing::TempHome& home, const std:
   pelmo_testing::write_file(endpoints,
                             "libraries = \"https://libraries.example\"\n"
                             "assets = \"https://assets.example\"\n");
-  return pelmo_testing::run_command(std::string(PELMO_DEV_BINARY) + " --endpoints '" +
+  return pelmo_testing::run_command(std::string(pelmo_dev_binary()) + " --endpoints '" +
                                     endpoints.string() + "' " + args + " 2>/dev/null");
 }
 

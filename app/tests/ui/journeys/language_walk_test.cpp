@@ -43,6 +43,7 @@
 #include "context/app_context.hpp"
 #include "context/settings_store.hpp"
 #include "instance/instances.hpp"
+#include "pelmo_build_paths.h"
 #include "program_window.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "pelmo_build_paths.h"
 #include "shared/process.hpp"
 #include "testing/fixtures.hpp"
 

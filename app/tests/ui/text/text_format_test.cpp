@@ -15,6 +15,7 @@
 
 #include <set>
 
+#include "pelmo_build_paths.h"
 #include "test_process.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "pelmo_build_paths.h"
 #include "test_process.hpp"
 #include "testing/ui_texts.hpp"
 #include "ui/components/markdown/layout/blocks.hpp"

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "window/window.hpp"

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "ui/components/account_avatar/account_avatar_bridge.hpp"
 #include "ui/globals/ui_globals.hpp"

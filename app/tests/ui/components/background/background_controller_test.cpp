@@ -21,6 +21,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/components/background/background_bridge.hpp"

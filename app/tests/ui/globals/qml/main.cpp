@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "pelmo_build_paths.h"
 #include "ui/globals/ui_globals.hpp"
 
 Q_IMPORT_QML_PLUGIN(PelmoPlugin)

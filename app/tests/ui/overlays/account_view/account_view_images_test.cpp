@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "ui/components/account_avatar/account_avatar.hpp"
 #include "ui/overlays/account_view/controller.hpp"

@@ -14,6 +14,7 @@
 #include "dialogs_fixture.hpp"
 #include "install/metadata.hpp"
 #include "instance/instances.hpp"
+#include "pelmo_build_paths.h"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"

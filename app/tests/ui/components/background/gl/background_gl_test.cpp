@@ -15,6 +15,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "pelmo_build_paths.h"
 #include "testing/fixtures.hpp"
 #include "testing/gl_driver.hpp"
 #include "testing/log_capture.hpp"

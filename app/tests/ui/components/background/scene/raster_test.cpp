@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "pelmo_build_paths.h"
 #include "ui/components/background/scene.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "pelmo_build_paths.h"
 #include "ui/components/background/scene.hpp"
 
 namespace {

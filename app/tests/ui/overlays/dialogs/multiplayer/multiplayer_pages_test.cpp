@@ -9,6 +9,7 @@
 #include "dialogs_fixture.hpp"
 #include "multiplayer/download.hpp"
 #include "multiplayer/ravlet.hpp"
+#include "pelmo_build_paths.h"
 #include "shared/fd.hpp"
 #include "stub_plugin.hpp"
 #include "testing/fake_service.hpp"
