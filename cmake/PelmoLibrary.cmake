@@ -151,3 +151,17 @@ function(pelmo_unity target)
     set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE pelmo_batches)
   endif()
 endfunction()
+
+# pelmo_precompile(<target> <qt|tests>): the target's files start from the
+# precompiled set cmake/pch/<set>.hpp (Qt, the standard library, the records
+# and, for tests, the test framework), parsed once for the target instead of
+# once per file. Only targets that link Qt use it. Off: -DPELMO_PRECOMPILE=OFF.
+option(PELMO_PRECOMPILE "Precompile the headers that the Qt targets share" ON)
+function(pelmo_precompile target set)
+  if(PELMO_PRECOMPILE)
+    # Named in angle brackets, so that the generated header that includes it
+    # holds no folder of this clone (the compiler cache keys on its contents).
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    target_precompile_headers(${target} PRIVATE "<pch/${set}.hpp>")
+  endif()
+endfunction()
