@@ -165,3 +165,29 @@ function(pelmo_precompile target set)
     target_precompile_headers(${target} PRIVATE "<pch/${set}.hpp>")
   endif()
 endfunction()
+
+# Test code (the test programs, the probes they start and the shared test
+# support) compiles at -O1 with line tables only: about half the compile time
+# of -O2 -g, and backtraces still name file and line. The program and the
+# libraries that the tests exercise keep the build type's flags, and so do the
+# benchmarks' own reference code (only their debug info is trimmed, in bench/).
+set(PELMO_TEST_CODE_FLAGS "-O1;-g1" CACHE STRING "Extra flags of test code in RelWithDebInfo builds")
+function(pelmo_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    pelmo_targets_below(${subdir} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(pelmo_flag_test_code)
+  pelmo_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "EXECUTABLE|STATIC_LIBRARY" AND target MATCHES "(_tests|_probe|_shots|^pelmo_testing.*)$")
+      target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${PELMO_TEST_CODE_FLAGS}>")
+    endif()
+  endforeach()
+endfunction()
