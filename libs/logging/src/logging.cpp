@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -31,6 +32,16 @@ using detail::Installed;
 // Set once, replaced only by a test's ScopedLogger; records before set-up are
 // dropped. Never freed: other threads may be writing through it.
 std::atomic<Installed*> g_installed{nullptr};
+
+// A logger that a scope replaced stays reachable for the rest of the process:
+// a thread the test started may still be writing through it.
+void retire(Installed* installed) {
+  if (installed == nullptr) return;
+  static std::mutex retiring;
+  static auto* retired = new std::vector<Installed*>();
+  std::lock_guard lock(retiring);
+  retired->push_back(installed);
+}
 
 spdlog::level::level_enum to_spdlog(Level level) {
   switch (level) {
@@ -301,9 +312,7 @@ ScopedLogger::ScopedLogger()
 }
 
 ScopedLogger::~ScopedLogger() {
-  // The scope's own logger is left allocated: a thread the test started may
-  // still be writing through it.
-  g_installed.store(outer_logger_, std::memory_order_release);
+  retire(g_installed.exchange(outer_logger_, std::memory_order_acq_rel));
   auto& all = secrets();
   std::unique_lock lock(all.mutex);
   all.texts = std::move(outer_secrets_);
