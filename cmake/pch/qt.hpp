@@ -21,6 +21,13 @@
 // oneTBB's headers, which some of these files include.
 #include <tbb/parallel_for.h>
 
+#include <QtQml/qjsengine.h>
+#include <QtQml/qjsvalue.h>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlcontext.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQml/qqmlprivate.h>
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -31,13 +38,6 @@
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
-#include <QtQml/qqml.h>
-#include <QtQml/qqmlcomponent.h>
-#include <QtQml/qqmlcontext.h>
-#include <QtQml/qqmlengine.h>
-#include <QtQml/qqmlprivate.h>
-#include <QtQml/qjsengine.h>
-#include <QtQml/qjsvalue.h>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
