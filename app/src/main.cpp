@@ -361,7 +361,7 @@ int main(int argc, char* argv[]) {
   // Held until the process ends; a second copy on the folder writes nothing.
   const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
   // Without the lock another copy may be writing: its temporaries are not stale.
-  if (data_folder.lock) remove_interrupted_writes(paths, started);
+  if (data_folder.held()) remove_interrupted_writes(paths, started);
 
   QGuiApplication& app = gui().app();
   ui::globals::UiGlobals& globals = gui().globals();
