@@ -1262,6 +1262,10 @@
         <source>The server stopped answering.</source>
         <translation>Der Server antwortet nicht mehr.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Der Server hat zu lange für die Antwort gebraucht.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1262,6 +1262,10 @@
         <source>The server stopped answering.</source>
         <translation>The server stopped answering.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>The server took too long to answer.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

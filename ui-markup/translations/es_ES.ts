@@ -1262,6 +1262,10 @@
         <source>The server stopped answering.</source>
         <translation>El servidor ha dejado de responder.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>El servidor tardó demasiado en responder.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1262,6 +1262,10 @@
         <source>The server stopped answering.</source>
         <translation>Le serveur a cessé de répondre.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Le serveur a mis trop de temps à répondre.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1261,6 +1261,10 @@
         <source>The server stopped answering.</source>
         <translation>サーバーからの応答が途絶えました。</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>サーバーの応答に時間がかかりすぎました。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

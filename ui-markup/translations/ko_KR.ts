@@ -1261,6 +1261,10 @@
         <source>The server stopped answering.</source>
         <translation>서버가 응답을 멈췄습니다.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>서버가 응답하는 데 너무 오래 걸렸습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1263,6 +1263,10 @@
         <source>The server stopped answering.</source>
         <translation>Serwer przestał odpowiadać.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Odpowiedź serwera trwała zbyt długo.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1262,6 +1262,10 @@
         <source>The server stopped answering.</source>
         <translation>O servidor parou de responder.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>O servidor demorou demais para responder.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1263,6 +1263,10 @@
         <source>The server stopped answering.</source>
         <translation>Сервер перестал отвечать.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Сервер отвечал слишком долго.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1261,6 +1261,10 @@
         <source>The server stopped answering.</source>
         <translation>Sunucu yanıt vermeyi bıraktı.</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Sunucunun yanıt vermesi çok uzun sürdü.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1261,6 +1261,10 @@
         <source>The server stopped answering.</source>
         <translation>服务器已停止响应。</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>服务器响应时间过长。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

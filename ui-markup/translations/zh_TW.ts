@@ -1261,6 +1261,10 @@
         <source>The server stopped answering.</source>
         <translation>伺服器已停止回應。</translation>
     </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>伺服器回應時間過長。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>
