@@ -381,7 +381,8 @@ int main(int argc, char* argv[]) {
       context::build_app_context(paths, service_endpoints(), support::runtime::runtime());
   const config::Config settings = app_context->settings->get();
   // Chosen before the markup loads, so that the window makes only that view.
-  ui::shell::open_first_view(settings, globals.navigation_state());
+  ui::shell::open_first_view(settings, globals.navigation_state(),
+                             app_context->settings->left_unread());
   // The setup wizard opens on the languages, each in its own script; other
   // views show none of those scripts, whose faces are then never opened.
   if (globals.navigation_state().current_view() == QLatin1String("setup")) {

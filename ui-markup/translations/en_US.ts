@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
