@@ -361,7 +361,7 @@ int main(int argc, char* argv[]) {
   // Held until the process ends; a second copy on the folder writes nothing.
   const auto data_folder = ui::shell::claim_data_folder(paths.launcher_dir);
   // Without the lock another copy may be writing: its temporaries are not stale.
-  if (data_folder.lock) remove_interrupted_writes(paths, started);
+  if (data_folder.held()) remove_interrupted_writes(paths, started);
 
   QGuiApplication& app = gui().app();
   ui::globals::UiGlobals& globals = gui().globals();
@@ -381,7 +381,8 @@ int main(int argc, char* argv[]) {
       context::build_app_context(paths, service_endpoints(), support::runtime::runtime());
   const config::Config settings = app_context->settings->get();
   // Chosen before the markup loads, so that the window makes only that view.
-  ui::shell::open_first_view(settings, globals.navigation_state());
+  ui::shell::open_first_view(settings, globals.navigation_state(),
+                             app_context->settings->left_unread());
   // The setup wizard opens on the languages, each in its own script; other
   // views show none of those scripts, whose faces are then never opened.
   if (globals.navigation_state().current_view() == QLatin1String("setup")) {

@@ -246,4 +246,46 @@ TEST_F(StartupFiles, APipeOrAFolderInAFilesPlaceIsRefusedAtOnceAndKept) {
   }
 }
 
+// The settings file, or the accounts folder, as a link to a drive that is
+// not plugged in (its mount point is there, empty): not a new machine. The
+// reader says the file cannot be reached, and nothing is written through the
+// link, neither the defaults nor a new account.
+TEST_F(StartupFiles, ALinkThatLeadsNowhereIsToldAndNothingIsWrittenThroughIt) {
+  const fs::path drive = home_.root() / "drive";
+  fs::create_directories(drive);
+  fs::create_directories(paths_.config_file.parent_path());
+  fs::create_symlink(drive / "config.toml", paths_.config_file);
+  {
+    context::SettingsStore settings(paths_.config_file);
+    EXPECT_FALSE(settings.load());
+    EXPECT_TRUE(settings.left_unread());
+    ASSERT_TRUE(settings.problem());
+    EXPECT_NE(
+        settings.problem()->reason.find("it is a link to " + (drive / "config.toml").string() +
+                                        ", which cannot be reached"),
+        std::string::npos)
+        << settings.problem()->reason;
+    EXPECT_FALSE(settings.update([](config::Config& c) { c.setup_completed = true; }));
+  }
+
+  fs::remove_all(paths_.accounts_dir);
+  fs::create_symlink(drive / "accounts", paths_.accounts_dir);
+  const account::stores::Stores stores(paths_.accounts_dir);
+  std::vector<account::stores::SetAside> told;
+  account::stores::on_set_aside(
+      [&](const account::stores::SetAside& aside) { told.push_back(aside); });
+  const auto listed = stores.load_for_view();
+  EXPECT_TRUE(listed.offline.empty() && listed.microsoft.empty() && listed.yggdrasil.empty());
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(told[0].folder);
+  EXPECT_EQ(told[0].file, paths_.accounts_dir);
+  EXPECT_NE(told[0].reason.find("cannot be followed"), std::string::npos) << told[0].reason;
+  EXPECT_FALSE(stores.add(
+      account::OfflineAccount{"Steve", *uuid::Uuid::parse("0123456789abcdef0123456789abcdef")}));
+
+  EXPECT_TRUE(fs::is_empty(drive));
+  EXPECT_TRUE(fs::is_symlink(paths_.config_file));
+  EXPECT_TRUE(fs::is_symlink(paths_.accounts_dir));
+}
+
 }  // namespace

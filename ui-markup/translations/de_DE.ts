@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2). Die Datei ist eine Verknüpfung und bleibt, wie sie ist; dort wird kein Konto gespeichert, bis sie wieder gelesen werden kann.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>Die gespeicherten Konten in %1 konnten nicht gelesen werden (%2). Der Ordner ist eine Verknüpfung, die nicht erreichbar ist, etwa ein nicht angeschlossenes Laufwerk; er bleibt, wie er ist, und dort wird kein Konto gespeichert, bis er wieder erreichbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1261,6 +1265,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>Der Server antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Der Server hat zu lange für die Antwort gebraucht.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>No se pudieron leer las cuentas guardadas en %1 (%2). El archivo es un enlace y se deja como está; no se guarda ninguna cuenta ahí hasta que se pueda leer.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>No se pudieron leer las cuentas guardadas en %1 (%2). La carpeta es un enlace al que no se puede llegar, como una unidad que no está conectada; se queda como está y no se guarda ninguna cuenta allí hasta que se pueda llegar a ella.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1261,6 +1265,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>El servidor ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>El servidor tardó demasiado en responder.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>Les comptes enregistrés dans %1 n&apos;ont pas pu être lus (%2). Le fichier est un lien et reste tel quel ; aucun compte n&apos;y est enregistré tant qu&apos;il ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>Les comptes enregistrés dans %1 n&apos;ont pas pu être lus (%2). Le dossier est un lien inaccessible, comme un disque qui n&apos;est pas branché ; il reste tel quel et aucun compte n&apos;y est enregistré tant qu&apos;il n&apos;est pas accessible.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1261,6 +1265,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>Le serveur a cessé de répondre.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Le serveur a mis trop de temps à répondre.</translation>
     </message>
 </context>
 <context>

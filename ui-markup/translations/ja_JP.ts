@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>%1 に保存されたアカウントを読み込めませんでした（%2）。このファイルはリンクのためそのまま残します。読み込めるようになるまで、ここにはアカウントを保存しません。</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>%1 に保存されたアカウントを読み込めませんでした（%2）。このフォルダーは、接続されていないドライブなど、到達できない場所へのリンクです。そのまま残され、到達できるようになるまでアカウントはそこに保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1260,6 +1264,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>サーバーからの応答が途絶えました。</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>サーバーの応答に時間がかかりすぎました。</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>%1에 저장된 계정을 읽을 수 없습니다(%2). 이 파일은 링크이므로 그대로 둡니다. 읽을 수 있을 때까지 여기에 계정을 저장하지 않습니다.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>%1에 저장된 계정을 읽을 수 없습니다(%2). 이 폴더는 연결되지 않은 드라이브처럼 접근할 수 없는 링크입니다. 그대로 두며, 접근할 수 있을 때까지 그곳에 계정을 저장하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1260,6 +1264,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>서버가 응답을 멈췄습니다.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>서버가 응답하는 데 너무 오래 걸렸습니다.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>Nie udało się odczytać zapisanych kont w %1 (%2). Plik jest dowiązaniem i pozostaje bez zmian; żadne konto nie zostanie w nim zapisane, dopóki nie da się go odczytać.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>Nie udało się odczytać kont zapisanych w %1 (%2). Folder jest dowiązaniem, do którego nie można dotrzeć, na przykład do niepodłączonego dysku; pozostaje bez zmian i żadne konto nie zostanie tam zapisane, dopóki nie będzie dostępny.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1262,6 +1266,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>Serwer przestał odpowiadać.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Odpowiedź serwera trwała zbyt długo.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>Não foi possível ler as contas salvas em %1 (%2). O arquivo é um link e fica como está; nenhuma conta é salva nele até que possa ser lido.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>Não foi possível ler as contas salvas em %1 (%2). A pasta é um link que não pode ser alcançado, como uma unidade que não está conectada; ela fica como está e nenhuma conta é salva nela até que possa ser alcançada.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1261,6 +1265,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>O servidor parou de responder.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>O servidor demorou demais para responder.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>Не удалось прочитать сохранённые аккаунты в %1 (%2). Файл является ссылкой и остаётся как есть; аккаунты не будут сохраняться в нём, пока его не удастся прочитать.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>Не удалось прочитать сохранённые учётные записи в %1 (%2). Папка — это ссылка, до которой нельзя добраться, например на неподключённый диск; она остаётся как есть, и учётные записи туда не сохраняются, пока она не станет доступной.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1262,6 +1266,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>Сервер перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Сервер отвечал слишком долго.</translation>
     </message>
 </context>
 <context>

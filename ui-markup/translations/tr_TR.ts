@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2). Dosya bir bağlantı olduğu için olduğu gibi bırakıldı; okunabilene kadar oraya hesap kaydedilmez.</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>%1 içindeki kayıtlı hesaplar okunamadı (%2). Klasör, takılı olmayan bir sürücü gibi ulaşılamayan bir bağlantıdır; olduğu gibi kalır ve ulaşılabilir olana kadar oraya hiçbir hesap kaydedilmez.</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1260,6 +1264,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>Sunucu yanıt vermeyi bıraktı.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>Sunucunun yanıt vermesi çok uzun sürdü.</translation>
     </message>
 </context>
 <context>

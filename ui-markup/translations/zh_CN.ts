@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>无法读取 %1 中保存的账户（%2）。该文件是一个链接，将保持原样；在能够读取之前，不会向其中保存任何账户。</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>无法读取 %1 中保存的账户（%2）。该文件夹是一个无法访问的链接，例如未插入的驱动器；它保持原样，在可以访问之前不会在其中保存任何账户。</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1260,6 +1264,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>服务器已停止响应。</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>服务器响应时间过长。</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,10 @@
         <source>The stored accounts in %1 could not be read (%2). The file is a link and stays as it is; no account is saved there until it can be read.</source>
         <translation>無法讀取 %1 中儲存的帳戶（%2）。該檔案是一個連結，將保持原樣；在能夠讀取之前，不會向其中儲存任何帳戶。</translation>
     </message>
+    <message>
+        <source>The stored accounts in %1 could not be read (%2). The folder is a link that cannot be reached, such as a drive that is not plugged in; it stays as it is and no account is saved there until it can be reached.</source>
+        <translation>無法讀取 %1 中儲存的帳戶（%2）。此資料夾是無法存取的連結，例如未插上的磁碟機；它會保持原樣，在可以存取之前不會在其中儲存任何帳戶。</translation>
+    </message>
 </context>
 <context>
     <name>AccountSwitcherPopup</name>
@@ -1260,6 +1264,10 @@
     <message>
         <source>The server stopped answering.</source>
         <translation>伺服器已停止回應。</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer.</source>
+        <translation>伺服器回應時間過長。</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,8 @@ inline void wire_and_show(QQuickWindow* window, context::AppContext& app,
   bridge.set_instances_dir(QString::fromStdString(paths.instances_dir.string()));
   controllers.reset();
   controllers = std::make_unique<ui::Controllers>(ui::Wiring{window, app});
-  ui::shell::open_first_view(settings, ui::globals::NavigationState::get());
+  ui::shell::open_first_view(settings, ui::globals::NavigationState::get(),
+                             app.settings->left_unread());
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   ASSERT_TRUE(widget_gallery::overlays_made(*window));

@@ -673,8 +673,11 @@ class BusWithoutTheGuard {
   std::string address_;
 };
 
-// A pipe in the lock file's place still locks; a folder cannot be locked: then
-// each copy's window says that two copies are no longer prevented, and why.
+// A pipe in the lock file's place still locks; a folder cannot be locked, and
+// the lock that stands in for it in the runtime folder keeps the second copy
+// out the same way. Only where neither can be used (the runtime folder
+// missing too) does each copy's window say that two copies are no longer
+// prevented, and why.
 TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
   const BusWithoutTheGuard bus(home_.root());
   ASSERT_TRUE(bus.address().starts_with("unix:")) << bus.address();
@@ -693,8 +696,19 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
       " cannot be used (Is a directory).";
   const std::string kept_out = "Another copy of Pelmo Launcher is running on the data folder " +
                                data.string() + ". Close it before you start the launcher again.";
-  for (const bool pipe : {true, false}) {
-    SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+  enum class Place { Pipe, Folder, FolderWithoutRuntime };
+  for (const Place place : {Place::Pipe, Place::Folder, Place::FolderWithoutRuntime}) {
+    SCOPED_TRACE(place == Place::Pipe     ? "a pipe"
+                 : place == Place::Folder ? "a folder"
+                                          : "a folder, and no runtime folder");
+    const bool pipe = place == Place::Pipe;
+    // A file where the runtime folder should be; the temporary folder stands
+    // in only where none is named.
+    std::optional<pelmo_testing::ScopedEnv> no_runtime;
+    if (place == Place::FolderWithoutRuntime) {
+      pelmo_testing::write_file(home_.root() / "not-a-folder", "");
+      no_runtime.emplace("XDG_RUNTIME_DIR", (home_.root() / "not-a-folder").string());
+    }
     fs::create_directories(data);
     fs::remove_all(lock);
     if (pipe) {
@@ -707,7 +721,7 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
         pelmo_testing::wait_until([&] { return x_.window_of(first.pid()).has_value(); }, 60s))
         << pelmo_testing::read_file(home_.root() / "first.err");
     launcher_process::Launcher second(home_.root() / "second.err", home_.home());
-    if (pipe) {
+    if (place != Place::FolderWithoutRuntime) {
       EXPECT_TRUE(pelmo_testing::wait_until([&] { return shown(kept_out) == 1; }, 60s))
           << pelmo_testing::read_file(home_.root() / "second.err");
       EXPECT_EQ(shown(guard_off), 0);

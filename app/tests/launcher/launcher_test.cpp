@@ -344,33 +344,45 @@ TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
 
 // Without a session bus the hand-over cannot work: a second copy on the same
 // data folder says that another copy runs, writes nothing and ends with a
-// failure once its window is closed; the first copy runs on.
+// failure once its window is closed; the first copy runs on. So also where
+// the folder's lock file cannot be used (a folder in its place): the lock
+// that stands in for it keeps the second copy out all the same.
 TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
   pelmo_testing::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS",
                                   "unix:path=" + (home_.root() / "no-bus").string());
-  auto first = start_first();
-  const fs::path config = data_dir() / "config.toml";
-  ASSERT_TRUE(pelmo_testing::wait_until([&] { return fs::exists(config); }, 60s));
-  const std::string before = pelmo_testing::read_file(config);
+  for (const bool usable : {true, false}) {
+    SCOPED_TRACE(usable ? "a lock file" : "a folder in the lock file's place");
+    const fs::path lock = data_dir() / storage::launcher::kLockFile;
+    if (!usable) {
+      fs::remove_all(lock);
+      pelmo_testing::write_file(lock / "kept.txt", "mine");
+    }
+    auto first = start_first();
+    const fs::path config = data_dir() / "config.toml";
+    ASSERT_TRUE(pelmo_testing::wait_until([&] { return fs::exists(config); }, 60s));
+    const std::string before = pelmo_testing::read_file(config);
 
-  Launcher second(stderr_file("second.err"), home_.home());
-  const auto err = [&] {
-    const fs::path file = stderr_file("second.err");
-    return fs::exists(file) ? pelmo_testing::read_file(file) : std::string();
-  };
-  const std::string said =
-      "Another copy of Pelmo Launcher is running on the data folder " + data_dir().string();
-  ASSERT_TRUE(pelmo_testing::wait_until([&] { return err().find(said) != std::string::npos; }, 60s))
-      << err();
-  std::optional<std::string> notice;
-  ASSERT_TRUE(pelmo_testing::wait_until(
-      [&] { return (notice = window_of(second.pid())).has_value(); }, 60s));
-  pelmo_testing::run_command("wmctrl -i -c " + *notice);
-  EXPECT_EQ(second.wait(), 1);
-  EXPECT_EQ(pelmo_testing::read_file(config), before);
+    Launcher second(stderr_file("second.err"), home_.home());
+    const auto err = [&] {
+      const fs::path file = stderr_file("second.err");
+      return fs::exists(file) ? pelmo_testing::read_file(file) : std::string();
+    };
+    const std::string said =
+        "Another copy of Pelmo Launcher is running on the data folder " + data_dir().string();
+    ASSERT_TRUE(
+        pelmo_testing::wait_until([&] { return err().find(said) != std::string::npos; }, 60s))
+        << err();
+    std::optional<std::string> notice;
+    ASSERT_TRUE(pelmo_testing::wait_until(
+        [&] { return (notice = window_of(second.pid())).has_value(); }, 60s));
+    pelmo_testing::run_command("wmctrl -i -c " + *notice);
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_EQ(pelmo_testing::read_file(config), before);
 
-  close_window();
-  EXPECT_EQ(first->wait(), 0);
+    close_window();
+    EXPECT_EQ(first->wait(), 0);
+    if (!usable) EXPECT_EQ(pelmo_testing::read_file(lock / "kept.txt"), "mine");
+  }
 }
 
 // A web proxy on loopback that answers nothing: it only notes the first line of

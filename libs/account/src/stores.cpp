@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include <fmt/chrono.h>
@@ -58,23 +59,33 @@ fs::path store_path(const fs::path& dir) {
   return dir / Store<T>::kFile;
 }
 
+// Why the link at `path` cannot be followed; none when it is no link or leads
+// somewhere.
+std::optional<Error> unreachable_link(const fs::path& path) {
+  struct stat metadata {};
+  if (::lstat(path.c_str(), &metadata) != 0 || !S_ISLNK(metadata.st_mode)) return std::nullopt;
+  if (::stat(path.c_str(), &metadata) == 0) return std::nullopt;
+  const Error cause = Error::io(shared::last_error());
+  std::error_code ec;
+  const fs::path target = fs::read_symlink(path, ec);
+  return Error(Error::Kind::Other,
+               fmt::format("the link to {} cannot be followed: {}",
+                           shared::utf8::lossy(target.string()), cause.message()));
+}
+
 // Only nothing at all in its place is a missing store. A link that leads
-// nowhere (to a drive not plugged in, or round in a loop) is a store that
-// cannot be read: read as empty, the next add would start a new list there.
+// nowhere (to a drive not plugged in, or round in a loop), in the file's place
+// or the accounts folder's, is a store that cannot be read: read as empty, the
+// next add would start a new list there.
 std::expected<bool, Error> present(const fs::path& path) {
   struct stat metadata {};
   if (::lstat(path.c_str(), &metadata) != 0) {
-    if (errno == ENOENT) return false;
-    return std::unexpected(Error::io(shared::last_error()));
+    const std::error_code error = shared::last_error();
+    if (auto folder = unreachable_link(path.parent_path())) return std::unexpected(*folder);
+    if (error == std::errc::no_such_file_or_directory) return false;
+    return std::unexpected(Error::io(error));
   }
-  if (S_ISLNK(metadata.st_mode) && ::stat(path.c_str(), &metadata) != 0) {
-    const Error cause = Error::io(shared::last_error());
-    std::error_code ec;
-    const fs::path target = fs::read_symlink(path, ec);
-    return std::unexpected(Error(
-        Error::Kind::Other, fmt::format("the link to {} cannot be followed: {}",
-                                        shared::utf8::lossy(target.string()), cause.message())));
-  }
+  if (auto link = unreachable_link(path)) return std::unexpected(*link);
   return true;
 }
 
@@ -143,7 +154,18 @@ void tell(const SetAside& set_aside) {
 // of that store are refused until it reads again.
 std::expected<void, Error> move_aside(const fs::path& path, const Error& why) {
   struct stat metadata {};
-  if (::lstat(path.c_str(), &metadata) != 0) return std::unexpected(why);  // nothing to keep
+  if (::lstat(path.c_str(), &metadata) != 0) {
+    // The accounts folder is a link that leads nowhere: it stays, and nothing
+    // is saved through it.
+    if (auto folder = unreachable_link(path.parent_path())) {
+      const std::string reason = folder->message();
+      logging::error(kTarget, "{} cannot be read ({}); the link stays and nothing is saved there",
+                     shared::utf8::lossy(path.parent_path().string()), reason);
+      tell({path.parent_path(), std::nullopt, reason, {}, true, true});
+      return std::unexpected(*folder);
+    }
+    return std::unexpected(why);  // nothing to keep
+  }
   if (S_ISLNK(metadata.st_mode)) {
     // Why it cannot be followed, if it cannot, rather than what the read made of that.
     auto there = present(path);

@@ -48,6 +48,11 @@ std::expected<void, Error> prepare_write(const fs::path& path) {
   return check_writable(path);
 }
 
+Error unreachable(const fs::path& target, std::error_code why) {
+  return Error(Error::Kind::Io, "it is a link to " + shared::utf8::lossy(target.string()) +
+                                    ", which cannot be reached: " + why.message());
+}
+
 Error not_text(std::size_t line) {
   return Error(Error::Kind::Deserialize, "the text is not UTF-8 at line " + std::to_string(line));
 }
@@ -61,7 +66,8 @@ records::FileStore<Config, Error> store(const fs::path& path) {
            .io_error = io_error,
            .write = shared::kOwnerOnly,
            .prepare_write = prepare_write,
-           .not_text = not_text}};
+           .not_text = not_text,
+           .unreachable = unreachable}};
 }
 
 std::string shown(const fs::path& path) {

@@ -15,7 +15,8 @@ std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::st
                                                std::string_view method,
                                                const std::vector<std::string>& segments,
                                                const std::optional<nlohmann::json>& params,
-                                               const std::optional<std::string>& api_key) {
+                                               const std::optional<std::string>& api_key,
+                                               const shared::Wait& wait) {
   auto url = shared::build_url(base, segments);
   if (!url) return std::unexpected(Error::url(url.error()));
   shared::HttpRequest request{std::string(method), std::move(*url)};
@@ -30,8 +31,9 @@ std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::st
     request.header("x-api-key", *api_key);
     request.carries_secret = true;
   }
+  request.deadline = wait.deadline;
   try {
-    auto reply = http.send(request);
+    auto reply = http.send(request, wait.stop);
     if (!reply) return std::unexpected(Error::http(reply.error()));
     auto body = reply->json();
     if (!body) return std::unexpected(Error::http(body.error()));
@@ -52,16 +54,24 @@ bool has_data(const nlohmann::json& reply) {
 
 std::expected<nlohmann::json, Error> request(const Settings& settings, std::string_view method,
                                              const std::vector<std::string>& segments,
-                                             const std::optional<nlohmann::json>& params) {
+                                             const std::optional<nlohmann::json>& params,
+                                             const shared::Wait& wait) {
   auto mirrored =
-      send_json(*settings.http, settings.mirror_base, method, segments, params, std::nullopt);
+      send_json(*settings.http, settings.mirror_base, method, segments, params, std::nullopt, wait);
   if (mirrored && has_data(*mirrored)) return mirrored;
+  // A wait that ended on the mirror has ended for the official API too.
+  if (!mirrored && mirrored.error().http_cause()) {
+    const auto kind = mirrored.error().http_cause()->kind;
+    if (kind == shared::HttpError::Kind::Cancelled || kind == shared::HttpError::Kind::TooSlow)
+      return mirrored;
+  }
   return send_json(*settings.http, settings.official_base, method, segments, params,
-                   settings.api_key);
+                   settings.api_key, wait);
 }
 
-std::expected<nlohmann::json, Error> get_v1(const Settings& settings, const nlohmann::json& query) {
-  return request(settings, "GET", {"v1", "mods", "search"}, query);
+std::expected<nlohmann::json, Error> get_v1(const Settings& settings, const nlohmann::json& query,
+                                            const shared::Wait& wait) {
+  return request(settings, "GET", {"v1", "mods", "search"}, query, wait);
 }
 
 std::expected<nlohmann::json, Error> get_mod(const Settings& settings, std::int64_t id) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "instance/instances.hpp"
 #include "instances_internal.hpp"
 #include "logging/log.hpp"
+#include "shared/fd.hpp"
 #include "shared/path_segment.hpp"
 
 namespace fs = std::filesystem;
@@ -73,22 +75,50 @@ Error last_io_error() {
   return Error::io(std::error_code(errno, std::generic_category()));
 }
 
+// Whether the directory open as `fd` has been removed (by a sweep that took
+// it for a dead creation's) since it was made.
+bool removed(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) != 0 || st.st_nlink == 0;
+}
+
 // A new instance's directory with its instance.toml, under a hidden name in
-// the root until place() gives it its id; removed unless placed.
+// the root until place() gives it its id; removed unless placed. Its lock,
+// held from its first moment, tells the start-up sweep that its creator runs.
 class Staged {
  public:
   static std::expected<Staged, Error> make(const fs::path& root, const std::string& text) {
-    Staged staged(root / (std::string(kCreatingPrefix) + files::random_uuid()));
-    if (::mkdir(staged.dir_.c_str(), 0777) != 0) {
-      staged.dir_.clear();
-      return std::unexpected(last_io_error());
+    for (int tries = 0; tries < 8; ++tries) {
+      Staged staged(root / (std::string(kCreatingPrefix) + files::random_uuid()));
+      if (::mkdir(staged.dir_.c_str(), 0777) != 0) {
+        staged.dir_.clear();
+        if (errno == EEXIST) continue;
+        return std::unexpected(last_io_error());
+      }
+      staged.lock_ = shared::UniqueFd(
+          ::open(staged.dir_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      // Between the mkdir and the lock a sweep may have found it unlocked:
+      // then it is the sweep's, and this creation starts another. (A file
+      // system without locks leaves it unlocked, and the sweep passes it by.)
+      bool swept = !staged.lock_ && errno == ENOENT;
+      if (staged.lock_) {
+        const bool locked = ::flock(staged.lock_.get(), LOCK_EX | LOCK_NB) == 0;
+        swept = locked ? removed(staged.lock_.get()) : errno == EWOULDBLOCK;
+      }
+      if (swept) {
+        staged.dir_.clear();
+        continue;
+      }
+      if (!staged.lock_) return std::unexpected(last_io_error());
+      if (auto written = write_config(staged.dir_, text); !written) {
+        return std::unexpected(written.error());
+      }
+      return staged;
     }
-    if (auto written = write_config(staged.dir_, text); !written) {
-      return std::unexpected(written.error());
-    }
-    return staged;
+    return std::unexpected(Error::io("no staging folder could be made in '" + root.string() + "'"));
   }
-  Staged(Staged&& other) noexcept : dir_(std::exchange(other.dir_, {})) {}
+  Staged(Staged&& other) noexcept
+      : dir_(std::exchange(other.dir_, {})), lock_(std::move(other.lock_)) {}
   Staged& operator=(Staged&&) = delete;
   ~Staged() {
     std::error_code ec;
@@ -99,14 +129,17 @@ class Staged {
   bool place(const fs::path& dir) {
     if (::renameat2(AT_FDCWD, dir_.c_str(), AT_FDCWD, dir.c_str(), RENAME_NOREPLACE) != 0) {
       if (errno != EINVAL && errno != ENOSYS) return false;
-      // A file system without the flag: look first (a plain rename would
-      // replace an empty directory there).
-      struct stat there {};
-      if (::lstat(dir.c_str(), &there) == 0) {
-        errno = EEXIST;
+      // A file system without the flag: mkdir is the step that fails when
+      // the id is taken, and the rename then replaces only that empty
+      // directory of its own. (A plain rename alone would replace an empty
+      // directory someone else made there.)
+      if (::mkdir(dir.c_str(), 0700) != 0) return false;
+      if (::rename(dir_.c_str(), dir.c_str()) != 0) {
+        const int error = errno;
+        ::rmdir(dir.c_str());
+        errno = error;
         return false;
       }
-      if (::rename(dir_.c_str(), dir.c_str()) != 0) return false;
     }
     dir_.clear();
     return true;
@@ -115,6 +148,7 @@ class Staged {
  private:
   explicit Staged(fs::path dir) : dir_(std::move(dir)) {}
   fs::path dir_;
+  shared::UniqueFd lock_;
 };
 
 }  // namespace
@@ -131,7 +165,8 @@ std::expected<fs::path, Error> instance_dir(const fs::path& instances_root, std:
 
 std::expected<std::string, Error> create_instance(const fs::path& instances_root,
                                                   const InstanceConfig& config,
-                                                  std::optional<std::string_view> id) {
+                                                  std::optional<std::string_view> id,
+                                                  TakenId taken) {
   if (auto checked = check_version_folders(config); !checked) {
     return std::unexpected(checked.error());
   }
@@ -157,8 +192,8 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
       // made whole under its id
     } else if (errno != EEXIST && errno != ENOTEMPTY) {
       return std::unexpected(last_io_error());
-    } else if (counter == 0 && given_valid && detail::is_real_directory(dir) &&
-               detail::read_listed_config(dir)) {
+    } else if (taken == TakenId::Replace && counter == 0 && given_valid &&
+               detail::is_real_directory(dir) && detail::read_listed_config(dir)) {
       // The id of a listed instance: the caller chose to replace its configuration.
       if (auto written = write_config(dir, *text); !written)
         return std::unexpected(written.error());
@@ -171,26 +206,22 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
   return std::unexpected(Error::io("no free instance id for '" + base + "'"));
 }
 
-std::size_t remove_interrupted_creations(const fs::path& instances_root,
-                                         std::chrono::system_clock::time_point cutoff) {
-  std::size_t removed = 0;
+std::size_t remove_interrupted_creations(const fs::path& instances_root) {
+  std::size_t count = 0;
   std::error_code ec;
   for (fs::directory_iterator it(instances_root, ec), end; !ec && it != end; it.increment(ec)) {
-    struct stat st {};
-    if (!it->path().filename().native().starts_with(kCreatingPrefix) ||
-        ::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-      continue;
-    }
-    const auto changed = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(st.st_mtim.tv_sec) +
-            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    if (changed >= cutoff) continue;  // a creation that may still run
+    if (!it->path().filename().native().starts_with(kCreatingPrefix)) continue;
+    const shared::UniqueFd dir(
+        ::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // Its creator still holds it: a creation under way, whatever its age.
+    if (!dir || ::flock(dir.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (removed(dir.get())) continue;
+    // Removed while locked, so that a creator that just made it sees it gone.
     std::error_code removing;
     fs::remove_all(it->path(), removing);
-    removed += !removing;
+    count += !removing;
   }
-  return removed;
+  return count;
 }
 
 std::expected<void, Error> save_config(const fs::path& instances_root, const InstanceConfig& config,

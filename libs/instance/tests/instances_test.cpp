@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,10 +11,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <thread>
 
 #include "instance/instances.hpp"
+#include "shared/fd.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
 
@@ -359,10 +363,22 @@ TEST(Instances, ACreationKilledAtItsFirstStepLeavesNoHalfMadeInstance) {
   ASSERT_TRUE(listing);
   EXPECT_TRUE(listing->broken.empty());
   EXPECT_LE(listing->instances.size(), 1u);
-  // A creation still under way is left alone; those older than the start go.
-  const auto left = entries_of(root).size() - listing->instances.size();
-  EXPECT_EQ(remove_interrupted_creations(root, std::chrono::system_clock::now() - 1h), 0u);
-  EXPECT_EQ(remove_interrupted_creations(root, std::chrono::system_clock::now() + 1h), left);
+  // A creation still under way, in this process or another, holds its
+  // folder's lock and is left alone however long it takes; those whose
+  // creator is gone go at once, however fresh (the next start, not the one
+  // after).
+  const fs::path running = root / (std::string(kCreatingPrefix) + "running");
+  fs::create_directories(running);
+  fs::last_write_time(running, fs::file_time_type::clock::now() - 24h);
+  std::optional<shared::UniqueFd> creator(
+      shared::UniqueFd(::open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+  ASSERT_EQ(::flock(creator->get(), LOCK_EX | LOCK_NB), 0);
+  const auto left = entries_of(root).size() - listing->instances.size() - 1;
+  EXPECT_EQ(remove_interrupted_creations(root), left);
+  EXPECT_EQ(entries_of(root).size(), listing->instances.size() + 1);
+  EXPECT_TRUE(fs::is_directory(running));
+  creator.reset();
+  EXPECT_EQ(remove_interrupted_creations(root), 1u);
   EXPECT_EQ(entries_of(root).size(), listing->instances.size());
   if (listing->instances.empty()) {
     EXPECT_EQ(create_instance(root, config_of("New", "1.21"), "New"), "New");

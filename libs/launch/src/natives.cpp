@@ -1,8 +1,11 @@
 // Unpacking the natives archives of a launch.
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +14,7 @@
 #include "logging/log.hpp"
 #include "records/toml.hpp"
 #include "shared/atomic_file.hpp"
-#include "storage/files.hpp"
+#include "shared/fd.hpp"
 #include "version/libraries.hpp"
 
 namespace fs = std::filesystem;
@@ -47,32 +50,81 @@ bool is_safe_entry_name(std::string_view name) {
 
 enum class Outcome { Next, Stop };
 
+// One entry's bytes, read block by block up to the size the archive declares
+// for it: the reader stops there, so a lying entry never writes more. Each
+// block goes to `use`, which false stops. Reading to the end checks the
+// entry's CRC; a mismatch is a read error.
+class EntryReader {
+ public:
+  EntryReader(zip_t* archive, zip_uint64_t index, zip_uint64_t size)
+      : file_(zip_fopen_index(archive, index, 0)), left_(size) {}
+
+  // Ok: every byte read and the CRC right; false: the entry is broken, or
+  // `use` said stop.
+  template <class Use>
+  bool read(Use&& use) {
+    if (!file_) return false;
+    char buffer[64 * 1024];
+    for (;;) {
+      // One byte past what is left, so that data beyond the declared size shows.
+      const zip_uint64_t want = std::min<zip_uint64_t>(sizeof buffer, left_ + 1);
+      const zip_int64_t n = zip_fread(file_.get(), buffer, want);
+      if (n < 0) return false;
+      if (n == 0) return left_ == 0;
+      if (static_cast<zip_uint64_t>(n) > left_) return false;
+      left_ -= static_cast<zip_uint64_t>(n);
+      if (!use(std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+    }
+  }
+
+ private:
+  std::unique_ptr<zip_file_t, FileCloser> file_;
+  zip_uint64_t left_;
+};
+
+// Whether the file at `destination` holds exactly the entry's bytes, read
+// side by side, a block at a time.
+bool holds_entry(zip_t* archive, zip_uint64_t index, zip_uint64_t size,
+                 const fs::path& destination) {
+  std::error_code ec;
+  if (!fs::is_regular_file(destination, ec) || fs::file_size(destination, ec) != size || ec) {
+    return false;
+  }
+  const shared::UniqueFd present(::open(destination.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!present) return false;
+  std::string theirs;
+  return EntryReader(archive, index, size).read([&](std::string_view block) {
+    theirs.resize(block.size());
+    std::size_t got = 0;
+    while (got < block.size()) {
+      const ssize_t n = ::read(present.get(), theirs.data() + got, block.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return std::string_view(theirs) == block;
+  });
+}
+
 Outcome extract_file(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
                      const fs::path& destination) {
   if (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE) return Outcome::Stop;
-  std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, index, 0));
-  if (!file) return Outcome::Stop;
-  std::string data;
-  char buffer[64 * 1024];
-  for (;;) {
-    // Reading to the end checks the entry's CRC; a mismatch is a read error.
-    zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
-    if (n < 0) return Outcome::Stop;
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-  }
-  if ((stat.valid & ZIP_STAT_SIZE) && data.size() != stat.size) return Outcome::Stop;
-  std::error_code ec;
+  if (!(stat.valid & ZIP_STAT_SIZE)) return Outcome::Stop;
   // Every launch unpacks again; a file that already holds these bytes is left
   // alone, which spares a sync per file on the way to the game.
-  if (fs::is_regular_file(destination, ec) && fs::file_size(destination, ec) == data.size()) {
-    if (auto present = storage::read_whole_file(destination); present && *present == data) {
-      return Outcome::Next;
-    }
-  }
+  if (holds_entry(archive, index, stat.size, destination)) return Outcome::Next;
+  std::error_code ec;
   fs::create_directories(destination.parent_path(), ec);
   if (ec) return Outcome::Stop;
-  return shared::write_file_atomically(destination, data) ? Outcome::Next : Outcome::Stop;
+  // Streamed to a temporary beside it: a large entry never sits in memory,
+  // and a broken one leaves the file that was there.
+  auto file = shared::AtomicFile::create(destination);
+  if (!file) return Outcome::Stop;
+  const bool read = EntryReader(archive, index, stat.size).read([&](std::string_view block) {
+    return file->write(block).has_value();
+  });
+  if (!read) return Outcome::Stop;
+  return file->commit(true) ? Outcome::Next : Outcome::Stop;
 }
 
 }  // namespace

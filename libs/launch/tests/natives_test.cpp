@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "launch/arguments.hpp"
 #include "testing/fixtures.hpp"
@@ -91,6 +93,44 @@ TEST(Natives, BadCrcStopsTheArchiveAndRerunOverwrites) {
   extract_natives(archive, target);
   extract_natives(archive, target);
   EXPECT_EQ(pelmo_testing::read_file(target / "first.so"), "first");
+  // Of the same size, but other bytes: unpacked again.
+  pelmo_testing::write_file(target / "first.so", "FIRST");
+  extract_natives(archive, target);
+  EXPECT_EQ(pelmo_testing::read_file(target / "first.so"), "first");
+}
+
+// The peak resident memory of this process since the last reset, in bytes.
+std::size_t peak_resident() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+// A large entry (a few hundred MB of zeros, a small archive) is streamed to
+// its file: unpacking it, and finding it unchanged at the next launch, each
+// keep the memory far below its size.
+TEST(Natives, ALargeEntryIsUnpackedWithinBoundedMemory) {
+  pelmo_testing::TempHome home;
+  const fs::path archive = home.root() / "natives.jar";
+  const fs::path target = home.root() / "natives";
+  constexpr std::uint64_t kEntry = std::uint64_t{400} << 20;
+  pelmo_testing::JarWriter()
+      .add_repeated("big.so", '\0', kEntry)
+      .add("after.so", "after")
+      .write(archive);
+  for (const char* run : {"first unpack", "unchanged at the next launch"}) {
+    SCOPED_TRACE(run);
+    // "5" starts the peak anew (Linux 4.0 and later).
+    { std::ofstream("/proc/self/clear_refs") << "5"; }
+    const std::size_t before = peak_resident();
+    extract_natives(archive, target);
+    const std::size_t grown = peak_resident() - before;
+    EXPECT_LT(grown, std::size_t{64} << 20) << grown;
+    EXPECT_EQ(fs::file_size(target / "big.so"), kEntry);
+    EXPECT_EQ(pelmo_testing::read_file(target / "after.so"), "after");
+  }
 }
 
 TEST(Natives, NotAnArchiveIsSkippedSilently) {

@@ -19,9 +19,11 @@ std::expected<std::string, Error> url_of(const std::string& base,
 }
 
 std::expected<shared::HttpResponse, Error> send(const Settings& settings,
-                                                const shared::HttpRequest& request) {
+                                                shared::HttpRequest request,
+                                                const shared::Wait& wait = {}) {
+  request.deadline = wait.deadline;
   try {
-    auto reply = settings.http->send(request);
+    auto reply = settings.http->send(request, wait.stop);
     if (!reply) return std::unexpected(Error::http(reply.error()));
     return std::move(*reply);
   } catch (const std::exception& e) {
@@ -38,9 +40,10 @@ std::expected<void, Error> answered(const shared::HttpResponse& reply) {
 }
 
 std::expected<nlohmann::json, Error> get_json(const Settings& settings,
-                                              std::expected<std::string, Error> url) {
+                                              std::expected<std::string, Error> url,
+                                              const shared::Wait& wait = {}) {
   if (!url) return std::unexpected(url.error());
-  auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
+  auto reply = send(settings, shared::HttpRequest::get(std::move(*url)), wait);
   if (!reply) return std::unexpected(reply.error());
   if (auto ok = answered(*reply); !ok) return std::unexpected(ok.error());
   auto body = reply->json();
@@ -54,14 +57,15 @@ Settings Settings::from(const shared::Endpoints& endpoints, shared::HttpClientHa
   return {endpoints.mcim_mirror + "/modrinth", endpoints.modrinth_api + "/", std::move(http)};
 }
 
-std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params) {
+std::expected<nlohmann::json, Error> search(const Settings& settings, const SearchParams& params,
+                                            const shared::Wait& wait) {
   Pairs query;
   if (params.query) query.emplace_back("query", *params.query);
   if (params.facets) query.emplace_back("facets", *params.facets);
   if (params.index) query.emplace_back("index", *params.index);
   if (params.offset) query.emplace_back("offset", std::to_string(*params.offset));
   if (params.limit) query.emplace_back("limit", std::to_string(*params.limit));
-  return get_json(settings, url_of(settings.mirror_base, {"v2", "search"}, query));
+  return get_json(settings, url_of(settings.mirror_base, {"v2", "search"}, query), wait);
 }
 
 std::expected<nlohmann::json, Error> project_versions(const Settings& settings,

@@ -74,6 +74,14 @@ std::expected<std::filesystem::path, std::error_code> move_aside_now(
   return move_aside(path, aside_stamp(), 2);
 }
 
+std::optional<std::filesystem::path> link_target(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return std::nullopt;
+  auto target = std::filesystem::read_symlink(path, ec);
+  if (ec) return std::nullopt;
+  return target.is_absolute() ? target : path.parent_path() / target;
+}
+
 std::size_t first_line_not_utf8(std::string_view text) {
   const std::size_t valid = shared::utf8::valid_prefix(text).valid;
   if (valid == text.size()) return 0;

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +89,13 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
           ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (child >= 0) remove_stale_in(child, cutoff, depth + 1, removed);
     } else if (S_ISREG(st.st_mode) && is_temporary_name(name) && changed_before(st, cutoff)) {
+      // Its writer holds its lock while it lives, in this process or another
+      // (a second launcher on a shared game folder, the developer tool). A
+      // file system without locks leaves only the age to go by.
+      const UniqueFd file(
+          ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+      if (!file) continue;
+      if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
       if (::unlinkat(at, entry->d_name, 0) == 0) {
         ++removed.files;
         removed.bytes += static_cast<std::uintmax_t>(st.st_size);
@@ -132,6 +140,11 @@ std::expected<AtomicFile, std::error_code> AtomicFile::create(const std::filesys
         target.parent_path() / ("." + stem + "." + random_suffix() + std::string(kPartSuffix));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
     if (fd >= 0) {
+      // Held until the file is committed or discarded, and dropped by the
+      // system when the writer dies: the start-up sweep removes only a
+      // temporary that nobody holds. A file system without locks just
+      // leaves the sweep its age to go by.
+      (void)::flock(fd, LOCK_EX | LOCK_NB);
       AtomicFile file(target, std::move(temp), fd);
       // The exact bits whatever the umask; the file holds nothing yet.
       if (mode && ::fchmod(fd, *mode) != 0) return std::unexpected(last_error());

@@ -80,8 +80,14 @@ std::string HttpError::message() const {
       return with("Request cancelled");
     case Kind::TooLarge:
       return with("Response body too large");
+    case Kind::TooSlow:
+      return with("The reply took too long");
   }
   return with("HTTP error");
+}
+
+Wait Wait::within(std::chrono::milliseconds limit, std::stop_token stop) {
+  return Wait{std::move(stop), std::chrono::steady_clock::now() + limit};
 }
 
 HttpRequest HttpRequest::get(std::string url) {
@@ -240,6 +246,27 @@ int on_socket_options(void*, curl_socket_t fd, curlsocktype purpose) {
   setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
   setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &user_timeout_ms, sizeof user_timeout_ms);
   return CURL_SOCKOPT_OK;
+}
+
+// The library's whole-transfer limit: the request's timeout, cut to what is
+// left before its deadline (at least a millisecond: 0 would mean none).
+std::optional<std::chrono::milliseconds> time_limit(const HttpRequest& request) {
+  std::optional<std::chrono::milliseconds> limit = request.timeout;
+  if (request.deadline) {
+    const auto left = std::max(std::chrono::milliseconds(1),
+                               std::chrono::ceil<std::chrono::milliseconds>(
+                                   *request.deadline - std::chrono::steady_clock::now()));
+    limit = limit ? std::min(*limit, left) : left;
+  }
+  return limit;
+}
+
+// The library's timer and ours differ by a little: a time-out within this of
+// the deadline is the deadline's.
+constexpr std::chrono::milliseconds kDeadlineSlack{50};
+
+bool past_deadline(const HttpRequest& request) {
+  return request.deadline && std::chrono::steady_clock::now() + kDeadlineSlack >= *request.deadline;
 }
 
 HttpError error_of(CURLcode code, const char* buffer, bool request_sent) {
@@ -488,8 +515,8 @@ struct HttpClient::Impl {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.use_proxy)
       curl_easy_setopt(easy, CURLOPT_PROXY, "");  // also ignores the environment
-    if (request.timeout) {
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
+    if (auto limit = time_limit(request)) {
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limit->count()));
     }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options.connect_timeout.count()));
@@ -531,6 +558,7 @@ struct HttpClient::Impl {
   std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
                                          std::stop_token stop) {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
     auto t = prepare(request);
     post(to_add, t);
     std::stop_callback on_stop(stop, [&] { cancel(t); });
@@ -575,6 +603,8 @@ struct HttpClient::Impl {
 
       std::lock_guard final_lock(t->mutex);
       if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+      if (t->result == CURLE_OPERATION_TIMEDOUT && past_deadline(request))
+        return std::unexpected(HttpError{HttpError::Kind::TooSlow, t->error_buffer});
       if (t->result != CURLE_OK)
         return std::unexpected(error_of(t->result, t->error_buffer, t->request_sent));
       return t->head;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +224,44 @@ TEST(InterruptedWrites, OnlyStaleTemporariesAreRemoved) {
   EXPECT_EQ(shared::remove_stale_temporaries(home.root() / "missing", started).files, 0u);
   EXPECT_EQ(shared::remove_stale_temporaries(root / "minecraft/linked", started).files, 0u);
   EXPECT_TRUE(fs::exists(outside_temp));
+}
+
+// Another program of ours still writing beside us (the developer tool, a
+// second launcher on a shared game folder): its temporary, untouched for 3 s
+// while it waits on the network, is not a dead write's. It goes once the
+// writer is gone.
+TEST(InterruptedWrites, AWriterThatStillRunsKeepsItsTemporary) {
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "data";
+  fs::create_directories(root);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    ::close(ready[0]);
+    auto file = shared::AtomicFile::create(root / "pack.zip");
+    if (file && file->write("the first part")) (void)!::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  fs::path temporary;
+  for (const auto& entry : fs::directory_iterator(root)) temporary = entry.path();
+  ASSERT_TRUE(shared::is_temporary_name(temporary.filename().string())) << temporary;
+  const auto now = std::chrono::system_clock::now();
+  set_mtime(temporary, now - std::chrono::seconds(3));
+
+  EXPECT_EQ(shared::remove_stale_temporaries(root, now - std::chrono::seconds(1)).files, 0u);
+  EXPECT_TRUE(fs::exists(temporary));
+
+  ::kill(writer, SIGKILL);
+  ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
+  EXPECT_EQ(shared::remove_stale_temporaries(root, now - std::chrono::seconds(1)).files, 1u);
+  EXPECT_FALSE(fs::exists(temporary));
 }
 
 }  // namespace

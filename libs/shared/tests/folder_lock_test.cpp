@@ -95,4 +95,37 @@ TEST(FolderLock, ChildProgramsDoNotInheritTheLock) {
   ::waitpid(game, nullptr, 0);
 }
 
+// The lock that stands in where a folder's lock file cannot be used: one
+// file per folder, whichever path leads to the folder, in the runtime folder
+// when there is one, else in the temporary folder; held like the lock itself.
+TEST(FolderLock, TheStandInIsOnePerFolderHoweverItIsReached) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "launcher";
+  const fs::path other = home.root() / "other";
+  fs::create_directories(dir);
+  fs::create_directories(other);
+  fs::create_directory_symlink(dir, home.root() / "linked");
+  const fs::path runtime = home.root() / "runtime";
+  fs::create_directories(runtime);
+  {
+    pelmo_testing::ScopedEnv in_runtime("XDG_RUNTIME_DIR", runtime.string());
+    const auto file = shared::stand_in_lock(dir, "launcher.lock");
+    ASSERT_TRUE(file) << file.error().message();
+    EXPECT_EQ(file->parent_path(), runtime);
+    EXPECT_EQ(shared::stand_in_lock(home.root() / "linked", "launcher.lock"), file);
+    EXPECT_NE(shared::stand_in_lock(other, "launcher.lock"), file);
+    auto lock = shared::lock_file(*file);
+    ASSERT_TRUE(lock) << lock.error().message();
+    EXPECT_FALSE(free_for_another_process(*file));
+    auto second = shared::lock_file(*file);
+    ASSERT_FALSE(second);
+    EXPECT_TRUE(shared::held_elsewhere(second.error()));
+  }
+  pelmo_testing::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
+  const auto file = shared::stand_in_lock(dir, "launcher.lock");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->parent_path(), home.tmp());
+  EXPECT_FALSE(shared::stand_in_lock(home.root() / "missing", "launcher.lock"));
+}
+
 }  // namespace

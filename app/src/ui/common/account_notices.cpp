@@ -23,6 +23,16 @@ QString set_aside_text(const account::stores::SetAside& set_aside) {
   const QString file = path_text(set_aside.file);
   const QString reason = QString::fromStdString(set_aside.reason);
   // One pass each, so that a path holding "%1" stays as it is.
+  if (set_aside.folder) {
+    return text::translated(
+               kContext,
+               QT_TRANSLATE_NOOP("AccountNotices",
+                                 "The stored accounts in %1 could not be read (%2). The folder is "
+                                 "a link that cannot be reached, such as a drive that is not "
+                                 "plugged in; it stays as it is and no account is saved there "
+                                 "until it can be reached."))
+        .arg(file, reason);
+  }
   if (set_aside.link) {
     return text::translated(
                kContext,

@@ -92,6 +92,8 @@ const char* sentence_of(FailureKind kind) {
       return QT_TRANSLATE_NOOP("Failure", "The Pelmo Ravlet extension could not be loaded.");
     case K::ExtensionError:
       return QT_TRANSLATE_NOOP("Failure", "The Pelmo Ravlet extension reported an error.");
+    case K::TooSlow:
+      return QT_TRANSLATE_NOOP("Failure", "The server took too long to answer.");
   }
   return QT_TRANSLATE_NOOP("Failure", "Something went wrong.");
 }
@@ -120,6 +122,8 @@ FailureKind kind_of(shared::HttpError::Kind kind) {
       return FailureKind::RequestCancelled;
     case K::NoAnswer:
       return FailureKind::NoAnswer;
+    case K::TooSlow:
+      return FailureKind::TooSlow;
     case K::InvalidUrl:
     case K::Connect:
     case K::Tls:
@@ -366,7 +370,7 @@ Failure failure_of(const shared::HttpError& error) {
   if (error.kind == K::Status && !error.server_message.empty())
     return {FailureKind::ServiceError, error.server_message};
   // The sentence says it all; the library's own wording goes to the log.
-  if (error.kind == K::NoAnswer) return {FailureKind::NoAnswer, {}};
+  if (error.kind == K::NoAnswer || error.kind == K::TooSlow) return {kind_of(error.kind), {}};
   return {kind_of(error.kind), error.message()};
 }
 

@@ -86,6 +86,7 @@ enum class FailureKind : std::uint8_t {
   ContentUnreadable,
   ExtensionLoad,
   ExtensionError,
+  TooSlow,
 };
 
 // A failure kept typed until it is shown: its kind and the library's text.

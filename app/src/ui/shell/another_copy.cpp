@@ -39,24 +39,43 @@ std::string stored_language(const std::filesystem::path& config_file) {
 
 DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
   const bool relaunch = std::getenv("PELMO_RELAUNCH") != nullptr;
-  auto lock = shared::lock_folder(launcher_dir, storage::launcher::kLockFile,
-                                  relaunch ? kRelaunchAttempts : 0, kPause);
-  if (lock) return {std::move(*lock), false};
-  if (shared::held_elsewhere(lock.error())) {
+  const int attempts = relaunch ? kRelaunchAttempts : 0;
+  const auto taken = [&] {
     logging::warn(kTarget, "another copy is running on {}",
                   shared::utf8::lossy(launcher_dir.string()));
-    return {std::nullopt, true};
-  }
+    return DataFolderClaim{std::nullopt, std::nullopt, true, {}};
+  };
+  auto lock = shared::lock_folder(launcher_dir, storage::launcher::kLockFile, attempts, kPause);
+  if (!lock && shared::held_elsewhere(lock.error())) return taken();
+  // Taken beside a usable lock file too: a copy whose lock file could not be
+  // used holds only this one.
+  const auto stand_in_file = shared::stand_in_lock(launcher_dir, storage::launcher::kLockFile);
+  auto stand_in = stand_in_file ? shared::lock_file(*stand_in_file, attempts, kPause)
+                                : std::expected<shared::FolderLock, std::error_code>(
+                                      std::unexpected(stand_in_file.error()));
+  if (!stand_in && shared::held_elsewhere(stand_in.error())) return taken();
   DataFolderClaim claim;
+  if (stand_in) claim.stand_in = std::move(*stand_in);
+  if (lock) {
+    claim.lock = std::move(*lock);
+    return claim;
+  }
+  const std::string lock_text =
+      shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string());
+  if (claim.stand_in) {
+    logging::warn(kTarget, "could not lock {}: {}; the lock {} stands in for it", lock_text,
+                  lock.error().message(), shared::utf8::lossy(claim.stand_in->file().string()));
+    return claim;
+  }
   claim.guard_off = lock.error().message();
-  logging::warn(kTarget, "could not lock {}: {}; a second copy on it is not kept out",
-                shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string()),
-                claim.guard_off);
+  logging::warn(kTarget,
+                "could not lock {}: {}, nor its stand-in: {}; a second copy on it is not kept out",
+                lock_text, claim.guard_off, stand_in.error().message());
   return claim;
 }
 
 void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& launcher_dir) {
-  if (claim.lock || claim.taken) return;
+  if (claim.held() || claim.taken) return;
   const QString folder = QString::fromStdString(shared::utf8::lossy(launcher_dir.string()));
   const QString file = QString::fromStdString(
       shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string()));

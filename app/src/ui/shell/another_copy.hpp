@@ -16,22 +16,29 @@
 namespace ui::shell {
 
 struct DataFolderClaim {
-  // Held for the whole run; the system drops it when the process ends.
+  // Held for the whole run; the system drops them when the process ends. The
+  // lock file in the folder, and its stand-in in the runtime folder
+  // (shared::stand_in_lock), which keeps a second copy out where the lock
+  // file cannot be used.
   std::optional<shared::FolderLock> lock;
+  std::optional<shared::FolderLock> stand_in;
   // Another copy holds the folder: this one writes nothing and ends.
   bool taken = false;
-  // Neither: the lock file could not be used, for this reason. The run goes
-  // on without the guard and the window says so (tell_guard_off).
+  // Neither lock could be taken, the lock file's for this reason. The run
+  // goes on without the guard and the window says so (tell_guard_off).
   std::string guard_off;
+
+  bool held() const { return lock || stand_in; }
 };
 
-// Takes the lock of `launcher_dir`; a restart (PELMO_RELAUNCH) waits up to 30 s
-// for the old copy to end. A lock that cannot be taken for another reason (a
-// read-only folder, a folder or a pipe in the lock file's place) is logged, and
-// the run goes on without it.
+// Takes the lock of `launcher_dir` and its stand-in; a restart
+// (PELMO_RELAUNCH) waits up to 30 s for the old copy to end. Another copy
+// holding either keeps this one out. A lock file that cannot be used (a
+// read-only folder, a folder or a link in its place) is logged, and the
+// stand-in alone guards the run; without either the run goes on unguarded.
 DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir);
 
-// When the claim has no lock and no other copy holds the folder, shows a notice
+// When the claim holds no lock and no other copy holds the folder, shows a notice
 // in the window that a second copy on the folder is no longer kept out, and
 // why. On the UI thread, once the UI globals exist.
 void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& launcher_dir);

@@ -74,8 +74,10 @@ bool on_window_callback(QQuickWindow& window, const char* name, std::function<vo
       QObject::connect(&window, window.metaObject()->method(index), relay, fire));
 }
 
-void open_first_view(const config::Config& settings, globals::NavigationState& navigation) {
-  if (!settings.setup_completed) navigation.set_current_view(QStringLiteral("setup"));
+void open_first_view(const config::Config& settings, globals::NavigationState& navigation,
+                     bool settings_unread) {
+  if (!settings.setup_completed && !settings_unread)
+    navigation.set_current_view(QStringLiteral("setup"));
 }
 
 void quit_when_hidden(QQuickWindow& window) {

@@ -39,7 +39,11 @@ void quit_when_hidden(QQuickWindow& window);
 void quit_when_close_accepted(QQuickWindow& window);
 
 // The first run opens the setup wizard; otherwise the default view stays.
-void open_first_view(const config::Config& settings, globals::NavigationState& navigation);
+// Settings that could not be read (`settings_unread`, a file behind a link to
+// a drive not plugged in) are no first run: the wizard would set up anew a
+// machine whose settings are only out of reach.
+void open_first_view(const config::Config& settings, globals::NavigationState& navigation,
+                     bool settings_unread = false);
 
 // minimize and restart_requested.
 void connect_window_handlers(QQuickWindow& window);

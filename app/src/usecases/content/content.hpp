@@ -5,6 +5,7 @@
 // search.hpp and details.hpp). The content overlay and the developer harness
 // both run them.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -40,6 +41,9 @@ struct Services {
   shared::HttpClientHandle http;
   // Sent to the official CurseForge API only; never logged.
   std::optional<std::string> curseforge_key;
+  // How long one search may take in all: a reply that trickles in just above
+  // the client's stall guard ends there, with an error to try again on.
+  std::chrono::milliseconds search_time{std::chrono::seconds(30)};
 
   modrinth::Settings modrinth() const { return modrinth::Settings::from(endpoints, http); }
   curseforge::Settings curseforge() const {

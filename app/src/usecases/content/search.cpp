@@ -200,19 +200,22 @@ SearchPage search_page(const cf::SearchReply& reply) {
   return out;
 }
 
-std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input) {
+std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input,
+                                               std::stop_token stop) {
+  const auto wait = shared::Wait::within(services.search_time, std::move(stop));
   if (input.platform == Platform::CurseForge) {
-    auto body = curseforge::get_v1(services.curseforge(), curseforge_query(input));
+    auto body = curseforge::get_v1(services.curseforge(), curseforge_query(input), wait);
     if (!body) return std::unexpected(Error{body.error()});
     return ::content::remote::read_reply<cf::SearchReply>(*body).value_or(cf::SearchReply{});
   }
-  auto body = modrinth::search(services.modrinth(), modrinth_params(input));
+  auto body = modrinth::search(services.modrinth(), modrinth_params(input), wait);
   if (!body) return std::unexpected(Error{body.error()});
   return ::content::remote::read_reply<mr::SearchReply>(*body).value_or(mr::SearchReply{});
 }
 
-std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input) {
-  auto reply = search_reply(services, input);
+std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input,
+                                        std::stop_token stop) {
+  auto reply = search_reply(services, input, std::move(stop));
   if (!reply) return std::unexpected(reply.error());
   if (const auto* found = std::get_if<cf::SearchReply>(&*reply)) {
     if (auto failed = unreadable(*found, found->data.has_value(), "data")) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,11 +84,14 @@ SearchPage search_page(const ::content::remote::modrinth::SearchReply& reply, Ki
                        std::string_view website);
 SearchPage search_page(const ::content::remote::curseforge::SearchReply& reply);
 
-// Asks the platform the question. Blocks.
-std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input);
+// Asks the platform the question. Blocks, at most the services' search_time
+// in all; `stop` ends it at once (a newer search, a page left).
+std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input,
+                                               std::stop_token stop = {});
 // One page of results; a reply without a result list is the service's own
-// error or a bad reply. Blocks.
-std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input);
+// error or a bad reply. Blocks, as search_reply.
+std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input,
+                                        std::stop_token stop = {});
 
 // Translated summaries from the mirror for the projects `ids` of `platform`:
 // (project id, text) pairs in the reply's order. CurseForge is asked with the

@@ -16,7 +16,10 @@ std::expected<Created, instance::Error> create_instance(const std::filesystem::p
                                                         const instance::InstanceConfig& config) {
   auto listed = instance::list_instances(instances_root, instance::InstanceSort::Name);
   if (!listed) return std::unexpected(listed.error());
-  auto id = instance::create_instance(instances_root, config, free_id(*listed, config.name));
+  // Another creation of the same name may take the id first (a second window,
+  // the developer tool): then this one takes the next free id.
+  auto id = instance::create_instance(instances_root, config, free_id(*listed, config.name),
+                                      instance::TakenId::NextFree);
   if (!id) return std::unexpected(id.error());
   auto dir = instance::instance_dir(instances_root, *id);
   if (!dir) return std::unexpected(dir.error());

@@ -54,7 +54,7 @@ shared::RemovedTemporaries remove_interrupted_writes(
     logging::info(kTarget, "removed {} temporary files ({} bytes) left by interrupted writes",
                   total.files, total.bytes);
   }
-  if (const auto folders = instance::remove_interrupted_creations(paths.instances_dir, cutoff)) {
+  if (const auto folders = instance::remove_interrupted_creations(paths.instances_dir)) {
     logging::info(kTarget, "removed {} instance folders left by interrupted creations", folders);
   }
   return total;

@@ -18,9 +18,11 @@ namespace usecases::storage {
 std::vector<std::filesystem::path> written_roots(const ::storage::LauncherPaths& paths);
 
 // Removes the stale temporaries under every root, and the hidden folders of
-// instance creations cut short; logs what it freed. A file
-// changed after a second before `started` is kept: file times lag the clock
-// by up to a tick, and this process's own writes must never count as stale.
+// instance creations cut short; logs what it freed. A temporary whose writer
+// still runs (another program of ours on a shared folder) is kept, and so is
+// one changed after a second before `started`: file times lag the clock by up
+// to a tick, and this process's own writes must never count as stale. A
+// creation's folder goes as soon as its creator has ended.
 shared::RemovedTemporaries remove_interrupted_writes(const ::storage::LauncherPaths& paths,
                                                      std::chrono::system_clock::time_point started);
 

@@ -71,6 +71,10 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
       {"status", failure_of(status), K::ServiceError},
       {"status and message", failure_of(said), K::ServiceError},
       {"no answer", failure_of(silent), K::NoAnswer},
+      {"too slow", failure_of(shared::HttpError{HttpKind::TooSlow, {}, 0}), K::TooSlow},
+      {"curseforge too slow",
+       failure_of(curseforge::Error::http(shared::HttpError{HttpKind::TooSlow, {}, 0})),
+       K::TooSlow},
       {"modrinth no answer", failure_of(modrinth::Error::http(silent)), K::NoAnswer},
       {"account no answer", failure_of(account::Error::http(silent)), K::NoAnswer},
       {"garbage", failure_of(garbage), K::BadReply},
@@ -158,7 +162,7 @@ TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
     std::vector<K> shown;
   };
   const Library libraries[] = {
-      {"http", shown_as(HttpKind::TooLarge)},
+      {"http", shown_as(HttpKind::TooSlow)},
       {"modrinth", shown_as(modrinth::Error::Kind::Join)},
       {"curseforge", shown_as(curseforge::Error::Kind::Url)},
       {"install", shown_as(install::Error::Kind::TaskFailed)},
@@ -240,7 +244,7 @@ TEST(ErrorText, EachCatalogueHasTheSentences) {
   }
 
   // Every sentence, in every other catalogue, reads in its language.
-  const std::vector<K> kinds = kinds_through(K::ExtensionError);
+  const std::vector<K> kinds = kinds_through(K::TooSlow);
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
   std::vector<QString> english;
   for (const K kind : kinds) english.push_back(failure_sentence(kind));

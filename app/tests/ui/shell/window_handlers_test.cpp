@@ -117,7 +117,10 @@ TEST_F(WindowHandlers, FirstRunOpensTheSetupWizard) {
   settings.setup_completed = true;
   ui::shell::open_first_view(settings, globals_.navigation_state());
   EXPECT_EQ(globals_.navigation_state().current_view(), QStringLiteral("game"));
+  // Settings that could not be read hold no unfinished set-up: no wizard.
   settings.setup_completed = false;
+  ui::shell::open_first_view(settings, globals_.navigation_state(), true);
+  EXPECT_EQ(globals_.navigation_state().current_view(), QStringLiteral("game"));
   ui::shell::open_first_view(settings, globals_.navigation_state());
   EXPECT_EQ(globals_.navigation_state().current_view(), QStringLiteral("setup"));
 }

@@ -5,9 +5,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <future>
+#include <stop_token>
+#include <thread>
+#include <utility>
+
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"
+#include "testing/wait.hpp"
+#include "ui/common/error_text.hpp"
 #include "usecases/content/details.hpp"
 #include "usecases/content/search.hpp"
 
@@ -295,4 +303,65 @@ TEST(ContentSearchFlow, AnOddMemberCostsOnlyItself) {
   EXPECT_EQ(mods->projects[0].id, "7");
   EXPECT_EQ(mods->projects[0].title, "");
   EXPECT_FALSE(mods->projects[0].icon_url);
+}
+
+namespace {
+
+// A search reply that trickles in at 20 bytes a second, just fast enough
+// for the client's stall guard, and never ends.
+pelmo_testing::Response trickle() {
+  pelmo_testing::Response response;
+  response.content_type = "application/json";
+  response.chunks = [first = true](std::string& piece) mutable {
+    // The fake's own pace, not a wait of the test.
+    if (!std::exchange(first, false)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    piece = " ";
+    return true;
+  };
+  return response;
+}
+
+}  // namespace
+
+// A search ends by its deadline with the sentence of its own (the overlay
+// shows it with Try again), and on both platforms: the mirror that trickles
+// does not send CurseForge's search on to the official API as well.
+TEST(ContentSearchFlow, ATricklingReplyEndsAtTheSearchDeadline) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::FakePlatforms platforms;
+  auto services = flow_services(platforms);
+  services.search_time = std::chrono::milliseconds(1500);
+  platforms.mirror.handle("GET", "/modrinth/v2/search", [](const auto&) { return trickle(); });
+  platforms.mirror.handle("GET", "/curseforge/v1/mods/search",
+                          [](const auto&) { return trickle(); });
+  for (const auto platform : {uc::Platform::Modrinth, uc::Platform::CurseForge}) {
+    SCOPED_TRACE(static_cast<int>(platform));
+    auto failed = uc::search(services, mods_input(platform));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(ui::common::failure_of(failed.error()).kind, ui::common::FailureKind::TooSlow)
+        << failed.error().message();
+  }
+  EXPECT_EQ(platforms.curseforge.count("/v1/mods/search"), 0u);
+}
+
+// A search that is no longer wanted (a newer one, its page left) stops its
+// request at once rather than at its deadline.
+TEST(ContentSearchFlow, AStoppedSearchEndsItsRequestAtOnce) {
+  pelmo_testing::TempHome home;
+  pelmo_testing::FakePlatforms platforms;
+  auto services = flow_services(platforms);
+  services.search_time = std::chrono::hours(1);
+  platforms.mirror.handle("GET", "/modrinth/v2/search", [](const auto&) { return trickle(); });
+  std::stop_source stop;
+  auto searched = std::async(std::launch::async,
+                             [&] { return uc::search(services, mods_input(), stop.get_token()); });
+  ASSERT_TRUE(
+      pelmo_testing::wait_until([&] { return platforms.mirror.count("/modrinth/v2/search") == 1; },
+                                std::chrono::seconds(30)));
+  stop.request_stop();
+  ASSERT_EQ(searched.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  auto failed = searched.get();
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(ui::common::failure_of(failed.error()).kind, ui::common::FailureKind::RequestCancelled)
+      << failed.error().message();
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
+#include <set>
+#include <thread>
+
 #include "testing/fixtures.hpp"
 
 namespace {
@@ -51,6 +55,47 @@ TEST(CreateInstance, TwoInstancesOfOneNameGetTwoDirectories) {
   auto refused = usecases::create_instance::create_instance(home.root() / "file", config);
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().kind(), instance::Error::Kind::Io);
+}
+
+// Two windows, or a window and the developer tool, creating one name at
+// once: each list finds the name free, and the one whose rename comes second
+// takes the next free id instead of writing over the first one's record.
+TEST(CreateInstance, CreationsOfOneNameAtOnceEachKeepTheirOwnInstance) {
+  pelmo_testing::TempHome home;
+  constexpr int kCreators = 6;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const auto root = home.root() / ("instances-" + std::to_string(round));
+    std::filesystem::create_directories(root);
+    std::barrier start(kCreators);
+    std::vector<std::expected<usecases::create_instance::Created, instance::Error>> made(
+        kCreators, std::unexpected(instance::Error::io("not run")));
+    {
+      std::vector<std::jthread> creators;
+      for (int i = 0; i < kCreators; ++i) {
+        creators.emplace_back([&, i] {
+          instance::InstanceConfig config;
+          config.name = "Pack";
+          config.runtime.minecraft = "1.20." + std::to_string(i);  // whose record it is
+          start.arrive_and_wait();
+          made[i] = usecases::create_instance::create_instance(root, config);
+        });
+      }
+    }
+    std::set<std::string> ids;
+    for (int i = 0; i < kCreators; ++i) {
+      ASSERT_TRUE(made[i]) << made[i].error().message();
+      ids.insert(made[i]->id);
+      auto loaded = instance::load_instance(root, made[i]->id);
+      ASSERT_TRUE(loaded) << made[i]->id;
+      EXPECT_EQ(loaded->config.runtime.minecraft, "1.20." + std::to_string(i)) << made[i]->id;
+    }
+    EXPECT_EQ(ids.size(), static_cast<std::size_t>(kCreators));
+    EXPECT_TRUE(ids.contains("Pack"));
+    auto listed = instance::list_instances(root, instance::InstanceSort::Name);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->size(), static_cast<std::size_t>(kCreators));
+  }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 // logs where it went and tells the set-aside listener. A symbolic link is
 // followed; one that cannot be followed (a loop, a drive not plugged in) or
 // leads to a file that does not read is told of the same way but never moved
-// or replaced: writes of its store fail until it reads again. Loading reads such a file
+// or replaced: writes of its store fail until it reads again. So is an
+// accounts folder that is a link leading nowhere. Loading reads such a file
 // as an empty list; the Microsoft and Yggdrasil loaders create the directory.
 // Every failure to read or write a store file is a StoreFile error naming it.
 
@@ -50,6 +51,8 @@ struct SetAside {
   // A link, left where it is on purpose; writes of its store are refused
   // until it reads again.
   bool link = false;
+  // `file` is the accounts folder: a link that leads nowhere, for all three stores.
+  bool folder = false;
 
   bool operator==(const SetAside&) const = default;
 };

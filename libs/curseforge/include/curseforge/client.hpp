@@ -40,24 +40,27 @@ struct Settings {
 // One request to one base: POST sends `params` as the JSON body, other methods as
 // query parameters (`append_query`). The reply body is parsed as JSON whatever the
 // status; failing to send, receive or parse gives `Http`, a bad base `Url`.
+// `wait` ends the request early (Cancelled, TooSlow).
 [[nodiscard]] std::expected<nlohmann::json, Error> send_json(
     shared::HttpClient& http, std::string_view base, std::string_view method,
     const std::vector<std::string>& segments, const std::optional<nlohmann::json>& params,
-    const std::optional<std::string>& api_key);
+    const std::optional<std::string>& api_key, const shared::Wait& wait = {});
 
 // Whether the reply's "data" is usable: a boolean or a number (any value), or a
 // text, array or object that is not empty; not when missing or null.
 bool has_data(const nlohmann::json& reply);
 
 // The mirror first, then the official API with the key; the second outcome is
-// returned unchanged.
+// returned unchanged. A wait that ended on the mirror (stopped, or past its
+// deadline) asks no more.
 [[nodiscard]] std::expected<nlohmann::json, Error> request(
     const Settings& settings, std::string_view method, const std::vector<std::string>& segments,
-    const std::optional<nlohmann::json>& params = {});
+    const std::optional<nlohmann::json>& params = {}, const shared::Wait& wait = {});
 
 // GET v1/mods/search with the caller's query members as parameters.
 [[nodiscard]] std::expected<nlohmann::json, Error> get_v1(const Settings& settings,
-                                                          const nlohmann::json& query);
+                                                          const nlohmann::json& query,
+                                                          const shared::Wait& wait = {});
 // GET v1/mods/<id>; the reply's "data" is the mod.
 [[nodiscard]] std::expected<nlohmann::json, Error> get_mod(const Settings& settings,
                                                            std::int64_t id);

@@ -71,23 +71,33 @@ inline constexpr std::uintmax_t kMaxListedConfigSize = 2'000'000;
 [[nodiscard]] std::expected<InstanceListing, Error> scan_instances(
     const std::filesystem::path& instances_root, InstanceSort sort);
 
+// What create_instance does when the given id names a listed instance.
+enum class TakenId {
+  Replace,   // its `instance.toml` is replaced by the new one
+  NextFree,  // it is left alone and the next free id is taken
+};
+
 // Writes a new instance and gives the id used. Without an id a random UUID is
 // used. An id that is not a valid one is turned into one; the config's name is
 // kept as typed. A directory that exists but holds no listable instance is
 // never written into: a free id "<id> 1", "<id> 2", ... is taken instead.
 // The directory is made whole under a hidden name (kCreatingPrefix) and
-// renamed to its id, so it appears with its `instance.toml` or not at all.
+// renamed to its id by a rename that fails when the id is taken, so it
+// appears with its `instance.toml` or not at all, and two creations of one id
+// at once end as two instances.
 [[nodiscard]] std::expected<std::string, Error> create_instance(
     const std::filesystem::path& instances_root, const InstanceConfig& config,
-    std::optional<std::string_view> id = std::nullopt);
+    std::optional<std::string_view> id = std::nullopt, TakenId taken = TakenId::Replace);
 
 // The start of the hidden name a new instance is made under; no listing shows it.
 inline constexpr std::string_view kCreatingPrefix = ".pelmo-creating-";
 
 // Removes what creations cut short (a kill) left under the root: the
-// directories of that hidden name last changed before `cutoff`. How many.
-std::size_t remove_interrupted_creations(const std::filesystem::path& instances_root,
-                                         std::chrono::system_clock::time_point cutoff);
+// directories of that hidden name whose creator has ended, however it ended
+// (each creation holds a lock on its directory while it runs, which the
+// system drops with the process). A creation still running, in this process
+// or another, is left alone. How many.
+std::size_t remove_interrupted_creations(const std::filesystem::path& instances_root);
 
 // Replaces the instance's `instance.toml` atomically; the directory must exist.
 [[nodiscard]] std::expected<void, Error> save_config(const std::filesystem::path& instances_root,

@@ -37,9 +37,11 @@ struct SearchParams {
 
 // GET v2/search; the reply whole. A status outside 2xx is an `Http` error
 // carrying the status and the message of the server's error reply; so for
-// project_versions, projects and team_members.
+// project_versions, projects and team_members. `wait` ends the request early
+// (Cancelled, TooSlow).
 [[nodiscard]] std::expected<nlohmann::json, Error> search(const Settings& settings,
-                                                          const SearchParams& params);
+                                                          const SearchParams& params,
+                                                          const shared::Wait& wait = {});
 
 // Filters of a project's version list; present fields become query parameters
 // in this order, each the compact JSON text the API expects.

@@ -39,6 +39,9 @@ std::string aside_stamp();
 [[nodiscard]] std::expected<std::filesystem::path, std::error_code> move_aside_now(
     const std::filesystem::path& path);
 
+// Where the symbolic link at `path` leads; none when `path` is no link.
+std::optional<std::filesystem::path> link_target(const std::filesystem::path& path);
+
 // The line (from 1) of the first byte of `text` that is not UTF-8, or 0.
 std::size_t first_line_not_utf8(std::string_view text);
 
@@ -63,6 +66,10 @@ class FileStore {
     // When set, the error of a file whose text is not UTF-8 (from the line of
     // the first bad byte); otherwise it is io_error(EILSEQ).
     Error (*not_text)(std::size_t line) = nullptr;
+    // When set, the error of a link in the file's place that leads nowhere
+    // (to a drive not plugged in), from where it leads and why it cannot be
+    // followed; otherwise it is io_error of why.
+    Error (*unreachable)(const std::filesystem::path& target, std::error_code why) = nullptr;
   };
 
   FileStore(std::filesystem::path path, Form form) : path_(std::move(path)), form_(form) {}
@@ -103,7 +110,9 @@ class FileStore {
   // that does not parse, or is not UTF-8 text, is moved aside (move_aside_now)
   // before anything is written, and T{} stands in for it, as for a missing
   // file; T{} itself is not written here (see `reset`). A file that cannot be
-  // read, or not moved, is left as it is.
+  // read, or not moved, is left as it is; so is a link that leads nowhere,
+  // which is no missing file: defaults written through it would land on
+  // whatever is found there later, or in an empty mount point.
   [[nodiscard]] Loaded load_or_default() const {
     std::lock_guard lock(file_lock(path_));
     return read_or_default();
@@ -137,7 +146,13 @@ class FileStore {
     auto bytes = shared::read_whole_file(path_);  // EISDIR for a directory
     if (!bytes) {
       if (bytes.error() == std::errc::no_such_file_or_directory) {
-        loaded.reset = true;
+        if (auto target = link_target(path_)) {
+          loaded.problem = form_.unreachable ? form_.unreachable(*target, bytes.error())
+                                             : form_.io_error(bytes.error());
+          loaded.untouchable = true;
+        } else {
+          loaded.reset = true;
+        }
       } else {
         loaded.problem = form_.io_error(bytes.error());
         loaded.untouchable = true;

@@ -25,7 +25,9 @@ class AtomicFile {
   AtomicFile& operator=(AtomicFile&& other) noexcept;
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
-  ~AtomicFile();  // removes the temporary file unless it was committed
+  // Removes the temporary file unless it was committed. While it lives, it
+  // holds a lock on the temporary, so no sweep takes it for a dead write's.
+  ~AtomicFile();
 
   [[nodiscard]] std::expected<void, std::error_code> write(std::string_view bytes);
   // Asks the system to start writing to storage, without waiting, what was
@@ -81,8 +83,10 @@ struct RemovedTemporaries {
 
 // Removes the temporary files of writes that never ended (a crash, a kill)
 // from `root` and every folder below it: regular files of exactly that name
-// form whose last change lies before `cutoff`. Nothing else is touched; links
-// are neither followed nor removed, and a folder that cannot be read is passed over.
+// form whose last change lies before `cutoff` and whose writer has ended (an
+// AtomicFile holds a lock on its temporary while it lives, whatever its age).
+// Nothing else is touched; links are neither followed nor removed, and a
+// folder that cannot be read is passed over.
 RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
                                             std::chrono::system_clock::time_point cutoff);
 

@@ -24,9 +24,8 @@ class FolderLock {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  friend std::expected<FolderLock, std::error_code> lock_folder(const std::filesystem::path&,
-                                                                std::string_view, int,
-                                                                std::chrono::milliseconds);
+  friend std::expected<FolderLock, std::error_code> lock_file(const std::filesystem::path&, int,
+                                                              std::chrono::milliseconds);
   FolderLock(UniqueFd fd, std::filesystem::path file)
       : fd_(std::move(fd)), file_(std::move(file)) {}
 
@@ -46,5 +45,19 @@ inline bool held_elsewhere(const std::error_code& error) {
 [[nodiscard]] std::expected<FolderLock, std::error_code> lock_folder(
     const std::filesystem::path& dir, std::string_view name, int further_attempts = 0,
     std::chrono::milliseconds pause = std::chrono::milliseconds(100));
+
+// The same for the lock file `file` itself.
+[[nodiscard]] std::expected<FolderLock, std::error_code> lock_file(
+    const std::filesystem::path& file, int further_attempts = 0,
+    std::chrono::milliseconds pause = std::chrono::milliseconds(100));
+
+// The file whose lock stands in for `dir`/`name` where that one cannot be
+// used (a folder or a link in its place, a read-only or full disk): in the
+// user's runtime folder ($XDG_RUNTIME_DIR), else in the system's temporary
+// folder, named after the user and the folder's identity (device and inode),
+// so that every copy on the folder finds the same one, by whatever path it
+// reached the folder. The error is why the folder has no identity.
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> stand_in_lock(
+    const std::filesystem::path& dir, std::string_view name);
 
 }  // namespace shared

@@ -42,6 +42,7 @@ struct HttpError {
     Aborted,           // the caller's body handler stopped the transfer
     Cancelled,         // the caller's stop token was triggered
     TooLarge,          // the body is longer than the request allows in memory
+    TooSlow,           // the reply had not ended by the request's deadline
   };
 
   Kind kind = Kind::Transfer;
@@ -80,6 +81,17 @@ class HttpKindedError : public KindedError<KindEnum, TextOf> {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
+// What bounds a caller's wait for a few requests together (a search): its
+// stop request (a newer search, a page left) and its deadline. The platform
+// clients take one and hand it to each request they make.
+struct Wait {
+  std::stop_token stop;
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+
+  // A wait that ends `limit` from now, or at `stop`.
+  static Wait within(std::chrono::milliseconds limit, std::stop_token stop = {});
+};
+
 // Redirects followed in a row, by the client or by a caller that checks each hop.
 inline constexpr int kMaxRedirects = 10;
 
@@ -104,7 +116,11 @@ struct HttpRequest {
   HeaderList headers;
   std::optional<std::string> body;
   std::optional<std::chrono::milliseconds> timeout;  // whole request; none by default
-  bool follow_redirects = true;                      // at most kMaxRedirects in a row
+  // The time by which the caller's whole exchange (this request and those
+  // before it) must have ended: a reply that trickles just fast enough to
+  // pass the stall guard ends there, as TooSlow. None by default.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  bool follow_redirects = true;  // at most kMaxRedirects in a row
   // The request carries a password, a token or a key (in its body or a header):
   // a redirect to another origin is not followed, its head is the answer. A
   // request with an Authorization header counts as one whatever this says.

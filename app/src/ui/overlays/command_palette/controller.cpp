@@ -115,6 +115,7 @@ void set_search_flags(Palette& p, bool searching, bool failed) {
 void cancel_search(Palette& p) {
   auto& state = p.state;
   state.search_generation.retire();
+  state.search_task.stop();
   state.results.clear();
   set_search_flags(p, false, false);
 }
@@ -258,8 +259,10 @@ std::vector<FetchedIcon> fetch_icons(const std::vector<SearchHit>& hits, const S
 // The hits, or why there are none in the words every other failure uses.
 std::expected<std::vector<SearchHit>, common::Failure> search(const std::string& platform,
                                                               const std::string& query,
-                                                              const Services& services) {
-  auto reply = usecases::content::search_reply(services.content, search_input(platform, query));
+                                                              const Services& services,
+                                                              std::stop_token stop) {
+  auto reply = usecases::content::search_reply(services.content, search_input(platform, query),
+                                               std::move(stop));
   if (!reply) return std::unexpected(common::failure_of(reply.error()));
   auto hits = hits_of(*reply);
   if (!hits) return std::unexpected(common::Failure{common::FailureKind::BadReply, hits.error()});
@@ -296,26 +299,28 @@ void search_online(Palette& p) {
   // The platforms get the words as typed, only trimmed.
   auto typed = bridge().query().trimmed().toStdString();
   auto ticket = state.search_generation.bump();
+  state.search_task.stop();  // the words typed before these
   set_search_flags(p, true, false);
-  support::runtime::spawn_blocking_task([typed = std::move(typed), platform = state.platform,
-                                         services = p.services, window = p.window,
-                                         weak = p.weak_from_this(), ticket](std::stop_token) {
-    auto found = search(platform, typed, services);
-    std::optional<common::Failure> failure;
-    if (!found) {
-      logging::error(kLogTarget, "command palette search failed: {}", found.error().detail);
-      failure = found.error();
-    }
-    auto hits = found ? std::move(*found) : std::vector<SearchHit>();
-    support::ui::post_result(window, ticket, [weak, hits, failure]() mutable {
-      if (auto shared = weak.lock()) apply_results(*shared, std::move(hits), std::move(failure));
-    });
-    if (!ticket.is_current()) return;
-    auto icons = fetch_icons(hits, services);
-    support::ui::post_result(window, ticket, [weak, icons = std::move(icons)]() mutable {
-      if (auto shared = weak.lock()) apply_icons(*shared, std::move(icons));
-    });
-  });
+  state.search_task = support::runtime::spawn_blocking_task(
+      [typed = std::move(typed), platform = state.platform, services = p.services,
+       window = p.window, weak = p.weak_from_this(), ticket](std::stop_token stop) {
+        auto found = search(platform, typed, services, stop);
+        std::optional<common::Failure> failure;
+        if (!found) {
+          logging::error(kLogTarget, "command palette search failed: {}", found.error().detail);
+          failure = found.error();
+        }
+        auto hits = found ? std::move(*found) : std::vector<SearchHit>();
+        support::ui::post_result(window, ticket, [weak, hits, failure]() mutable {
+          if (auto shared = weak.lock())
+            apply_results(*shared, std::move(hits), std::move(failure));
+        });
+        if (!ticket.is_current()) return;
+        auto icons = fetch_icons(hits, services);
+        support::ui::post_result(window, ticket, [weak, icons = std::move(icons)]() mutable {
+          if (auto shared = weak.lock()) apply_icons(*shared, std::move(icons));
+        });
+      });
 }
 
 }  // namespace

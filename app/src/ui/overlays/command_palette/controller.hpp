@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "instance/instances.hpp"
+#include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/area_wiring.hpp"
 #include "ui/common/error_text.hpp"
@@ -63,6 +64,7 @@ struct PaletteState {
   int highlight_serial = 0;
   int scroll_serial = 0;
   support::ui::RequestGeneration search_generation;
+  support::runtime::TaskHandle search_task;  // stopped when its search is no longer wanted
   bool searching = false;
   bool search_failed = false;
   // Why the last search failed, shown under the failure line.

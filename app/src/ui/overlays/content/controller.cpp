@@ -98,6 +98,7 @@ void open_content(Overlay& o, const QString& kind) {
                                                                : kKindMods;
   state.source = "local";
   reset_search(state);
+  search::leave_searches(o);
   state.targets.clear();
   // A source switch still loading its runtime must not turn this list online.
   state.source_switches.retire();
@@ -127,6 +128,8 @@ void select_source(Overlay& o, const QString& source_text) {
   icon::sync_instance(o);
   const std::string source = text(source_text);
   state.source = source;
+  // The list switched away from keeps its search: its outcome is its own,
+  // shown when the player comes back to it.
   if (source != "local") {
     state.platform = source == "modrinth" ? kModrinth : kCurseForge;
     reset_search(state);
@@ -161,6 +164,7 @@ void browse_content_online(Overlay& o) {
   state.content_kind = kKindPacks;
   state.source = "modrinth";
   reset_search(state);
+  search::leave_searches(o);
   with_runtime(o, [](Overlay& o, const instance::InstanceRuntime& runtime) {
     auto& state = o.state;
     search::apply_instance_defaults(state, runtime);
@@ -224,7 +228,10 @@ void follow_instance(Overlay& o) {
   if (state.instance_id.empty()) {
     // No instance to follow: the pages close.
     if (state.detail) close_detail(o);
-    if (!kind.isEmpty()) clear_query();
+    if (!kind.isEmpty()) {
+      search::leave_searches(o);
+      clear_query();
+    }
     return;
   }
   if (state.detail) {
@@ -505,7 +512,10 @@ void register_handlers(Overlay& o) {
   bridge.on_select_previous(common::while_alive(overlay, [](Overlay& o) {
     lists::select_screenshot(o, ContentOverlayBridge::get().selected_index() - 1);
   }));
-  bridge.on_clear_query(common::while_alive(overlay, [](Overlay&) { clear_query(); }));
+  bridge.on_clear_query(common::while_alive(overlay, [](Overlay& o) {
+    search::leave_searches(o);
+    clear_query();
+  }));
   bridge.on_open_detail(
       common::while_alive(overlay, [](Overlay& o, const QString& key) { open_detail(o, key); }));
   bridge.on_close_detail(common::while_alive(overlay, [](Overlay& o) { close_detail(o); }));

@@ -40,7 +40,8 @@ std::pair<std::uint64_t, std::uint64_t> current_page(const ContentOverlayState& 
   return {found->second.page, found->second.page_count};
 }
 
-SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services) {
+SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services,
+                       std::stop_token stop) {
   SearchReply reply{request.list_key,
                     request.request_key,
                     common::Failure{},
@@ -48,7 +49,7 @@ SearchReply fetch_page(const SearchRequest& request, const usecases::content::Se
                     request.generation,
                     request.input.page,
                     {}};
-  auto page = usecases::content::search(services, request.input);
+  auto page = usecases::content::search(services, request.input, std::move(stop));
   if (!page) {
     reply.outcome = common::failure_of(page.error());
     return reply;
@@ -72,6 +73,8 @@ void run_search(Overlay& o, std::uint64_t page) {
   const ListPage previous = list_page;
   list_page.page = page;
   auto& list = state.list_searches[key];
+  // The list's earlier question is no longer asked: its request ends now.
+  list.running.stop();
   auto ticket = list.searches.bump();
   // A new question of this list replaces its failed one.
   state.failed_searches.erase(key);
@@ -85,16 +88,25 @@ void run_search(Overlay& o, std::uint64_t page) {
   globals::ContentOverlayBridge::get().set_results_loading(true);
   update_page_buttons(o);
   const auto& svc = o.services;
-  support::runtime::spawn_blocking_task(
+  list.running = support::runtime::spawn_blocking_task(
       [snap = std::move(snap), previous, window = svc.window, weak = o.weak_from_this(), ticket,
-       services = static_cast<const usecases::content::Services&>(svc)](std::stop_token) {
-        auto reply = fetch_page(snap, services);
+       services = static_cast<const usecases::content::Services&>(svc)](std::stop_token stop) {
+        auto reply = fetch_page(snap, services, stop);
         reply.previous = previous;
         support::ui::post_result(window, ticket,
                                  on_overlay(weak, [reply = std::move(reply)](Overlay& o) mutable {
                                    apply_reply(o, std::move(reply));
                                  }));
       });
+}
+
+void leave_searches(Overlay& o) {
+  for (auto& [key, list] : o.state.list_searches) {
+    if (list.running.finished()) continue;
+    list.running.stop();
+    list.searches.retire();
+  }
+  globals::ContentOverlayBridge::get().set_results_loading(false);
 }
 
 void apply_reply(Overlay& o, SearchReply reply) {

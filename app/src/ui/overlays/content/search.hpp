@@ -24,7 +24,12 @@ struct SearchReply {
   ListPage previous;  // the list's page before the request, restored when it fails
 };
 
+// Asks for the page of the shown list; the list's earlier search still
+// running is stopped.
 void run_search(Overlay& o, std::uint64_t page);
+// The online lists' searches still running are stopped and their replies
+// dropped: the page they were for was left.
+void leave_searches(Overlay& o);
 // Asks again for the page whose search failed.
 void retry_search(Overlay& o);
 void apply_reply(Overlay& o, SearchReply reply);
@@ -64,7 +69,8 @@ void on_go_to_page(Overlay& o, int page);
 void on_toggle_filter(Overlay& o, const std::string& value);
 
 // One request asked and its results made grid entries; blocks (runs in the fetch task).
-SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services);
+SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services,
+                       std::stop_token stop = {});
 
 void register_handlers(Overlay& o);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/resolved_mod.hpp"
+#include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/content/body.hpp"
@@ -79,6 +80,7 @@ struct CachedReply {
 struct ListSearch {
   std::map<std::string, CachedReply> cache;  // by request key
   support::ui::RequestGeneration searches;
+  support::runtime::TaskHandle running;  // the current search's task
 };
 
 struct ContentOverlayState {

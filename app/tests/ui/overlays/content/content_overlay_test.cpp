@@ -3,6 +3,12 @@
 // an argv-recording `xdg-open` on PATH and no session bus.
 
 #include "content_fixture.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "shared/base64.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/models/image_item.hpp"
@@ -126,10 +132,9 @@ TEST_F(ContentOverlay, OnlyTheNewestSearchOfAListIsShown) {
   ContentSearchBridge::get().search();
   wait_results();
   EXPECT_EQ(titles(bridge().results_rows()).front(), "second 0");
-  // The first reply arrives later and is dropped.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return searches(platforms_.mirror, "/modrinth/v2/search").size() == 3; }, kWait));
-  QTest::qWait(1200);
+  // The first search was stopped as the second began: whatever of it reached
+  // the platform, no reply of it ever shows.
+  EXPECT_TRUE(widget_gallery::runtime_drained());
   EXPECT_EQ(titles(bridge().results_rows()).front(), "second 0");
 }
 
@@ -157,10 +162,74 @@ TEST_F(ContentOverlay, AReplyAfterOpeningTheLocalListLeavesItAlone) {
     EXPECT_TRUE(std::holds_alternative<content::FileTarget>(target)) << key;
   }
   EXPECT_EQ(state().grid_kind, content::kGridMods);
-  // The reply is cached under the key it was asked with, not the reset one.
+  // The list was left: its request was stopped, and nothing is cached for it,
+  // neither under the key it was asked with nor under the reset one.
   const auto& cache = state().list_searches.at("mods:modrinth").cache;
-  EXPECT_TRUE(cache.contains("mods|modrinth|1|late|fabric|1.20.1|"));
+  EXPECT_FALSE(cache.contains("mods|modrinth|1|late|fabric|1.20.1|"));
   EXPECT_FALSE(cache.contains("mods|modrinth|1||||"));
+}
+
+// A reply that trickles in just fast enough for the client's stall guard:
+// the search ends at its deadline, says why and offers Try again; a search
+// whose page is left, or that a newer one replaces, stops its request.
+TEST_F(ContentOverlay, ATricklingSearchEndsWithItsReasonAndStopsWhenLeft) {
+  platforms_.set_modrinth_search(hits("m", 2), 2);
+  game().open_content(QStringLiteral("mods"));
+  go_online("modrinth");
+  std::atomic<bool> trickling = true;
+  platforms_.mirror.handle("GET", "/modrinth/v2/search", [&](const RecordedRequest&) {
+    if (!trickling) {
+      return pelmo_testing::Response{
+          200, json{{"hits", hits("again", 2)}, {"total_hits", 2}}.dump(), "application/json"};
+    }
+    pelmo_testing::Response response;
+    response.content_type = "application/json";
+    response.chunks = [first = true](std::string& piece) mutable {
+      // 20 bytes a second: the fake's own pace, not a wait of the test.
+      if (!std::exchange(first, false)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      piece = " ";
+      return true;
+    };
+    return response;
+  });
+  overlay().services.search_time = std::chrono::milliseconds(1500);
+  ContentSearchBridge::get().set_query(QStringLiteral("slow"));
+  ContentSearchBridge::get().search();
+  EXPECT_TRUE(bridge().results_loading());
+  wait_results();
+  EXPECT_TRUE(bridge().results_failed());
+  EXPECT_EQ(bridge().results_error(), QStringLiteral("The server took too long to answer."));
+  trickling = false;
+  bridge().retry_search();
+  wait_results();
+  EXPECT_FALSE(bridge().results_failed());
+  EXPECT_EQ(titles(bridge().results_rows()).front(), "again 0");
+
+  // With all the time in the world, leaving the page, or a newer search,
+  // ends the request at once.
+  trickling = true;
+  overlay().services.search_time = std::chrono::hours(1);
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "the page left" : "a newer search");
+    const auto asked = searches(platforms_.mirror, "/modrinth/v2/search").size();
+    ContentSearchBridge::get().set_query(QStringLiteral("slow again"));
+    ContentSearchBridge::get().search();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return searches(platforms_.mirror, "/modrinth/v2/search").size() == asked + 1; },
+        kWait));
+    if (leave) {
+      game().open_content(QStringLiteral("mods"));
+    } else {
+      trickling = false;
+      ContentSearchBridge::get().set_query(QStringLiteral("quick"));
+      ContentSearchBridge::get().search();
+      wait_results();
+      EXPECT_FALSE(bridge().results_failed());
+      trickling = true;
+    }
+    EXPECT_TRUE(widget_gallery::runtime_drained());
+    EXPECT_FALSE(bridge().results_loading());
+  }
 }
 
 TEST_F(ContentOverlay, AFailedSearchKeepsThePageAndRows) {
