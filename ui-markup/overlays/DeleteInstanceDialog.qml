@@ -3,8 +3,10 @@ import Pelmo
 
 // The confirmation before an instance is deleted or reset: the warning, a
 // card naming what will be lost (name, picture, loader, game version, play
-// time) and the two buttons. Everything it shows comes from
-// InstanceConfirmBridge.
+// time), a line under it (where the data goes; while the work runs, how far
+// it is; after a run that fell short, what went and what is left) and the two
+// buttons. Cancel stays usable while the work runs: it stops the work at the
+// next entry. Everything it shows comes from InstanceConfirmBridge.
 ModalFrame {
     id: dialog
 
@@ -14,7 +16,7 @@ ModalFrame {
 
     kind: "delete-instance"
     open: DialogFlags.instance_confirm_open
-    body_height: 12 + title.height + 16 + 60 + 16 + 30 + 12
+    body_height: 12 + title.height + 16 + 60 + 12 + detail.height + 16 + 30 + 12
 
     Text {
         id: title
@@ -68,10 +70,26 @@ ModalFrame {
         }
     }
 
+    Text {
+        id: detail
+        objectName: "deleteInstanceDetail"
+        x: 12
+        y: card.y + 60 + 12
+        width: dialog.inner_width
+        text: InstanceConfirmBridge.detail
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.font_size_body
+        Tint.color: "foreground"
+        Tint.color_fade: 10
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     DialogButton {
         objectName: "cancelButton"
         x: 12
-        y: card.y + 60 + 16
+        y: detail.y + detail.height + 16
         text: qsTr("取消")
         acts: dialog.shown
         width: implicitWidth
@@ -80,7 +98,7 @@ ModalFrame {
     DialogButton {
         objectName: "confirmButton"
         x: 12 + dialog.inner_width - width
-        y: card.y + 60 + 16
+        y: detail.y + detail.height + 16
         text: InstanceConfirmBridge.reset ? qsTr("Confirm reset") : qsTr("确认删除")
         fill: "red"
         acts: dialog.shown && !InstanceConfirmBridge.busy

@@ -1489,12 +1489,76 @@
         <translation>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>The instance %1 could not be reset (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>The instance is removed for good; it does not go to the trash.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>The instance %1 could not be reset completely (%2). Still in its folder: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>The game data goes to the trash, from where it can be restored.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>There is no trash for this folder: the game data is removed for good.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>Moving %1 to the trash (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>Removing %1 (%2 of %3). Entries removed so far: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Left whole, as another disk or mount is there: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Links removed, what they point to is kept: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>It did not finish (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>Entries moved to the trash: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Entries removed: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Still in the folder: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>The instance %1 was deleted for good.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>The game data of %1 was moved to the trash.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>The game data of %1 was removed for good.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Stopping at the next entry…</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@ class InstanceConfirmBridge : public Global {
   // The play time as a TextFormat duration unit and amount.
   PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_unit, QString())
   PELMO_PROPERTY(InstanceConfirmBridge, QString, play_time_value, QString())
+  // Under the card: where the data goes (before the confirmation), how far the
+  // work is (while busy), what went and what is left (after a run that did
+  // not end whole).
+  PELMO_PROPERTY(InstanceConfirmBridge, QString, detail, QString())
   PELMO_CALLBACK0(void, confirm)
   PELMO_CALLBACK0(void, cancel)
 

@@ -292,6 +292,7 @@ var table = [
     "InstanceConfirmBridge game_version string",
     "InstanceConfirmBridge play_time_unit string",
     "InstanceConfirmBridge play_time_value string",
+    "InstanceConfirmBridge detail string",
     "InstanceConfirmBridge confirm callback",
     "InstanceConfirmBridge cancel callback",
     "CreateInstanceBridge icon string",

@@ -358,7 +358,8 @@ TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
   settle();
   EXPECT_EQ(stored("survival").launch_config.max_memory, 4444u);
 
-  flags.set_instance_confirm_open(true);
+  form().request_delete();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   confirm().confirm();
   confirm().confirm();  // a second click while the first runs
   ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
@@ -428,6 +429,7 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   EXPECT_EQ(confirm().reset_warning(),
             "Resetting this instance will lose all saves, resource packs, and other game data. "
             "Only instance configuration will be preserved");
+  EXPECT_EQ(confirm().detail(), "The game data goes to the trash, from where it can be restored.");
   confirm().cancel();
   EXPECT_FALSE(flags.instance_confirm_open());
   settle();
@@ -462,7 +464,8 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   EXPECT_TRUE(form().open());
   EXPECT_EQ(refreshes_, 1);
   EXPECT_EQ(changed, std::vector<std::string>{"survival"});
-  EXPECT_EQ(notices.count(), 0) << notices.text().toStdString();
+  EXPECT_EQ(notices.text(), "The game data of Survival was moved to the trash.");
+  notices.dismiss();
   auto listed = instance::list_instances(root_, instance::InstanceSort::Name);
   ASSERT_TRUE(listed);
   ASSERT_EQ(listed->size(), 2u);
@@ -475,13 +478,10 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   confirm().cancel();
 }
 
-// A part of the game data that can neither go to the trash nor be removed
-// (here a read-only disk mounted in the instance's folder) stays; the window
-// names what is left.
-TEST_F(InstanceSettingsController, AResetThatFallsShortSaysWhatIsLeft) {
+// A disk mounted in the instance's folder (here a read-only one) is left
+// whole, never emptied; the dialog stays and names it.
+TEST_F(InstanceSettingsController, AResetLeavesADiskMountedInTheFolderAndSaysSo) {
   auto& flags = ui::globals::DialogFlags::get();
-  auto& notices = ui::globals::DataNotices::get();
-  while (notices.count() > 0) notices.dismiss();
   const fs::path dir = root_ / "survival";
   pelmo_testing::SmallDisk saves(dir / "saves", 64 * 1024);
   if (!saves.mounted()) GTEST_SKIP() << saves.why_not();
@@ -493,17 +493,16 @@ TEST_F(InstanceSettingsController, AResetThatFallsShortSaysWhatIsLeft) {
   form().request_reset();
   ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_TRUE(flags.instance_confirm_open());
   EXPECT_EQ(pelmo_testing::read_file(dir / "saves" / "World" / "level.dat"), "world");
   EXPECT_FALSE(fs::exists(dir / "mods"));
   EXPECT_TRUE(fs::exists(dir / "instance.toml"));
-  const QString said = notices.text();
-  EXPECT_TRUE(said.startsWith("The instance Survival could not be reset completely (Read-only"))
-      << said.toStdString();
-  EXPECT_TRUE(said.endsWith("Still in its folder: saves")) << said.toStdString();
-  EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to reset the instance 'survival'"));
+  EXPECT_EQ(confirm().detail(),
+            "Entries moved to the trash: 2. Left whole, as another disk or mount is there: saves.");
   EXPECT_EQ(selection_.current_instance(), "survival");
-  notices.dismiss();
+  confirm().cancel();
+  EXPECT_FALSE(flags.instance_confirm_open());
   ASSERT_TRUE(saves.set_read_only(false));
 }
 
