@@ -19,6 +19,7 @@
 #include "ui/common/picked_picture.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
@@ -32,7 +33,7 @@ namespace ui::overlays::instance_settings {
 namespace {
 
 namespace fs = std::filesystem;
-using globals::InstanceConfirmBridge;
+using globals::InstanceRemovalBridge;
 using globals::InstanceSettingsBridge;
 
 namespace settings = usecases::instance_settings;
@@ -336,7 +337,7 @@ void show_confirmation(State& s, const Question& q) {
   }
   QString detail = where_text(q.reset, q.trash);
   if (s.interrupted) detail = interrupted_text(q.reset) + QLatin1Char(' ') + detail;
-  auto& c = InstanceConfirmBridge::get();
+  auto& c = InstanceRemovalBridge::get();
   c.set_instance_id(qt(q.id));
   c.set_reset(q.reset);
   c.set_unreadable(q.unreadable);
@@ -349,7 +350,7 @@ void show_confirmation(State& s, const Question& q) {
   c.set_play_time_unit(time.unit);
   c.set_detail(detail);
   c.set_busy(false);
-  globals::DialogFlags::get().set_instance_confirm_open(true);
+  globals::DialogFlags::get().set_instance_removal_open(true);
 }
 
 // The question about a loaded instance: its deletion, or its reset.
@@ -630,7 +631,7 @@ class ProgressPoster {
     last_index_ = step.index;
     last_ = now;
     support::ui::post_result(window_, question_, [text = progress_text(step, where_)] {
-      auto& c = InstanceConfirmBridge::get();
+      auto& c = InstanceRemovalBridge::get();
       if (c.busy()) c.set_detail(text);
     });
   }
@@ -646,7 +647,7 @@ class ProgressPoster {
 // The outcome of a run, on the dialog run that started it.
 void removal_ended(State& s, removal::Kind kind, const std::string& id, const std::string& name,
                    const std::expected<removal::Outcome, std::string>& outcome) {
-  auto& c = InstanceConfirmBridge::get();
+  auto& c = InstanceRemovalBridge::get();
   c.set_busy(false);
   auto& notices = globals::DataNotices::get();
   const bool whole = outcome && outcome->removal.whole();
@@ -660,7 +661,7 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   if (!whole && !s.setup.data_dir.empty())
     removal::remove_journal(removal::journal_file(s.setup.data_dir));
   if (whole) {
-    globals::DialogFlags::get().set_instance_confirm_open(false);
+    globals::DialogFlags::get().set_instance_removal_open(false);
     notices.post(removal_notice_key(id),
                  [kind, name, done = *outcome] { return done_text(kind, name, done); });
   } else {
@@ -673,7 +674,7 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
 }
 
 void on_confirm(State& s) {
-  auto& c = InstanceConfirmBridge::get();
+  auto& c = InstanceRemovalBridge::get();
   if (c.busy()) return;
   const auto kind = c.reset() ? removal::Kind::Reset : removal::Kind::Delete;
   const std::string id = c.instance_id().toStdString();
@@ -750,7 +751,7 @@ void on_cancel(State& s) {
   if (s.working) {
     if (!s.working->stop_requested()) {
       s.working->request_stop();
-      InstanceConfirmBridge::get().set_detail(
+      InstanceRemovalBridge::get().set_detail(
           tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
     }
     return;
@@ -761,7 +762,7 @@ void on_cancel(State& s) {
     s.interrupted.reset();
   }
   s.questions.retire();
-  globals::DialogFlags::get().set_instance_confirm_open(false);
+  globals::DialogFlags::get().set_instance_removal_open(false);
 }
 
 // A deletion or reset that an earlier run did not finish is asked about again.
@@ -853,7 +854,7 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
                    [raw = &state] { on_editing_changed(*raw); });
   if (auto* selection = state.setup.selection)
     state.followed = selection->on_current_instance(while_alive(state_, follow_instance));
-  auto& c = InstanceConfirmBridge::get();
+  auto& c = InstanceRemovalBridge::get();
   c.on_confirm(while_alive(state_, on_confirm));
   c.on_cancel(while_alive(state_, on_cancel));
   ask_about_interrupted(state);

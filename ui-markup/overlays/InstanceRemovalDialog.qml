@@ -6,26 +6,26 @@ import Pelmo
 // time), a line under it (where the data goes; while the work runs, how far
 // it is; after a run that fell short, what went and what is left) and the two
 // buttons. Cancel stays usable while the work runs: it stops the work at the
-// next entry. Everything it shows comes from InstanceConfirmBridge.
+// next entry. Everything it shows comes from InstanceRemovalBridge.
 ModalFrame {
     id: dialog
 
     readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(
-        InstanceConfirmBridge.play_time_unit, InstanceConfirmBridge.play_time_value, TextFormat.language)
+        InstanceRemovalBridge.play_time_unit, InstanceRemovalBridge.play_time_value, TextFormat.language)
 
-    kind: "delete-instance"
-    open: DialogFlags.instance_confirm_open
+    kind: "instance-removal"
+    open: DialogFlags.instance_removal_open
     body_height: 12 + title.height + 16 + 60 + 12 + detail.height + 16 + 30 + 12
 
     Text {
         id: title
-        objectName: "deleteInstanceTitle"
+        objectName: "instanceRemovalTitle"
         x: 12
         y: 12
         width: dialog.inner_width
-        text: InstanceConfirmBridge.reset ? InstanceConfirmBridge.reset_warning
-                                          : InstanceConfirmBridge.delete_warning
+        text: InstanceRemovalBridge.reset ? InstanceRemovalBridge.reset_warning
+                                          : InstanceRemovalBridge.delete_warning
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.font_size_title
@@ -40,17 +40,17 @@ ModalFrame {
         x: 12
         y: title.y + title.height + 16
         width: dialog.inner_width
-        name: InstanceConfirmBridge.instance_name
-        loader: InstanceConfirmBridge.mod_loader
-        game_version: InstanceConfirmBridge.game_version
-        image: InstanceConfirmBridge.instance_icon
-        has_image: InstanceConfirmBridge.has_icon
+        name: InstanceRemovalBridge.instance_name
+        loader: InstanceRemovalBridge.mod_loader
+        game_version: InstanceRemovalBridge.game_version
+        image: InstanceRemovalBridge.instance_icon
+        has_image: InstanceRemovalBridge.has_icon
         vanilla_text: "Vanilla"
         // An instance that does not load is named by its folder alone.
-        badge_text: InstanceConfirmBridge.unreadable ? qsTranslate("GameView", "Unreadable")
+        badge_text: InstanceRemovalBridge.unreadable ? qsTranslate("GameView", "Unreadable")
                     : (loader.length > 0 ? loader : vanilla_text)
-        badge_role: InstanceConfirmBridge.unreadable ? "red" : DialogRules.badge_role(loader)
-        version_shown: !InstanceConfirmBridge.unreadable
+        badge_role: InstanceRemovalBridge.unreadable ? "red" : DialogRules.badge_role(loader)
+        version_shown: !InstanceRemovalBridge.unreadable
 
         extra_wanted: playTime.item ? playTime.item.implicitWidth : 0
 
@@ -64,7 +64,7 @@ ModalFrame {
             y: (13 - height) / 2
             sourceComponent: InstanceDetailRow {
                 objectName: "playTimeRow"
-                label: InstanceConfirmBridge.play_time_label
+                label: InstanceRemovalBridge.play_time_label
                 value: dialog.duration_text
             }
         }
@@ -72,11 +72,11 @@ ModalFrame {
 
     Text {
         id: detail
-        objectName: "deleteInstanceDetail"
+        objectName: "instanceRemovalDetail"
         x: 12
         y: card.y + 60 + 12
         width: dialog.inner_width
-        text: InstanceConfirmBridge.detail
+        text: InstanceRemovalBridge.detail
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.font_size_body
@@ -93,17 +93,17 @@ ModalFrame {
         text: qsTr("取消")
         acts: dialog.shown
         width: implicitWidth
-        onClicked: InstanceConfirmBridge.cancel()
+        onClicked: InstanceRemovalBridge.cancel()
     }
     DialogButton {
         objectName: "confirmButton"
         x: 12 + dialog.inner_width - width
         y: detail.y + detail.height + 16
-        text: InstanceConfirmBridge.reset ? qsTr("Confirm reset") : qsTr("确认删除")
+        text: InstanceRemovalBridge.reset ? qsTr("Confirm reset") : qsTr("确认删除")
         fill: "red"
-        acts: dialog.shown && !InstanceConfirmBridge.busy
-        dimmed: InstanceConfirmBridge.busy
+        acts: dialog.shown && !InstanceRemovalBridge.busy
+        dimmed: InstanceRemovalBridge.busy
         width: implicitWidth
-        onClicked: InstanceConfirmBridge.confirm()
+        onClicked: InstanceRemovalBridge.confirm()
     }
 }
