@@ -914,21 +914,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Löschen bestätigen</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Zurücksetzen bestätigen</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1336,17 +1321,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Spielzeit: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Diese Instanz wirklich löschen? Welten, Ressourcenpakete, Mods und alle anderen Dateien darin gehen dauerhaft verloren (wirklich für immer!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1480,6 +1454,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Spielzeit: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Diese Instanz wirklich löschen? Welten, Ressourcenpakete, Mods und alle anderen Dateien darin gehen dauerhaft verloren (wirklich für immer!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Zurücksetzen bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1497,12 +1497,76 @@
         <translation>Die Einstellungen der Instanz %1 konnten nicht gespeichert werden (%2). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>Die Instanz %1 konnte nicht zurückgesetzt werden (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>Die Instanz wird endgültig entfernt; sie kommt nicht in den Papierkorb.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>Die Instanz %1 konnte nicht vollständig zurückgesetzt werden (%2). Noch in ihrem Ordner: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>Die Spieldaten kommen in den Papierkorb und lassen sich von dort wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>Für diesen Ordner gibt es keinen Papierkorb: Die Spieldaten werden endgültig entfernt.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>Der Launcher wurde beendet, bevor diese Instanz vollständig zurückgesetzt war; ein Teil ihrer Spieldaten ist noch da. Bestätige, um das Zurücksetzen abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>Der Launcher wurde beendet, bevor diese Instanz vollständig gelöscht war; ein Teil davon ist noch da. Bestätige, um das Löschen abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>%1 wird in den Papierkorb verschoben (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>%1 wird entfernt (%2 von %3). Bisher entfernte Einträge: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Unverändert gelassen, da dort ein anderes Laufwerk oder eine Einhängung liegt: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Verknüpfungen entfernt, ihre Ziele bleiben erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>Es wurde nicht abgeschlossen (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>In den Papierkorb verschobene Einträge: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Entfernte Einträge: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Noch im Ordner: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>Die Instanz %1 wurde endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>Die Spieldaten von %1 wurden in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>Die Spieldaten von %1 wurden endgültig entfernt.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Wird beim nächsten Eintrag angehalten…</translation>
     </message>
 </context>
 <context>

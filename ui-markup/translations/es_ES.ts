@@ -914,21 +914,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Confirmar eliminación</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Confirmar restablecimiento</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1336,17 +1321,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Tiempo de juego: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>¿Seguro que quieres eliminar esta instancia? Las partidas guardadas, paquetes de recursos, mods y demás archivos que contiene se perderán para siempre (¡de verdad, para siempre!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1480,6 +1454,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Tiempo de juego: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>¿Seguro que quieres eliminar esta instancia? Las partidas guardadas, paquetes de recursos, mods y demás archivos que contiene se perderán para siempre (¡de verdad, para siempre!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Confirmar restablecimiento</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1497,12 +1497,76 @@
         <translation>No se han podido guardar los ajustes de la instancia %1 (%2). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>No se pudo restablecer la instancia %1 (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>La instancia se elimina para siempre; no va a la papelera.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>La instancia %1 no se pudo restablecer por completo (%2). Aún en su carpeta: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>Los datos del juego van a la papelera, desde donde se pueden restaurar.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>No hay papelera para esta carpeta: los datos del juego se eliminan para siempre.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>El launcher se cerró antes de restablecer por completo esta instancia; queda parte de sus datos de juego. Confirma para terminar el restablecimiento.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>El launcher se cerró antes de eliminar por completo esta instancia; queda una parte. Confirma para terminar la eliminación.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>Moviendo %1 a la papelera (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>Eliminando %1 (%2 de %3). Entradas eliminadas hasta ahora: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Se deja intacto, porque hay otro disco o montaje: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Enlaces eliminados, lo que señalan se conserva: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>No terminó (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>Entradas movidas a la papelera: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Entradas eliminadas: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Aún en la carpeta: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>La instancia %1 se eliminó para siempre.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>Los datos del juego de %1 se movieron a la papelera.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>Los datos del juego de %1 se eliminaron para siempre.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Deteniendo en la siguiente entrada…</translation>
     </message>
 </context>
 <context>

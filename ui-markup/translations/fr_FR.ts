@@ -914,21 +914,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Confirmer la suppression</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Confirmer la réinitialisation</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1336,17 +1321,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Temps de jeu : </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1480,6 +1454,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Temps de jeu : </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Confirmer la réinitialisation</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1497,12 +1497,76 @@
         <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>L&apos;instance %1 n&apos;a pas pu être réinitialisée (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>L’instance est supprimée définitivement ; elle ne va pas dans la corbeille.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>L&apos;instance %1 n&apos;a pas pu être entièrement réinitialisée (%2). Encore dans son dossier : %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>Les données de jeu vont dans la corbeille, d’où elles peuvent être restaurées.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>Ce dossier n’a pas de corbeille : les données de jeu sont supprimées définitivement.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>Le lanceur s’est arrêté avant que cette instance soit entièrement réinitialisée ; une partie de ses données de jeu reste. Confirmez pour terminer la réinitialisation.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>Le lanceur s’est arrêté avant que cette instance soit entièrement supprimée ; une partie reste. Confirmez pour terminer la suppression.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>Déplacement de %1 vers la corbeille (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>Suppression de %1 (%2 sur %3). Entrées supprimées jusqu’ici : %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Laissé intact, car un autre disque ou un montage s’y trouve : %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Liens supprimés, leurs cibles sont conservées : %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>Ce n’est pas allé jusqu’au bout (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>Entrées déplacées vers la corbeille : %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Entrées supprimées : %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Encore dans le dossier : %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>L’instance %1 a été supprimée définitivement.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>Les données de jeu de %1 ont été déplacées vers la corbeille.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>Les données de jeu de %1 ont été supprimées définitivement.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Arrêt à la prochaine entrée…</translation>
     </message>
 </context>
 <context>

@@ -913,21 +913,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>削除する</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>リセットする</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1335,17 +1320,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>プレイ時間：</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1479,6 +1453,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>プレイ時間：</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>削除する</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>リセットする</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1496,12 +1496,76 @@
         <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>インスタンス %1 をリセットできませんでした（%2）。</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>インスタンスは完全に削除されます。ゴミ箱には移動しません。</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>インスタンス %1 を完全にはリセットできませんでした（%2）。フォルダーに残っているもの: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>ゲームデータはゴミ箱に移動し、そこから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>このフォルダーにはゴミ箱がありません。ゲームデータは完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>このインスタンスのリセットが終わる前にランチャーが停止しました。ゲームデータの一部が残っています。確認するとリセットを完了します。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>このインスタンスの削除が終わる前にランチャーが停止しました。一部が残っています。確認すると削除を完了します。</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>%1 をゴミ箱に移動中（%2 / %3）</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>%1 を削除中（%2 / %3）。これまでに削除した項目：%4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>別のディスクまたはマウントがあるため、そのまま残しました：%1。</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>リンクを削除しました。リンク先はそのままです：%1。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>完了しませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>ゴミ箱に移動した項目：%1。</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>削除した項目：%1。</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>フォルダーに残っているもの：%1。</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>インスタンス %1 を完全に削除しました。</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>%1 のゲームデータをゴミ箱に移動しました。</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>%1 のゲームデータを完全に削除しました。</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>次の項目で停止します…</translation>
     </message>
 </context>
 <context>

@@ -913,21 +913,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>삭제 확인</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>초기화 확인</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1335,17 +1320,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>플레이 시간:</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>이 인스턴스를 삭제하시겠습니까? 인스턴스 안의 월드, 리소스 팩, 모드 등의 파일도 영구적으로 사라집니다(정말 영원히요!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1479,6 +1453,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>플레이 시간:</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>이 인스턴스를 삭제하시겠습니까? 인스턴스 안의 월드, 리소스 팩, 모드 등의 파일도 영구적으로 사라집니다(정말 영원히요!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>삭제 확인</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>초기화 확인</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1496,12 +1496,76 @@
         <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>인스턴스 %1을(를) 초기화하지 못했습니다(%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>인스턴스는 영구적으로 삭제되며 휴지통으로 가지 않습니다.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>인스턴스 %1을(를) 완전히 초기화하지 못했습니다(%2). 폴더에 남은 항목: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>게임 데이터는 휴지통으로 이동하며, 거기서 복원할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>이 폴더에는 휴지통이 없습니다. 게임 데이터는 영구적으로 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>이 인스턴스의 초기화가 끝나기 전에 런처가 멈췄습니다. 게임 데이터의 일부가 남아 있습니다. 확인하면 초기화를 마칩니다.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>이 인스턴스의 삭제가 끝나기 전에 런처가 멈췄습니다. 일부가 남아 있습니다. 확인하면 삭제를 마칩니다.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>%1을(를) 휴지통으로 이동 중 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>%1 삭제 중 (%2/%3). 지금까지 삭제한 항목: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>다른 디스크나 마운트가 있어 그대로 두었습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>링크를 삭제했으며, 링크가 가리키는 대상은 유지됩니다: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>끝나지 않았습니다 (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>휴지통으로 이동한 항목: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>삭제한 항목: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>폴더에 남은 항목: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>인스턴스 %1을(를) 영구적으로 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>%1의 게임 데이터를 휴지통으로 이동했습니다.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>%1의 게임 데이터를 영구적으로 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>다음 항목에서 중지합니다…</translation>
     </message>
 </context>
 <context>

@@ -915,21 +915,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Potwierdź usunięcie</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Potwierdź reset</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1337,17 +1322,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Czas gry: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Czy na pewno usunąć tę instancję? Jej światy, paczki zasobów, mody i inne pliki zostaną utracone na zawsze (naprawdę na zawsze!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1481,6 +1455,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Czas gry: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Czy na pewno usunąć tę instancję? Jej światy, paczki zasobów, mody i inne pliki zostaną utracone na zawsze (naprawdę na zawsze!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Potwierdź usunięcie</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Potwierdź reset</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1498,12 +1498,76 @@
         <translation>Nie udało się zapisać ustawień instancji %1 (%2). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>Nie udało się zresetować instancji %1 (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>Instancja zostanie usunięta na zawsze; nie trafi do kosza.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>Nie udało się całkowicie zresetować instancji %1 (%2). Nadal w jej folderze: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>Dane gry trafią do kosza, skąd można je przywrócić.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>Ten folder nie ma kosza: dane gry zostaną usunięte na zawsze.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>Launcher zatrzymał się, zanim ta instancja została całkowicie zresetowana; część jej danych gry pozostała. Potwierdź, aby dokończyć reset.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>Launcher zatrzymał się, zanim ta instancja została całkowicie usunięta; jej część pozostała. Potwierdź, aby dokończyć usuwanie.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>Przenoszenie %1 do kosza (%2 z %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>Usuwanie %1 (%2 z %3). Dotąd usunięte wpisy: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Pozostawiono bez zmian, bo znajduje się tam inny dysk lub montowanie: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Usunięto dowiązania, ich cele zachowano: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zatrzymano.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>Nie dokończono (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>Wpisy przeniesione do kosza: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Usunięte wpisy: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Nadal w folderze: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>Instancja %1 została usunięta na zawsze.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>Dane gry instancji %1 przeniesiono do kosza.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>Dane gry instancji %1 usunięto na zawsze.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Zatrzymywanie przy następnym wpisie…</translation>
     </message>
 </context>
 <context>

@@ -914,21 +914,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Confirmar exclusão</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Confirmar redefinição</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1336,17 +1321,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Tempo de jogo: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Tem certeza de que deseja excluir esta instância? Mundos, pacotes de recursos, mods e outros arquivos dela serão perdidos permanentemente (para sempre mesmo!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1480,6 +1454,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Tempo de jogo: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Tem certeza de que deseja excluir esta instância? Mundos, pacotes de recursos, mods e outros arquivos dela serão perdidos permanentemente (para sempre mesmo!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirmar exclusão</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Confirmar redefinição</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1497,12 +1497,76 @@
         <translation>Não foi possível salvar as configurações da instância %1 (%2). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>Não foi possível redefinir a instância %1 (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>A instância é removida para sempre; ela não vai para a lixeira.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>Não foi possível redefinir a instância %1 por completo (%2). Ainda na pasta: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>Os dados do jogo vão para a lixeira, de onde podem ser restaurados.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>Esta pasta não tem lixeira: os dados do jogo são removidos para sempre.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>O launcher parou antes de esta instância ser redefinida por completo; parte dos dados do jogo ficou. Confirme para terminar a redefinição.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>O launcher parou antes de esta instância ser excluída por completo; parte dela ficou. Confirme para terminar a exclusão.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>Movendo %1 para a lixeira (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>Removendo %1 (%2 de %3). Entradas removidas até agora: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Deixado intacto, pois há outro disco ou montagem ali: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Links removidos, o que eles apontam foi mantido: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Parado.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>Não terminou (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>Entradas movidas para a lixeira: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Entradas removidas: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Ainda na pasta: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>A instância %1 foi excluída para sempre.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>Os dados do jogo de %1 foram movidos para a lixeira.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>Os dados do jogo de %1 foram removidos para sempre.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Parando na próxima entrada…</translation>
     </message>
 </context>
 <context>

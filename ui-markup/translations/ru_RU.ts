@@ -915,21 +915,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Подтвердить удаление</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Подтвердить сброс</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1337,17 +1322,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Время в игре: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1481,6 +1455,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Время в игре: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Подтвердить удаление</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Подтвердить сброс</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1498,12 +1498,76 @@
         <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>Не удалось сбросить сборку %1 (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>Сборка удаляется навсегда; в корзину она не попадает.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>Не удалось полностью сбросить сборку %1 (%2). Осталось в её папке: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>Игровые данные отправляются в корзину, откуда их можно восстановить.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>У этой папки нет корзины: игровые данные удаляются навсегда.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>Лаунчер остановился до того, как эта сборка была полностью сброшена; часть её игровых данных осталась. Подтвердите, чтобы завершить сброс.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>Лаунчер остановился до того, как эта сборка была полностью удалена; часть её осталась. Подтвердите, чтобы завершить удаление.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>Перемещение %1 в корзину (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>Удаление %1 (%2 из %3). Удалено записей: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Оставлено как есть, так как там другой диск или точка монтирования: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Ссылки удалены, то, на что они указывают, сохранено: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Остановлено.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>Не завершено (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>Перемещено в корзину записей: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Удалено записей: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Ещё в папке: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>Сборка %1 удалена навсегда.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>Игровые данные %1 перемещены в корзину.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>Игровые данные %1 удалены навсегда.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Остановка на следующей записи…</translation>
     </message>
 </context>
 <context>

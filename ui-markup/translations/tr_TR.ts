@@ -913,21 +913,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Silmeyi onayla</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Sıfırlamayı onayla</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1335,17 +1320,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Oynama süresi: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Bu örnek silinsin mi? Örneğe ait kayıtlar, kaynak paketleri, modlar ve diğer dosyalar kalıcı olarak kaybolacak (gerçekten sonsuza dek!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1479,6 +1453,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Oynama süresi: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Bu örnek silinsin mi? Örneğe ait kayıtlar, kaynak paketleri, modlar ve diğer dosyalar kalıcı olarak kaybolacak (gerçekten sonsuza dek!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Silmeyi onayla</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Sıfırlamayı onayla</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1496,12 +1496,76 @@
         <translation>%1 örneğinin ayarları kaydedilemedi (%2). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>%1 örneği sıfırlanamadı (%2).</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>Örnek kalıcı olarak silinir; çöp kutusuna gitmez.</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>%1 örneği tamamen sıfırlanamadı (%2). Klasöründe kalanlar: %3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>Oyun verileri çöp kutusuna gider ve oradan geri yüklenebilir.</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>Bu klasörün çöp kutusu yok: oyun verileri kalıcı olarak silinir.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>Başlatıcı, bu örnek tamamen sıfırlanmadan durdu; oyun verilerinin bir kısmı kaldı. Sıfırlamayı bitirmek için onaylayın.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>Başlatıcı, bu örnek tamamen silinmeden durdu; bir kısmı kaldı. Silmeyi bitirmek için onaylayın.</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>%1 çöp kutusuna taşınıyor (%2 / %3)</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>%1 siliniyor (%2 / %3). Şimdiye kadar silinen öğeler: %4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>Orada başka bir disk veya bağlama olduğu için olduğu gibi bırakıldı: %1.</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>Bağlantılar silindi, gösterdikleri yer korundu: %1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Durduruldu.</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>Tamamlanmadı (%1).</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>Çöp kutusuna taşınan öğeler: %1.</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>Silinen öğeler: %1.</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>Hâlâ klasörde: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>%1 örneği kalıcı olarak silindi.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>%1 örneğinin oyun verileri çöp kutusuna taşındı.</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>%1 örneğinin oyun verileri kalıcı olarak silindi.</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>Bir sonraki öğede durduruluyor…</translation>
     </message>
 </context>
 <context>

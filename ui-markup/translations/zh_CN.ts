@@ -913,21 +913,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>确认删除</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>确认重置</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1335,17 +1320,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>游戏时间：</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1479,6 +1453,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>游戏时间：</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>确认删除</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>确认重置</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1496,12 +1496,76 @@
         <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>无法重置实例 %1（%2）。</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>实例将被永久删除，不会移到回收站。</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>未能完全重置实例 %1（%2）。其文件夹中仍有：%3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>游戏数据将移到回收站，可从那里恢复。</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>此文件夹没有可用的回收站：游戏数据将被永久删除。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>启动器在此实例重置完成前停止了；其部分游戏数据仍在。确认即可完成重置。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>启动器在此实例删除完成前停止了；其部分内容仍在。确认即可完成删除。</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>正在将 %1 移到回收站（%2/%3）</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>正在删除 %1（%2/%3）。已删除的条目：%4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>因其中是另一个磁盘或挂载点，已原样保留：%1。</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>已删除链接，其指向的内容保留：%1。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>未能完成（%1）。</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>已移到回收站的条目：%1。</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>已删除的条目：%1。</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>仍在文件夹中：%1。</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>实例 %1 已被永久删除。</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>%1 的游戏数据已移到回收站。</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>%1 的游戏数据已被永久删除。</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>将在下一个条目处停止…</translation>
     </message>
 </context>
 <context>

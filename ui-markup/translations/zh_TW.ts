@@ -913,21 +913,6 @@
     </message>
 </context>
 <context>
-    <name>DeleteInstanceDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>確認刪除</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>確認重設</translation>
-    </message>
-</context>
-<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1335,17 +1320,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>遊戲時間：</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>是否確認刪除此實例？實例下的存檔、資源包、模組等檔案也將永久遺失（真的很久！）</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1479,6 +1453,32 @@
     </message>
 </context>
 <context>
+    <name>InstanceRemovalBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>遊戲時間：</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>是否確認刪除此實例？實例下的存檔、資源包、模組等檔案也將永久遺失（真的很久！）</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceRemovalDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>確認刪除</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>確認重設</translation>
+    </message>
+</context>
+<context>
     <name>InstanceSettingsHeaderCard</name>
     <message>
         <source>Name</source>
@@ -1496,12 +1496,76 @@
         <translation>無法儲存實例 %1 的設定（%2）。你的變更已保留，啟動器會再次嘗試。</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset (%2).</source>
-        <translation>無法重設實例 %1（%2）。</translation>
+        <source>The instance is removed for good; it does not go to the trash.</source>
+        <translation>實例將被永久刪除，不會移到資源回收筒。</translation>
     </message>
     <message>
-        <source>The instance %1 could not be reset completely (%2). Still in its folder: %3</source>
-        <translation>未能完全重設實例 %1（%2）。其資料夾中仍有：%3</translation>
+        <source>The game data goes to the trash, from where it can be restored.</source>
+        <translation>遊戲資料將移到資源回收筒，可從那裡還原。</translation>
+    </message>
+    <message>
+        <source>There is no trash for this folder: the game data is removed for good.</source>
+        <translation>此資料夾沒有可用的資源回收筒：遊戲資料將被永久刪除。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was reset completely; part of its game data is left. Confirm to finish the reset.</source>
+        <translation>啟動器在此實例重設完成前停止了；其部分遊戲資料仍在。確認即可完成重設。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped before this instance was deleted completely; part of it is left. Confirm to finish the deletion.</source>
+        <translation>啟動器在此實例刪除完成前停止了；其部分內容仍在。確認即可完成刪除。</translation>
+    </message>
+    <message>
+        <source>Moving %1 to the trash (%2 of %3)</source>
+        <translation>正在將 %1 移到資源回收筒（%2/%3）</translation>
+    </message>
+    <message>
+        <source>Removing %1 (%2 of %3). Entries removed so far: %4</source>
+        <translation>正在刪除 %1（%2/%3）。已刪除的項目：%4</translation>
+    </message>
+    <message>
+        <source>Left whole, as another disk or mount is there: %1.</source>
+        <translation>因其中是另一個磁碟或掛載點，已原樣保留：%1。</translation>
+    </message>
+    <message>
+        <source>Links removed, what they point to is kept: %1.</source>
+        <translation>已刪除連結，其指向的內容保留：%1。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>It did not finish (%1).</source>
+        <translation>未能完成（%1）。</translation>
+    </message>
+    <message>
+        <source>Entries moved to the trash: %1.</source>
+        <translation>已移到資源回收筒的項目：%1。</translation>
+    </message>
+    <message>
+        <source>Entries removed: %1.</source>
+        <translation>已刪除的項目：%1。</translation>
+    </message>
+    <message>
+        <source>Still in the folder: %1.</source>
+        <translation>仍在資料夾中：%1。</translation>
+    </message>
+    <message>
+        <source>The instance %1 was deleted for good.</source>
+        <translation>實例 %1 已被永久刪除。</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was moved to the trash.</source>
+        <translation>%1 的遊戲資料已移到資源回收筒。</translation>
+    </message>
+    <message>
+        <source>The game data of %1 was removed for good.</source>
+        <translation>%1 的遊戲資料已被永久刪除。</translation>
+    </message>
+    <message>
+        <source>Stopping at the next entry…</source>
+        <translation>將在下一個項目處停止…</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ class InstanceSettingsFixture : public ::testing::Test {
     services.refresh_game_view = [this] { ++refreshes_; };
     controller_.reset();
     controller_ = std::make_unique<is::InstanceSettingsController>(
-        &window_, is::Setup{root_, settings_, &selection_}, std::move(services));
+        &window_, is::Setup{root_, settings_, &selection_, data_dir_}, std::move(services));
   }
   // Opens the overlay on `id` as the game view's settings button does.
   void open_on(const char* id) {
@@ -78,6 +78,7 @@ class InstanceSettingsFixture : public ::testing::Test {
   pelmo_testing::TempHome home_;
   QObject window_;
   fs::path root_;
+  fs::path data_dir_;  // where a deletion or reset is recorded; none by default
   std::shared_ptr<context::SettingsStore> settings_;
   ui::services::Selection selection_;
   int refreshes_ = 0;

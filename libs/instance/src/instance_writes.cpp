@@ -238,23 +238,6 @@ std::expected<void, Error> save_config(const fs::path& instances_root, const Ins
   return {};
 }
 
-std::expected<void, Error> remove_instance(const fs::path& instances_root, std::string_view id) {
-  auto dir = instance_dir(instances_root, id);
-  if (!dir) return std::unexpected(dir.error());
-  std::error_code ec;
-  const auto status = fs::symlink_status(*dir, ec);
-  if (ec || !fs::exists(status))
-    return std::unexpected(Error::io("no instance '" + std::string(id) + "'"));
-  if (fs::is_symlink(status)) {
-    fs::remove(*dir, ec);  // the link itself; its target belongs to someone else
-  } else {
-    fs::remove_all(*dir, ec);  // does not follow links inside either
-  }
-  if (ec) return std::unexpected(Error::io(ec));
-  logging::info("instance", "Deleted {}", dir->string());
-  return {};
-}
-
 std::expected<fs::path, Error> background_path(const fs::path& instances_root,
                                                std::string_view id) {
   auto dir = instance_dir(instances_root, id);

@@ -1,6 +1,5 @@
 #include "usecases/instance_settings/instance_settings.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -8,8 +7,6 @@
 
 #include "config/advanced_launch.hpp"
 #include "instance/play_time.hpp"
-#include "logging/log.hpp"
-#include "shared/utf8.hpp"
 
 namespace usecases::instance_settings {
 
@@ -26,13 +23,6 @@ bool WriteQueue::wait_idle(std::chrono::milliseconds limit) {
 }
 
 namespace {
-
-constexpr std::string_view kLogTarget = "instance";
-
-// The entries of an instance's folder that a reset keeps: its configuration.
-bool kept_by_reset(std::string_view name) {
-  return name == "instance.toml" || name == "background";
-}
 
 std::optional<fs::path> background_of(const fs::path& root, const instance::Instance& record) {
   if (!record.has_background) return std::nullopt;
@@ -121,45 +111,6 @@ std::expected<void, std::string> remove_background(const fs::path& instances_roo
   return std::unexpected(!path ? path.error().message()
                          : ec  ? ec.message()
                                : std::string("no background image"));
-}
-
-std::expected<void, ResetShortfall> reset(const fs::path& instances_root, const std::string& id,
-                                          const Trash& trash) {
-  if (auto record = instance::read_instance(instances_root, id); !record)
-    return std::unexpected(ResetShortfall{{}, record.error().message()});
-  auto dir = instance::instance_dir(instances_root, id);
-  if (!dir) return std::unexpected(ResetShortfall{{}, dir.error().message()});
-  std::error_code ec;
-  // A linked folder is not listed as an instance, and what it points to is not ours to empty.
-  if (fs::is_symlink(fs::symlink_status(*dir, ec)))
-    return std::unexpected(ResetShortfall{{}, "the instance folder is a link"});
-  std::vector<fs::path> entries;
-  for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!kept_by_reset(it->path().filename().native())) entries.push_back(it->path());
-  }
-  if (ec) return std::unexpected(ResetShortfall{{}, ec.message()});
-  std::ranges::sort(entries);
-  ResetShortfall shortfall;
-  for (const auto& entry : entries) {
-    std::expected<void, std::string> trashed = std::unexpected(std::string("no trash"));
-    if (trash) trashed = trash(entry);
-    if (trashed) continue;
-    fs::remove_all(entry, ec);  // a link goes, never what it points to
-    if (!ec) {
-      logging::info(kLogTarget, "removed '{}' for good: the trash did not take it ({})",
-                    entry.string(), trashed.error());
-      continue;
-    }
-    if (shortfall.reason.empty()) shortfall.reason = ec.message();
-    shortfall.left.push_back(shared::utf8::lossy(entry.filename().native()));
-  }
-  if (!shortfall.left.empty()) return std::unexpected(std::move(shortfall));
-  logging::info(kLogTarget, "Reset {}", dir->string());
-  return {};
-}
-
-std::expected<void, instance::Error> remove(const fs::path& instances_root, const std::string& id) {
-  return instance::remove_instance(instances_root, id);
 }
 
 }  // namespace usecases::instance_settings

@@ -1,18 +1,17 @@
 #pragma once
 // An instance's own settings: reading its record, the edits that copy or reset
-// launch settings, and the writes (the record, its background picture, the
-// whole instance) in the order they were decided.
+// launch settings, and the writes (the record, its background picture) in the
+// order they were decided; a deletion or reset of the instance
+// (usecases/instance_removal) takes its turn among them.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "config/config.hpp"
 #include "instance/config.hpp"
@@ -86,29 +85,6 @@ void reset_advanced(instance::InstanceLaunchConfig& launch);
 
 // Removes the instance's background picture; why not, when it could not. Blocks.
 [[nodiscard]] std::expected<void, std::string> remove_background(
-    const std::filesystem::path& instances_root, const std::string& id);
-
-// Sends one entry of an instance's folder (a file or a folder with what it
-// holds) to the desktop's trash; why not, when there is none or it refused.
-using Trash = std::function<std::expected<void, std::string>(const std::filesystem::path&)>;
-
-// What a reset left in the instance's folder, and why.
-struct ResetShortfall {
-  std::vector<std::string> left;  // the entries that should have gone, by name; none when
-                                  // the folder was not touched
-  std::string reason;             // the first failure
-};
-
-// Takes everything but the configuration (`instance.toml` and the background
-// picture it uses) out of the instance's folder: each entry goes to the
-// trash, or is removed for good when the trash does not take it. An instance
-// whose `instance.toml` does not read is not touched, so that no reset leaves
-// a folder without the configuration it promised to keep. Blocks.
-[[nodiscard]] std::expected<void, ResetShortfall> reset(const std::filesystem::path& instances_root,
-                                                        const std::string& id, const Trash& trash);
-
-// Deletes the instance with everything in it. Blocks.
-[[nodiscard]] std::expected<void, instance::Error> remove(
     const std::filesystem::path& instances_root, const std::string& id);
 
 }  // namespace usecases::instance_settings

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <vector>
 
 #include "testing/fixtures.hpp"
 
@@ -84,68 +82,4 @@ TEST(InstanceSettingsFiles, TheBackgroundComesAndGoes) {
 
   EXPECT_FALSE(load(root, "missing"));
   EXPECT_FALSE(set_background(root, picture, "../a"));
-}
-
-TEST(InstanceSettingsFiles, AResetKeepsOnlyTheConfigurationAndItsPicture) {
-  pelmo_testing::TempHome home;
-  const fs::path root = home.root() / "instances";
-  ASSERT_TRUE(instance::create_instance(root, instance::InstanceConfig{.name = "a"}, "a"));
-  const fs::path dir = root / "a";
-  const std::string config = pelmo_testing::read_file(dir / "instance.toml");
-  pelmo_testing::write_file(dir / "background", "png bytes");
-  pelmo_testing::write_file(dir / "saves" / "World" / "level.dat", "world");
-  pelmo_testing::write_file(dir / "mods" / "sodium.jar", "jar");
-  pelmo_testing::write_file(dir / "options.txt", "lang:de_de\n");
-  pelmo_testing::write_file(dir / ".install.lock", "ok");
-  pelmo_testing::write_file(home.root() / "elsewhere" / "keep.txt", "not the instance's");
-  fs::create_directory_symlink(home.root() / "elsewhere", dir / "linked");
-
-  // A trash that takes everything but the options, which are then removed for good.
-  const fs::path bin = home.root() / "bin";
-  fs::create_directories(bin);
-  std::vector<std::string> offered;
-  const Trash trash = [&](const fs::path& entry) -> std::expected<void, std::string> {
-    offered.push_back(entry.filename().string());
-    if (entry.filename() == "options.txt") return std::unexpected(std::string("no trash here"));
-    std::error_code ec;
-    fs::rename(entry, bin / entry.filename(), ec);
-    if (ec) return std::unexpected(ec.message());
-    return {};
-  };
-  ASSERT_TRUE(reset(root, "a", trash));
-  EXPECT_EQ(offered,
-            (std::vector<std::string>{".install.lock", "linked", "mods", "options.txt", "saves"}));
-  std::set<std::string> left;
-  for (const auto& entry : fs::directory_iterator(dir)) left.insert(entry.path().filename());
-  EXPECT_EQ(left, (std::set<std::string>{"background", "instance.toml"}));
-  EXPECT_EQ(pelmo_testing::read_file(dir / "instance.toml"), config);
-  EXPECT_EQ(pelmo_testing::read_file(bin / "saves" / "World" / "level.dat"), "world");
-  EXPECT_FALSE(fs::exists(bin / "options.txt"));
-  // A link goes as a link: what it points to is not the instance's.
-  EXPECT_EQ(pelmo_testing::read_file(home.root() / "elsewhere" / "keep.txt"), "not the instance's");
-  auto loaded = load(root, "a");
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->record.config.name, "a");
-  EXPECT_TRUE(loaded->background);
-  EXPECT_FALSE(loaded->record.installed);  // the next Play installs it again
-
-  // Without a trash, everything goes for good all the same.
-  pelmo_testing::write_file(dir / "saves" / "New" / "level.dat", "world");
-  ASSERT_TRUE(reset(root, "a", Trash{}));
-  EXPECT_FALSE(fs::exists(dir / "saves"));
-
-  // An instance whose configuration does not read, or that is no instance,
-  // is not touched: a reset keeps the configuration or does nothing.
-  fs::create_directories(root / "broken" / "saves");
-  pelmo_testing::write_file(root / "broken" / "instance.toml", "name = [");
-  for (const char* id : {"broken", "missing", "../a"}) {
-    SCOPED_TRACE(id);
-    offered.clear();
-    auto refused = reset(root, id, trash);
-    ASSERT_FALSE(refused);
-    EXPECT_TRUE(refused.error().left.empty());
-    EXPECT_FALSE(refused.error().reason.empty());
-    EXPECT_TRUE(offered.empty());
-  }
-  EXPECT_TRUE(fs::exists(root / "broken" / "saves"));
 }

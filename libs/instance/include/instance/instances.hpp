@@ -16,6 +16,7 @@
 
 #include "instance/config.hpp"
 #include "instance/error.hpp"
+#include "instance/removal.hpp"
 
 namespace instance {
 
@@ -119,11 +120,15 @@ std::optional<Instance> load_instance(const std::filesystem::path& instances_roo
                                                         const std::filesystem::path& image,
                                                         std::string_view id);
 
-// Removes the instance's directory with everything in it. The id must name a
-// direct child of the root; a symbolic link there loses only the link, never
-// what it points to.
-[[nodiscard]] std::expected<void, Error> remove_instance(
-    const std::filesystem::path& instances_root, std::string_view id);
+// Removes the instance's directory with everything in it, on the terms of
+// `remove_entries` (instance/removal.hpp): its configuration goes last, so that
+// a removal stopped half way leaves an instance still listed. The id must
+// name a direct child of the root; a symbolic link there loses only the link,
+// never what it points to. An error when there is no such instance; what was
+// left otherwise.
+[[nodiscard]] std::expected<Removal, Error> remove_instance(
+    const std::filesystem::path& instances_root, std::string_view id,
+    const RemovalWatch& watch = {});
 
 [[nodiscard]] std::expected<std::filesystem::path, Error> background_path(
     const std::filesystem::path& instances_root, std::string_view id);

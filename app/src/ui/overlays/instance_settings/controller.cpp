@@ -19,6 +19,7 @@
 #include "ui/common/picked_picture.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
@@ -32,10 +33,11 @@ namespace ui::overlays::instance_settings {
 namespace {
 
 namespace fs = std::filesystem;
-using globals::InstanceConfirmBridge;
+using globals::InstanceRemovalBridge;
 using globals::InstanceSettingsBridge;
 
 namespace settings = usecases::instance_settings;
+namespace removal = usecases::instance_removal;
 using Writer = settings::WriteQueue;
 
 struct PendingSave {
@@ -49,6 +51,7 @@ struct Loaded {
   instance::Instance record;
   QImage preview;
   std::uint64_t play_seconds = 0;
+  bool trash = false;  // the trash takes its entries (asked for the questions only)
 };
 
 }  // namespace
@@ -73,6 +76,15 @@ struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
   QTimer retry;
   int retry_delay_ms = 0;
   services::Subscription followed;  // the current instance
+  // The question shown by the delete or reset dialog: a reply of an older
+  // one never changes the dialog.
+  support::ui::RequestGeneration questions;
+  support::ui::RequestTicket question = questions.bump();
+  usecases::instance_removal::Where where = usecases::instance_removal::Where::ForGood;
+  // The deletion or reset running; Cancel stops it.
+  std::optional<std::stop_source> working;
+  // The question finishes a run an earlier start left unfinished.
+  std::optional<usecases::instance_removal::Journal> interrupted;
 };
 
 namespace {
@@ -234,8 +246,8 @@ void load(State& s, std::string id, bool play_time, std::function<void(State&, L
   const auto write_ticket = s.writer->take();
   support::runtime::spawn_blocking_task(
       [writer = s.writer, root = s.setup.instances_root, window = s.window,
-       weak = s.weak_from_this(), ticket, write_ticket, play_time, id = std::move(id),
-       done = std::move(done), failed = std::move(failed)](std::stop_token) {
+       weak = s.weak_from_this(), ticket, write_ticket, play_time, takes = s.services.trash_takes,
+       id = std::move(id), done = std::move(done), failed = std::move(failed)](std::stop_token) {
         std::optional<std::expected<settings::Loaded, instance::Error>> read;
         writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
         if (!*read) {
@@ -249,7 +261,10 @@ void load(State& s, std::string id, bool play_time, std::function<void(State&, L
           return;
         }
         Loaded loaded{std::move((*read)->record), load_preview((*read)->background),
-                      (*read)->play_seconds};
+                      (*read)->play_seconds, false};
+        if (play_time && takes) {
+          if (auto dir = instance::instance_dir(root, id)) loaded.trash = takes(*dir);
+        }
         support::ui::post_result(window, ticket, [weak, done, loaded = std::move(loaded)] {
           if (auto s = weak.lock()) done(*s, std::move(loaded));
         });
@@ -273,50 +288,106 @@ void open_for(State& s, std::string id, bool show) {
       });
 }
 
-void show_confirmation(const std::string& id, const QString& name, const QString& version,
-                       const QString& loader, const QImage& icon, bool has_icon,
-                       std::uint64_t play_seconds, bool unreadable, bool reset = false) {
-  const auto time = views::game::play_time_text(play_seconds);
-  auto& c = InstanceConfirmBridge::get();
-  c.set_instance_id(qt(id));
-  c.set_reset(reset);
-  c.set_unreadable(unreadable);
-  c.set_instance_name(name);
-  c.set_game_version(version);
-  c.set_mod_loader(loader);
-  c.set_has_icon(has_icon);
-  c.set_instance_icon(icon);
+// The question before a deletion or reset; `trash` tells whether a reset's
+// game data would go to the trash.
+struct Question {
+  std::string id;
+  QString name, version, loader;
+  QImage icon;
+  bool has_icon = false;
+  std::uint64_t play_seconds = 0;
+  bool unreadable = false;
+  bool reset = false;
+  bool trash = false;
+};
+
+QString where_text(bool reset, bool trash) {
+  if (!reset) {
+    return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                     "The instance is removed for good; it does not go to the "
+                                     "trash."));
+  }
+  return trash ? tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                           "The game data goes to the trash, from where it can "
+                                           "be restored."))
+               : tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                           "There is no trash for this folder: the game data is "
+                                           "removed for good."));
+}
+
+QString interrupted_text(bool reset) {
+  return reset ? tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                           "The launcher stopped before this instance was reset "
+                                           "completely; part of its game data is left. Confirm "
+                                           "to finish the reset."))
+               : tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                           "The launcher stopped before this instance was "
+                                           "deleted completely; part of it is left. Confirm to "
+                                           "finish the deletion."));
+}
+
+void show_confirmation(State& s, const Question& q) {
+  const auto time = views::game::play_time_text(q.play_seconds);
+  s.question = s.questions.bump();
+  s.where = q.reset && q.trash ? removal::Where::Trash : removal::Where::ForGood;
+  // A question about another instance than the one cut short drops that note.
+  if (s.interrupted &&
+      (s.interrupted->id != q.id || (s.interrupted->kind == removal::Kind::Reset) != q.reset)) {
+    s.interrupted.reset();
+  }
+  QString detail = where_text(q.reset, q.trash);
+  if (s.interrupted) detail = interrupted_text(q.reset) + QLatin1Char(' ') + detail;
+  auto& c = InstanceRemovalBridge::get();
+  c.set_instance_id(qt(q.id));
+  c.set_reset(q.reset);
+  c.set_unreadable(q.unreadable);
+  c.set_instance_name(q.name);
+  c.set_game_version(q.version);
+  c.set_mod_loader(q.loader);
+  c.set_has_icon(q.has_icon);
+  c.set_instance_icon(q.icon);
   c.set_play_time_value(time.amount);
   c.set_play_time_unit(time.unit);
+  c.set_detail(detail);
   c.set_busy(false);
-  globals::DialogFlags::get().set_instance_confirm_open(true);
+  globals::DialogFlags::get().set_instance_removal_open(true);
 }
 
 // The question about a loaded instance: its deletion, or its reset.
-void ask_about(const Loaded& loaded, bool reset) {
+void ask_about(State& s, const Loaded& loaded, bool reset) {
   const auto& config = loaded.record.config;
-  show_confirmation(loaded.record.id, qt(config.name), qt(config.runtime.minecraft),
-                    loader_name(config), loaded.preview, loaded.record.has_background,
-                    loaded.play_seconds, false, reset);
+  show_confirmation(s, {loaded.record.id, qt(config.name), qt(config.runtime.minecraft),
+                        loader_name(config), loaded.preview, loaded.record.has_background,
+                        loaded.play_seconds, false, reset, loaded.trash});
+}
+
+// A question is not put over a deletion or reset that still runs: the
+// dialog shows that one until it has ended.
+bool removal_running(const State& s) {
+  return s.working.has_value();
 }
 
 void request_delete(State& s, std::string id) {
+  if (removal_running(s)) return;
   start_save(s);
   form_bridge().set_open(false);
   load(
-      s, std::move(id), true, [](State&, Loaded loaded) { ask_about(loaded, false); },
+      s, std::move(id), true, [](State& state, Loaded loaded) { ask_about(state, loaded, false); },
       // Its files are still the player's to remove: the dialog names the folder.
-      [](State&, Unread unread) {
-        show_confirmation(unread.id, qt(unread.id), {}, {}, {}, false, unread.play_seconds, true);
+      [](State& state, Unread unread) {
+        show_confirmation(
+            state,
+            {unread.id, qt(unread.id), {}, {}, {}, false, unread.play_seconds, true, false, false});
       });
 }
 
 // The reset asks first, as the deletion does; the settings stay open behind
 // the question, since the instance and its settings stay.
 void request_reset(State& s, std::string id) {
+  if (removal_running(s)) return;
   start_save(s);
   load(
-      s, std::move(id), true, [](State&, Loaded loaded) { ask_about(loaded, true); },
+      s, std::move(id), true, [](State& state, Loaded loaded) { ask_about(state, loaded, true); },
       // Without its configuration there is nothing a reset could keep.
       [](State& state, Unread unread) { refuse_unread(state, unread); });
 }
@@ -458,101 +529,263 @@ void on_request_reset(State& s) {
   request_reset(s, s.loaded->id);
 }
 
-// One notice per instance whose reset fell short.
-QString reset_notice_key(const std::string& id) {
-  return QStringLiteral("instance-reset:") + qt(id);
+// Names in a sentence, the first few of them.
+QString names_of(const std::vector<std::string>& names) {
+  constexpr std::size_t kShown = 8;
+  QStringList shown;
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) shown << qt(names[i]);
+  QString text = shown.join(QStringLiteral(", "));
+  if (names.size() > kShown) text += QStringLiteral(", …");
+  return text;
 }
 
-QString reset_failed_text(const std::string& name, const settings::ResetShortfall& shortfall) {
-  if (shortfall.left.empty()) {
-    return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                     "The instance %1 could not be reset (%2)."))
-        .arg(qt(name), qt(shortfall.reason));
+QString progress_text(const instance::RemovalStep& step, removal::Where where) {
+  if (where == removal::Where::Trash) {
+    return tr_here(
+               QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Moving %1 to the trash (%2 of %3)"))
+        .arg(qt(step.entry))
+        .arg(step.index)
+        .arg(step.count);
   }
-  QStringList left;
-  for (const auto& entry : shortfall.left) left << qt(entry);
   return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                   "The instance %1 could not be reset completely (%2). Still in "
-                                   "its folder: %3"))
-      .arg(qt(name), qt(shortfall.reason), left.join(QStringLiteral(", ")));
+                                   "Removing %1 (%2 of %3). Entries removed so far: %4"))
+      .arg(qt(step.entry))
+      .arg(step.index)
+      .arg(step.count)
+      .arg(step.removed);
 }
 
-void on_confirm_reset(State& s) {
-  auto& c = InstanceConfirmBridge::get();
-  const std::string id = c.instance_id().toStdString();
-  const std::string name = c.instance_name().toStdString();
-  c.set_busy(true);
-  start_save(s);  // the configuration the reset keeps is the one last edited
-  const auto ticket = s.writer->take();
-  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, weak = s.weak_from_this(), ticket, id,
-                                         name, trash = s.services.trash](std::stop_token) {
-    // A move of the data folder waits until the reset has ended.
-    const auto writing =
-        usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
-    std::expected<void, settings::ResetShortfall> reset;
-    writer->run(ticket, [&] { reset = settings::reset(root, id, trash); });
-    if (!reset) {
-      logging::error(kDialogsTarget, "failed to reset the instance '{}': {}", id,
-                     reset.error().reason);
-    }
-    support::ui::post(window, [weak, id, name, reset] {
-      auto s = weak.lock();
-      if (!s) return;
-      InstanceConfirmBridge::get().set_busy(false);
-      globals::DialogFlags::get().set_instance_confirm_open(false);
-      auto& notices = globals::DataNotices::get();
-      if (reset) {
-        notices.withdraw(reset_notice_key(id));
-      } else {
-        notices.post(reset_notice_key(id), [name, shortfall = reset.error()] {
-          return reset_failed_text(name, shortfall);
-        });
-      }
-      // Whatever went, the lists and counts read the folder again.
-      if (s->services.refresh_game_view) s->services.refresh_game_view();
-      if (s->services.content_changed) s->services.content_changed(id);
-    });
-  });
-}
-
-void on_confirm_delete(State& s) {
-  auto& c = InstanceConfirmBridge::get();
-  const std::string id = c.instance_id().toStdString();
-  c.set_busy(true);
-  // A save of this instance still waiting would only fail once it is gone.
-  if (s.pending && s.pending->id == id) {
-    s.timer.stop();
-    s.pending.reset();
+// What links and mounts a run left as they were.
+QString kept_text(const instance::Removal& removal) {
+  QStringList parts;
+  if (!removal.mounts.empty()) {
+    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                       "Left whole, as another disk or mount is there: %1."))
+                 .arg(names_of(removal.mounts));
   }
-  s.failed.erase(id);
-  globals::DataNotices::get().withdraw(save_notice_key(id));
-  const auto ticket = s.writer->take();
-  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
-                                         window = s.window, weak = s.weak_from_this(), ticket,
-                                         id](std::stop_token) {
-    std::expected<void, instance::Error> removed;
-    writer->run(ticket, [&] { removed = settings::remove(root, id); });
-    if (!removed)
-      logging::error(kDialogsTarget, "failed to delete the instance: {}",
-                     removed.error().message());
-    support::ui::post(window, [weak, ok = removed.has_value()] {
-      auto s = weak.lock();
-      if (!s) return;
-      InstanceConfirmBridge::get().set_busy(false);
-      if (!ok) return;
-      globals::DialogFlags::get().set_instance_confirm_open(false);
-      s->services.refresh_game_view();
+  if (!removal.links.empty()) {
+    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                       "Links removed, what they point to is kept: %1."))
+                 .arg(names_of(removal.links));
+  }
+  return parts.join(QLatin1Char(' '));
+}
+
+// What a run that did not end whole went through: shown in the dialog.
+QString outcome_text(const removal::Outcome& outcome) {
+  const auto& removal = outcome.removal;
+  QStringList parts;
+  if (removal.stopped) {
+    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopped."));
+  } else if (!removal.error.empty()) {
+    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
+                 .arg(qt(removal.error));
+  }
+  parts << (outcome.where == removal::Where::Trash
+                ? tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                            "Entries moved to the trash: %1."))
+                      .arg(outcome.trashed)
+                : tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Entries removed: %1."))
+                      .arg(removal.removed));
+  if (!removal.left.empty()) {
+    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Still in the folder: %1."))
+                 .arg(names_of(removal.left));
+  }
+  if (auto kept = kept_text(removal); !kept.isEmpty()) parts << kept;
+  return parts.join(QLatin1Char(' '));
+}
+
+// Where the data of a run that ended whole went: the notice after it.
+QString done_text(removal::Kind kind, const std::string& name, const removal::Outcome& outcome) {
+  QString text;
+  if (kind == removal::Kind::Delete) {
+    text = tr_here(
+        QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "The instance %1 was deleted for good."));
+  } else if (outcome.where == removal::Where::Trash) {
+    text = tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                     "The game data of %1 was moved to the trash."));
+  } else {
+    text = tr_here(
+        QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "The game data of %1 was removed for good."));
+  }
+  text = text.arg(qt(name));
+  if (auto kept = kept_text(outcome.removal); !kept.isEmpty()) text += QLatin1Char(' ') + kept;
+  return text;
+}
+
+// One notice per instance for what its last deletion or reset did.
+QString removal_notice_key(const std::string& id) {
+  return QStringLiteral("instance-removal:") + qt(id);
+}
+
+// Tells the dialog how far the work is, a few times a second at most.
+class ProgressPoster {
+ public:
+  ProgressPoster(QPointer<QObject> window, support::ui::RequestTicket question,
+                 removal::Where where)
+      : window_(std::move(window)), question_(std::move(question)), where_(where) {}
+
+  void operator()(const instance::RemovalStep& step) {
+    const auto now = std::chrono::steady_clock::now();
+    if (step.index == last_index_ && now - last_ < std::chrono::milliseconds(100)) return;
+    last_index_ = step.index;
+    last_ = now;
+    support::ui::post_result(window_, question_, [text = progress_text(step, where_)] {
+      auto& c = InstanceRemovalBridge::get();
+      if (c.busy()) c.set_detail(text);
     });
-  });
+  }
+
+ private:
+  QPointer<QObject> window_;
+  support::ui::RequestTicket question_;
+  removal::Where where_;
+  std::size_t last_index_ = 0;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+// The outcome of a run, on the dialog run that started it.
+void removal_ended(State& s, removal::Kind kind, const std::string& id, const std::string& name,
+                   const std::expected<removal::Outcome, std::string>& outcome) {
+  auto& c = InstanceRemovalBridge::get();
+  c.set_busy(false);
+  auto& notices = globals::DataNotices::get();
+  const bool whole = outcome && outcome->removal.whole();
+  if (!outcome) {
+    // Nothing was touched: the question stays, with the reason.
+    c.set_detail(tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
+                     .arg(qt(outcome.error())));
+    return;
+  }
+  s.interrupted.reset();
+  if (!whole && !s.setup.data_dir.empty())
+    removal::remove_journal(removal::journal_file(s.setup.data_dir));
+  if (whole) {
+    globals::DialogFlags::get().set_instance_removal_open(false);
+    notices.post(removal_notice_key(id),
+                 [kind, name, done = *outcome] { return done_text(kind, name, done); });
+  } else {
+    notices.withdraw(removal_notice_key(id));
+    c.set_detail(outcome_text(*outcome));  // the dialog stays, saying what went and what is left
+  }
+  // Whatever went, the lists and counts read the folder again.
+  if (s.services.refresh_game_view) s.services.refresh_game_view();
+  if (kind == removal::Kind::Reset && s.services.content_changed) s.services.content_changed(id);
 }
 
 void on_confirm(State& s) {
-  if (InstanceConfirmBridge::get().busy()) return;
-  if (InstanceConfirmBridge::get().reset()) {
-    on_confirm_reset(s);
+  auto& c = InstanceRemovalBridge::get();
+  if (c.busy()) return;
+  const auto kind = c.reset() ? removal::Kind::Reset : removal::Kind::Delete;
+  const std::string id = c.instance_id().toStdString();
+  const std::string name = c.instance_name().toStdString();
+  c.set_busy(true);
+  c.set_detail({});
+  if (kind == removal::Kind::Reset) {
+    start_save(s);  // the configuration the reset keeps is the one last edited
   } else {
-    on_confirm_delete(s);
+    // A save of this instance still waiting would only fail once it is gone.
+    if (s.pending && s.pending->id == id) {
+      s.timer.stop();
+      s.pending.reset();
+    }
+    s.failed.erase(id);
+    globals::DataNotices::get().withdraw(save_notice_key(id));
+  }
+  s.working.emplace();
+  const auto ticket = s.writer->take();
+  // A move of the data folder waits until the work has ended: held from the
+  // confirmation on, so that no move starts before the task does.
+  auto writing = usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
+  support::runtime::spawn_blocking_task(
+      [writing = std::move(writing), writer = s.writer, root = s.setup.instances_root,
+       journal = s.setup.data_dir.empty() ? fs::path() : removal::journal_file(s.setup.data_dir),
+       window = s.window, weak = s.weak_from_this(), ticket, question = s.question, kind, id, name,
+       where = s.where, trash = s.services.trash, gate = s.services.removal_step,
+       stop = s.working->get_token()](std::stop_token) mutable {
+        auto held = std::move(writing);
+        ProgressPoster progress(window, question, where);
+        const instance::RemovalWatch watch{stop, [&](const instance::RemovalStep& step) {
+                                             progress(step);
+                                             if (gate) gate(step, stop);
+                                           }};
+        std::expected<removal::Outcome, std::string> outcome;
+        writer->run(ticket, [&] {
+          // Recorded before the first entry goes, so that a run cut short is
+          // told at the next start.
+          if (!journal.empty()) {
+            if (auto written = removal::write_journal(journal, {kind, id, name}); !written)
+              logging::warn(kDialogsTarget, "the {} of '{}' is not recorded: {}",
+                            removal::to_name(kind), id, written.error());
+          }
+          outcome = kind == removal::Kind::Reset ? removal::reset(root, id, where, trash, watch)
+                                                 : removal::remove(root, id, watch);
+          // A run that did nothing or ended whole needs no record; what one that
+          // fell short left is shown by the dialog, which then drops it (one cut
+          // short by the end of the program keeps it for the next start).
+          if (!journal.empty() && (!outcome || outcome->removal.whole()))
+            removal::remove_journal(journal);
+        });
+        if (!outcome) {
+          logging::error(kDialogsTarget, "failed to {} the instance: {}",
+                         kind == removal::Kind::Reset ? "reset" : "delete", outcome.error());
+        } else if (!outcome->removal.whole()) {
+          logging::error(
+              kDialogsTarget, "the {} of '{}' did not end whole: {}", removal::to_name(kind), id,
+              outcome->removal.stopped ? std::string("stopped") : outcome->removal.error);
+        }
+        held.reset();  // before the dialog hears of the end
+        support::ui::post(window, [weak, question, kind, id, name, outcome] {
+          auto s = weak.lock();
+          if (!s) return;
+          s->working.reset();
+          // Only the dialog run that started it shows the outcome.
+          if (question.is_current()) removal_ended(*s, kind, id, name, outcome);
+        });
+      });
+}
+
+// While the work runs, Cancel stops it at the next entry (the dialog then
+// says what went and what is left); otherwise it closes the question.
+void on_cancel(State& s) {
+  if (s.working) {
+    if (!s.working->stop_requested()) {
+      s.working->request_stop();
+      InstanceRemovalBridge::get().set_detail(
+          tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
+    }
+    return;
+  }
+  // The player chose not to finish a run cut short: it is not asked again.
+  if (s.interrupted && !s.setup.data_dir.empty()) {
+    removal::remove_journal(removal::journal_file(s.setup.data_dir));
+    s.interrupted.reset();
+  }
+  s.questions.retire();
+  globals::DialogFlags::get().set_instance_removal_open(false);
+}
+
+// A deletion or reset that an earlier run did not finish is asked about again.
+void ask_about_interrupted(State& s) {
+  if (s.setup.data_dir.empty()) return;
+  const auto file = removal::journal_file(s.setup.data_dir);
+  auto journal = removal::read_journal(file);
+  if (!journal) return;
+  auto dir = instance::instance_dir(s.setup.instances_root, journal->id);
+  std::error_code ec;
+  if (!dir || !fs::exists(fs::symlink_status(*dir, ec))) {
+    logging::info(kDialogsTarget, "the {} of '{}' cut short by an earlier run had ended",
+                  removal::to_name(journal->kind), journal->id);
+    removal::remove_journal(file);
+    return;
+  }
+  logging::warn(kDialogsTarget, "the {} of '{}' was cut short by an earlier run",
+                removal::to_name(journal->kind), journal->id);
+  s.interrupted = journal;
+  if (journal->kind == removal::Kind::Reset) {
+    request_reset(s, journal->id);
+  } else {
+    request_delete(s, journal->id);
   }
 }
 
@@ -564,6 +797,7 @@ Services Services::defaults() {
     return services::app_config::pick_image_file(title);
   };
   s.trash = [](const fs::path& path) { return services::app_config::move_to_trash(path); };
+  s.trash_takes = [](const fs::path& dir) { return services::app_config::trash_takes(dir); };
   return s;
 }
 
@@ -574,7 +808,9 @@ InstanceSettingsController::InstanceSettingsController(const Wiring& wiring,
   services.refresh_game_view = [&selection] { selection.instances_changed(); };
   services.instance_saved = [&selection](const std::string& id) { selection.instance_saved(id); };
   services.content_changed = [&selection](const std::string& id) { selection.content_changed(id); };
-  install(wiring.window.data(), {wiring.app.paths.instances_dir, wiring.app.settings, &selection},
+  install(wiring.window.data(),
+          {wiring.app.paths.instances_dir, wiring.app.settings, &selection,
+           wiring.app.paths.launcher_dir},
           std::move(services));
 }
 
@@ -618,10 +854,10 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
                    [raw = &state] { on_editing_changed(*raw); });
   if (auto* selection = state.setup.selection)
     state.followed = selection->on_current_instance(while_alive(state_, follow_instance));
-  auto& c = InstanceConfirmBridge::get();
+  auto& c = InstanceRemovalBridge::get();
   c.on_confirm(while_alive(state_, on_confirm));
-  c.on_cancel(while_alive(
-      state_, [](State&) { globals::DialogFlags::get().set_instance_confirm_open(false); }));
+  c.on_cancel(while_alive(state_, on_cancel));
+  ask_about_interrupted(state);
 }
 
 void InstanceSettingsController::open() {
@@ -641,6 +877,8 @@ void InstanceSettingsController::request_delete(const std::string& id) {
 void InstanceSettingsController::finish_writes(int limit_ms) {
   if (!state_) return;
   start_save(*state_);
+  // A deletion or reset stops at its next entry; its record tells the next start.
+  if (state_->working) state_->working->request_stop();
   retry_failed(*state_);
   if (!state_->writer->wait_idle(std::chrono::milliseconds(limit_ms)))
     logging::error(kFormTarget, "the instance settings were still being written at exit");

@@ -12,12 +12,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
 #include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
+#include "usecases/instance_removal/instance_removal.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
 
 namespace ui::overlays::instance_settings {
@@ -39,8 +41,13 @@ struct Services {
   std::function<void(const std::string& id)> instance_saved;
   // The saves, mods and other content of an instance changed (a reset).
   std::function<void(const std::string& id)> content_changed;
-  // Where a reset sends the instance's game data (the desktop's trash).
-  usecases::instance_settings::Trash trash;
+  // Where a reset sends the instance's game data (the desktop's trash), and
+  // whether it takes the entries of a folder (asked before the question).
+  usecases::instance_removal::Trash trash;
+  std::function<bool(const std::filesystem::path& dir)> trash_takes;
+  // Seen before each entry a deletion or reset takes, on its thread, with
+  // its stop request (the tests hold the work there).
+  std::function<void(const instance::RemovalStep&, std::stop_token)> removal_step;
 
   // The real choosers; the two notices are left to the caller.
   static Services defaults();
@@ -51,11 +58,14 @@ struct Setup {
   SharedConfig config;  // the launcher's launch settings, copied when an instance takes its own
   // Which instance the overlay opens on.
   services::Selection* selection = nullptr;
+  // Where a running deletion or reset is recorded; none: not recorded.
+  std::filesystem::path data_dir;
 };
 
 // The overlay: registers the handlers of InstanceSettingsBridge and
-// InstanceConfirmBridge while it lives; they and the replies in flight hold
-// its state weakly. Its writes are finished when it goes.
+// InstanceRemovalBridge while it lives; they and the replies in flight hold
+// its state weakly. Its writes are finished when it goes. A deletion or reset
+// that an earlier run left unfinished is asked about again when it is made.
 class InstanceSettingsController {
  public:
   struct State;
@@ -74,8 +84,9 @@ class InstanceSettingsController {
   // folder when its instance.toml does not load.
   void request_delete(const std::string& id);
 
-  // Starts a pending save at once and waits (up to `limit_ms`) until every save
-  // and deletion has finished. For the end of the program, after the event loop.
+  // Starts a pending save at once, stops a running deletion or reset (its
+  // record stays for the next start) and waits (up to `limit_ms`) until every
+  // write has finished. For the end of the program, after the event loop.
   void finish_writes(int limit_ms = 10'000);
 
  private:

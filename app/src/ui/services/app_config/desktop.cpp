@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 #include <system_error>
 #include <thread>
 
@@ -240,6 +242,15 @@ std::expected<void, std::string> move_to_trash(const std::filesystem::path& path
       landed.parent_path().parent_path() / "info" / (landed.filename().string() + ".trashinfo"),
       ec);
   return std::unexpected("the trash put it at " + landed.string());
+}
+
+bool trash_takes(const std::filesystem::path& dir) {
+  const auto home = home_trash();
+  if (home.empty()) return false;
+  struct stat trash {
+  }, folder{};
+  return ::stat((home / "files").c_str(), &trash) == 0 && ::stat(dir.c_str(), &folder) == 0 &&
+         trash.st_dev == folder.st_dev;
 }
 
 std::expected<void, Error> copy_to_toolkit_clipboard(std::string_view text) {

@@ -55,6 +55,9 @@ void show_in_file_manager(const std::filesystem::path& file, const std::string& 
 // trash, from which the file manager can put it back; why not when its disk
 // has no trash or the trash refused it. Runs on any thread.
 [[nodiscard]] std::expected<void, std::string> move_to_trash(const std::filesystem::path& path);
+// Whether the entries of the folder `dir` would go to the home trash: there
+// is one, and it lies on the folder's disk (the trash only renames).
+bool trash_takes(const std::filesystem::path& dir);
 
 // Puts `text` on the clipboard of our own window system connection; fails
 // unless the clipboard then holds exactly that text.

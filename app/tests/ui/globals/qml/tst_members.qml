@@ -19,7 +19,7 @@ TestCase {
             WindowChromeBridge: WindowChromeBridge, GameViewBridge: GameViewBridge,
             LaunchProgressBridge: LaunchProgressBridge,
             InstanceSettingsBridge: InstanceSettingsBridge,
-            InstanceConfirmBridge: InstanceConfirmBridge,
+            InstanceRemovalBridge: InstanceRemovalBridge,
             CreateInstanceBridge: CreateInstanceBridge, CreateInstancePopup: CreateInstancePopup,
             AccountAddBridge: AccountAddBridge,
             AccountViewBridge: AccountViewBridge,

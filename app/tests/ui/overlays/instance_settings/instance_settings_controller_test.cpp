@@ -15,12 +15,13 @@
 #include "instance_settings_fixture.hpp"
 #include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace is = ui::overlays::instance_settings;
-using ui::globals::InstanceConfirmBridge;
+using ui::globals::InstanceRemovalBridge;
 using ui::globals::InstanceSettingsBridge;
 
 class InstanceSettingsController : public instance_settings_fixture::InstanceSettingsFixture {
@@ -57,7 +58,7 @@ class InstanceSettingsController : public instance_settings_fixture::InstanceSet
   }
 
   InstanceSettingsBridge& form() { return InstanceSettingsBridge::get(); }
-  InstanceConfirmBridge& confirm() { return InstanceConfirmBridge::get(); }
+  InstanceRemovalBridge& confirm() { return InstanceRemovalBridge::get(); }
 
   void open(const char* id) {
     form().set_open(false);
@@ -346,7 +347,7 @@ TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
   form().field_changed();
   form().request_delete();
   EXPECT_FALSE(form().open());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
   EXPECT_EQ(confirm().instance_id(), "survival");
   EXPECT_EQ(confirm().instance_name(), "Survival");
   EXPECT_EQ(confirm().mod_loader(), "Fabric");
@@ -354,14 +355,15 @@ TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
   EXPECT_EQ(confirm().play_time_unit(), "minutes");
   // The edit was written before the dialog could delete anything; cancel keeps it.
   confirm().cancel();
-  EXPECT_FALSE(flags.instance_confirm_open());
+  EXPECT_FALSE(flags.instance_removal_open());
   settle();
   EXPECT_EQ(stored("survival").launch_config.max_memory, 4444u);
 
-  flags.set_instance_confirm_open(true);
+  form().request_delete();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
   confirm().confirm();
   confirm().confirm();  // a second click while the first runs
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_removal_open(); }, 10000));
   EXPECT_FALSE(confirm().busy());
   EXPECT_FALSE(fs::exists(root_ / "survival"));
   EXPECT_EQ(log_.count("instance", "Deleted "), 1u);
@@ -371,11 +373,11 @@ TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
 TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTargets) {
   auto& flags = ui::globals::DialogFlags::get();
   for (const char* bad : {"../x", "", "a/b"}) {
-    flags.set_instance_confirm_open(true);
+    flags.set_instance_removal_open(true);
     confirm().set_instance_id(QString::fromLatin1(bad));
     confirm().confirm();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
-    EXPECT_TRUE(flags.instance_confirm_open()) << bad;
+    EXPECT_TRUE(flags.instance_removal_open()) << bad;
   }
   EXPECT_EQ(log_.count(is::kDialogsTarget, "failed to delete the instance"), 3u);
 
@@ -386,7 +388,7 @@ TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTa
   fs::create_directory_symlink(outside, root_ / "linked");
   confirm().set_instance_id("linked");
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_removal_open(); }, 10000));
   EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "linked")));
   EXPECT_TRUE(fs::exists(outside / "instance.toml"));
 }
@@ -420,7 +422,7 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   form().request_reset();
   // The instance stays, and so do its settings behind the question.
   EXPECT_TRUE(form().open());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
   EXPECT_TRUE(confirm().reset());
   EXPECT_EQ(confirm().instance_id(), "survival");
   EXPECT_EQ(confirm().instance_name(), "Survival");
@@ -428,19 +430,20 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   EXPECT_EQ(confirm().reset_warning(),
             "Resetting this instance will lose all saves, resource packs, and other game data. "
             "Only instance configuration will be preserved");
+  EXPECT_EQ(confirm().detail(), "The game data goes to the trash, from where it can be restored.");
   confirm().cancel();
-  EXPECT_FALSE(flags.instance_confirm_open());
+  EXPECT_FALSE(flags.instance_removal_open());
   settle();
   EXPECT_EQ(entries_of(dir).size(), 7u);  // nothing went
   EXPECT_EQ(stored("survival").launch_config.max_memory, 2048u);
 
   form().request_reset();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
   form().set_max_memory("3072");  // an edit still waiting is kept by the reset
   form().field_changed();
   confirm().confirm();
   confirm().confirm();  // a second click while the first runs
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_removal_open(); }, 10000));
   EXPECT_FALSE(confirm().busy());
   EXPECT_EQ(log_.count("instance", "Reset "), 1u);
   EXPECT_EQ(entries_of(dir), (std::set<std::string>{"background", "instance.toml"}));
@@ -462,7 +465,8 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   EXPECT_TRUE(form().open());
   EXPECT_EQ(refreshes_, 1);
   EXPECT_EQ(changed, std::vector<std::string>{"survival"});
-  EXPECT_EQ(notices.count(), 0) << notices.text().toStdString();
+  EXPECT_EQ(notices.text(), "The game data of Survival was moved to the trash.");
+  notices.dismiss();
   auto listed = instance::list_instances(root_, instance::InstanceSort::Name);
   ASSERT_TRUE(listed);
   ASSERT_EQ(listed->size(), 2u);
@@ -470,18 +474,15 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
 
   // The delete that follows asks as a delete again.
   form().request_delete();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
   EXPECT_FALSE(confirm().reset());
   confirm().cancel();
 }
 
-// A part of the game data that can neither go to the trash nor be removed
-// (here a read-only disk mounted in the instance's folder) stays; the window
-// names what is left.
-TEST_F(InstanceSettingsController, AResetThatFallsShortSaysWhatIsLeft) {
+// A disk mounted in the instance's folder (here a read-only one) is left
+// whole, never emptied; the dialog stays and names it.
+TEST_F(InstanceSettingsController, AResetLeavesADiskMountedInTheFolderAndSaysSo) {
   auto& flags = ui::globals::DialogFlags::get();
-  auto& notices = ui::globals::DataNotices::get();
-  while (notices.count() > 0) notices.dismiss();
   const fs::path dir = root_ / "survival";
   pelmo_testing::SmallDisk saves(dir / "saves", 64 * 1024);
   if (!saves.mounted()) GTEST_SKIP() << saves.why_not();
@@ -491,19 +492,18 @@ TEST_F(InstanceSettingsController, AResetThatFallsShortSaysWhatIsLeft) {
 
   open("survival");
   form().request_reset();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_TRUE(flags.instance_removal_open());
   EXPECT_EQ(pelmo_testing::read_file(dir / "saves" / "World" / "level.dat"), "world");
   EXPECT_FALSE(fs::exists(dir / "mods"));
   EXPECT_TRUE(fs::exists(dir / "instance.toml"));
-  const QString said = notices.text();
-  EXPECT_TRUE(said.startsWith("The instance Survival could not be reset completely (Read-only"))
-      << said.toStdString();
-  EXPECT_TRUE(said.endsWith("Still in its folder: saves")) << said.toStdString();
-  EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to reset the instance 'survival'"));
+  EXPECT_EQ(confirm().detail(),
+            "Entries moved to the trash: 2. Left whole, as another disk or mount is there: saves.");
   EXPECT_EQ(selection_.current_instance(), "survival");
-  notices.dismiss();
+  confirm().cancel();
+  EXPECT_FALSE(flags.instance_removal_open());
   ASSERT_TRUE(saves.set_read_only(false));
 }
 
@@ -515,7 +515,7 @@ TEST_F(InstanceSettingsController, WithoutALoadedInstanceEditsDoNothing) {
   form().request_reset();
   settle();
   EXPECT_EQ(saves(), 0u);
-  EXPECT_FALSE(ui::globals::DialogFlags::get().instance_confirm_open());
+  EXPECT_FALSE(ui::globals::DialogFlags::get().instance_removal_open());
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "usecases/instance_removal/instance_removal.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+
+#include "instance/instances.hpp"
+#include "logging/log.hpp"
+#include "records/file_store.hpp"
+#include "shared/atomic_file.hpp"
+#include "shared/utf8.hpp"
+
+namespace usecases::instance_removal {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kLogTarget = "instance";
+
+// The entries of an instance's folder that a reset keeps: its configuration.
+bool kept_by_reset(std::string_view name) {
+  return name == "instance.toml" || name == "background";
+}
+
+std::string shown(const fs::path& path) {
+  return shared::utf8::lossy(path.native());
+}
+
+// The first entry of `path` below `dir` and the rest of it, or none.
+std::optional<fs::path> below(const fs::path& path, const fs::path& dir) {
+  const auto rel = path.lexically_relative(dir.lexically_normal());
+  if (rel.empty() || rel == "." || *rel.begin() == "..") return std::nullopt;
+  return rel;
+}
+
+// Each entry to the trash, in name order; what holds a mount stays whole.
+Outcome reset_to_trash(const fs::path& dir, const Trash& trash,
+                       const instance::RemovalWatch& watch) {
+  Outcome out;
+  out.where = Where::Trash;
+  auto& removal = out.removal;
+  std::set<std::string> holding;  // entries with a mount point at or below them
+  for (const auto& mount : instance::mounts_under(dir)) {
+    auto rel = below(mount, dir);
+    if (!rel) continue;
+    removal.mounts.push_back(shown(*rel));
+    holding.insert(rel->begin()->native());
+  }
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().native();
+    if (!kept_by_reset(name)) names.push_back(name);
+  }
+  if (ec) {
+    removal.error = ec.message();
+    return out;
+  }
+  std::ranges::sort(names);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto& name = names[i];
+    if (!watch.stop.stop_requested() && watch.step)
+      watch.step({name, i + 1, names.size(), removal.removed});
+    if (watch.stop.stop_requested()) {
+      removal.stopped = true;
+      removal.left.insert(removal.left.end(), names.begin() + static_cast<std::ptrdiff_t>(i),
+                          names.end());
+      break;
+    }
+    if (holding.contains(name)) {
+      // The mount point itself is named among the mounts alone.
+      if (std::ranges::find(removal.mounts, name) == removal.mounts.end())
+        removal.left.push_back(name);
+      continue;
+    }
+    const bool link = fs::is_symlink(fs::symlink_status(dir / name, ec));
+    std::expected<void, std::string> trashed = std::unexpected(std::string("no trash"));
+    if (trash) trashed = trash(dir / name);
+    if (!trashed) {
+      if (removal.error.empty()) removal.error = trashed.error();
+      removal.left.push_back(name);
+      continue;
+    }
+    ++removal.removed;
+    ++out.trashed;
+    if (link) removal.links.push_back(shown(name));
+  }
+  return out;
+}
+
+std::string hex_of(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return hex;
+}
+
+std::optional<std::string> bytes_of(std::string_view hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<char>(high * 16 + low));
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string_view to_name(Kind kind) {
+  return kind == Kind::Delete ? "delete" : "reset";
+}
+
+std::expected<Outcome, std::string> reset(const fs::path& instances_root, const std::string& id,
+                                          Where where, const Trash& trash,
+                                          const instance::RemovalWatch& watch) {
+  if (auto record = instance::read_instance(instances_root, id); !record)
+    return std::unexpected(record.error().message());
+  auto dir = instance::instance_dir(instances_root, id);
+  if (!dir) return std::unexpected(dir.error().message());
+  std::error_code ec;
+  // A linked folder is not listed as an instance, and what it points to is not ours to empty.
+  if (fs::is_symlink(fs::symlink_status(*dir, ec)))
+    return std::unexpected(std::string("the instance folder is a link"));
+  Outcome out;
+  if (where == Where::Trash) {
+    out = reset_to_trash(*dir, trash, watch);
+  } else {
+    out.removal = instance::remove_entries(
+        *dir, {.take = [](const std::string& name) { return !kept_by_reset(name); }}, watch);
+  }
+  if (out.removal.whole()) {
+    logging::info(kLogTarget, "Reset {} ({})", dir->string(),
+                  where == Where::Trash ? "to the trash" : "for good");
+  }
+  return out;
+}
+
+std::expected<Outcome, std::string> remove(const fs::path& instances_root, const std::string& id,
+                                           const instance::RemovalWatch& watch) {
+  auto removed = instance::remove_instance(instances_root, id, watch);
+  if (!removed) return std::unexpected(removed.error().message());
+  return Outcome{std::move(*removed), Where::ForGood, 0};
+}
+
+fs::path journal_file(const fs::path& data_dir) {
+  return data_dir / kJournalName;
+}
+
+std::expected<void, std::string> write_journal(const fs::path& file, const Journal& journal) {
+  const json doc{{"kind", to_name(journal.kind)},
+                 {"id", hex_of(journal.id)},
+                 {"name", shared::utf8::lossy(journal.name)}};
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  if (ec) return std::unexpected(ec.message());
+  auto written = shared::write_file_atomically(file, doc.dump(2) + "\n",
+                                               {.mode = 0600, .sync = true, .sync_dir = true});
+  if (!written) return std::unexpected(written.error().message());
+  return {};
+}
+
+std::optional<Journal> read_journal(const fs::path& file) {
+  auto text = records::read_text_file(file);
+  if (!text) {
+    if (text.error() != std::errc::no_such_file_or_directory)
+      logging::warn(kLogTarget, "the record of an unfinished removal does not read: {}",
+                    text.error().message());
+    return std::nullopt;
+  }
+  const json doc = json::parse(*text, nullptr, false);
+  const auto text_at = [&](const char* key) -> std::optional<std::string> {
+    if (!doc.is_object() || !doc.contains(key) || !doc[key].is_string()) return std::nullopt;
+    return doc[key].get<std::string>();
+  };
+  const auto kind = text_at("kind");
+  const auto hex = text_at("id");
+  const auto id = hex ? bytes_of(*hex) : std::nullopt;
+  if (!kind || (*kind != "delete" && *kind != "reset") || !id || !instance::is_valid_id(*id)) {
+    logging::warn(kLogTarget, "the record of an unfinished removal is not usable; removed: {}",
+                  file.string());
+    remove_journal(file);
+    return std::nullopt;
+  }
+  return Journal{*kind == "delete" ? Kind::Delete : Kind::Reset, *id,
+                 text_at("name").value_or(*id)};
+}
+
+void remove_journal(const fs::path& file) {
+  std::error_code ec;
+  fs::remove(file, ec);
+}
+
+}  // namespace usecases::instance_removal

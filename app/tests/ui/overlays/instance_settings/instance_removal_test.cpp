@@ -1,0 +1,439 @@
+// Deleting and resetting an instance through the real controller and real
+// folders: Cancel while the work runs (held at the test's own gate between
+// entries), a window closed and a process killed during a reset, a bind mount
+// in the instance, no trash, and a late outcome with another question open.
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QTest>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "instance_settings_fixture.hpp"
+#include "shared/process.hpp"
+#include "testing/small_disk.hpp"
+#include "ui/globals/shared_state.hpp"
+#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "usecases/instance_removal/instance_removal.hpp"
+#include "usecases/storage/activity.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace is = ui::overlays::instance_settings;
+namespace removal = usecases::instance_removal;
+using ui::globals::InstanceRemovalBridge;
+using ui::globals::InstanceSettingsBridge;
+
+// Holds the work before the entry `at` (its place in the folder, from 1) until
+// the work is asked to stop or the test lets it go.
+class StepGate {
+ public:
+  explicit StepGate(std::size_t at) : at_(at) {}
+  void operator()(const instance::RemovalStep& step, std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    if (step.index != at_ || held_) return;
+    held_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, stop, [&] { return open_; });
+  }
+  bool held() {
+    std::lock_guard lock(mutex_);
+    return held_;
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::size_t at_;
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  bool held_ = false;
+  bool open_ = false;
+};
+
+std::set<std::string> folder_entries(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixture {
+ protected:
+  void SetUp() override {
+    InstanceSettingsFixture::SetUp();
+    data_dir_ = home_.root() / "data";
+    fs::create_directories(data_dir_);
+    flags().set_instance_removal_open(false);
+    while (notices().count() > 0) notices().dismiss();
+    instance::InstanceConfig survival;
+    survival.name = "Survival";
+    survival.runtime.minecraft = "1.21.1";
+    add_instance("survival", survival);
+    instance::InstanceConfig plain;
+    plain.name = "Plain";
+    plain.runtime.minecraft = "1.20.1";
+    add_instance("plain", plain);
+    // Four entries of game data beside the configuration.
+    dir_ = root_ / "survival";
+    for (const char* world : {"A", "B", "C"})
+      pelmo_testing::write_file(dir_ / "saves" / world / "level.dat", world);
+    pelmo_testing::write_file(dir_ / "mods" / "sodium.jar", "jar");
+    pelmo_testing::write_file(dir_ / "options.txt", "lang:de_de\n");
+    pelmo_testing::write_file(dir_ / "config" / "a.toml", "a");
+  }
+
+  // The controller with a gate before the entry `at`, and a trash of the test's
+  // own (a folder), or none.
+  void install_gated(std::size_t at, bool with_trash) {
+    gate_ = std::make_shared<StepGate>(at);
+    auto services = is::Services::defaults();
+    if (with_trash) {
+      services.trash_takes = [](const fs::path&) { return true; };
+      services.trash = [bin = home_.root() /
+                              "bin"](const fs::path& path) -> std::expected<void, std::string> {
+        fs::create_directories(bin);
+        std::error_code ec;
+        fs::rename(path, bin / path.filename(), ec);
+        if (ec) return std::unexpected(ec.message());
+        return {};
+      };
+    } else {
+      services.trash_takes = [](const fs::path&) { return false; };
+      services.trash = {};
+    }
+    services.removal_step = [gate = gate_](const instance::RemovalStep& step,
+                                           std::stop_token stop) { (*gate)(step, stop); };
+    install(std::move(services));
+  }
+
+  void ask(const char* id, bool reset) {
+    selection_.set_current_instance(id);
+    controller_->open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form().open(); }, 10000));
+    if (reset) {
+      form().request_reset();
+    } else {
+      form().request_delete();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+    ASSERT_EQ(confirm().instance_id().toStdString(), id);
+  }
+  void wait_held() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate_->held(); }, 10000));
+  }
+  bool recorded() const { return fs::exists(removal::journal_file(data_dir_)); }
+
+  static InstanceSettingsBridge& form() { return InstanceSettingsBridge::get(); }
+  static InstanceRemovalBridge& confirm() { return InstanceRemovalBridge::get(); }
+  static ui::globals::DialogFlags& flags() { return ui::globals::DialogFlags::get(); }
+  static ui::globals::DataNotices& notices() { return ui::globals::DataNotices::get(); }
+
+  fs::path dir_;
+  std::shared_ptr<StepGate> gate_;
+};
+
+TEST_F(InstanceRemoval, CancelDuringADeleteStopsAtTheNextEntryAndSaysWhatIsLeft) {
+  install_gated(2, false);
+  ask("survival", false);
+  EXPECT_EQ(confirm().detail(), "The instance is removed for good; it does not go to the trash.");
+  using usecases::storage::Activity;
+  auto& activity = usecases::storage::activity();
+  const int installs = activity.running(Activity::Kind::Install);
+  confirm().confirm();
+  wait_held();
+  // The dialog shows the work, and its record is written; a move of the data
+  // folder waits for it.
+  EXPECT_TRUE(confirm().busy());
+  EXPECT_EQ(activity.running(Activity::Kind::Install), installs + 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return confirm().detail().startsWith("Removing "); }, 10000));
+  EXPECT_TRUE(confirm().detail().contains("(2 of 5)")) << confirm().detail().toStdString();
+  EXPECT_TRUE(recorded());
+
+  confirm().cancel();
+  EXPECT_TRUE(flags().instance_removal_open());  // Cancel stops; it does not close on the work
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_TRUE(flags().instance_removal_open());
+  // Only the first entry went; the configuration goes last, so the instance is still listed.
+  EXPECT_EQ(folder_entries(dir_),
+            (std::set<std::string>{"instance.toml", "mods", "options.txt", "saves"}));
+  EXPECT_EQ(confirm().detail(),
+            "Stopped. Entries removed: 2. Still in the folder: mods, options.txt, saves, "
+            "instance.toml.");
+  EXPECT_FALSE(recorded());
+  EXPECT_TRUE(instance::read_instance(root_, "survival"));
+  EXPECT_EQ(refreshes_, 1);
+  EXPECT_EQ(activity.running(Activity::Kind::Install), installs);
+
+  // Confirming again finishes it.
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  EXPECT_FALSE(fs::exists(dir_));
+  EXPECT_EQ(notices().text(), "The instance Survival was deleted for good.");
+  EXPECT_FALSE(recorded());
+}
+
+TEST_F(InstanceRemoval, CancelDuringAResetStopsItAndTheRestStays) {
+  install_gated(3, true);
+  ask("survival", true);
+  EXPECT_EQ(confirm().detail(), "The game data goes to the trash, from where it can be restored.");
+  confirm().confirm();
+  wait_held();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return confirm().detail() == "Moving options.txt to the trash (3 of 4)"; }, 10000))
+      << confirm().detail().toStdString();
+  confirm().cancel();
+  EXPECT_EQ(confirm().detail(), "Stopping at the next entry…");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_TRUE(flags().instance_removal_open());
+  EXPECT_EQ(confirm().detail(),
+            "Stopped. Entries moved to the trash: 2. Still in the folder: options.txt, saves.");
+  EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{"instance.toml", "options.txt", "saves"}));
+  EXPECT_EQ(folder_entries(home_.root() / "bin"), (std::set<std::string>{"config", "mods"}));
+  confirm().cancel();
+  EXPECT_FALSE(flags().instance_removal_open());
+  EXPECT_EQ(notices().count(), 0);
+}
+
+// Without a trash the question says so before anything goes, and the notice
+// after it says where the data went.
+TEST_F(InstanceRemoval, WithoutATrashTheResetSaysForGoodBeforeAndAfter) {
+  install_gated(0, false);
+  ask("survival", true);
+  EXPECT_EQ(confirm().detail(),
+            "There is no trash for this folder: the game data is removed for good.");
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{"instance.toml"}));
+  EXPECT_EQ(notices().text(), "The game data of Survival was removed for good.");
+  EXPECT_FALSE(fs::exists(home_.root() / "bin"));
+}
+
+// A closed window stops the reset at its next entry; its record stays, and
+// the next start asks to finish it.
+TEST_F(InstanceRemoval, AResetCutShortByTheWindowClosingIsAskedAboutAtTheNextStart) {
+  install_gated(2, false);
+  ask("survival", true);
+  confirm().confirm();
+  wait_held();
+  controller_.reset();  // the end of the program: finish_writes
+  EXPECT_TRUE(recorded());
+  EXPECT_EQ(folder_entries(dir_),
+            (std::set<std::string>{"instance.toml", "mods", "options.txt", "saves"}));
+  flags().set_instance_removal_open(false);
+  confirm().set_busy(false);
+
+  install_gated(0, false);  // the next start
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+  EXPECT_TRUE(confirm().reset());
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  EXPECT_TRUE(confirm().detail().startsWith(
+      "The launcher stopped before this instance was reset completely; part of its game data "
+      "is left. Confirm to finish the reset."))
+      << confirm().detail().toStdString();
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{"instance.toml"}));
+  EXPECT_FALSE(recorded());
+}
+
+// The child of the next test: a reset held at its second entry, until killed.
+TEST_F(InstanceRemoval, KilledResetChild) {
+  const char* home = std::getenv("PELMO_TEST_KILLED_RESET");
+  if (home == nullptr)
+    GTEST_SKIP() << "runs as the child of AKilledResetIsAskedAboutAtTheNextStart";
+  root_ = fs::path(home) / "instances";
+  data_dir_ = fs::path(home) / "data";
+  auto services = is::Services::defaults();
+  services.trash_takes = [](const fs::path&) { return false; };
+  services.removal_step = [](const instance::RemovalStep& step, std::stop_token) {
+    if (step.index != 2) return;
+    std::fputs("\nPELMO-HELD\n", stdout);
+    std::fflush(stdout);
+    for (;;) ::pause();
+  };
+  install(std::move(services));
+  ask("survival", true);
+  confirm().confirm();
+  QTest::qWait(30000);  // killed long before
+  ADD_FAILURE() << "the child was not killed";
+}
+
+TEST_F(InstanceRemoval, AKilledResetIsAskedAboutAtTheNextStart) {
+  const auto self = fs::read_symlink("/proc/self/exe");
+  auto child = shared::process::spawn(
+      {self.string(), "--gtest_filter=InstanceRemoval.KilledResetChild"},
+      {.out = shared::process::Stdio::Pipe}, {{"PELMO_TEST_KILLED_RESET", home_.root().string()}});
+  ASSERT_TRUE(child);
+  // Waits for the child's word that it is held midway.
+  std::string said;
+  while (said.find("PELMO-HELD") == std::string::npos) {
+    pollfd ready{child->stdout_pipe().get(), POLLIN, 0};
+    ASSERT_GT(::poll(&ready, 1, 60000), 0) << said;
+    char buffer[512];
+    const auto got = ::read(child->stdout_pipe().get(), buffer, sizeof buffer);
+    ASSERT_GT(got, 0) << said;
+    said.append(buffer, static_cast<std::size_t>(got));
+  }
+  child->kill();
+  EXPECT_TRUE(recorded());
+  EXPECT_TRUE(fs::exists(dir_ / "options.txt"));
+
+  install_gated(0, false);  // the next start
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+  EXPECT_TRUE(confirm().reset());
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  EXPECT_TRUE(confirm().detail().startsWith("The launcher stopped before this instance was reset"));
+  // Not now: the record goes, and the start after asks nothing.
+  confirm().cancel();
+  EXPECT_FALSE(recorded());
+  install_gated(0, false);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(flags().instance_removal_open());
+}
+
+// The outcome of a deletion belongs to its own question: a question asked
+// while it still runs (Cancel only asked it to stop) does not replace it, so
+// the late outcome never lands on another instance's question.
+TEST_F(InstanceRemoval, AnOldDeletesOutcomeNeverClosesAnotherQuestion) {
+  install_gated(2, false);
+  ask("survival", false);
+  confirm().confirm();
+  wait_held();
+  confirm().cancel();
+  controller_->request_delete("plain");  // asked while the deletion still runs
+  QCoreApplication::processEvents();
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  gate_->release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  EXPECT_TRUE(confirm().detail().startsWith("Stopped.")) << confirm().detail().toStdString();
+  confirm().cancel();
+  EXPECT_FALSE(flags().instance_removal_open());
+  controller_->request_delete("plain");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+  EXPECT_EQ(confirm().instance_id(), "plain");
+  EXPECT_FALSE(confirm().busy());
+}
+
+// The body of the next test, in a mount namespace of its own.
+void bind_mount_case(const fs::path& home) {
+  const fs::path root = home / "instances";
+  const fs::path shared_worlds = home / "shared";
+  pelmo_testing::write_file(shared_worlds / "World" / "level.dat", "shared world");
+  for (const char* id : {"deleted", "reset"}) {
+    instance::InstanceConfig config;
+    config.name = id;
+    config.runtime.minecraft = "1.21.1";
+    ASSERT_TRUE(instance::create_instance(root, config, std::string(id)));
+    fs::create_directories(root / id / "saves");
+    pelmo_testing::write_file(root / id / "mods" / "a.jar", "jar");
+    ASSERT_EQ(
+        ::mount(shared_worlds.c_str(), (root / id / "saves").c_str(), nullptr, MS_BIND, nullptr), 0)
+        << std::strerror(errno);
+  }
+  auto deleted = removal::remove(root, "deleted", {});
+  ASSERT_TRUE(deleted);
+  EXPECT_EQ(deleted->removal.mounts, std::vector<std::string>{"saves"});
+  EXPECT_FALSE(fs::exists(root / "deleted" / "mods"));
+  auto reset = removal::reset(root, "reset", removal::Where::ForGood, {}, {});
+  ASSERT_TRUE(reset);
+  EXPECT_EQ(reset->removal.mounts, std::vector<std::string>{"saves"});
+  EXPECT_FALSE(fs::exists(root / "reset" / "mods"));
+  EXPECT_TRUE(fs::exists(root / "reset" / "instance.toml"));
+  auto trashed =
+      removal::reset(root, "reset", removal::Where::Trash,
+                     [](const fs::path&) -> std::expected<void, std::string> { return {}; }, {});
+  ASSERT_TRUE(trashed);
+  EXPECT_EQ(trashed->removal.mounts, std::vector<std::string>{"saves"});
+  EXPECT_EQ(trashed->trashed, 0u);
+  EXPECT_EQ(pelmo_testing::read_file(shared_worlds / "World" / "level.dat"), "shared world");
+}
+
+// A folder shared between instances, bind-mounted as their saves: neither a
+// deletion nor a reset crosses into it, and both name it.
+TEST_F(InstanceRemoval, ABindMountInTheInstanceIsLeftWholeAndNamed) {
+  if (const char* inside = std::getenv("PELMO_TEST_IN_MOUNT_NAMESPACE")) {
+    bind_mount_case(inside);
+    return;
+  }
+  const auto self = fs::read_symlink("/proc/self/exe");
+  auto child = shared::process::spawn(
+      {"unshare", "-rm", self.string(),
+       "--gtest_filter=InstanceRemoval.ABindMountInTheInstanceIsLeftWholeAndNamed"},
+      {}, {{"PELMO_TEST_IN_MOUNT_NAMESPACE", home_.root().string()}});
+  if (!child) GTEST_SKIP() << "no unshare: " << child.error().message();
+  auto status = child->wait();
+  ASSERT_TRUE(status);
+  if (status->code() == 1 && !fs::exists(home_.root() / "instances" / "deleted")) {
+    // unshare itself failed: no mount namespace here; a disk of the test's own stands in.
+    pelmo_testing::SmallDisk disk(dir_ / "saves", 64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "no mount namespace, and " << disk.why_not();
+    pelmo_testing::write_file(dir_ / "saves" / "World" / "level.dat", "world");
+    auto deleted = removal::remove(root_, "survival", {});
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(deleted->removal.mounts, std::vector<std::string>{"saves"});
+    EXPECT_EQ(pelmo_testing::read_file(dir_ / "saves" / "World" / "level.dat"), "world");
+    return;
+  }
+  EXPECT_TRUE(status->success()) << shared::process::describe(*status);
+  // The player's shared worlds, seen from outside the namespace, are whole.
+  EXPECT_EQ(pelmo_testing::read_file(home_.root() / "shared" / "World" / "level.dat"),
+            "shared world");
+}
+
+// The dialog says what a deletion left and why: a disk mounted inside stays
+// whole, a link goes without what it points to, and an instance folder that is
+// itself a mount point cannot go.
+TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
+  pelmo_testing::SmallDisk disk(dir_ / "saves", 64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+  pelmo_testing::write_file(dir_ / "saves" / "World" / "level.dat", "world");
+  pelmo_testing::write_file(home_.root() / "elsewhere" / "keep.txt", "mine");
+  fs::create_directory_symlink(home_.root() / "elsewhere", dir_ / "linked");
+  install_gated(0, false);
+  ask("survival", false);
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_TRUE(flags().instance_removal_open());
+  EXPECT_EQ(confirm().detail(),
+            "Entries removed: 7. Left whole, as another disk or mount is there: saves. Links "
+            "removed, what they point to is kept: linked.");
+  EXPECT_EQ(pelmo_testing::read_file(dir_ / "saves" / "World" / "level.dat"), "world");
+  EXPECT_EQ(pelmo_testing::read_file(home_.root() / "elsewhere" / "keep.txt"), "mine");
+  confirm().cancel();
+
+  const fs::path own = root_ / "plain";
+  pelmo_testing::SmallDisk whole(own, 256 * 1024);
+  ASSERT_TRUE(whole.mounted()) << whole.why_not();
+  instance::InstanceConfig plain;
+  plain.name = "Plain";
+  plain.runtime.minecraft = "1.20.1";
+  ASSERT_TRUE(instance::save_config(root_, plain, "plain"));
+  pelmo_testing::write_file(own / "mods" / "a.jar", "jar");
+  controller_->request_delete("plain");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return flags().instance_removal_open() && confirm().instance_id() == "plain"; },
+      10000));
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_TRUE(flags().instance_removal_open());
+  EXPECT_EQ(confirm().detail(), "It did not finish (Device or resource busy). Entries removed: 3.");
+  confirm().cancel();
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+import QtQuick
+import Pelmo
+
+// The confirmation before an instance is deleted or reset: the warning, a
+// card naming what will be lost (name, picture, loader, game version, play
+// time), a line under it (where the data goes; while the work runs, how far
+// it is; after a run that fell short, what went and what is left) and the two
+// buttons. Cancel stays usable while the work runs: it stops the work at the
+// next entry. Everything it shows comes from InstanceRemovalBridge.
+ModalFrame {
+    id: dialog
+
+    readonly property real inner_width: box_width - 24
+    readonly property string duration_text: TextFormat.duration(
+        InstanceRemovalBridge.play_time_unit, InstanceRemovalBridge.play_time_value, TextFormat.language)
+
+    kind: "instance-removal"
+    open: DialogFlags.instance_removal_open
+    body_height: 12 + title.height + 16 + 60 + 12 + detail.height + 16 + 30 + 12
+
+    Text {
+        id: title
+        objectName: "instanceRemovalTitle"
+        x: 12
+        y: 12
+        width: dialog.inner_width
+        text: InstanceRemovalBridge.reset ? InstanceRemovalBridge.reset_warning
+                                          : InstanceRemovalBridge.delete_warning
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.font_size_title
+        font.weight: 400
+        Tint.color: "foreground"
+        Tint.color_fade: 10
+        Accessible.name: text
+    }
+
+    InstanceSummaryCard {
+        id: card
+        x: 12
+        y: title.y + title.height + 16
+        width: dialog.inner_width
+        name: InstanceRemovalBridge.instance_name
+        loader: InstanceRemovalBridge.mod_loader
+        game_version: InstanceRemovalBridge.game_version
+        image: InstanceRemovalBridge.instance_icon
+        has_image: InstanceRemovalBridge.has_icon
+        vanilla_text: "Vanilla"
+        // An instance that does not load is named by its folder alone.
+        badge_text: InstanceRemovalBridge.unreadable ? qsTranslate("GameView", "Unreadable")
+                    : (loader.length > 0 ? loader : vanilla_text)
+        badge_role: InstanceRemovalBridge.unreadable ? "red" : DialogRules.badge_role(loader)
+        version_shown: !InstanceRemovalBridge.unreadable
+
+        extra_wanted: playTime.item ? playTime.item.implicitWidth : 0
+
+        Loader {
+            id: playTime
+            objectName: "playTime"
+            active: dialog.duration_text.length > 0
+            visible: active
+            width: item ? item.implicitWidth * card.share : 0
+            height: item ? item.implicitHeight : 0
+            y: (13 - height) / 2
+            sourceComponent: InstanceDetailRow {
+                objectName: "playTimeRow"
+                label: InstanceRemovalBridge.play_time_label
+                value: dialog.duration_text
+            }
+        }
+    }
+
+    Text {
+        id: detail
+        objectName: "instanceRemovalDetail"
+        x: 12
+        y: card.y + 60 + 12
+        width: dialog.inner_width
+        text: InstanceRemovalBridge.detail
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.font_size_body
+        Tint.color: "foreground"
+        Tint.color_fade: 10
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    DialogButton {
+        objectName: "cancelButton"
+        x: 12
+        y: detail.y + detail.height + 16
+        text: qsTr("取消")
+        acts: dialog.shown
+        width: implicitWidth
+        onClicked: InstanceRemovalBridge.cancel()
+    }
+    DialogButton {
+        objectName: "confirmButton"
+        x: 12 + dialog.inner_width - width
+        y: detail.y + detail.height + 16
+        text: InstanceRemovalBridge.reset ? qsTr("Confirm reset") : qsTr("确认删除")
+        fill: "red"
+        acts: dialog.shown && !InstanceRemovalBridge.busy
+        dimmed: InstanceRemovalBridge.busy
+        width: implicitWidth
+        onClicked: InstanceRemovalBridge.confirm()
+    }
+}
