@@ -7,6 +7,7 @@ import Pelmo
 // InstanceConfirmBridge.
 ModalFrame {
     id: dialog
+    dialog_name: title.text
 
     readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(

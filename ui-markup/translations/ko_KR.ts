@@ -387,25 +387,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>플레이</translation>
+        <translation>%1 플레이</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>즐겨찾기</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 즐겨찾기</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>폴더에서 보기</translation>
+        <source>Show %1 in folder</source>
+        <translation>폴더에서 %1 보기</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>웹 페이지 열기</translation>
+        <source>Open web page of %1</source>
+        <translation>%1 웹 페이지 열기</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>제거</translation>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1275,46 @@
         <source>Unreadable</source>
         <translation>읽을 수 없음</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>인스턴스 설정</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>월드</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>리소스 팩</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>스크린샷</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>모드팩</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>모드 정보</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>리소스 팩 정보</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>모드팩 정보</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>계정 세부정보</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1774,6 +1814,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Pelmo Ravlet 확장 프로그램을 다운로드하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>멀티플레이</translation>
     </message>
 </context>
 <context>
@@ -2369,12 +2416,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>늘리기</translation>
+        <source>Increase %1</source>
+        <translation>%1 늘리기</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>줄이기</translation>
+        <source>Decrease %1</source>
+        <translation>%1 줄이기</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2433,13 @@
     <message>
         <source>Window height</source>
         <translation>창 높이</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>%1 닫기</translation>
     </message>
 </context>
 <context>
@@ -2603,16 +2657,20 @@
         <translation>제거</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>이전 스크린샷</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>다음 스크린샷</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>%1 닫기</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>

@@ -389,25 +389,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Graj</translation>
+        <translation>Graj: %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Ulubione</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 w ulubionych</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Pokaż w folderze</translation>
+        <source>Show %1 in folder</source>
+        <translation>Pokaż %1 w folderze</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Otwórz stronę internetową</translation>
+        <source>Open web page of %1</source>
+        <translation>Otwórz stronę internetową: %1</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1277,46 @@
         <source>Unreadable</source>
         <translation>Nieczytelne</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Ustawienia instancji</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Światy</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mody</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Paczki zasobów</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Zrzuty ekranu</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacki</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Informacje o modzie</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Informacje o paczce zasobów</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Informacje o modpacku</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Szczegóły konta</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1776,6 +1816,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Nie udało się pobrać rozszerzenia Pelmo Ravlet</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Gra wieloosobowa</translation>
     </message>
 </context>
 <context>
@@ -2371,12 +2418,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Zwiększ</translation>
+        <source>Increase %1</source>
+        <translation>Zwiększ: %1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Zmniejsz</translation>
+        <source>Decrease %1</source>
+        <translation>Zmniejsz: %1</translation>
     </message>
 </context>
 <context>
@@ -2388,6 +2435,13 @@
     <message>
         <source>Window height</source>
         <translation>Wysokość okna</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>Zamknij: %1</translation>
     </message>
 </context>
 <context>
@@ -2605,16 +2659,20 @@
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Poprzedni zrzut ekranu</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Następny zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Zamknij: %1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Zrzuty ekranu</translation>
     </message>
 </context>
 <context>

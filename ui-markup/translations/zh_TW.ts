@@ -387,25 +387,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>開始遊戲</translation>
+        <translation>開始遊戲：%1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>收藏</translation>
+        <source>%1 in favorites</source>
+        <translation>收藏 %1</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>在資料夾中顯示</translation>
+        <source>Show %1 in folder</source>
+        <translation>在資料夾中顯示 %1</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>開啟網頁</translation>
+        <source>Open web page of %1</source>
+        <translation>開啟 %1 的網頁</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>移除</translation>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1275,46 @@
         <source>Unreadable</source>
         <translation>無法讀取</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>實例設定</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>存檔列表</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>模組列表</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>資源包列表</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>截圖列表</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>整合包列表</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>模組資訊</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>資源包資訊</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>整合包資訊</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>帳戶詳情</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1774,6 +1814,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>無法下載 Pelmo Ravlet 擴充功能</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>多人遊戲</translation>
     </message>
 </context>
 <context>
@@ -2369,12 +2416,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>增加</translation>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>減少</translation>
+        <source>Decrease %1</source>
+        <translation>減少%1</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2433,13 @@
     <message>
         <source>Window height</source>
         <translation>視窗高度</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>關閉%1</translation>
     </message>
 </context>
 <context>
@@ -2603,16 +2657,20 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>上一張截圖</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>下一張截圖</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>關閉%1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>截圖列表</translation>
     </message>
 </context>
 <context>

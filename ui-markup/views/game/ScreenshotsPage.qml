@@ -247,7 +247,8 @@ Item {
     Rectangle {
         objectName: "screenshotsClose"
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Close")
+        // Told apart from the window's own close, which ends the program.
+        Accessible.name: qsTr("Close %1").arg(qsTr("Screenshots"))
         Accessible.onPressAction: page.closing = true
         readonly property bool reader_enabled: true
         x: page.width - 24 - 36
