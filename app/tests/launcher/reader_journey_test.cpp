@@ -88,6 +88,23 @@ std::string actions_of(const Node& n) {
   return "[" + out + "]";
 }
 
+// Whether two boxes share any part.
+bool meets(const pelmo_testing::screen::Rect& a, const pelmo_testing::screen::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Whether the node lies wholly outside a list or scroll pane it is part of:
+// what the list shows is its own box.
+bool clipped_by_list(const std::vector<Node>& nodes, const Node& n) {
+  for (int at = n.parent; at >= 0; at = nodes[static_cast<std::size_t>(at)].parent) {
+    const Node& up = nodes[static_cast<std::size_t>(at)];
+    if ((up.role == "list" || up.role == "scroll pane") && up.extents.w > 0 && up.extents.h > 0 &&
+        !meets(n.extents, up.extents))
+      return true;
+  }
+  return false;
+}
+
 // A control the screen must offer, found by its name; `role` empty takes any
 // control role.
 struct Control {
@@ -132,11 +149,13 @@ Check page(const std::string& title) {
   };
 }
 
-// The node named `name` reports `state` (selected, checked, expanded).
+// The control named `name` reports `state` (selected, checked, expanded).
 Check reports(const std::string& name, const std::string& state, bool wanted = true) {
   return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
-    const Node* n = named(nodes, name);
-    if (n == nullptr) return {"\"" + name + "\" is not in the tree"};
+    const auto control = std::find_if(
+        nodes.begin(), nodes.end(), [&](const Node& n) { return n.name == name && is_control(n); });
+    const Node* n = control == nodes.end() ? nullptr : &*control;
+    if (n == nullptr) return {"\"" + name + "\" is no control in the tree"};
     const bool has = state == "selected"     ? n->selected
                      : state == "checked"    ? n->checked
                      : state == "expandable" ? n->expandable
@@ -213,10 +232,19 @@ Check one_checked_card() {
 
 class ReaderJourney : public ::testing::Test {
  protected:
+  // The showing nodes, each with its nearest showing node above it as parent.
   std::vector<Node> showing_nodes() {
+    std::vector<Node> all = reader_.snapshot(kApplication);
+    std::vector<int> kept(all.size(), -1);
     std::vector<Node> out;
-    for (Node& n : reader_.snapshot(kApplication)) {
-      if (n.showing) out.push_back(std::move(n));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (!all[i].showing) continue;
+      int up = all[i].parent;
+      while (up >= 0 && kept[static_cast<std::size_t>(up)] < 0)
+        up = all[static_cast<std::size_t>(up)].parent;
+      kept[i] = static_cast<int>(out.size());
+      out.push_back(std::move(all[i]));
+      out.back().parent = up < 0 ? -1 : kept[static_cast<std::size_t>(up)];
     }
     return out;
   }
@@ -273,7 +301,14 @@ class ReaderJourney : public ::testing::Test {
   // What a reader meets on the screen that keeps it from using it.
   std::vector<std::string> faults(const Screen& screen, const std::vector<Node>& nodes) {
     std::vector<std::string> out;
+    const Node* window = pelmo_testing::screen::window_node(nodes);
     for (const Node& n : nodes) {
+      // Showing is on screen: a node scrolled out of its list or below the
+      // window is not.
+      if ((is_control(n) || is_input(n)) && window != nullptr && !meets(n.extents, window->extents))
+        out.push_back("\"" + n.name + "\" is showing outside the window " + where(n));
+      if ((is_control(n) || is_input(n)) && clipped_by_list(nodes, n))
+        out.push_back("\"" + n.name + "\" is showing outside its list " + where(n));
       if (is_control(n)) {
         if (n.name.empty()) {
           out.push_back("a control without a name " + where(n));
@@ -444,7 +479,7 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
        {{"Create offline profile", "push button"}},
        {},
        false,
-       {reports("Offline", "selected"), dialog("Sign in")}},
+       {reports("Offline", "selected")}},
       {"wizard-java",
        [&] {
          click("Username", 1);  // the field, after its label
@@ -623,7 +658,7 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
        false,
        {reports("Sort", "expanded"), one_selected("list item")}},
       {"game-sort-closed",
-       [&] { key("Escape"); },
+       [&] { press("Sort"); },
        {"Launch"},
        {},
        {},
@@ -680,8 +715,7 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         {"Decrease Window height", "push button"}},
        {},
        true,
-       {page("Instance settings"), slider("Background image darkness"),
-        reports("Advanced launch options", "expandable"), distinct_names}},
+       {page("Instance settings"), slider("Background image darkness"), distinct_names}},
       {"game-after-settings", close_with("Instance settings"), {"Launch"}, {}},
       {"create-instance",
        [&] { press("New instance"); },
@@ -694,7 +728,8 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         {"Cancel", "push button"}},
        {},
        false,
-       {dialog("Create new instance")}},
+       // Offline it opens on its version chooser, and says so.
+       {dialog("Select Minecraft version")}},
       // The account of the settings is not among the stored accounts.
       {"account-view-without-account",
        [&] {

@@ -3,14 +3,14 @@
 #include "window_access.hpp"
 
 #include <QAccessibleObject>
-#include <QMetaMethod>
 #include <QMetaObject>
-#include <QMetaProperty>
 #include <QPointF>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QVariant>
 
 #include <algorithm>
@@ -79,10 +79,8 @@ class ControlAccess : public QAccessibleObject,
     if (window == nullptr || !window->isVisible() || !item->isVisible() ||
         qFuzzyIsNull(item->opacity()))
       state.invisible = true;
-    // Scrolled out of the window, as Qt Quick's own nodes say: not showing.
-    if (window != nullptr &&
-        !QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).intersects(rect()))
-      state.offscreen = true;
+    // Scrolled out of the window or out of the list that holds it: not showing.
+    if (clipped_away(item, QSizeF(rect().size()))) state.offscreen = true;
     state.disabled = !takes_input();
     state.focusable = said("focusable").toBool();
     state.focused = item->hasActiveFocus();
@@ -206,16 +204,12 @@ class ControlAccess : public QAccessibleObject,
 // Tells a listening reader when a control opens or closes what it shows: Qt
 // Quick sends the events of the states it knows itself, not of this one.
 ExpandedWatch::ExpandedWatch(QQuickItem* control) : QObject(control) {
-  const QMetaObject* meta = control->metaObject();
-  const int index = meta->indexOfProperty(kExpandedProperty);
-  if (index < 0 || !meta->property(index).hasNotifySignal()) return;
-  const QMetaMethod notify = meta->property(index).notifySignal();
-  QObject::connect(control, notify, this,
-                   metaObject()->method(metaObject()->indexOfSlot("changed()")));
+  QQmlProperty(control, QString::fromLatin1(kExpandedProperty))
+      .connectNotifySignal(this, SLOT(changed()));
 }
 
+// Made only once a reader asked for the control, so no one else pays for it.
 void ExpandedWatch::changed() {
-  if (!QAccessible::isActive()) return;
   QAccessible::State which;
   which.expanded = true;
   which.collapsed = true;
