@@ -42,6 +42,7 @@ function(pelmo_tests target folder)
   add_executable(${target}_tests ${test_sources})
   # No test declares Qt meta-objects of its own.
   set_target_properties(${target}_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  pelmo_unity(${target}_tests)
   target_link_libraries(${target}_tests PRIVATE ${ARG_DEPS} pelmo::testing GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${target}_tests
     DISCOVERY_MODE PRE_TEST
@@ -68,3 +69,99 @@ function(pelmo_write_build_paths)
        CONTENT "#pragma once\n// Paths of this build, written by CMake (pelmo_build_path).\n${body}\n")
 endfunction()
 
+# The tests compile in batches: each batch is one translation unit that
+# includes up to PELMO_UNITY_BATCH test files of one folder, so the headers they
+# share (the test framework, Qt, the fixtures, the bridges) are read and their
+# templates made once per batch rather than once per file. The batch files name
+# their sources relative to themselves, so the compiler cache still matches a
+# clone in another folder. A file listed in PELMO_UNITY_ALONE (a glob per entry)
+# compiles on its own. Off: -DPELMO_UNITY_BATCH=1.
+set(PELMO_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one translation unit")
+# A batch takes 2-3 GB to compile: as many at once as the memory holds.
+cmake_host_system_information(RESULT pelmo_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR pelmo_batch_jobs "${pelmo_memory_mb} / 3000")
+if(pelmo_batch_jobs LESS 1)
+  set(pelmo_batch_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS pelmo_batches=${pelmo_batch_jobs})
+
+function(pelmo_unity target)
+  if(PELMO_UNITY_BATCH LESS 2)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.batches)
+  set(folders "")
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${source_dir}/${source})
+    endif()
+    set(alone FALSE)
+    foreach(pattern IN LISTS PELMO_UNITY_ALONE)
+      if(source MATCHES "${pattern}")
+        set(alone TRUE)
+      endif()
+    endforeach()
+    if(alone)
+      continue()
+    endif()
+    get_filename_component(folder ${source} DIRECTORY)
+    string(MD5 key ${folder})
+    list(APPEND folders ${key})
+    list(APPEND "files_${key}" ${source})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(index 0)
+  foreach(key IN LISTS folders)
+    list(SORT files_${key})
+    list(LENGTH files_${key} count)
+    if(count LESS 2)
+      continue()
+    endif()
+    # Batches of even size: 9 files make 5 + 4, not 8 + 1.
+    math(EXPR batches "(${count} + ${PELMO_UNITY_BATCH} - 1) / ${PELMO_UNITY_BATCH}")
+    math(EXPR per_batch "(${count} + ${batches} - 1) / ${batches}")
+    set(content "")
+    set(in_batch 0)
+    set(position 0)
+    foreach(file IN LISTS files_${key})
+      file(RELATIVE_PATH relative ${unity_dir} ${file})
+      string(APPEND content "#include \"${relative}\"\n")
+      math(EXPR in_batch "${in_batch} + 1")
+      math(EXPR position "${position} + 1")
+      if(in_batch EQUAL per_batch OR position EQUAL count)
+        set(batch_file ${unity_dir}/batch_${index}.cpp)
+        file(CONFIGURE OUTPUT ${batch_file} CONTENT "${content}" @ONLY)
+        target_sources(${target} PRIVATE ${batch_file})
+        set_source_files_properties(${batch_file} TARGET_DIRECTORY ${target} PROPERTIES
+          COMPILE_OPTIONS "-Wno-subobject-linkage")
+        math(EXPR index "${index} + 1")
+        set(content "")
+        set(in_batch 0)
+      endif()
+    endforeach()
+    set_source_files_properties(${files_${key}} TARGET_DIRECTORY ${target} PROPERTIES
+      HEADER_FILE_ONLY ON)
+  endforeach()
+  if(index GREATER 0)
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE pelmo_batches)
+  endif()
+endfunction()
+
+# pelmo_precompile(<target> <qt|tests>): the target's files start from the
+# precompiled set cmake/pch/<set>.hpp (Qt, the standard library, the records
+# and, for tests, the test framework), parsed once for the target instead of
+# once per file. Only targets that link Qt use it. Off: -DPELMO_PRECOMPILE=OFF.
+option(PELMO_PRECOMPILE "Precompile the headers that the Qt targets share" ON)
+function(pelmo_precompile target set)
+  if(PELMO_PRECOMPILE)
+    # Named in angle brackets, so that the generated header that includes it
+    # holds no folder of this clone (the compiler cache keys on its contents).
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    target_precompile_headers(${target} PRIVATE "<pch/${set}.hpp>")
+  endif()
+endfunction()

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint64_t kNow = 1'700'000'000;
+constexpr std::uint64_t kLookupNow = 1'700'000'000;
 
 class Identification : public ::testing::Test {
  protected:
@@ -38,7 +38,7 @@ class Identification : public ::testing::Test {
   modrinth::Settings modrinth_settings = modrinth::Settings::from(endpoints, http);
   curseforge::Settings curseforge_settings =
       curseforge::Settings::from(endpoints, http, "test-key");
-  std::uint64_t now = kNow;
+  std::uint64_t now = kLookupNow;
   Clock clock = [this] { return now; };
   fs::path instance = home.root() / "instances" / "pack";
   fs::path mods = instance / "mods";
@@ -122,7 +122,7 @@ TEST_F(Identification, ModrinthDescriptionsComeFromVersionProjectAndTeam) {
   ASSERT_EQ(result.found.size(), 2u);
   const RemoteCacheEntry& entry = result.found.at(a.digest);
   RemoteCacheEntry expected;
-  expected.ts = kNow;
+  expected.ts = kLookupNow;
   expected.platform = ModPlatform::Modrinth;
   expected.project_id = "P1";
   expected.version_id = "v-a";
@@ -210,7 +210,7 @@ TEST_F(Identification, CurseForgeDescriptionsComeFromMatchAndMod) {
   auto result = curseforge({a, unknown});
   EXPECT_EQ(result.ids, (ProjectIds{{a.digest, "238222"}, {unknown.digest, std::nullopt}}));
   RemoteCacheEntry expected;
-  expected.ts = kNow;
+  expected.ts = kLookupNow;
   expected.platform = ModPlatform::CurseForge;
   expected.project_id = "238222";
   expected.version_id = "4000";

@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 using install::Error;
 using install::InstallStage;
-using Kind = install::InstallStage::Kind;
+using StageKind = install::InstallStage::Kind;
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST(ForgeInstall, ModernInstallerRunsThroughTheHeadlessBootstrapper) {
   ASSERT_FALSE(stages.empty());
   EXPECT_EQ(stages.front(), InstallStage::download_installer({0, 0, true}))
       << "reported before any byte";
-  EXPECT_GE(s.stages.count(Kind::DownloadDeps), 1u);
+  EXPECT_GE(s.stages.count(StageKind::DownloadDeps), 1u);
   EXPECT_TRUE(logs.contains("Trying headless forge install bootstrapper"));
   EXPECT_FALSE(logs.contains("Trying Tavrik forge install bootstrapper"));
   EXPECT_TRUE(logs.contains("[install::forge][INFO] The installer url is: " +
@@ -206,7 +206,7 @@ TEST(ForgeInstall, LegacyInstallerFallsBackToTheVersionedBootstrapperAndItsId) {
   EXPECT_NE(profile.find(R"("target": "1.20.1-forge-47.2.0")"), std::string::npos) << profile;
   EXPECT_NE(profile.find(R"({"id": "nested"})"), std::string::npos) << "nested fields stay";
   EXPECT_FALSE(fs::exists(s.version_file("1.20.1-forge1.20.1-47.2.0")));
-  EXPECT_EQ(s.stages.count(Kind::DownloadDeps), 0u);
+  EXPECT_EQ(s.stages.count(StageKind::DownloadDeps), 0u);
   EXPECT_TRUE(logs.contains("Trying Tavrik forge install bootstrapper"));
   EXPECT_TRUE(s.temp_is_empty());
 }

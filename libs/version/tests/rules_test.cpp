@@ -9,7 +9,7 @@ using version::Value;
 
 namespace {
 
-const Platform kLinux{"linux", "x64", "12.0.0"};
+const Platform kLinuxHost{"linux", "x64", "12.0.0"};
 
 Value parse(const char* text) {
   return Value::parse(text);
@@ -42,13 +42,13 @@ TEST(Rules, TableOfCases) {
       {R"([{"action":"allow","os":{"name":"linux","arch":"x64"}}])", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(version::check_rules(parse(c.rules), {}, kLinux), c.allowed) << c.rules;
+    EXPECT_EQ(version::check_rules(parse(c.rules), {}, kLinuxHost), c.allowed) << c.rules;
   }
   // A named feature matches only when it is enabled and asked for with true.
   auto demo = parse(R"([{"action":"allow","features":{"is_demo_user":true}}])");
-  EXPECT_TRUE(version::check_rules(demo, {"is_demo_user"}, kLinux));
+  EXPECT_TRUE(version::check_rules(demo, {"is_demo_user"}, kLinuxHost));
   auto not_true = parse(R"([{"action":"allow","features":{"is_demo_user":1}}])");
-  EXPECT_FALSE(version::check_rules(not_true, {"is_demo_user"}, kLinux));
+  EXPECT_FALSE(version::check_rules(not_true, {"is_demo_user"}, kLinuxHost));
 }
 
 TEST(Rules, MachineNamesAndOsVersions) {
@@ -74,7 +74,7 @@ namespace {
 
 version::Context context() {
   version::Context c;
-  c.platform = kLinux;
+  c.platform = kLinuxHost;
   c.libraries_base = "https://libraries.example/";
   return c;
 }

@@ -7,7 +7,9 @@
 #include "worldmap/compression.hpp"
 #include "worldmap/nbt.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace region_test {
 
 namespace nbt = pelmo_testing::nbt;
 namespace world = pelmo_testing::world;
@@ -191,4 +193,4 @@ TEST_F(Region, BombsStopAtTheCap) {
   }
 }
 
-}  // namespace
+}  // namespace region_test

@@ -12,7 +12,9 @@
 #include "worldmap/region.hpp"
 #include "worldmap/render.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace stress_test {
 
 namespace world = pelmo_testing::world;
 using namespace worldmap;
@@ -95,7 +97,7 @@ TEST(Stress, MutatedRegionFilesFailCleanly) {
         auto chunk = region::read_chunk(dir, x, z);
         if (!chunk || !*chunk) continue;
         auto in_place = chunk::read(**chunk);
-        auto tree = nbt::parse_root(**chunk);
+        auto tree = worldmap::nbt::parse_root(**chunk);
         auto decoded = tree ? chunk::decode(tree->value) : std::unexpected(tree.error());
         ASSERT_EQ(in_place.has_value(), decoded.has_value()) << round;
         if (in_place) {
@@ -114,4 +116,4 @@ TEST(Stress, MutatedRegionFilesFailCleanly) {
   }
 }
 
-}  // namespace
+}  // namespace stress_test

@@ -7,17 +7,6 @@
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 
-namespace {
-
-std::vector<nlohmann::json> json_lines(const std::string& out) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
-
-}  // namespace
-
 TEST(PelmoDevDownload, PrintsChangedSnapshotsAndTheOutcome) {
   pelmo_testing::TempHome home;
   pelmo_testing::FakeService fake;

@@ -33,13 +33,6 @@ fs::path minecraft_dir(const pelmo_testing::TempHome& home) {
   return home.data_home() / "pelmo" / "minecraft";
 }
 
-std::vector<json> json_lines(const std::string& out) {
-  std::vector<json> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
-  return lines;
-}
-
 }  // namespace
 
 TEST(PelmoDevInstall, LoaderVersionsListsTheServiceAnswer) {

@@ -50,7 +50,9 @@
 #include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace journeys_choices_test {
 
 namespace fs = std::filesystem;
 using ui::globals::DropdownPopupState;
@@ -703,4 +705,4 @@ TEST_F(Journeys, ARefusedWidthShowsTheStoredOneAndTheStepperStopsAtOne) {
   shot("journey-wizard-width-floor.png");
 }
 
-}  // namespace
+}  // namespace journeys_choices_test

@@ -61,7 +61,7 @@ using widget_gallery::Page;
 using widget_gallery::wait_for;
 using Tiles = ui::models::RowModel<ui::models::ContentTileRow>;
 
-std::string png(int width, int height) {
+std::string png_picture(int width, int height) {
   QImage image(width, height, QImage::Format_RGBA8888);
   image.fill(Qt::darkCyan);
   QByteArray bytes;
@@ -226,7 +226,7 @@ TEST_F(SwitchJourneys, TheHeaderCountsWhatThePagesShow) {
 
   EXPECT_EQ(game().screenshots_count(), 0);
   pelmo_testing::write_file(paths_.instances_dir / "alpha" / "screenshots" / "shot.png",
-                            png(64, 36));
+                            png_picture(64, 36));
   // The player looks at the other instance and comes back.
   game().select_instance(QStringLiteral("zircon"));
   game().select_instance(QStringLiteral("alpha"));

@@ -13,12 +13,12 @@ using namespace ui::components::markdown;
 using markdown_test::dump;
 using ui::components::markdown::parse::parse_markdown;
 
-struct Case {
+struct ParseCase {
   const char* input;
   const char* expected;
 };
 
-void expect_cases(std::initializer_list<Case> cases) {
+void expect_cases(std::initializer_list<ParseCase> cases) {
   for (const auto& c : cases) EXPECT_EQ(dump(parse_markdown(c.input)), c.expected) << c.input;
 }
 

@@ -6,7 +6,9 @@
 
 #include "ui/overlays/account_view/activity.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace account_view_activity_test {
 
 namespace av = ui::overlays::account_view;
 using statistics::StatisticsEntry;
@@ -133,4 +135,4 @@ TEST(AccountViewActivity, RecentLaunchesNewestFirstCappedAndNamed) {
   EXPECT_EQ(chart.recent[1].instance, QStringLiteral("gone"));
 }
 
-}  // namespace
+}  // namespace account_view_activity_test

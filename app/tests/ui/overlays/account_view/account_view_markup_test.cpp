@@ -28,7 +28,9 @@
 #include "ui/views/game/game_bridge.hpp"
 #include "widget_gallery.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace account_view_markup_test {
 
 namespace fs = std::filesystem;
 namespace av = ui::overlays::account_view;
@@ -389,8 +391,6 @@ TEST_F(AccountViewMarkup, SwitcherLongNameAndLanguages) {
   (void)ui::text::install_catalogue(page_->engine(), QString());
 }
 
-}  // namespace
-
 // In the default window the header's facts leave the identifier too little
 // room: it is cut short, and shown whole in the tooltip while the pointer
 // rests on it.
@@ -414,3 +414,5 @@ TEST_F(AccountViewMarkup, ACutIdentifierShowsWholeInItsTooltip) {
   EXPECT_TRUE(anchor.hovered());
   shot("account-view-uuid-tooltip.png");
 }
+
+}  // namespace account_view_markup_test

@@ -21,7 +21,7 @@ std::string mod_jar(const std::string& version) {
       .bytes();
 }
 
-bool shown(Page& page, const char* name) {
+bool button_shown(Page& page, const char* name) {
   QQuickItem* item = page.find(name);
   return item != nullptr && item->isVisible();
 }
@@ -100,9 +100,9 @@ TEST_F(ContentInstalled, TheProjectsJarInTheInstanceShowsAsInstalled) {
   ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
   ASSERT_TRUE(page.show());
   page.settle();
-  EXPECT_TRUE(shown(page, "removeButton"));
-  EXPECT_FALSE(shown(page, "downloadButton"));
-  EXPECT_FALSE(shown(page, "downloadBusyIndicator"));
+  EXPECT_TRUE(button_shown(page, "removeButton"));
+  EXPECT_FALSE(button_shown(page, "downloadButton"));
+  EXPECT_FALSE(button_shown(page, "downloadBusyIndicator"));
   EXPECT_EQ(installed_label(page), "Installed: 1.2");
   page.grab().save(widget_gallery::screenshot_path("details-installed-check.png"));
 
@@ -112,7 +112,7 @@ TEST_F(ContentInstalled, TheProjectsJarInTheInstanceShowsAsInstalled) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_checking(); }, kWait));
   page.settle();
   EXPECT_FALSE(bridge().detail_installed());
-  EXPECT_TRUE(shown(page, "downloadButton"));
+  EXPECT_TRUE(button_shown(page, "downloadButton"));
   EXPECT_EQ(installed_label(page), "");
 }
 
@@ -129,8 +129,8 @@ TEST_F(ContentInstalled, AJarWithOtherBytesIsNotTheProject) {
   Page page(QStringLiteral("DetailsPanelPage.qml"));
   ASSERT_TRUE(page.show());
   page.settle();
-  EXPECT_TRUE(shown(page, "downloadButton"));
-  EXPECT_FALSE(shown(page, "removeButton"));
+  EXPECT_TRUE(button_shown(page, "downloadButton"));
+  EXPECT_FALSE(button_shown(page, "removeButton"));
   EXPECT_EQ(installed_label(page), "");
 }
 

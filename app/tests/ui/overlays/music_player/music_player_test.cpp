@@ -18,7 +18,9 @@
 #include "ui/views/settings/settings_bridge.hpp"
 #include "widget_gallery.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace music_player_test {
 
 namespace mp = ui::overlays::music_player;
 namespace player = music::player;
@@ -368,4 +370,4 @@ TEST_F(MusicController, GameStartPausesWhenTheLaunchAsks) {
   EXPECT_TRUE(std::filesystem::exists(home.root() / "music_session.json"));
 }
 
-}  // namespace
+}  // namespace music_player_test

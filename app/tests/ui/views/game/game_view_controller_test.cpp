@@ -24,7 +24,9 @@
 #include "usecases/game/instance_summary.hpp"
 #include "usecases/game/view_state.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace game_view_controller_test {
 
 namespace fs = std::filesystem;
 using ui::globals::GameViewBridge;
@@ -525,4 +527,4 @@ TEST_F(GameViewControllerTest, OnlyBrokenInstancesStillGiveAList) {
   EXPECT_EQ(saved().current_id, "lost");
 }
 
-}  // namespace
+}  // namespace game_view_controller_test

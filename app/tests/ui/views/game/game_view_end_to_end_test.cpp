@@ -34,7 +34,9 @@
 #include "version/manifest.hpp"
 #include "widget_gallery.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace game_view_end_to_end_test {
 
 namespace fs = std::filesystem;
 using pelmo_testing::FakeGameServer;
@@ -311,4 +313,4 @@ TEST_F(GameViewEndToEnd, AnAccountStoreBehindALinkThatLeadsNowhereIsToldOfAndKep
             1);
 }
 
-}  // namespace
+}  // namespace game_view_end_to_end_test

@@ -31,7 +31,9 @@
 #include "ui/views/game/game_bridge.hpp"
 #include "widget_gallery.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace game_view_test {
 
 namespace fs = std::filesystem;
 using ui::globals::GameViewBridge;
@@ -566,4 +568,4 @@ TEST_F(GameViewMarkup, ScreenshotsPageMessageAndClose) {
       10000));
 }
 
-}  // namespace
+}  // namespace game_view_test

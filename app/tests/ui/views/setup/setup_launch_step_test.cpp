@@ -29,7 +29,9 @@
 #include "ui/widgets/icon_item.hpp"
 #include "widget_gallery.hpp"
 
-namespace {
+// Named, not anonymous: the tests compile in batches, and this file's helpers
+// share names with a neighbour's.
+namespace setup_launch_step_test {
 
 namespace sv = ui::views::settings;
 using ui::globals::InteractionCounter;
@@ -536,4 +538,4 @@ TEST_F(SetupLaunchStep, Screenshots) {
   shot(QStringLiteral("setup-launch-open-ru.png"));
 }
 
-}  // namespace
+}  // namespace setup_launch_step_test

@@ -85,7 +85,7 @@ class FakeSource final : public cw::WorldSource {
   bool fail_all_ = false;
 };
 
-bool wait_until(const std::function<bool()>& done, int ms = 10000) {
+bool wait_for_tiles(const std::function<bool()>& done, int ms = 10000) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
@@ -97,7 +97,7 @@ bool wait_until(const std::function<bool()>& done, int ms = 10000) {
 }
 
 void settle(int ms = 150) {
-  wait_until([] { return false; }, ms);
+  wait_for_tiles([] { return false; }, ms);
 }
 
 class WorldMapTiles : public ::testing::Test {
@@ -112,7 +112,7 @@ class WorldMapTiles : public ::testing::Test {
   void TearDown() override {
     // The renders still held finish, and what they post runs, before the map goes.
     source->allow(1 << 20);
-    EXPECT_TRUE(wait_until([] { return support::runtime::runtime().in_flight() == 0; }));
+    EXPECT_TRUE(wait_for_tiles([] { return support::runtime::runtime().in_flight() == 0; }));
     settle(0);
   }
 
@@ -220,7 +220,7 @@ TEST_F(WorldMapTiles, WantedTilesAreQueuedOnce) {
 TEST_F(WorldMapTiles, TwentyFourRendersAtATimeNearestFirst) {
   open();
   bridge().render_tiles(0, 29, 0, 0);
-  ASSERT_TRUE(wait_until([&] { return source->requests().size() == 24; }));
+  ASSERT_TRUE(wait_for_tiles([&] { return source->requests().size() == 24; }));
   settle();
   EXPECT_EQ(source->requests().size(), 24u);
   EXPECT_EQ(state().pending.size(), 6u);
@@ -232,9 +232,9 @@ TEST_F(WorldMapTiles, TwentyFourRendersAtATimeNearestFirst) {
     EXPECT_EQ(request.key.dimension, "minecraft:overworld");
   }
   source->allow(1);
-  ASSERT_TRUE(wait_until([&] { return source->requests().size() == 25; }));
+  ASSERT_TRUE(wait_for_tiles([&] { return source->requests().size() == 25; }));
   source->allow(100);
-  ASSERT_TRUE(wait_until([&] { return bridge().tiles().count() == 30; }));
+  ASSERT_TRUE(wait_for_tiles([&] { return bridge().tiles().count() == 30; }));
   EXPECT_EQ(source->requests().size(), 30u);
   EXPECT_FALSE(bridge().loading());
   EXPECT_DOUBLE_EQ(bridge().fade_until(), 1100);
@@ -307,12 +307,12 @@ TEST_F(WorldMapTiles, FailuresShowOnlyWhileNothingIsDrawn) {
   EXPECT_FALSE(bridge().loading());
   // The failure is written in the language of the moment, and again after a switch.
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, "de_DE"));
-  EXPECT_TRUE(wait_until([] {
+  EXPECT_TRUE(wait_for_tiles([] {
     return bridge().error() == "Die Weltkarte konnte nicht gezeichnet werden. (first)";
   })) << bridge().error().toStdString();
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
-  EXPECT_TRUE(
-      wait_until([] { return bridge().error() == "The world map could not be drawn. (first)"; }));
+  EXPECT_TRUE(wait_for_tiles(
+      [] { return bridge().error() == "The world map could not be drawn. (first)"; }));
   arrive({1, 0});
   EXPECT_EQ(bridge().error(), "");
   tiles::on_tile_rendered(shared(), handle(), {2, 0}, state().map_generation,
@@ -328,11 +328,11 @@ TEST_F(WorldMapTiles, ABrokenWorldShowsItsErrorEachTimeItOpens) {
     open();
     EXPECT_EQ(bridge().error(), "");
     bridge().render_tiles(0, 1, 0, 0);
-    ASSERT_TRUE(wait_until([&] { return !bridge().error().isEmpty(); })) << round;
+    ASSERT_TRUE(wait_for_tiles([&] { return !bridge().error().isEmpty(); })) << round;
     EXPECT_EQ(bridge().error(), "The world map could not be drawn. (invalid NBT data: broken)");
     // The first failure shows while the other tile may still be rendering;
     // the next opening comes once both have answered, so it asks for both again.
-    ASSERT_TRUE(wait_until([&] { return state().in_flight.empty(); })) << round;
+    ASSERT_TRUE(wait_for_tiles([&] { return state().in_flight.empty(); })) << round;
     EXPECT_EQ(source->requests().size(), 2u * (round + 1));
     EXPECT_EQ(bridge().error(), "The world map could not be drawn. (invalid NBT data: broken)");
   }
