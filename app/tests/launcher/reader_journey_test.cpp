@@ -219,6 +219,21 @@ Check dialog(const std::string& title) {
   };
 }
 
+// The first control a reader meets inside the pane `pane` is `control`.
+Check first_in(const std::string& pane, const std::string& control) {
+  return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const Node* frame = named(nodes, pane, "panel");
+    if (frame == nullptr) return {"no pane named \"" + pane + "\""};
+    for (const Node& n : nodes) {
+      if (!is_control(n) || !within(nodes, n, *frame)) continue;
+      if (n.name == control) return {};
+      return {"the first control of \"" + pane + "\" is \"" + n.name + "\", not \"" + control +
+              "\""};
+    }
+    return {"\"" + pane + "\" holds no control"};
+  };
+}
+
 Check one_checked_card() {
   return [](const std::vector<Node>& nodes) -> std::vector<std::string> {
     for (const Node& n : nodes) {
@@ -705,7 +720,8 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         {"Next screenshot", "push button"}},
        {"Previous screenshot", "Next screenshot"},
        true,
-       {reports("2024-05-01_10.00.00.png", "selected"), distinct_names}},
+       {reports("2024-05-01_10.00.00.png", "selected"),
+        first_in("Screenshots", "Close Screenshots"), distinct_names}},
       {"game-after-screenshots", close_with("Screenshots"), {"Launch"}, {}},
       {"instance-settings",
        [&] { press("Instance settings"); },

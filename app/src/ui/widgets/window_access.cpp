@@ -89,7 +89,11 @@ QList<QQuickItem*> child_nodes(QQuickItem* from) {
 }
 
 QAccessibleInterface* node_at(const QList<QQuickItem*>& nodes, int x, int y) {
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+  // Frontmost first: the last drawn, a raised one (a page's close) above the rest.
+  QList<QQuickItem*> drawn = nodes;
+  std::stable_sort(drawn.begin(), drawn.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
     // A hidden node, or one scrolled out of its list, keeps a place of its own
     // that nothing shows at.
