@@ -2866,6 +2866,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>This wizard will quickly walk you through some important settings so you can start playing right away.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3027,8 +3031,8 @@
         <translation>Waiting for the new instance to be created…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Close %1</source>
+        <translation>Close %1</translation>
     </message>
 </context>
 <context>

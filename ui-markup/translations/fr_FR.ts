@@ -2866,6 +2866,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Cet assistant vous guide rapidement à travers quelques paramètres importants pour que vous puissiez jouer tout de suite.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3027,8 +3031,8 @@
         <translation>En attente de la création de la nouvelle instance…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Close %1</source>
+        <translation>Fermer : %1</translation>
     </message>
 </context>
 <context>

@@ -2865,6 +2865,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>このウィザードでは重要な設定を手早く案内するので、すぐに遊び始められます。</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3026,8 +3030,8 @@
         <translation>新しいインスタンスの作成を待っています…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>Close %1</source>
+        <translation>%1を閉じる</translation>
     </message>
 </context>
 <context>

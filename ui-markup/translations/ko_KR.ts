@@ -2865,6 +2865,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>이 마법사가 중요한 설정을 빠르게 안내하므로 바로 플레이를 시작할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3026,8 +3030,8 @@
         <translation>새 인스턴스가 만들어지기를 기다리는 중…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
+        <source>Close %1</source>
+        <translation>%1 닫기</translation>
     </message>
 </context>
 <context>

@@ -2867,6 +2867,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Ten kreator szybko przeprowadzi cię przez kilka ważnych ustawień — i od razu do gry!</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3028,8 +3032,8 @@
         <translation>Oczekiwanie na utworzenie nowej instancji…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <source>Close %1</source>
+        <translation>Zamknij: %1</translation>
     </message>
 </context>
 <context>

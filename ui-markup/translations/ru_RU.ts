@@ -2867,6 +2867,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Этот мастер быстро проведёт вас по важным настройкам, чтобы вы могли сразу начать играть.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3028,8 +3032,8 @@
         <translation>Ожидание создания новой сборки…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>Close %1</source>
+        <translation>Закрыть: %1</translation>
     </message>
 </context>
 <context>

@@ -2865,6 +2865,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Bu sihirbaz, hemen oynamaya başlayabilmeniz için sizi birkaç önemli ayarda hızlıca yönlendirecek.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3026,8 +3030,8 @@
         <translation>Yeni örneğin oluşturulması bekleniyor…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
+        <source>Close %1</source>
+        <translation>%1: kapat</translation>
     </message>
 </context>
 <context>

@@ -2865,6 +2865,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>本向导将带你快速完成一些重要设置，让你马上开始游戏。</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3026,8 +3030,8 @@
         <translation>正在等待新实例创建完成…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Close %1</source>
+        <translation>关闭%1</translation>
     </message>
 </context>
 <context>

@@ -2865,6 +2865,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>本精靈將帶你快速完成一些重要設定，讓你馬上開始遊戲。</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3026,8 +3030,8 @@
         <translation>正在等待新實例建立完成…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>關閉</translation>
+        <source>Close %1</source>
+        <translation>關閉%1</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,20 @@ Check first_in(const std::string& pane, const std::string& control) {
   };
 }
 
+// The control `control` is one of a group named `group` (the choices of one question).
+Check in_group(const std::string& group, const std::string& control) {
+  return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+      return n.name == group && (n.role == "panel" || n.role == "grouping");
+    });
+    if (found == nodes.end()) return {"no group named \"" + group + "\""};
+    for (const Node& n : nodes) {
+      if (n.name == control && is_control(n) && within(nodes, n, *found)) return {};
+    }
+    return {"\"" + control + "\" is not in the group \"" + group + "\""};
+  };
+}
+
 Check one_checked_card() {
   return [](const std::vector<Node>& nodes) -> std::vector<std::string> {
     for (const Node& n : nodes) {
@@ -461,7 +475,10 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
       {"wizard-welcome",
        [] {},
        {"Welcome", "Let's get started!"},
-       {{"English", ""}, {"Deutsch", ""}, {"Français", ""}, {"Let's get started!", "push button"}}},
+       {{"English", ""}, {"Deutsch", ""}, {"Français", ""}, {"Let's get started!", "push button"}},
+       {},
+       false,
+       {in_group("Language", "English"), in_group("Language", "Français"), distinct_names}},
       {"wizard-welcome-in-french", [&] { press("Français"); }, {"Bienvenue"}, {{"English", ""}}},
       {"wizard-storage",
        [&] {
@@ -611,7 +628,7 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
        {},
        {},
        false,
-       {reports("Advanced launch options", "expanded")}},
+       {reports("Advanced launch options", "expanded"), in_group("Java garbage collector", "G1")}},
       {"settings-audio",
        [&] { press("Audio"); },
        {"Master volume"},
@@ -745,7 +762,7 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
        {},
        false,
        // Offline it opens on its version chooser, and says so.
-       {dialog("Select Minecraft version")}},
+       {dialog("Select Minecraft version"), in_group("Version category", "Releases")}},
       // The account of the settings is not among the stored accounts.
       {"account-view-without-account",
        [&] {
