@@ -652,6 +652,21 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
          if (n != nullptr && n->value == 40) return {};
          return {"the volume a reader set is not 40"};
        }}},
+      {"settings-java",
+       [&] { press("Java"); },
+       {"Manage installed Java runtimes"},
+       {},
+       {},
+       false,
+       {reports("Manage installed Java runtimes", "expandable"),
+        reports("Manage installed Java runtimes", "expanded", false)}},
+      {"settings-java-runtimes",
+       [&] { press("Manage installed Java runtimes"); },
+       {"Manage installed Java runtimes"},
+       {},
+       {},
+       false,
+       {reports("Manage installed Java runtimes", "expanded")}},
       {"settings-download", [&] { press("Download"); }, {"Max connections"}, {}},
       {"game",
        [&] {
