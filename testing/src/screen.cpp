@@ -21,9 +21,14 @@ using Reference = sdbus::Struct<std::string, sdbus::ObjectPath>;
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
 constexpr const char* kComponent = "org.a11y.atspi.Component";
 constexpr const char* kAction = "org.a11y.atspi.Action";
+constexpr const char* kValue = "org.a11y.atspi.Value";
 constexpr std::uint32_t kScreenCoordinates = 0;
 constexpr std::uint32_t kStateChecked = 4;
 constexpr std::uint32_t kStateEnabled = 8;
+constexpr std::uint32_t kStateExpandable = 9;
+constexpr std::uint32_t kStateExpanded = 10;
+constexpr std::uint32_t kStateFocused = 12;
+constexpr std::uint32_t kStateSelected = 23;
 constexpr std::uint32_t kStateShowing = 25;
 
 std::vector<Reference> children(sdbus::IProxy& node) {
@@ -140,11 +145,21 @@ void ScreenReader::walk(const std::string& bus, const std::string& path, int par
   n.showing = bit(state, kStateShowing);
   n.enabled = bit(state, kStateEnabled);
   n.checked = bit(state, kStateChecked);
+  n.selected = bit(state, kStateSelected);
+  n.expandable = bit(state, kStateExpandable);
+  n.expanded = bit(state, kStateExpanded);
+  n.focused = bit(state, kStateFocused);
   node->callMethod("GetInterfaces")
       .onInterface(kAccessible)
       .withTimeout(5s)
       .storeResultsTo(n.interfaces);
   if (n.offers("Action")) n.actions = action_names(*node);
+  if (n.offers("Value")) {
+    n.value = node->getProperty("CurrentValue").onInterface(kValue).get<double>();
+    n.minimum = node->getProperty("MinimumValue").onInterface(kValue).get<double>();
+    n.maximum = node->getProperty("MaximumValue").onInterface(kValue).get<double>();
+    n.step = node->getProperty("MinimumIncrement").onInterface(kValue).get<double>();
+  }
   sdbus::Struct<std::int32_t, std::int32_t, std::int32_t, std::int32_t> box;
   node->callMethod("GetExtents")
       .onInterface(kComponent)
@@ -187,6 +202,18 @@ bool ScreenReader::act(const Node& node, const std::string& action) {
         .withArguments(static_cast<std::int32_t>(found - names.begin()))
         .storeResultsTo(done);
     return done;
+  } catch (const sdbus::Error&) {
+    return false;
+  }
+}
+
+bool ScreenReader::set_value(const Node& node, double value) {
+  try {
+    sdbus::createProxy(*a11y_, node.bus, node.path)
+        ->setProperty("CurrentValue")
+        .onInterface(kValue)
+        .toValue(value);
+    return true;
   } catch (const sdbus::Error&) {
     return false;
   }

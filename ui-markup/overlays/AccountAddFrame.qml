@@ -10,6 +10,7 @@ ModalFrame {
     kind: "add-account"
     open: DialogFlags.account_add_open
     body_height: account.preferred_height
+    dialog_name: account.title_text
 
     AddAccountDialog {
         id: account

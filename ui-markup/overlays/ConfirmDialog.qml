@@ -6,6 +6,7 @@ ModalFrame {
     id: dialog
 
     property alias title: body.title
+    dialog_name: body.title
     property alias message: body.message
     property alias error: body.error
     property alias cancel_text: body.cancel_text

@@ -7,6 +7,7 @@ import "../widgets"
 // next one.
 ModalFrame {
     id: notice
+    dialog_name: DataNotices.text
 
     kind: "notice"
     open: DataNotices.text.length > 0

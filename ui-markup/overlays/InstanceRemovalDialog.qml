@@ -9,6 +9,7 @@ import Pelmo
 // next entry. Everything it shows comes from InstanceRemovalBridge.
 ModalFrame {
     id: dialog
+    dialog_name: title.text
 
     readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(

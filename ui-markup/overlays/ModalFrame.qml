@@ -18,6 +18,8 @@ Item {
     property bool pose_at_start: true
     // The body's preferred height; 0 until it has been laid out.
     property real body_height: 0
+    // What a screen reader hears the dialog called: its title, as shown.
+    property string dialog_name: ""
     // The body, placed in the content box: 16 px inside the panel's edge.
     default property alias content: contentBox.data
 
@@ -43,7 +45,9 @@ Item {
     visible: machine.visible
     // From the moment its flag drops the dialog holds no focus and takes no
     // input, while it still fades out; opening takes the keys from what it covers.
-    InputGate { open: frame.open; takes_focus: true }
+    // The focus lands on the dialog's own node, so that a reader is inside
+    // the dialog; the keys still reach the frame around it.
+    InputGate { open: frame.open; takes_focus: true; focus_item: panelClip }
 
     OverlayMachine {
         id: machine
@@ -163,9 +167,12 @@ Item {
             onWheel: (wheel) => { wheel.accepted = true }
         }
         Item {
+            id: panelClip
             objectName: "panelClip"
             // The dialog to a reader: what it holds are its children.
             Accessible.role: Accessible.Dialog
+            Accessible.name: frame.dialog_name
+            Accessible.focusable: true
             x: 1
             y: 1
             width: parent.width - 2

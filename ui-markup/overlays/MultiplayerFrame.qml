@@ -14,6 +14,7 @@ ModalFrame {
     page: MultiplayerBridge.page
     open: MultiplayerBridge.dialog_open
     body_height: multiplayer.preferred_height
+    dialog_name: qsTr("Multiplayer")
 
     MultiplayerDialog {
         id: multiplayer

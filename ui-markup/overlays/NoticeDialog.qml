@@ -11,6 +11,7 @@ ModalFrame {
     // The DialogFlags member that opens this notice.
     property string flag: ""
     property string title: ""
+    dialog_name: notice.title.length > 0 ? notice.title : notice.message
     property string message: ""
     // Why it came to this, in the player's words; shown when there is one.
     property string detail: ""

@@ -9,6 +9,7 @@ import "../widgets"
 // closes the notice.
 ModalFrame {
     id: notice
+    dialog_name: notice.message
 
     readonly property bool busy: SettingsBridge.storage_busy
     readonly property string message: !notice.busy ? SettingsBridge.storage_notice

@@ -27,6 +27,7 @@ OptionField {
         x: root.width - 17
         y: 1
         enabled: root.enabled
+        target: root.label
         onStep: function (delta) { root.step(delta) }
     }
 }

@@ -28,6 +28,9 @@ Item {
     // The bottom corners fold over 200 ms (a header that opens a body).
     property bool fold_corners: root.expander
     property bool expanded: false
+    // A reader hears the row open or folded: an expander, or a header whose
+    // host draws its own chevron.
+    property bool expandable: root.expander
     // A click the host answers (the expander of the advanced options).
     signal host_activated()
     // Room kept free at the right end for something the host draws there (a
@@ -73,6 +76,8 @@ Item {
         anchors.fill: parent
         // A row that acts on a click is a button of its title for a reader.
         label: root.source.activatable ? root.source.title : ""
+        expandable: root.expandable
+        expanded: root.expanded
         onActivated: root.activate_row()
     }
     // The title line's text as the row widget sets it.

@@ -18,6 +18,7 @@ Item {
         id: segments
         objectName: "rowSegments"
         enabled: root.enabled
+        group_name: root.source.title
         values: root.source.options
         labels: root.source.option_labels.length > 0 ? root.source.option_labels : root.source.options
         value: root.source.value === undefined ? "" : String(root.source.value)

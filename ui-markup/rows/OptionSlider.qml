@@ -18,6 +18,7 @@ Item {
     PercentSlider {
         objectName: "percentSlider"
         enabled: root.enabled
+        Accessible.name: root.source.title
         value: Number(root.source.value)
         onMoved: value => root.rows.write_value(root.source.row_index, value)
         // The rows may already be gone when a view closes during a drag.

@@ -8,6 +8,8 @@ Item {
     id: root
 
     signal step(int delta)
+    // What the steps change (the box's name): each half is named after it.
+    property string target: ""
 
     width: 17
     height: 28
@@ -21,7 +23,7 @@ Item {
         height: 14
         clip: true
         Accessible.role: Accessible.Button
-        Accessible.name: half.up ? qsTr("Increase") : qsTr("Decrease")
+        Accessible.name: half.up ? qsTr("Increase %1").arg(root.target) : qsTr("Decrease %1").arg(root.target)
         Accessible.onPressAction: half.press()
         readonly property bool reader_enabled: half.enabled
         function press() {

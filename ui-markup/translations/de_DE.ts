@@ -392,25 +392,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Spielen</translation>
+        <translation>%1 spielen</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoriten</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 in Favoriten</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <source>Show %1 in folder</source>
+        <translation>%1 im Ordner zeigen</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Webseite öffnen</translation>
+        <source>Open web page of %1</source>
+        <translation>Webseite von %1 öffnen</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1269,46 @@
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Instanzeinstellungen</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Welten</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Ressourcenpakete</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Mod-Infos</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Ressourcenpaket-Infos</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Modpack-Infos</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Kontodetails</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1847,6 +1887,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Die Pelmo-Ravlet-Erweiterung konnte nicht heruntergeladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Mehrspieler</translation>
     </message>
 </context>
 <context>
@@ -2442,12 +2489,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Erhöhen</translation>
+        <source>Increase %1</source>
+        <translation>%1 erhöhen</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Verringern</translation>
+        <source>Decrease %1</source>
+        <translation>%1 verringern</translation>
     </message>
 </context>
 <context>
@@ -2459,6 +2506,13 @@
     <message>
         <source>Window height</source>
         <translation>Fensterhöhe</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>%1 schließen</translation>
     </message>
 </context>
 <context>
@@ -2676,16 +2730,20 @@
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Vorheriger Screenshot</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Nächster Screenshot</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>%1 schließen</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2938,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Dieser Assistent führt dich schnell durch einige wichtige Einstellungen, damit du gleich losspielen kannst.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3041,8 +3103,8 @@
         <translation>Warte, bis die neue Instanz erstellt ist …</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Close %1</source>
+        <translation>%1 schließen</translation>
     </message>
 </context>
 <context>

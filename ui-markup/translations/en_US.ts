@@ -392,25 +392,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Play</translation>
+        <translation>Play %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favorites</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 in favorites</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Show in folder</translation>
+        <source>Show %1 in folder</source>
+        <translation>Show %1 in folder</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Open web page</translation>
+        <source>Open web page of %1</source>
+        <translation>Open web page of %1</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1269,46 @@
         <source>Unreadable</source>
         <translation>Unreadable</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Instance settings</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Saves</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Resource Packs</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Mod info</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Resource pack info</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Modpack info</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Account details</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1847,6 +1887,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>The Pelmo Ravlet extension could not be downloaded</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Multiplayer</translation>
     </message>
 </context>
 <context>
@@ -2442,12 +2489,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Increase</translation>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Decrease</translation>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
     </message>
 </context>
 <context>
@@ -2459,6 +2506,13 @@
     <message>
         <source>Window height</source>
         <translation>Window height</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>Close %1</translation>
     </message>
 </context>
 <context>
@@ -2676,16 +2730,20 @@
         <translation>Remove</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Previous screenshot</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Next screenshot</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Close %1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2938,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>This wizard will quickly walk you through some important settings so you can start playing right away.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3041,8 +3103,8 @@
         <translation>Waiting for the new instance to be created…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Close %1</source>
+        <translation>Close %1</translation>
     </message>
 </context>
 <context>

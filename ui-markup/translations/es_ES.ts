@@ -392,25 +392,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Jugar</translation>
+        <translation>Jugar a %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 en favoritos</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Mostrar en la carpeta</translation>
+        <source>Show %1 in folder</source>
+        <translation>Mostrar %1 en la carpeta</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Abrir página web</translation>
+        <source>Open web page of %1</source>
+        <translation>Abrir página web de %1</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1269,46 @@
         <source>Unreadable</source>
         <translation>Ilegible</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Ajustes de la instancia</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Partidas guardadas</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Paquetes de recursos</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Información del mod</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Información del paquete de recursos</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Información del modpack</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Detalles de la cuenta</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1847,6 +1887,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>No se ha podido descargar la extensión Pelmo Ravlet</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Multijugador</translation>
     </message>
 </context>
 <context>
@@ -2442,12 +2489,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Aumentar</translation>
+        <source>Increase %1</source>
+        <translation>Aumentar: %1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Reducir</translation>
+        <source>Decrease %1</source>
+        <translation>Reducir: %1</translation>
     </message>
 </context>
 <context>
@@ -2459,6 +2506,13 @@
     <message>
         <source>Window height</source>
         <translation>Alto de la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>Cerrar %1</translation>
     </message>
 </context>
 <context>
@@ -2676,16 +2730,20 @@
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Captura anterior</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Captura siguiente</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Cerrar %1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2938,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Este asistente te guiará rápidamente por algunos ajustes importantes para que puedas empezar a jugar enseguida.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3041,8 +3103,8 @@
         <translation>Esperando a que se cree la nueva instancia…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Close %1</source>
+        <translation>Cerrar %1</translation>
     </message>
 </context>
 <context>

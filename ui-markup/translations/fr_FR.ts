@@ -392,25 +392,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Jouer</translation>
+        <translation>Jouer à %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoris</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 dans les favoris</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Afficher dans le dossier</translation>
+        <source>Show %1 in folder</source>
+        <translation>Afficher %1 dans le dossier</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Ouvrir la page web</translation>
+        <source>Open web page of %1</source>
+        <translation>Ouvrir la page web de %1</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1269,46 @@
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Paramètres de l&apos;instance</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Packs de ressources</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Infos du mod</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Infos du pack de ressources</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Infos du modpack</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Détails du compte</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1847,6 +1887,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Impossible de télécharger l&apos;extension Pelmo Ravlet</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Multijoueur</translation>
     </message>
 </context>
 <context>
@@ -2442,12 +2489,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Augmenter</translation>
+        <source>Increase %1</source>
+        <translation>Augmenter : %1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuer</translation>
+        <source>Decrease %1</source>
+        <translation>Diminuer : %1</translation>
     </message>
 </context>
 <context>
@@ -2459,6 +2506,13 @@
     <message>
         <source>Window height</source>
         <translation>Hauteur de la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>Fermer : %1</translation>
     </message>
 </context>
 <context>
@@ -2676,16 +2730,20 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Capture précédente</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Capture suivante</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Fermer : %1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2938,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Cet assistant vous guide rapidement à travers quelques paramètres importants pour que vous puissiez jouer tout de suite.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3041,8 +3103,8 @@
         <translation>En attente de la création de la nouvelle instance…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Close %1</source>
+        <translation>Fermer : %1</translation>
     </message>
 </context>
 <context>

@@ -391,25 +391,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>プレイ</translation>
+        <translation>%1 をプレイ</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>お気に入り</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 をお気に入りに</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>フォルダーで表示</translation>
+        <source>Show %1 in folder</source>
+        <translation>%1 をフォルダーで表示</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Web ページを開く</translation>
+        <source>Open web page of %1</source>
+        <translation>%1 の Web ページを開く</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>削除</translation>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1268,46 @@
         <source>Unreadable</source>
         <translation>読み込み不可</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>インスタンス設定</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>ワールド</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>リソースパック</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpack</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Mod 情報</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>リソースパック情報</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Modpack 情報</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>アカウントの詳細</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1846,6 +1886,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Pelmo Ravlet 拡張機能をダウンロードできませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>マルチプレイ</translation>
     </message>
 </context>
 <context>
@@ -2441,12 +2488,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>増やす</translation>
+        <source>Increase %1</source>
+        <translation>%1を増やす</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>減らす</translation>
+        <source>Decrease %1</source>
+        <translation>%1を減らす</translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2505,13 @@
     <message>
         <source>Window height</source>
         <translation>ウィンドウの高さ</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>%1を閉じる</translation>
     </message>
 </context>
 <context>
@@ -2675,16 +2729,20 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>前のスクリーンショット</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>次のスクリーンショット</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>%1を閉じる</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>スクリーンショット</translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2937,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>このウィザードでは重要な設定を手早く案内するので、すぐに遊び始められます。</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3040,8 +3102,8 @@
         <translation>新しいインスタンスの作成を待っています…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>Close %1</source>
+        <translation>%1を閉じる</translation>
     </message>
 </context>
 <context>

@@ -391,25 +391,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>플레이</translation>
+        <translation>%1 플레이</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>즐겨찾기</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 즐겨찾기</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>폴더에서 보기</translation>
+        <source>Show %1 in folder</source>
+        <translation>폴더에서 %1 보기</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>웹 페이지 열기</translation>
+        <source>Open web page of %1</source>
+        <translation>%1 웹 페이지 열기</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>제거</translation>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1268,46 @@
         <source>Unreadable</source>
         <translation>읽을 수 없음</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>인스턴스 설정</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>월드</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>리소스 팩</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>스크린샷</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>모드팩</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>모드 정보</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>리소스 팩 정보</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>모드팩 정보</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>계정 세부정보</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1846,6 +1886,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Pelmo Ravlet 확장 프로그램을 다운로드하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>멀티플레이</translation>
     </message>
 </context>
 <context>
@@ -2441,12 +2488,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>늘리기</translation>
+        <source>Increase %1</source>
+        <translation>%1 늘리기</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>줄이기</translation>
+        <source>Decrease %1</source>
+        <translation>%1 줄이기</translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2505,13 @@
     <message>
         <source>Window height</source>
         <translation>창 높이</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>%1 닫기</translation>
     </message>
 </context>
 <context>
@@ -2675,16 +2729,20 @@
         <translation>제거</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>이전 스크린샷</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>다음 스크린샷</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>%1 닫기</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>스크린샷</translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2937,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>이 마법사가 중요한 설정을 빠르게 안내하므로 바로 플레이를 시작할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3040,8 +3102,8 @@
         <translation>새 인스턴스가 만들어지기를 기다리는 중…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
+        <source>Close %1</source>
+        <translation>%1 닫기</translation>
     </message>
 </context>
 <context>

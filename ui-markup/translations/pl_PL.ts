@@ -393,25 +393,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Graj</translation>
+        <translation>Graj: %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Ulubione</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 w ulubionych</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Pokaż w folderze</translation>
+        <source>Show %1 in folder</source>
+        <translation>Pokaż %1 w folderze</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Otwórz stronę internetową</translation>
+        <source>Open web page of %1</source>
+        <translation>Otwórz stronę internetową: %1</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
+        <source>Remove %1</source>
+        <translation>Usuń %1</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1270,46 @@
         <source>Unreadable</source>
         <translation>Nieczytelne</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Ustawienia instancji</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Światy</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mody</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Paczki zasobów</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Zrzuty ekranu</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacki</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Informacje o modzie</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Informacje o paczce zasobów</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Informacje o modpacku</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Szczegóły konta</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1848,6 +1888,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Nie udało się pobrać rozszerzenia Pelmo Ravlet</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Gra wieloosobowa</translation>
     </message>
 </context>
 <context>
@@ -2443,12 +2490,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Zwiększ</translation>
+        <source>Increase %1</source>
+        <translation>Zwiększ: %1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Zmniejsz</translation>
+        <source>Decrease %1</source>
+        <translation>Zmniejsz: %1</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +2507,13 @@
     <message>
         <source>Window height</source>
         <translation>Wysokość okna</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>Zamknij: %1</translation>
     </message>
 </context>
 <context>
@@ -2677,16 +2731,20 @@
         <translation>Usuń</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Poprzedni zrzut ekranu</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Następny zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Zamknij: %1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Zrzuty ekranu</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +2939,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Ten kreator szybko przeprowadzi cię przez kilka ważnych ustawień — i od razu do gry!</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3042,8 +3104,8 @@
         <translation>Oczekiwanie na utworzenie nowej instancji…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <source>Close %1</source>
+        <translation>Zamknij: %1</translation>
     </message>
 </context>
 <context>

@@ -392,25 +392,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Jogar</translation>
+        <translation>Jogar %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoritos</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 nos favoritos</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Mostrar na pasta</translation>
+        <source>Show %1 in folder</source>
+        <translation>Mostrar %1 na pasta</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Abrir página da web</translation>
+        <source>Open web page of %1</source>
+        <translation>Abrir página da web de %1</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1269,46 @@
         <source>Unreadable</source>
         <translation>Ilegível</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Configurações da instância</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Mundos</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Pacotes de recursos</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de tela</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Modpacks</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Informações do mod</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Informações do pacote de recursos</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Informações do modpack</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Detalhes da conta</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1847,6 +1887,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Não foi possível baixar a extensão Pelmo Ravlet</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Multijogador</translation>
     </message>
 </context>
 <context>
@@ -2442,12 +2489,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Aumentar</translation>
+        <source>Increase %1</source>
+        <translation>Aumentar: %1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Diminuir</translation>
+        <source>Decrease %1</source>
+        <translation>Diminuir: %1</translation>
     </message>
 </context>
 <context>
@@ -2459,6 +2506,13 @@
     <message>
         <source>Window height</source>
         <translation>Altura da janela</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>Fechar %1</translation>
     </message>
 </context>
 <context>
@@ -2676,16 +2730,20 @@
         <translation>Remover</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Captura anterior</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Próxima captura</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Fechar %1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de tela</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +2938,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Este assistente vai guiar você rapidamente por algumas configurações importantes para você começar a jogar logo.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3041,8 +3103,8 @@
         <translation>Aguardando a criação da nova instância…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>Close %1</source>
+        <translation>Fechar %1</translation>
     </message>
 </context>
 <context>

@@ -393,25 +393,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Играть</translation>
+        <translation>Играть: %1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Избранное</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 в избранном</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Показать в папке</translation>
+        <source>Show %1 in folder</source>
+        <translation>Показать %1 в папке</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Открыть веб-страницу</translation>
+        <source>Open web page of %1</source>
+        <translation>Открыть веб-страницу: %1</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
+        <source>Remove %1</source>
+        <translation>Удалить %1</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1270,46 @@
         <source>Unreadable</source>
         <translation>Не читается</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Настройки сборки</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Сохранения</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Моды</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Ресурспаки</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Скриншоты</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Модпаки</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Сведения о моде</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Сведения о ресурспаке</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Сведения о модпаке</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Данные аккаунта</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1848,6 +1888,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Не удалось загрузить расширение Pelmo Ravlet</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Сетевая игра</translation>
     </message>
 </context>
 <context>
@@ -2443,12 +2490,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Увеличить</translation>
+        <source>Increase %1</source>
+        <translation>Увеличить: %1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Уменьшить</translation>
+        <source>Decrease %1</source>
+        <translation>Уменьшить: %1</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +2507,13 @@
     <message>
         <source>Window height</source>
         <translation>Высота окна</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>Закрыть: %1</translation>
     </message>
 </context>
 <context>
@@ -2677,16 +2731,20 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Предыдущий снимок экрана</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Следующий снимок экрана</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>Закрыть: %1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Скриншоты</translation>
     </message>
 </context>
 <context>
@@ -2881,6 +2939,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Этот мастер быстро проведёт вас по важным настройкам, чтобы вы могли сразу начать играть.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3042,8 +3104,8 @@
         <translation>Ожидание создания новой сборки…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>Close %1</source>
+        <translation>Закрыть: %1</translation>
     </message>
 </context>
 <context>

@@ -391,25 +391,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>Oyna</translation>
+        <translation>%1 oyna</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>Favoriler</translation>
+        <source>%1 in favorites</source>
+        <translation>%1 favorilerde</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>Klasörde göster</translation>
+        <source>Show %1 in folder</source>
+        <translation>%1 öğesini klasörde göster</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>Web sayfasını aç</translation>
+        <source>Open web page of %1</source>
+        <translation>%1 web sayfasını aç</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Kaldır</translation>
+        <source>Remove %1</source>
+        <translation>%1 öğesini kaldır</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1268,46 @@
         <source>Unreadable</source>
         <translation>Okunamıyor</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>Örnek ayarları</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Modlar</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>Kaynak Paketleri</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Ekran görüntüleri</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>Mod Paketleri</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>Mod bilgileri</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>Kaynak paketi bilgileri</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>Mod paketi bilgileri</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>Hesap ayrıntıları</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1846,6 +1886,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>Pelmo Ravlet eklentisi indirilemedi</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>Çok Oyunculu</translation>
     </message>
 </context>
 <context>
@@ -2441,12 +2488,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>Artır</translation>
+        <source>Increase %1</source>
+        <translation>%1: artır</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>Azalt</translation>
+        <source>Decrease %1</source>
+        <translation>%1: azalt</translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2505,13 @@
     <message>
         <source>Window height</source>
         <translation>Pencere yüksekliği</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>%1: kapat</translation>
     </message>
 </context>
 <context>
@@ -2675,16 +2729,20 @@
         <translation>Kaldır</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>Önceki ekran görüntüsü</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>Sonraki ekran görüntüsü</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>%1: kapat</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Ekran görüntüleri</translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2937,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>Bu sihirbaz, hemen oynamaya başlayabilmeniz için sizi birkaç önemli ayarda hızlıca yönlendirecek.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3040,8 +3102,8 @@
         <translation>Yeni örneğin oluşturulması bekleniyor…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
+        <source>Close %1</source>
+        <translation>%1: kapat</translation>
     </message>
 </context>
 <context>

@@ -391,25 +391,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>开始游戏</translation>
+        <translation>开始游戏：%1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>收藏</translation>
+        <source>%1 in favorites</source>
+        <translation>收藏 %1</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>在文件夹中显示</translation>
+        <source>Show %1 in folder</source>
+        <translation>在文件夹中显示 %1</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>打开网页</translation>
+        <source>Open web page of %1</source>
+        <translation>打开 %1 的网页</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>移除</translation>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1268,46 @@
         <source>Unreadable</source>
         <translation>无法读取</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>实例设置</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>存档列表</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>模组列表</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>资源包列表</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>截图列表</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>整合包列表</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>模组信息</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>资源包信息</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>整合包信息</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>账户详情</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1846,6 +1886,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>无法下载 Pelmo Ravlet 扩展</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>多人游戏</translation>
     </message>
 </context>
 <context>
@@ -2441,12 +2488,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>增加</translation>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>减少</translation>
+        <source>Decrease %1</source>
+        <translation>减少%1</translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2505,13 @@
     <message>
         <source>Window height</source>
         <translation>窗口高度</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>关闭%1</translation>
     </message>
 </context>
 <context>
@@ -2675,16 +2729,20 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>上一张截图</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>下一张截图</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>关闭%1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>截图列表</translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2937,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>本向导将带你快速完成一些重要设置，让你马上开始游戏。</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3040,8 +3102,8 @@
         <translation>正在等待新实例创建完成…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Close %1</source>
+        <translation>关闭%1</translation>
     </message>
 </context>
 <context>

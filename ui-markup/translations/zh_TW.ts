@@ -391,25 +391,25 @@
 <context>
     <name>ContentItemRow</name>
     <message>
-        <source>Play</source>
+        <source>Play %1</source>
         <comment>start the game in this world</comment>
-        <translation>開始遊戲</translation>
+        <translation>開始遊戲：%1</translation>
     </message>
     <message>
-        <source>Favorites</source>
-        <translation>收藏</translation>
+        <source>%1 in favorites</source>
+        <translation>收藏 %1</translation>
     </message>
     <message>
-        <source>Show in folder</source>
-        <translation>在資料夾中顯示</translation>
+        <source>Show %1 in folder</source>
+        <translation>在資料夾中顯示 %1</translation>
     </message>
     <message>
-        <source>Open web page</source>
-        <translation>開啟網頁</translation>
+        <source>Open web page of %1</source>
+        <translation>開啟 %1 的網頁</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>移除</translation>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1268,46 @@
         <source>Unreadable</source>
         <translation>無法讀取</translation>
     </message>
+    <message>
+        <source>Instance settings</source>
+        <translation>實例設定</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>存檔列表</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>模組列表</translation>
+    </message>
+    <message>
+        <source>Resource Packs</source>
+        <translation>資源包列表</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>截圖列表</translation>
+    </message>
+    <message>
+        <source>Modpacks</source>
+        <translation>整合包列表</translation>
+    </message>
+    <message>
+        <source>Mod info</source>
+        <translation>模組資訊</translation>
+    </message>
+    <message>
+        <source>Resource pack info</source>
+        <translation>資源包資訊</translation>
+    </message>
+    <message>
+        <source>Modpack info</source>
+        <translation>整合包資訊</translation>
+    </message>
+    <message>
+        <source>Account details</source>
+        <translation>帳戶詳情</translation>
+    </message>
 </context>
 <context>
     <name>GlobeButton</name>
@@ -1846,6 +1886,13 @@
     <message>
         <source>The Pelmo Ravlet extension could not be downloaded</source>
         <translation>無法下載 Pelmo Ravlet 擴充功能</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplayerFrame</name>
+    <message>
+        <source>Multiplayer</source>
+        <translation>多人遊戲</translation>
     </message>
 </context>
 <context>
@@ -2441,12 +2488,12 @@
 <context>
     <name>OptionStepper</name>
     <message>
-        <source>Increase</source>
-        <translation>增加</translation>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
     <message>
-        <source>Decrease</source>
-        <translation>減少</translation>
+        <source>Decrease %1</source>
+        <translation>減少%1</translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2505,13 @@
     <message>
         <source>Window height</source>
         <translation>視窗高度</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayHost</name>
+    <message>
+        <source>Close %1</source>
+        <translation>關閉%1</translation>
     </message>
 </context>
 <context>
@@ -2675,16 +2729,20 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
         <source>Previous screenshot</source>
         <translation>上一張截圖</translation>
     </message>
     <message>
         <source>Next screenshot</source>
         <translation>下一張截圖</translation>
+    </message>
+    <message>
+        <source>Close %1</source>
+        <translation>關閉%1</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>截圖列表</translation>
     </message>
 </context>
 <context>
@@ -2879,6 +2937,10 @@
         <source>This wizard will quickly walk you through some important settings so you can start playing right away.</source>
         <translation>本精靈將帶你快速完成一些重要設定，讓你馬上開始遊戲。</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
 </context>
 <context>
     <name>SetupLaunchOptionsStep</name>
@@ -3040,8 +3102,8 @@
         <translation>正在等待新實例建立完成…</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>關閉</translation>
+        <source>Close %1</source>
+        <translation>關閉%1</translation>
     </message>
 </context>
 <context>

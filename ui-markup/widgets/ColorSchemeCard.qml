@@ -15,8 +15,10 @@ Item {
     height: 70 + label.implicitHeight
     implicitWidth: 90
     implicitHeight: 70 + label.implicitHeight
-    Accessible.role: Accessible.Button
+    // One scheme of several: a reader hears the chosen one as checked.
+    Accessible.role: Accessible.RadioButton
     Accessible.name: root.name
+    Accessible.checked: root.selected
     Accessible.onPressAction: root.clicked()
     // While the desktop chooses the scheme the card takes no clicks.
     readonly property bool reader_enabled: !root.disabled

@@ -28,6 +28,7 @@ Item {
     Accessible.name: root.label.length > 0 ? root.label : root.placeholder
     Accessible.onPressAction: root.toggle_popup()
     readonly property bool reader_enabled: root.enabled
+    readonly property bool reader_expanded: root.popup_open
 
     Behavior on open_fraction {
         NumberAnimation {

@@ -49,6 +49,7 @@ Item {
     Accessible.description: root.value_text
     Accessible.onPressAction: root.toggle()
     readonly property bool reader_enabled: root.enabled
+    readonly property bool reader_expanded: root.open
 
     function toggle() {
         InteractionCounter.bump()

@@ -3,9 +3,23 @@ import Pelmo
 
 // A 300 x 20 slider over a whole percentage: a press or a drag picks a multiple
 // of 5 (`moved`, for the host to store), the thumb glides to it, a badge shows
-// the value while the drag lasts, and `changed` ends every drag once.
+// the value while the drag lasts, and `changed` ends every drag once. A
+// screen reader meets a slider of 0 to 100 in steps of 5 (its name is the
+// host's), and a value it sets is stored as a press and release there.
 Item {
     id: slider
+
+    Accessible.role: Accessible.Slider
+    readonly property bool reader_enabled: slider.enabled
+    readonly property int reader_minimum: 0
+    readonly property int reader_maximum: 100
+    readonly property int reader_step: 5
+    function reader_set_value(value) {
+        InteractionCounter.bump()
+        slider.start_glide()
+        slider.moved(value)
+        slider.changed()
+    }
 
     // The setting shown; values outside 0..100 draw as the nearest end.
     property int value: 0

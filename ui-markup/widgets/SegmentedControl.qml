@@ -9,7 +9,14 @@ Item {
     property var labels: []
     property var enabled_values: []
     property string value: ""
+    // What the choice is about: a reader meets the segments as one group of
+    // that name (none without it).
+    property string group_name: ""
     signal changed(string value)
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: root.group_name
+    Accessible.ignored: root.group_name.length === 0
 
     function segment_enabled(index) {
         return index >= root.enabled_values.length || root.enabled_values[index] !== false

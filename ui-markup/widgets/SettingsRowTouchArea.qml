@@ -10,6 +10,9 @@ MouseArea {
 
     property bool shield: false
     property string label: ""
+    // A row that opens and folds a body: a reader hears whether it is open.
+    property bool expandable: false
+    property bool expanded: false
     signal activated()
 
     function activate() {
@@ -25,6 +28,8 @@ MouseArea {
     Accessible.ignored: root.shield || root.label.length === 0
     Accessible.onPressAction: root.activate()
     readonly property bool reader_enabled: root.enabled && !root.shield
+    readonly property bool reader_expandable: root.expandable
+    readonly property bool reader_expanded: root.expanded
     onClicked: {
         if (root.shield)
             return

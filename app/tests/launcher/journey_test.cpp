@@ -685,9 +685,11 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
   pelmo_testing::screen::ScreenReader reader;
   const fs::path data = home_.data_home() / "pelmo";
   const fs::path lock = data / "launcher.lock";
+  // The texts shown, not the notice's dialog, which a reader hears by its text too.
   const auto shown = [&](const std::string& text) {
     int n = 0;
-    for (const Node& node : reader.snapshot(kApplication)) n += node.showing && node.name == text;
+    for (const Node& node : reader.snapshot(kApplication))
+      n += node.showing && node.name == text && node.role != "dialog";
     return n;
   };
   const std::string guard_off =

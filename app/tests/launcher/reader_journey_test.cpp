@@ -7,6 +7,13 @@
 // player cannot reach under an open page may be showing. The journey moves on
 // with the reader's own press action wherever there is a control to press.
 //
+// Beyond that a reader must hear what the eye sees: each page over the game
+// view is a pane named by what it shows, with a named close that closes it;
+// the chosen row, tab, card or instance reports selected or checked, an open
+// expander or drop-down expanded; a slider has a value a reader can set; a
+// dialog is named by its title and has the focus inside; and the controls of
+// a list name what they act on, so that no two on a screen share a name.
+//
 // What a reader hears on each screen is kept beside the screenshots
 // (reader-<screen>.txt) for review.
 
@@ -81,6 +88,23 @@ std::string actions_of(const Node& n) {
   return "[" + out + "]";
 }
 
+// Whether two boxes share any part.
+bool meets(const pelmo_testing::screen::Rect& a, const pelmo_testing::screen::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Whether the node lies wholly outside a list or scroll pane it is part of:
+// what the list shows is its own box.
+bool clipped_by_list(const std::vector<Node>& nodes, const Node& n) {
+  for (int at = n.parent; at >= 0; at = nodes[static_cast<std::size_t>(at)].parent) {
+    const Node& up = nodes[static_cast<std::size_t>(at)];
+    if ((up.role == "list" || up.role == "scroll pane") && up.extents.w > 0 && up.extents.h > 0 &&
+        !meets(n.extents, up.extents))
+      return true;
+  }
+  return false;
+}
+
 // A control the screen must offer, found by its name; `role` empty takes any
 // control role.
 struct Control {
@@ -88,9 +112,12 @@ struct Control {
   std::string role;
 };
 
+// What else a screen must tell a reader, beyond its controls: a list of faults.
+using Check = std::function<std::vector<std::string>(const std::vector<Node>&)>;
+
 // A screen of the journey: how the player gets there, the texts that tell it
 // is up, the controls it must offer, those that must report that they take
-// no input now, and whether it is a page over the game view.
+// no input now, whether it is a page over the game view, and its own checks.
 struct Screen {
   const char* name;
   std::function<void()> act;
@@ -98,14 +125,155 @@ struct Screen {
   std::vector<Control> controls;
   std::vector<std::string> inert;
   bool over_game_view = false;
+  std::vector<Check> checks = {};
 };
+
+const Node* named(const std::vector<Node>& nodes, const std::string& name,
+                  const std::string& role = "") {
+  const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+    return n.name == name && (role.empty() || n.role == role);
+  });
+  return found == nodes.end() ? nullptr : &*found;
+}
+
+// The page over the game view: a pane named `title` and its close, a button
+// "Close <title>" that a reader can press.
+Check page(const std::string& title) {
+  return [title](const std::vector<Node>& nodes) {
+    std::vector<std::string> out;
+    if (named(nodes, title, "panel") == nullptr) out.push_back("no pane named \"" + title + "\"");
+    const Node* close = named(nodes, "Close " + title, "push button");
+    if (close == nullptr || !close->acts("Press"))
+      out.push_back("no close button \"Close " + title + "\" a reader can press");
+    return out;
+  };
+}
+
+// The control named `name` reports `state` (selected, checked, expanded).
+Check reports(const std::string& name, const std::string& state, bool wanted = true) {
+  return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const auto control = std::find_if(
+        nodes.begin(), nodes.end(), [&](const Node& n) { return n.name == name && is_control(n); });
+    const Node* n = control == nodes.end() ? nullptr : &*control;
+    if (n == nullptr) return {"\"" + name + "\" is no control in the tree"};
+    const bool has = state == "selected"     ? n->selected
+                     : state == "checked"    ? n->checked
+                     : state == "expandable" ? n->expandable
+                                             : n->expanded;
+    if (has == wanted) return {};
+    return {"\"" + name + "\" " + (wanted ? "does not report " : "reports ") + state + " " +
+            where(*n)};
+  };
+}
+
+// No two controls on the screen share a name: each tells what it acts on.
+std::vector<std::string> distinct_names(const std::vector<Node>& nodes) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const Node& n : nodes) {
+    if (!is_control(n) || n.name.empty()) continue;
+    if (!seen.insert(n.name).second) out.push_back("two controls are called \"" + n.name + "\"");
+  }
+  return out;
+}
+
+// One of the nodes of `role` reports selected (the chosen row of a list).
+Check one_selected(const std::string& role) {
+  return [role](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    for (const Node& n : nodes) {
+      if (n.role == role && n.selected) return {};
+    }
+    return {"no " + role + " reports selected"};
+  };
+}
+
+// A slider a reader can set: named, with its value in its range and a step.
+Check slider(const std::string& name) {
+  return [name](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const Node* n = named(nodes, name, "slider");
+    if (n == nullptr) return {"no slider named \"" + name + "\""};
+    if (!n->value || n->maximum <= n->minimum || n->step <= 0 || *n->value < n->minimum ||
+        *n->value > n->maximum)
+      return {"the slider \"" + name + "\" has no value in a range with a step"};
+    return {};
+  };
+}
+
+// Whether `inner` lies in `outer` in the tree.
+bool within(const std::vector<Node>& nodes, const Node& inner, const Node& outer) {
+  for (int at = static_cast<int>(&inner - nodes.data()); at >= 0; at = nodes[at].parent) {
+    if (nodes[at].path == outer.path) return true;
+  }
+  return false;
+}
+
+// A dialog named by its title, with the focus on it or inside it.
+Check dialog(const std::string& title) {
+  return [title](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const Node* frame = named(nodes, title, "dialog");
+    if (frame == nullptr) return {"no dialog named \"" + title + "\""};
+    for (const Node& n : nodes) {
+      if (n.focused && within(nodes, n, *frame)) return {};
+    }
+    return {"nothing inside the dialog \"" + title + "\" has the focus"};
+  };
+}
+
+// The first control a reader meets inside the pane `pane` is `control`.
+Check first_in(const std::string& pane, const std::string& control) {
+  return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const Node* frame = named(nodes, pane, "panel");
+    if (frame == nullptr) return {"no pane named \"" + pane + "\""};
+    for (const Node& n : nodes) {
+      if (!is_control(n) || !within(nodes, n, *frame)) continue;
+      if (n.name == control) return {};
+      return {"the first control of \"" + pane + "\" is \"" + n.name + "\", not \"" + control +
+              "\""};
+    }
+    return {"\"" + pane + "\" holds no control"};
+  };
+}
+
+// The control `control` is one of a group named `group` (the choices of one question).
+Check in_group(const std::string& group, const std::string& control) {
+  return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+      return n.name == group && (n.role == "panel" || n.role == "grouping");
+    });
+    if (found == nodes.end()) return {"no group named \"" + group + "\""};
+    for (const Node& n : nodes) {
+      if (n.name == control && is_control(n) && within(nodes, n, *found)) return {};
+    }
+    return {"\"" + control + "\" is not in the group \"" + group + "\""};
+  };
+}
+
+Check one_checked_card() {
+  return [](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    for (const Node& n : nodes) {
+      if (n.role == "radio button" && (n.name == "Mocha" || n.name == "Latte") && n.checked)
+        return {};
+      if (n.role == "radio button" && n.checked && n.name != "English") return {};
+    }
+    return {"no colour scheme reports checked"};
+  };
+}
 
 class ReaderJourney : public ::testing::Test {
  protected:
+  // The showing nodes, each with its nearest showing node above it as parent.
   std::vector<Node> showing_nodes() {
+    std::vector<Node> all = reader_.snapshot(kApplication);
+    std::vector<int> kept(all.size(), -1);
     std::vector<Node> out;
-    for (Node& n : reader_.snapshot(kApplication)) {
-      if (n.showing) out.push_back(std::move(n));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (!all[i].showing) continue;
+      int up = all[i].parent;
+      while (up >= 0 && kept[static_cast<std::size_t>(up)] < 0)
+        up = all[static_cast<std::size_t>(up)].parent;
+      kept[i] = static_cast<int>(out.size());
+      out.push_back(std::move(all[i]));
+      out.back().parent = up < 0 ? -1 : kept[static_cast<std::size_t>(up)];
     }
     return out;
   }
@@ -162,7 +330,14 @@ class ReaderJourney : public ::testing::Test {
   // What a reader meets on the screen that keeps it from using it.
   std::vector<std::string> faults(const Screen& screen, const std::vector<Node>& nodes) {
     std::vector<std::string> out;
+    const Node* window = pelmo_testing::screen::window_node(nodes);
     for (const Node& n : nodes) {
+      // Showing is on screen: a node scrolled out of its list or below the
+      // window is not.
+      if ((is_control(n) || is_input(n)) && window != nullptr && !meets(n.extents, window->extents))
+        out.push_back("\"" + n.name + "\" is showing outside the window " + where(n));
+      if ((is_control(n) || is_input(n)) && clipped_by_list(nodes, n))
+        out.push_back("\"" + n.name + "\" is showing outside its list " + where(n));
       if (is_control(n)) {
         if (n.name.empty()) {
           out.push_back("a control without a name " + where(n));
@@ -196,6 +371,9 @@ class ReaderJourney : public ::testing::Test {
           out.push_back("\"" + name + "\" takes no input but reports enabled " + where(n));
         }
       }
+    }
+    for (const Check& check : screen.checks) {
+      for (std::string& fault : check(nodes)) out.push_back(std::move(fault));
     }
     return out;
   }
@@ -251,6 +429,13 @@ class ReaderJourney : public ::testing::Test {
       if (!n.actions.empty()) out << " " << actions_of(n);
       if (is_control(n) && !n.enabled) out << " (not enabled)";
       if (n.checked) out << " (checked)";
+      if (n.selected) out << " (selected)";
+      if (n.expandable) out << (n.expanded ? " (expanded)" : " (collapsed)");
+      if (n.focused) out << " (focused)";
+      if (n.value) {
+        out << " value " << *n.value << " of " << n.minimum << ".." << n.maximum << " step "
+            << n.step;
+      }
       out << "\n";
     }
     std::cout << "[ reader   ] " << screen << ": " << controls << " controls, " << inputs
@@ -290,7 +475,10 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
       {"wizard-welcome",
        [] {},
        {"Welcome", "Let's get started!"},
-       {{"English", ""}, {"Deutsch", ""}, {"Français", ""}, {"Let's get started!", "push button"}}},
+       {{"English", ""}, {"Deutsch", ""}, {"Français", ""}, {"Let's get started!", "push button"}},
+       {},
+       false,
+       {in_group("Language", "English"), in_group("Language", "Français"), distinct_names}},
       {"wizard-welcome-in-french", [&] { press("Français"); }, {"Bienvenue"}, {{"English", ""}}},
       {"wizard-storage",
        [&] {
@@ -306,15 +494,24 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
       {"wizard-palette",
        [&] { press("Next (Color scheme)"); },
        {"Choose a color scheme", "Mocha"},
-       {{"Follow system dark mode", "check box"}, {"Next (Add account)", "push button"}},
-       {"Mocha", "Latte"}},
+       {{"Follow system dark mode", "check box"},
+        {"Mocha", "radio button"},
+        {"Latte", "radio button"},
+        {"Next (Add account)", "push button"}},
+       {"Mocha", "Latte"},
+       false,
+       // One scheme of the four is the chosen one.
+       {one_checked_card()}},
       {"wizard-account",
        [&] {
          press("Next (Add account)");
          press("Offline");
        },
        {"Sign in", "Create offline profile"},
-       {{"Create offline profile", "push button"}}},
+       {{"Create offline profile", "push button"}},
+       {},
+       false,
+       {reports("Offline", "selected")}},
       {"wizard-java",
        [&] {
          click("Username", 1);  // the field, after its label
@@ -397,9 +594,12 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
   launcher_process::Launcher launcher(home_.root() / "reader.err", home_.home(), {},
                                       PELMO_LAUNCHER_BINARY, {{"QT_QUICK_BACKEND", std::nullopt}});
 
-  const auto close_page = [&] {
-    key("Escape");
-    ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Launch"}); }, 30s));
+  // A reader's way back from a page: its own close, pressed.
+  const auto close_with = [&](const std::string& title) {
+    return [&, title] {
+      press("Close " + title);
+      ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Launch"}); }, 30s));
+    };
   };
   walk({
       {"settings",
@@ -414,7 +614,59 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         {"Download", ""},
         {"About", ""},
         {"Language", "combo box"}}},
-      {"settings-launch", [&] { press("Launch"); }, {"Window size", "Auto-allocate memory"}, {}},
+      {"settings-launch",
+       [&] { press("Launch"); },
+       {"Window size", "Auto-allocate memory"},
+       {},
+       {},
+       false,
+       {reports("Advanced launch options", "expandable"),
+        reports("Advanced launch options", "expanded", false)}},
+      {"settings-launch-advanced",
+       [&] { press("Advanced launch options"); },
+       {"Window size"},
+       {},
+       {},
+       false,
+       {reports("Advanced launch options", "expanded"), in_group("Java garbage collector", "G1")}},
+      {"settings-audio",
+       [&] { press("Audio"); },
+       {"Master volume"},
+       {},
+       {},
+       false,
+       {slider("Master volume"), slider("Master volume (window inactive)")}},
+      {"settings-audio-set",
+       [&] {
+         const auto volume =
+             find("Master volume", [](const Node& n) { return n.role == "slider"; });
+         ASSERT_TRUE(volume.has_value());
+         EXPECT_TRUE(reader_.set_value(*volume, 42));  // stored on the nearest step
+       },
+       {"Master volume"},
+       {},
+       {},
+       false,
+       {[](const std::vector<Node>& nodes) -> std::vector<std::string> {
+         const Node* n = named(nodes, "Master volume", "slider");
+         if (n != nullptr && n->value == 40) return {};
+         return {"the volume a reader set is not 40"};
+       }}},
+      {"settings-java",
+       [&] { press("Java"); },
+       {"Manage installed Java runtimes"},
+       {},
+       {},
+       false,
+       {reports("Manage installed Java runtimes", "expandable"),
+        reports("Manage installed Java runtimes", "expanded", false)}},
+      {"settings-java-runtimes",
+       [&] { press("Manage installed Java runtimes"); },
+       {"Manage installed Java runtimes"},
+       {},
+       {},
+       false,
+       {reports("Manage installed Java runtimes", "expanded")}},
       {"settings-download", [&] { press("Download"); }, {"Max connections"}, {}},
       {"game",
        [&] {
@@ -440,17 +692,36 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         // The window's own, as its Part names them.
         {"Settings", "push button"},
         {"Home", "push button"},
-        {"Search or type a command…", "push button"}}},
+        {"Search or type a command…", "push button"}},
+       {},
+       false,
+       {reports("Survival", "selected"), reports("Sort", "expandable"),
+        reports("Sort", "expanded", false)}},
+      {"game-sort-open",
+       [&] { press("Sort"); },
+       {"Launch"},
+       {},
+       {},
+       false,
+       {reports("Sort", "expanded"), one_selected("list item")}},
+      {"game-sort-closed",
+       [&] { press("Sort"); },
+       {"Launch"},
+       {},
+       {},
+       false,
+       {reports("Sort", "expanded", false)}},
       {"saves",
        [&] { press("Saves"); },
        {"Valley"},
        {{"Valley", "list item"},
-        {"Play", "push button"},
-        {"Show in folder", "push button"},
-        {"Remove", "push button"}},
+        {"Play Valley", "push button"},
+        {"Show Valley in folder", "push button"},
+        {"Remove Valley", "push button"}},
        {},
-       true},
-      {"game-after-saves", close_page, {"Launch"}, {}},
+       true,
+       {page("Saves"), distinct_names}},
+      {"game-after-saves", close_with("Saves"), {"Launch"}, {}},
       {"mods",
        [&] { press("Mods"); },
        {"Sodium"},
@@ -458,35 +729,42 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         {"Installed", "radio button"},
         {"Modrinth", "radio button"},
         {"CurseForge", "radio button"},
-        {"Show in folder", "push button"},
-        {"Remove", "push button"}},
+        {"Show Sodium in folder", "push button"},
+        {"Remove Sodium", "push button"}},
        {"Installed"},
-       true},
-      {"game-after-mods", close_page, {"Launch"}, {}},
+       true,
+       {page("Mods"), distinct_names}},
+      {"game-after-mods", close_with("Mods"), {"Launch"}, {}},
       {"resource-packs",
        [&] { press("Resource packs"); },
        {"Faithful.zip"},
        {{"Faithful.zip", "list item"}, {"Modrinth", "radio button"}},
        {},
-       true},
-      {"game-after-packs", close_page, {"Launch"}, {}},
+       true,
+       {page("Resource Packs")}},
+      {"game-after-packs", close_with("Resource Packs"), {"Launch"}, {}},
       {"screenshot-viewer",
        [&] { press("Screenshots"); },
        {"2024-05-01_10.00.00.png"},
        {{"2024-05-01_10.00.00.png", "list item"},
-        {"Close", "push button"},
+        {"Close Screenshots", "push button"},
         {"Previous screenshot", "push button"},
         {"Next screenshot", "push button"}},
        {"Previous screenshot", "Next screenshot"},
-       true},
-      {"game-after-screenshots", close_page, {"Launch"}, {}},
+       true,
+       {reports("2024-05-01_10.00.00.png", "selected"),
+        first_in("Screenshots", "Close Screenshots"), distinct_names}},
+      {"game-after-screenshots", close_with("Screenshots"), {"Launch"}, {}},
       {"instance-settings",
        [&] { press("Instance settings"); },
        {"Window size"},
-       {{"Rename", "push button"}},
+       {{"Rename", "push button"},
+        {"Increase Window width", "push button"},
+        {"Decrease Window height", "push button"}},
        {},
-       true},
-      {"game-after-settings", close_page, {"Launch"}, {}},
+       true,
+       {page("Instance settings"), slider("Background image darkness"), distinct_names}},
+      {"game-after-settings", close_with("Instance settings"), {"Launch"}, {}},
       {"create-instance",
        [&] { press("New instance"); },
        {"Version category", "Cancel"},
@@ -495,7 +773,11 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         {"Snapshots", "radio button"},
         {"Old versions", "radio button"},
         {"Try again", "push button"},
-        {"Cancel", "push button"}}},
+        {"Cancel", "push button"}},
+       {},
+       false,
+       // Offline it opens on its version chooser, and says so.
+       {dialog("Select Minecraft version"), in_group("Version category", "Releases")}},
       // The account of the settings is not among the stored accounts.
       {"account-view-without-account",
        [&] {
@@ -506,16 +788,18 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
        {"No account selected"},
        {{"Add account", "push button"}},
        {},
-       true},
+       true,
+       {page("Account details")}},
       {"command-palette",
        [&] {
-         close_page();
+         close_with("Account details")();
          press("Search or type a command…");
        },
        {"Launch instance", "Create instance"},
        {{"Launch instance", "list item"}, {"Create instance", "list item"}},
        {},
-       true},
+       true,
+       {one_selected("list item")}},
   });
 
   key("Escape");

@@ -37,6 +37,13 @@ struct Node {
   bool showing = false;
   bool enabled = false;
   bool checked = false;
+  bool selected = false;
+  bool expandable = false;
+  bool expanded = false;
+  bool focused = false;
+  // A node with a value (a slider): where it stands, its range and its step.
+  std::optional<double> value;
+  double minimum = 0, maximum = 0, step = 0;
   std::vector<std::string> actions;     // "Press", "Toggle", "SetFocus", ...
   std::vector<std::string> interfaces;  // "org.a11y.atspi.Action", "org.a11y.atspi.Text", ...
   int parent = -1;                      // index into the same snapshot
@@ -67,6 +74,8 @@ class ScreenReader {
   // Runs the node's action called `action`, as a reader does; false when the
   // node has none of that name or is gone.
   bool act(const Node& node, const std::string& action);
+  // Sets the node's value, as a reader does; false when it has none or is gone.
+  bool set_value(const Node& node, double value);
 
  private:
   void walk(const std::string& bus, const std::string& path, int parent, std::vector<Node>& out);

@@ -73,14 +73,16 @@ Item {
         const out = []
         if (!ReaderState.listening)
             return out
+        // Each named by the tile it acts on: a list of tiles has one of each per tile.
+        const name = row.entry.title || ""
         if (row.entry.is_world === true)
-            out.push({ zone: "play", label: qsTr("Play", "start the game in this world"), x: 20, y: (row.tile_height - 18) / 2, size: 18 })
+            out.push({ zone: "play", label: qsTr("Play %1", "start the game in this world").arg(name), x: 20, y: (row.tile_height - 18) / 2, size: 18 })
         if (row.has_actions) {
             const right = row.tile_width - 18
-            out.push(row.favorite_actions ? { zone: "favorite", label: qsTr("Favorites"), x: right, y: 12, size: 14 }
-                                          : { zone: "folder", label: qsTr("Show in folder"), x: right, y: 12, size: 14 })
-            out.push(row.favorite_actions ? { zone: "link", label: qsTr("Open web page"), x: right, y: row.tile_height - 26, size: 14 }
-                                          : { zone: "remove", label: qsTr("Remove"), x: right, y: row.tile_height - 26, size: 14 })
+            out.push(row.favorite_actions ? { zone: "favorite", label: qsTr("%1 in favorites").arg(name), x: right, y: 12, size: 14 }
+                                          : { zone: "folder", label: qsTr("Show %1 in folder").arg(name), x: right, y: 12, size: 14 })
+            out.push(row.favorite_actions ? { zone: "link", label: qsTr("Open web page of %1").arg(name), x: right, y: row.tile_height - 26, size: 14 }
+                                          : { zone: "remove", label: qsTr("Remove %1").arg(name), x: right, y: row.tile_height - 26, size: 14 })
         }
         return out
     }

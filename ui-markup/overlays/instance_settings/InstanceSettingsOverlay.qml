@@ -230,6 +230,9 @@ Item {
         id: darknessControl
         PercentSlider {
             id: darknessSlider
+            // The row it stands in, which names it.
+            property var source
+            Accessible.name: source ? source.title : ""
             value: InstanceSettingsBridge.background_darkness
             enabled: InstanceSettingsBridge.has_background
             onMoved: value => InstanceSettingsBridge.background_darkness = value

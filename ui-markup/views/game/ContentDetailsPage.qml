@@ -70,6 +70,9 @@ Item {
                         : page.kind === "resourcepacks" ? qsTr("Resource pack info") : qsTr("Modpack info")
                     font.pixelSize: Theme.font_size_title
                     color: Theme.faded(Theme.text, 10)
+                    // The page's heading, read before the rest of it.
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 Item { Layout.fillWidth: true }
                 // The header's source buttons: a list that nothing fills.

@@ -282,6 +282,7 @@ Item {
         sourceComponent: OverlayHost {
             id: instanceSettingsHost
             objectName: "instanceSettingsHost"
+            title: qsTr("Instance settings")
             width: view.width
             height: view.height
             open: settingsPage.opened
@@ -307,6 +308,8 @@ Item {
             wanted: view.content_kind === modelData
             sourceComponent: OverlayHost {
                 objectName: contentSlot.modelData + "Host"
+                title: contentSlot.modelData === "saves" ? qsTr("Saves")
+                    : contentSlot.modelData === "mods" ? qsTr("Mods") : qsTr("Resource Packs")
                 width: view.width
                 height: view.height
                 open: contentSlot.opened
@@ -327,6 +330,9 @@ Item {
         wanted: view.content_kind === "screenshots"
         sourceComponent: OverlayHost {
             objectName: "screenshotsHost"
+            title: qsTr("Screenshots")
+            // The viewer covers the backdrop and has its own close.
+            backdrop_closes: false
             width: view.width
             height: view.height
             open: screenshotsPage.opened
@@ -345,6 +351,7 @@ Item {
         wanted: view.content_kind === "packs"
         sourceComponent: OverlayHost {
             objectName: "packsHost"
+            title: qsTr("Modpacks")
             width: view.width
             height: view.height
             open: packsPage.opened
@@ -362,6 +369,11 @@ Item {
         wanted: view.details_open
         sourceComponent: OverlayHost {
             objectName: "detailsHost"
+            // The project, once it has loaded; the page's heading until then.
+            title: ContentOverlayBridge.detail_title
+                || (ContentOverlayBridge.detail_kind === "mods" ? qsTr("Mod info")
+                    : ContentOverlayBridge.detail_kind === "resourcepacks" ? qsTr("Resource pack info")
+                    : qsTr("Modpack info"))
             width: view.width
             height: view.height
             open: detailsPage.opened
@@ -379,6 +391,7 @@ Item {
         wanted: view.account_view_open
         sourceComponent: OverlayHost {
             objectName: "accountViewHost"
+            title: qsTr("Account details")
             width: view.width
             height: view.height
             open: accountViewPage.opened

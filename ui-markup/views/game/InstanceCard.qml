@@ -56,6 +56,9 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: broken ? name + ", " + problem : name
+    // The chosen instance of the list: a reader hears it as selected.
+    Accessible.selectable: true
+    Accessible.selected: card.selected
     Accessible.onPressAction: card.clicked()
     readonly property bool reader_enabled: card.enabled
 

@@ -33,6 +33,7 @@ Item {
     Accessible.name: shown_title
     Accessible.onPressAction: face.clicked()
     readonly property bool reader_enabled: face.enabled
+    readonly property bool reader_expanded: !face.collapsed
 
     Shape {
         anchors.fill: parent

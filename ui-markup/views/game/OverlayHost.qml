@@ -6,7 +6,8 @@ import Pelmo
 // centred. The page itself is the host's content. A page takes input only
 // while it is open: from its close request on, through the slide out, it
 // holds no focus and lets clicks through. Opening takes the keys from the
-// view under it.
+// view under it. A screen reader meets the page as a pane named by its title,
+// after a button that does what a click on the backdrop does: closes it.
 Item {
     id: host
 
@@ -17,6 +18,11 @@ Item {
     property string variant: "A"
     property real panel_width: width
     property bool slides: true
+    // What the page shows, in the player's words: the pane's name.
+    property string title: ""
+    // The backdrop is the page's way back for a reader; a page that covers it
+    // whole offers its own close instead.
+    property bool backdrop_closes: true
     property color panel_color: visible || !Theme.fading ? Theme.base : panel_color
     property alias machine: machine
     default property alias content: panel.data
@@ -56,6 +62,11 @@ Item {
         anchors.fill: parent
         clip: true
         color: Qt.rgba(0, 0, 0, host.fade_shown * 0.502)
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Close %1").arg(host.title)
+        Accessible.ignored: !host.backdrop_closes
+        Accessible.onPressAction: host.close_requested()
+        readonly property bool reader_enabled: host.open && !host.covered
         MouseArea {
             anchors.fill: parent
             // Takes the hover too: nothing of the view under it lights up.
@@ -73,6 +84,8 @@ Item {
         height: host.height
         color: host.panel_color
         opacity: host.fade_shown
+        Accessible.role: Accessible.Pane
+        Accessible.name: host.title
         // The software renderer draws a leaving panel as one picture. Drawn
         // item by item, the rows scrolled out of its top are painted past every
         // clip as they slide down, and stay on the title bar afterwards.

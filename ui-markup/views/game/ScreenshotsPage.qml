@@ -66,6 +66,37 @@ Item {
         }
     }
 
+    Rectangle {
+        objectName: "screenshotsClose"
+        Accessible.role: Accessible.Button
+        // Told apart from the window's own close, which ends the program, and
+        // met first in the page; drawn above the rest.
+        Accessible.name: qsTr("Close %1").arg(qsTr("Screenshots"))
+        Accessible.onPressAction: page.closing = true
+        readonly property bool reader_enabled: true
+        z: 1
+        x: page.width - 24 - 36
+        y: 24
+        width: 36
+        height: 36
+        radius: Theme.radius_normal
+        color: closeArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
+        ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_out }
+        Icon {
+            x: 8
+            y: 8
+            name: "xmark"
+            size: 20
+            color: Theme.faded(Theme.text, 10)
+        }
+        MouseArea {
+            id: closeArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: page.closing = true
+        }
+    }
+
     Text {
         objectName: "screenshotsMessage"
         visible: page.row_count === 0
@@ -241,34 +272,6 @@ Item {
                     }
                 }
             }
-        }
-    }
-
-    Rectangle {
-        objectName: "screenshotsClose"
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Close")
-        Accessible.onPressAction: page.closing = true
-        readonly property bool reader_enabled: true
-        x: page.width - 24 - 36
-        y: 24
-        width: 36
-        height: 36
-        radius: Theme.radius_normal
-        color: closeArea.containsMouse ? Theme.surface1 : Theme.faded(Theme.surface0, 20)
-        ColorFade on color { duration: Theme.duration_short; curve: Theme.ease_out }
-        Icon {
-            x: 8
-            y: 8
-            name: "xmark"
-            size: 20
-            color: Theme.faded(Theme.text, 10)
-        }
-        MouseArea {
-            id: closeArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: page.closing = true
         }
     }
 

@@ -51,6 +51,8 @@ Column {
                 last: !root.expanded
                 fold_corners: true
                 end_room: 17 + 8
+                expandable: true
+                expanded: root.expanded
                 onHost_activated: root.toggled()
                 Icon {
                     objectName: "chevron"

@@ -51,6 +51,9 @@ SetupStepPage {
     }
     Item {
         objectName: "languageGrid"
+        // The languages are one choice for a reader.
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("Language")
         width: step.column_width
         height: step.grid.height
 

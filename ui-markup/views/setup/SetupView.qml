@@ -236,7 +236,8 @@ Item {
             Rectangle {
                 objectName: "closeButton"
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close")
+                // Told apart from the window's own close, which ends the program.
+                Accessible.name: qsTr("Close %1").arg(setupTitle.text)
                 Accessible.onPressAction: view.close()
                 readonly property bool reader_enabled: !view.applying
                 x: header.width - 52

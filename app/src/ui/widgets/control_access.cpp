@@ -5,23 +5,43 @@
 #include <QAccessibleObject>
 #include <QMetaObject>
 #include <QPointF>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QVariant>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui::widgets {
 
 namespace {
 
 constexpr const char* kEnabledProperty = "reader_enabled";
+constexpr const char* kExpandedProperty = "reader_expanded";
+constexpr const char* kExpandableProperty = "reader_expandable";
+constexpr const char* kSetValueMethod = "reader_set_value(QVariant)";
 
 bool checkable_role(QAccessible::Role role) {
   return role == QAccessible::CheckBox || role == QAccessible::RadioButton;
 }
 
-class ControlAccess : public QAccessibleObject, public QAccessibleActionInterface {
+// A row of a list, a tab: one of several, which a reader hears as selected or not.
+bool selectable_role(QAccessible::Role role) {
+  return role == QAccessible::ListItem || role == QAccessible::PageTab ||
+         role == QAccessible::TreeItem;
+}
+
+bool has_property(const QObject* object, const char* name) {
+  return object->metaObject()->indexOfProperty(name) >= 0;
+}
+
+class ControlAccess : public QAccessibleObject,
+                      public QAccessibleActionInterface,
+                      public QAccessibleValueInterface {
  public:
   explicit ControlAccess(QQuickItem* control) : QAccessibleObject(control) {}
 
@@ -59,16 +79,21 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
     if (window == nullptr || !window->isVisible() || !item->isVisible() ||
         qFuzzyIsNull(item->opacity()))
       state.invisible = true;
-    // Scrolled out of the window, as Qt Quick's own nodes say: not showing.
-    if (window != nullptr &&
-        !QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).intersects(rect()))
-      state.offscreen = true;
+    // Scrolled out of the window or out of the list that holds it: not showing.
+    if (clipped_away(item, QSizeF(rect().size()))) state.offscreen = true;
     state.disabled = !takes_input();
     state.focusable = said("focusable").toBool();
     state.focused = item->hasActiveFocus();
     state.checkable = said("checkable").toBool() || checkable_role(role());
     state.checked = said("checked").toBool();
     state.pressed = said("pressed").toBool();
+    state.selected = said("selected").toBool();
+    state.selectable = state.selected || said("selectable").toBool() || selectable_role(role());
+    if (expandable()) {
+      state.expandable = true;
+      state.expanded = item->property(kExpandedProperty).toBool();
+      state.collapsed = !state.expanded;
+    }
     return state;
   }
 
@@ -95,6 +120,8 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
         return said("name").toString();
       case QAccessible::Description:
         return said("description").toString();
+      case QAccessible::Value:
+        return is_slider() ? QString::number(currentValue().toInt()) : QString();
       default:
         return {};
     }
@@ -102,15 +129,41 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
   void setText(QAccessible::Text, const QString&) override {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                : nullptr;
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::ValueInterface && is_slider())
+      return static_cast<QAccessibleValueInterface*>(this);
+    return nullptr;
+  }
+
+  // --- a slider's value -----------------------------------------------------
+  QVariant currentValue() const override { return control()->property("value").toInt(); }
+  QVariant maximumValue() const override { return control()->property("reader_maximum").toInt(); }
+  QVariant minimumValue() const override { return control()->property("reader_minimum").toInt(); }
+  QVariant minimumStepSize() const override {
+    return std::max(1, control()->property("reader_step").toInt());
+  }
+  void setCurrentValue(const QVariant& value) override {
+    if (!takes_input() || left_out(control())) return;
+    bool number = false;
+    const double wanted = value.toDouble(&number);
+    if (!number) return;
+    const int step = minimumStepSize().toInt();
+    const int low = minimumValue().toInt();
+    const int high = maximumValue().toInt();
+    const double stepped = low + std::round((wanted - low) / step) * step;
+    const int kept = static_cast<int>(std::clamp(stepped, double(low), double(high)));
+    QMetaObject::invokeMethod(control(), "reader_set_value", Q_ARG(QVariant, QVariant(kept)));
   }
 
   // --- actions --------------------------------------------------------------
   QStringList actionNames() const override {
     QStringList names;
-    if (checkable_role(role())) names << toggleAction();
-    names << pressAction();
+    if (is_slider()) {
+      names << increaseAction() << decreaseAction();
+    } else {
+      if (checkable_role(role())) names << toggleAction();
+      names << pressAction();
+    }
     if (said("focusable").toBool()) names << setFocusAction();
     return names;
   }
@@ -120,6 +173,10 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
     if (!takes_input() || left_out(control())) return;
     if (action == setFocusAction()) {
       control()->forceActiveFocus(Qt::OtherFocusReason);
+    } else if (is_slider()) {
+      const int step = minimumStepSize().toInt();
+      if (action == increaseAction()) setCurrentValue(currentValue().toInt() + step);
+      if (action == decreaseAction()) setCurrentValue(currentValue().toInt() - step);
     } else if (action == pressAction() || (action == toggleAction() && checkable_role(role()))) {
       // A toggle of these controls is their press: the markup handles the one.
       if (QObject* a = attached()) QMetaObject::invokeMethod(a, "pressAction");
@@ -131,14 +188,43 @@ class ControlAccess : public QAccessibleObject, public QAccessibleActionInterfac
     return control()->isEnabled() && control()->property(kEnabledProperty).toBool();
   }
   QList<QQuickItem*> children() const { return child_nodes(control()); }
+  bool expandable() const {
+    const QQuickItem* item = control();
+    if (!has_property(item, kExpandedProperty)) return false;
+    return !has_property(item, kExpandableProperty) || item->property(kExpandableProperty).toBool();
+  }
+  bool is_slider() const {
+    return role() == QAccessible::Slider &&
+           control()->metaObject()->indexOfMethod(kSetValueMethod) >= 0;
+  }
 };
 
 }  // namespace
 
+// Tells a listening reader when a control opens or closes what it shows: Qt
+// Quick sends the events of the states it knows itself, not of this one.
+ExpandedWatch::ExpandedWatch(QQuickItem* control) : QObject(control) {
+  QQmlProperty(control, QString::fromLatin1(kExpandedProperty))
+      .connectNotifySignal(this, SLOT(changed()));
+}
+
+// Made only once a reader asked for the control, so no one else pays for it.
+void ExpandedWatch::changed() {
+  QAccessible::State which;
+  which.expanded = true;
+  which.collapsed = true;
+  QAccessibleStateChangeEvent event(parent(), which);
+  QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface* control_access(const QString&, QObject* object) {
   if (object == nullptr || !object->isQuickItemType()) return nullptr;
   if (object->metaObject()->indexOfProperty(kEnabledProperty) < 0) return nullptr;
-  return new ControlAccess(static_cast<QQuickItem*>(object));
+  auto* item = static_cast<QQuickItem*>(object);
+  if (has_property(item, kExpandedProperty) &&
+      item->findChild<ExpandedWatch*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+    new ExpandedWatch(item);
+  return new ControlAccess(item);
 }
 
 void install_control_access() {

@@ -49,11 +49,19 @@ void InputGate::set_takes_focus(bool takes) {
   watch_keys();
 }
 
+void InputGate::set_focus_item(QQuickItem* item) {
+  if (focus_item_ == item) return;
+  focus_item_ = item;
+  emit focus_itemChanged();
+}
+
 void InputGate::take_focus() {
   if (!complete_ || !takes_focus_ || target_.isNull() || target_->window() == nullptr) return;
   const QQuickItem* focused = target_->window()->activeFocusItem();
   if (focused != nullptr && inside(focused, target_)) return;
-  target_->forceActiveFocus(Qt::OtherFocusReason);
+  QQuickItem* lands =
+      !focus_item_.isNull() && inside(focus_item_, target_) ? focus_item_.data() : target_.data();
+  lands->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void InputGate::componentComplete() {

@@ -29,7 +29,8 @@ inline constexpr const char* kGatedProperty = "pelmo_input_gated";
 // into the target, unless something inside it has it already: the view
 // underneath keeps no field that typing would reach. While such a gate is open,
 // Tab and Shift+Tab from inside the target go round the target's own fields
-// and never on to the view it covers.
+// and never on to the view it covers. `focus_item`, an item inside the target
+// (a dialog's own node for a screen reader), is where that focus lands.
 class InputGate : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
@@ -37,6 +38,7 @@ class InputGate : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QQuickItem* target READ target WRITE set_target NOTIFY targetChanged)
   Q_PROPERTY(bool open READ open WRITE set_open NOTIFY openChanged)
   Q_PROPERTY(bool takes_focus READ takes_focus WRITE set_takes_focus NOTIFY takes_focusChanged)
+  Q_PROPERTY(QQuickItem* focus_item READ focus_item WRITE set_focus_item NOTIFY focus_itemChanged)
 
  public:
   explicit InputGate(QObject* parent = nullptr);
@@ -47,6 +49,8 @@ class InputGate : public QObject, public QQmlParserStatus {
   void set_open(bool open);
   bool takes_focus() const { return takes_focus_; }
   void set_takes_focus(bool takes);
+  QQuickItem* focus_item() const { return focus_item_; }
+  void set_focus_item(QQuickItem* item);
 
   void classBegin() override {}
   void componentComplete() override;
@@ -56,6 +60,7 @@ class InputGate : public QObject, public QQmlParserStatus {
   void targetChanged();
   void openChanged();
   void takes_focusChanged();
+  void focus_itemChanged();
 
  private:
   void apply();
@@ -64,6 +69,7 @@ class InputGate : public QObject, public QQmlParserStatus {
   bool move_focus(bool forward);
 
   QPointer<QQuickItem> target_;
+  QPointer<QQuickItem> focus_item_;
   QPointer<QQuickWindow> watched_;
   bool open_ = false;
   bool takes_focus_ = false;

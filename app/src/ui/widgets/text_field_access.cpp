@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QSizeF>
 #include <QVariant>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ class TextFieldAccess : public QAccessibleObject,
     if (window == nullptr || !window->isVisible() || !item->isVisible() ||
         qFuzzyIsNull(item->opacity()))
       state.invisible = true;
+    if (clipped_away(item, item->size())) state.offscreen = true;
     state.disabled = !item->isEnabled();
     state.focusable = true;
     state.focused = item->hasActiveFocus();

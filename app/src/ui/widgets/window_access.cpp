@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
+#include <QSizeF>
 
 #include <algorithm>
 
@@ -87,10 +89,17 @@ QList<QQuickItem*> child_nodes(QQuickItem* from) {
 }
 
 QAccessibleInterface* node_at(const QList<QQuickItem*>& nodes, int x, int y) {
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+  // Frontmost first: the last drawn, a raised one (a page's close) above the rest.
+  QList<QQuickItem*> drawn = nodes;
+  std::stable_sort(drawn.begin(), drawn.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
-    // A hidden node keeps a place of its own that nothing shows at.
-    if (node == nullptr || node->state().invisible || !node->rect().contains(x, y)) continue;
+    // A hidden node, or one scrolled out of its list, keeps a place of its own
+    // that nothing shows at.
+    if (node == nullptr || !node->rect().contains(x, y)) continue;
+    const QAccessible::State state = node->state();
+    if (state.invisible || state.offscreen) continue;
     QAccessibleInterface* inner = node->childAt(x, y);
     return inner != nullptr ? inner : node;
   }
@@ -131,6 +140,18 @@ bool left_out(const QQuickItem* item) {
     if (shut(at)) return true;
   }
   return false;
+}
+
+bool clipped_away(const QQuickItem* item, const QSizeF& size) {
+  const QQuickWindow* window = item->window();
+  if (window == nullptr) return true;
+  QRectF seen = item->mapRectToScene(QRectF(QPointF(0, 0), size));
+  seen &= QRectF(QPointF(0, 0), QSizeF(window->size()));
+  for (const QQuickItem* up = item->parentItem(); up != nullptr && !seen.isEmpty();
+       up = up->parentItem()) {
+    if (up->clip()) seen &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+  }
+  return seen.isEmpty();
 }
 
 QAccessibleInterface* window_access(const QString&, QObject* object) {

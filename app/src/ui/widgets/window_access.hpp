@@ -15,6 +15,7 @@
 
 class QObject;
 class QQuickItem;
+class QSizeF;
 
 namespace ui::widgets {
 
@@ -47,5 +48,10 @@ QAccessibleInterface* window_access(const QString& class_name, QObject* object);
 // Whether the window leaves `item` out of its tree: a part above it that is
 // no node of its own is shut by its input gate (a view behind an open dialog).
 [[nodiscard]] bool left_out(const QQuickItem* item);
+
+// Whether nothing of `item`, `size` large, can be seen: it lies wholly outside
+// the window or outside an item above it that clips what it holds (a list
+// scrolled past it, a page's scroll view). A reader hears it as not showing.
+[[nodiscard]] bool clipped_away(const QQuickItem* item, const QSizeF& size);
 
 }  // namespace ui::widgets

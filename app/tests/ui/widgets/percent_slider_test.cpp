@@ -1,9 +1,12 @@
 // The percent slider: where a press lands in steps of 5, what a drag, other
 // buttons and a press beside the track do, one change per drag (also when the
-// slider goes away mid-drag), and the glide on a stepped clock.
+// slider goes away mid-drag), the glide on a stepped clock, and a value a
+// screen reader sets.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 #include "ui/globals/shared_state.hpp"
@@ -130,6 +133,32 @@ TEST_F(PercentSlider, TheGlideSettlesOnTheClockThenFollowsTheValue) {
   page_->root()->setProperty("value", 20);  // from elsewhere: no glide
   EXPECT_FALSE(slider()->property("gliding").toBool());
   EXPECT_DOUBLE_EQ(slider()->property("shown_value").toDouble(), 0.2);
+}
+
+// A reader meets a slider of 0 to 100 in steps of 5; a value it sets is
+// stored as a press and release there: one move, one change.
+TEST_F(PercentSlider, AReaderSetsTheValueAsOnePressAndRelease) {
+  QAccessible::setActive(true);
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(slider());
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::Slider);
+  QAccessibleValueInterface* reader = node->valueInterface();
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(reader->currentValue().toInt(), 40);
+  EXPECT_EQ(reader->maximumValue().toInt(), 100);
+  EXPECT_EQ(reader->minimumStepSize().toInt(), 5);
+  reader->setCurrentValue(63.0);
+  EXPECT_EQ(value(), 65);
+  EXPECT_EQ(changes(), 1);
+  EXPECT_EQ(counter().clicks() - clicks_, 1);
+  node->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+  EXPECT_EQ(value(), 60);
+  EXPECT_EQ(changes(), 2);
+  // A disabled slider takes nothing.
+  slider()->setEnabled(false);
+  reader->setCurrentValue(10.0);
+  EXPECT_EQ(value(), 60);
+  QAccessible::setActive(false);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ import Pelmo
 Item {
     id: dialog
 
+    // The dialog's title, which names its frame for a screen reader.
+    readonly property string title_text: title.text
     // The host's content box (the main window's card).
     property real content_width: 0
     property real content_height: 0

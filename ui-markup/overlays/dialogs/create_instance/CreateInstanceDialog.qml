@@ -515,6 +515,7 @@ Item {
                                 row.busy_thickness: 8
                                 SegmentedControl {
                                     objectName: "loaderControl"
+                                    group_name: qsTr("Mod loader")
                                     values: ["None", "Fabric", "Quilt", "Neoforge", "Forge"]
                                     labels: [qsTr("None"), "Fabric", "Quilt", "Neoforge", "Forge"]
                                     // A loader whose list failed stays open: its chooser says why.

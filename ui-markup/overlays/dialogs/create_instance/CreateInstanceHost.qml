@@ -10,6 +10,7 @@ import "loaders.js" as Loaders
 // CreateInstanceBridge.page; closing resets the flow's fields.
 ModalFrame {
     id: host
+    dialog_name: createTitle.text
 
     readonly property real column_width: panel_width - 40
     readonly property real area_height: panel_height - 40
@@ -140,6 +141,7 @@ ModalFrame {
                     height: 40
 
                     Text {
+                        id: createTitle
                         objectName: "createTitle"
                         x: 8
                         y: 8

@@ -41,6 +41,7 @@ Item {
         SegmentedControl {
             id: category
             objectName: "categoryControl"
+            group_name: categoryLabel.text
             x: parent.width - 16 - width
             y: categoryCard.stacked ? 36 : 8
             values: ["releases", "snapshot", "old"]

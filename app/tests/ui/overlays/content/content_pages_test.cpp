@@ -121,33 +121,38 @@ int reader_items(QQuickItem* from, const QString& name) {
   return found;
 }
 
-// A mod's two actions are nodes of its tile for a reader, pressed as the
-// pointer clicks them. They are made only while a reader listens, also when
-// it starts after the tiles were made, and go when it stops.
+// A mod's two actions are nodes of its tile for a reader, named by the mod
+// they act on and pressed as the pointer clicks them. They are made only while
+// a reader listens, also when it starts after the tiles were made, and go
+// when it stops.
 TEST_F(ContentPages, ATilesActionsAreMadeWhileAReaderListens) {
   QAccessible::setActive(false);
   publish_mods(three_mods());
   auto page = open("mods");
-  EXPECT_EQ(reader_items(page->root(), "Show in folder"), 0);
-  EXPECT_EQ(reader_items(page->root(), "Remove"), 0);
+  EXPECT_EQ(reader_items(page->root(), "Show Sodium in folder"), 0);
+  EXPECT_EQ(reader_items(page->root(), "Remove Sodium"), 0);
 
   QAccessibleInterface* window = accessible_tree::root(page->root()->window());
-  const auto buttons = accessible_tree::with_role(window, QAccessible::Button);
-  EXPECT_EQ(std::ranges::count_if(buttons, [](const auto& n) { return n.name == "Remove"; }), 3);
+  QStringList removes;
+  for (const auto& n : accessible_tree::with_role(window, QAccessible::Button)) {
+    if (n.name.startsWith("Remove")) removes << n.name;
+  }
+  // One per mod, each telling which: a disabled one by its own name.
+  EXPECT_EQ(removes, QStringList({"Remove Sodium", "Remove Old Mod", "Remove Lithium"}));
   QAccessibleInterface* tile = accessible_tree::find(window, QAccessible::ListItem, "Sodium");
   ASSERT_NE(tile, nullptr);
   ASSERT_EQ(tile->childCount(), 2);
   const double w = bridge().mods_rows().row(0)->width;
   const QPoint corner = tile->rect().topLeft();
-  EXPECT_EQ(tile->child(0)->text(QAccessible::Name), "Show in folder");
+  EXPECT_EQ(tile->child(0)->text(QAccessible::Name), "Show Sodium in folder");
   EXPECT_EQ(tile->child(0)->rect(), QRect(corner + QPoint(int(w) - 18, 12), QSize(14, 14)));
-  EXPECT_EQ(tile->child(1)->text(QAccessible::Name), "Remove");
+  EXPECT_EQ(tile->child(1)->text(QAccessible::Name), "Remove Sodium");
   EXPECT_EQ(tile->child(1)->rect(), QRect(corner + QPoint(int(w) - 18, 75 - 26), QSize(14, 14)));
   ASSERT_TRUE(accessible_tree::press(tile->child(1)));
   EXPECT_EQ(take_calls(), std::vector<std::string>{"delete_requested Sodium | /mods/sodium.jar"});
 
   QAccessible::setActive(false);
-  EXPECT_EQ(reader_items(page->root(), "Show in folder"), 0);
+  EXPECT_EQ(reader_items(page->root(), "Show Sodium in folder"), 0);
 }
 
 TEST_F(ContentPages, SavesListForwardingExpansionAndEmptyFades) {

@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -478,6 +479,17 @@ TEST_F(GameViewMarkup, DetailsPageShowsTheRingWhileLoading) {
   auto* title = Page::find_in(details, QStringLiteral("detailsTitle"));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->property("text").toString(), QStringLiteral("Modpack info"));
+  // A reader meets the page as a pane of that name, its heading first, and
+  // its way back as a button beside it.
+  QAccessibleInterface* root = accessible_tree::root(&page->view());
+  QAccessibleInterface* pane = accessible_tree::find(root, QAccessible::Pane, "Modpack info");
+  ASSERT_NE(pane, nullptr);
+  const auto inside = accessible_tree::nodes(pane);
+  const auto named = std::ranges::find_if(inside, [](const auto& n) { return !n.name.isEmpty(); });
+  ASSERT_NE(named, inside.end());
+  EXPECT_EQ(named->role, QAccessible::Heading);
+  EXPECT_EQ(named->name, "Modpack info");
+  EXPECT_NE(accessible_tree::find(root, QAccessible::Button, "Close Modpack info"), nullptr);
   // The favourite box exists for every project; the download action while
   // nothing is installed.
   EXPECT_NE(Page::find_in(details, QStringLiteral("detailsHeart")), nullptr);

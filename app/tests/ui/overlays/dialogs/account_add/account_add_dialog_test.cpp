@@ -344,8 +344,9 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
     QTest::keyClick(window(), key);
     settle();
   };
-  // The frame holds the keys once it is up; the tabs come first.
-  ASSERT_TRUE(find("accountFrame")->hasActiveFocus());
+  // The dialog's own node holds the keys once it is up (a screen reader is
+  // inside the dialog); the tabs come first.
+  ASSERT_EQ(window()->activeFocusItem(), find(find("accountFrame"), "panelClip"));
   EXPECT_EQ(tab(), find("tabMicrosoft"));
   // The link box copies the sign-in address with Space.
   EXPECT_EQ(tab(), find("tabExternal"));
@@ -410,7 +411,7 @@ TEST_F(AddAccountDialog, FormsByKeysAlone) {
   // The offline form: name, the switch, the player's own UUID, then create.
   Globals::require().dialog_flags().set_account_add_open(true);
   rest();
-  ASSERT_TRUE(find("accountFrame")->hasActiveFocus());
+  ASSERT_EQ(window()->activeFocusItem(), find(find("accountFrame"), "panelClip"));
   for (int i = 0; i < 3; ++i) tab();
   ASSERT_EQ(window()->activeFocusItem(), find("tabOffline"));
   press(Qt::Key_Enter);
