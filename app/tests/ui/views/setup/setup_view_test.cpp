@@ -71,6 +71,8 @@ class SetupViewMarkup : public ::testing::Test {
     wizard.set_snapshot_error(QString());
     wizard.set_release_version(QString());
     wizard.set_applying(false);
+    wizard.set_snapshot_failed(false);
+    wizard.set_finish_stopped(false);
     AccountAddBridge::get().on_cancel_requested(nullptr);
   }
 
@@ -346,6 +348,47 @@ TEST_F(SetupViewMarkup, ImportButtonsFollowTheBridge) {
 }
 
 }  // namespace
+
+// Finish stopped on the import step says which creation failed; left and
+// come back to in the smallest window, the step shows its Try again and Skip
+// in the card again.
+TEST_F(SetupViewMarkup, TheStopNamesWhatFailedAndIsInViewOnReturn) {
+  open(840, 532);
+  go_to("import-instances");
+  auto& wizard = SetupWizardBridge::get();
+  wizard.set_release_created(true);
+  wizard.set_snapshot_failed(true);
+  wizard.set_finish_stopped(true);
+  page_->settle();
+  QQuickItem* stopped = find("finishStoppedText");
+  EXPECT_EQ(stopped->property("text").toString(),
+            "The snapshot instance could not be created, so setup is not finished yet.");
+  wizard.set_release_failed(true);
+  EXPECT_EQ(stopped->property("text").toString(),
+            "Neither the release instance nor the snapshot instance could be created, so setup "
+            "is not finished yet.");
+  wizard.set_snapshot_failed(false);
+  EXPECT_EQ(stopped->property("text").toString(),
+            "The release instance could not be created, so setup is not finished yet.");
+
+  QQuickItem* card = find("scrollArea");
+  const auto in_card = [&](const char* name) {
+    QQuickItem* item = page_->find(name);
+    if (item == nullptr) return false;
+    const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+  };
+  QMetaObject::invokeMethod(steps(), "go_back");
+  settle_switch();
+  QMetaObject::invokeMethod(steps(), "go_next");
+  settle_switch();
+  ASSERT_EQ(view()->property("current_step").toString(), "import-instances");
+  EXPECT_TRUE(page_->settle_until(
+      [&] { return in_card("retryFinishButton") && in_card("skipFinishButton"); }));
+  shots("import-stopped-return");
+  wizard.set_finish_stopped(false);
+  wizard.set_release_created(false);
+}
 
 // In French the two creation buttons' labels are longer than the default
 // window gives them side by side: each stays inside the step's column (and so
