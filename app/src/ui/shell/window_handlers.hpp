@@ -38,7 +38,8 @@ void quit_when_hidden(QQuickWindow& window);
 // part of a second with a software renderer on a busy machine.
 void quit_when_close_accepted(QQuickWindow& window);
 
-// The first run opens the setup wizard; otherwise the default view stays.
+// The first run opens the setup wizard, entering with the window's first
+// transition; otherwise the default view stays.
 void open_first_view(const config::Config& settings, globals::NavigationState& navigation);
 
 // minimize and restart_requested.
