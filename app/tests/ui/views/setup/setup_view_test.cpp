@@ -280,6 +280,8 @@ TEST_F(SetupViewMarkup, StorageRowsShowTheFolderOnOneLineWithTheWholePathAsToolt
   QTest::mouseMove(&page_->view(), centre(help));
   ASSERT_TRUE(QTest::qWaitFor(
       [] { return ui::globals::PopupAnchor::get().text().contains("pelmo instances"); }, 10000));
+  // The row stays lit while the pointer is on its path.
+  EXPECT_TRUE(Page::find_in(instances, QStringLiteral("strip"))->property("hovered").toBool());
   QTest::qWait(400);
   shots("storage");
   QTest::mouseMove(&page_->view(), QPoint(5, 5));
