@@ -599,6 +599,38 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
     save_screen(std::string(GetParam()) + "-details-long-title-tooltip");
   }
 
+  // The account's UUID, cut at the view's right edge: with the pointer on it
+  // the tooltip shows it whole on one line, inside the window.
+  void expect_uuid_tooltip_whole() {
+    const auto uuids = [&] {
+      std::vector<Rect> at;
+      for (const Node& n : reader_.snapshot(kApplication)) {
+        if (n.showing && n.name.size() == 36 && std::ranges::count(n.name, '-') == 4)
+          at.push_back(n.extents);
+      }
+      return at;
+    };
+    const std::vector<Rect> before = uuids();
+    ASSERT_EQ(before.size(), 1u) << "no UUID on the account view";
+    run("xdotool mousemove --sync " + std::to_string(before[0].centre_x()) + " " +
+        std::to_string(before[0].centre_y()));
+    std::optional<Rect> tooltip;
+    (void)pelmo_testing::wait_until(
+        [&] {
+          for (const Rect& r : uuids())
+            if (r.w > before[0].w) tooltip = r;
+          return tooltip.has_value();
+        },
+        10s);
+    save_screen(std::string(GetParam()) + "-account-uuid-tooltip");
+    ASSERT_TRUE(tooltip.has_value()) << "the whole UUID shows nowhere";
+    const std::vector<Node> nodes = reader_.snapshot(kApplication);
+    const Node* window = pelmo_testing::screen::window_node(nodes);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(tooltip->inside(window->extents));
+    EXPECT_LT(tooltip->h, 2 * before[0].h) << "the UUID's tooltip takes more than one line";
+  }
+
   // The showing nodes' names.
   std::multiset<std::string> shown_names() {
     std::multiset<std::string> names;
@@ -707,6 +739,7 @@ TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
         pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
     click("Steve", 1);
     expect_whole("account-view", {"Steve"});
+    expect_uuid_tooltip_whole();
   }
   run("wmctrl -c 'Pelmo Launcher'");
   launcher.wait();
