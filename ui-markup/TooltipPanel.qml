@@ -11,6 +11,10 @@ Item {
     readonly property real full_height: Math.max(text_height + 20, 38)
     readonly property bool flipped: full_height + PopupAnchor.y > height - 8
     readonly property real panel_height: machine.shown ? full_height : 38
+    // As wide as the text needs, within bounds, moved inwards at the window's
+    // edges rather than narrowed (a chip's tooltip keeps its words whole).
+    readonly property var box: WidgetRules.tooltip_box(PopupAnchor.x, PopupAnchor.width,
+                                                       natural.implicitWidth, host.width)
 
     function take_panel_hover() { PopupAnchor.visible = panelHover.hovered }
 
@@ -21,6 +25,8 @@ Item {
     }
 
     visible: machine.visible
+    // Drawn over its owner, it never counts as covering it.
+    Component.onCompleted: PopupAnchor.set_panel(host)
 
     // The owner went away: nothing is left to point at.
     Connections {
@@ -47,12 +53,21 @@ Item {
         onClosed: PopupAnchor.visible = false
     }
 
+    // The text's width on one line, which the panel's width follows.
+    Text {
+        id: natural
+        visible: false
+        text: PopupAnchor.text
+        textFormat: Text.PlainText
+        font: label.font
+    }
+
     Item {
         id: panel
         objectName: "tooltipPanel"
-        x: PopupAnchor.x
+        x: host.box.x
         y: host.flipped ? PopupAnchor.y + 18 - height : PopupAnchor.y
-        width: PopupAnchor.width
+        width: host.box.width
         height: host.panel_height
         opacity: machine.shown ? 1 : 0
         Behavior on height {
@@ -90,7 +105,7 @@ Item {
                 objectName: "tooltipText"
                 x: 12
                 y: 10
-                width: PopupAnchor.width - 24
+                width: panel.width - 24
                 text: PopupAnchor.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -129,9 +129,24 @@ Item {
         // Takes the hover too: nothing under the dialog lights up or opens a tooltip.
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton
-        onPressed: {
+        // A press is counted; the window moves only once the pointer moves more
+        // than 8 px with the button held, so that a click or a tap moves nothing
+        // (a move asked for at the press would still follow the pointer after
+        // the release on some window managers).
+        property point pressed_at
+        property bool move_asked: false
+        onPressed: (mouse) => {
             InteractionCounter.bump()
-            WindowChromeBridge.drag_requested()
+            pressed_at = Qt.point(mouse.x, mouse.y)
+            move_asked = false
+        }
+        onPositionChanged: (mouse) => {
+            if (!pressed || move_asked)
+                return
+            if (Math.abs(mouse.x - pressed_at.x) > 8 || Math.abs(mouse.y - pressed_at.y) > 8) {
+                move_asked = true
+                WindowChromeBridge.drag_requested()
+            }
         }
         onWheel: (wheel) => { wheel.accepted = true }
     }

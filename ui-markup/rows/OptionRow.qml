@@ -60,8 +60,8 @@ Item {
         first: root.first
         last: root.last
         fold_corners: root.fold_corners
-        hovered: touch.containsMouse
-        pressed: touch.pressed
+        hovered: touch.containsMouse || body.help_hovered
+        pressed: touch.pressed || body.help_pressed
         tinted: root.source.activatable || root.source.kind === "navigation"
     }
     // After the bump: the row's callback, or the host's answer.

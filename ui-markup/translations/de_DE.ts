@@ -2893,8 +2893,16 @@
         <translation>Wenn du neu bei Minecraft bist, kannst du auch direkt eine leere Instanz mit der neuesten Version erstellen</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>Die erste Instanz konnte nicht erstellt werden, daher ist die Ersteinrichtung noch nicht abgeschlossen.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>Weder die Release-Instanz noch die Snapshot-Instanz konnte erstellt werden, daher ist die Ersteinrichtung noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>Die Snapshot-Instanz konnte nicht erstellt werden, daher ist die Ersteinrichtung noch nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>Die Release-Instanz konnte nicht erstellt werden, daher ist die Ersteinrichtung noch nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -2893,8 +2893,16 @@
         <translation>If you&apos;re new to Minecraft, you can also create a blank instance with the latest version right away</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>The first instance could not be created, so setup is not finished yet.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>The snapshot instance could not be created, so setup is not finished yet.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>The release instance could not be created, so setup is not finished yet.</translation>
     </message>
     <message>
         <source>Try again</source>

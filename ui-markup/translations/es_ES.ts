@@ -2893,8 +2893,16 @@
         <translation>Si eres nuevo en Minecraft, también puedes crear directamente una instancia vacía con la última versión</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>No se pudo crear la primera instancia, así que la configuración inicial aún no ha terminado.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>No se pudo crear ni la instancia de la versión estable ni la de la snapshot, así que la configuración inicial aún no ha terminado.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>No se pudo crear la instancia de la snapshot, así que la configuración inicial aún no ha terminado.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>No se pudo crear la instancia de la versión estable, así que la configuración inicial aún no ha terminado.</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -2893,8 +2893,16 @@
         <translation>Si vous découvrez Minecraft, vous pouvez aussi créer tout de suite une instance vierge avec la dernière version</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>La première instance n&apos;a pas pu être créée, la configuration n&apos;est donc pas encore terminée.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>Ni l&apos;instance de la version stable ni celle du snapshot n&apos;ont pu être créées, la configuration n&apos;est donc pas encore terminée.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>L&apos;instance du snapshot n&apos;a pas pu être créée, la configuration n&apos;est donc pas encore terminée.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>L&apos;instance de la version stable n&apos;a pas pu être créée, la configuration n&apos;est donc pas encore terminée.</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -2892,8 +2892,16 @@
         <translation>Minecraftが初めての方は、最新バージョンの空のインスタンスをすぐに作成することもできます</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>最初のインスタンスを作成できなかったため、セットアップはまだ完了していません。</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>リリースのインスタンスもスナップショットのインスタンスも作成できなかったため、セットアップはまだ完了していません。</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>スナップショットのインスタンスを作成できなかったため、セットアップはまだ完了していません。</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>リリースのインスタンスを作成できなかったため、セットアップはまだ完了していません。</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -2892,8 +2892,16 @@
         <translation>Minecraft가 처음이라면, 최신 버전의 빈 인스턴스를 바로 만들 수도 있습니다</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>첫 인스턴스를 만들 수 없어 초기 설정이 아직 끝나지 않았습니다.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>정식 버전 인스턴스와 스냅샷 인스턴스를 모두 만들 수 없어 초기 설정이 아직 끝나지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>스냅샷 인스턴스를 만들 수 없어 초기 설정이 아직 끝나지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>정식 버전 인스턴스를 만들 수 없어 초기 설정이 아직 끝나지 않았습니다.</translation>
     </message>
     <message>
         <source>Try again</source>

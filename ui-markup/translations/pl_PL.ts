@@ -2894,8 +2894,16 @@
         <translation>Jeśli dopiero zaczynasz przygodę z Minecraft, możesz też od razu utworzyć pustą instancję z najnowszą wersją</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>Nie udało się utworzyć pierwszej instancji, dlatego konfiguracja nie jest jeszcze zakończona.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>Nie udało się utworzyć ani instancji z wydaniem, ani instancji ze snapshotem, dlatego konfiguracja nie jest jeszcze zakończona.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>Nie udało się utworzyć instancji ze snapshotem, dlatego konfiguracja nie jest jeszcze zakończona.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>Nie udało się utworzyć instancji z wydaniem, dlatego konfiguracja nie jest jeszcze zakończona.</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -2893,8 +2893,16 @@
         <translation>Se você é novo no Minecraft, também pode criar uma instância em branco com a versão mais recente imediatamente</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>Não foi possível criar a primeira instância, por isso a configuração inicial ainda não foi concluída.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>Não foi possível criar nem a instância da release nem a do snapshot, por isso a configuração inicial ainda não foi concluída.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>Não foi possível criar a instância do snapshot, por isso a configuração inicial ainda não foi concluída.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>Não foi possível criar a instância da release, por isso a configuração inicial ainda não foi concluída.</translation>
     </message>
     <message>
         <source>Try again</source>

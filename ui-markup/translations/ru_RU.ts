@@ -2894,8 +2894,16 @@
         <translation>Если вы новичок в Minecraft, можете сразу создать пустую сборку последней версии</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>Не удалось создать первую сборку, поэтому настройка ещё не завершена.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>Не удалось создать ни сборку с релизом, ни сборку со снапшотом, поэтому настройка ещё не завершена.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>Не удалось создать сборку со снапшотом, поэтому настройка ещё не завершена.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>Не удалось создать сборку с релизом, поэтому настройка ещё не завершена.</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -2892,8 +2892,16 @@
         <translation>Minecraft&apos;ta yeniyseniz, en son sürümle hemen boş bir örnek de oluşturabilirsiniz</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>İlk örnek oluşturulamadı, bu nedenle kurulum henüz tamamlanmadı.</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>Ne kararlı sürüm örneği ne de anlık görüntü örneği oluşturulabildi, bu nedenle kurulum henüz tamamlanmadı.</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>Anlık görüntü örneği oluşturulamadı, bu nedenle kurulum henüz tamamlanmadı.</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>Kararlı sürüm örneği oluşturulamadı, bu nedenle kurulum henüz tamamlanmadı.</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -2892,8 +2892,16 @@
         <translation>如果你第一次接触 Minecraft，你也可以选择以最新 Minecraft 版本立刻创建空白实例</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>未能创建第一个实例，因此首次启动设置尚未完成。</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>正式版实例和快照版实例均未能创建，因此首次启动设置尚未完成。</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>未能创建快照版实例，因此首次启动设置尚未完成。</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>未能创建正式版实例，因此首次启动设置尚未完成。</translation>
     </message>
     <message>
         <source>Try again</source>

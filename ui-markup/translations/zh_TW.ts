@@ -2892,8 +2892,16 @@
         <translation>如果你是第一次接觸 Minecraft，你也可以選擇以最新 Minecraft 版本立刻建立空白實例</translation>
     </message>
     <message>
-        <source>The first instance could not be created, so setup is not finished yet.</source>
-        <translation>未能建立第一個實例，因此首次啟動設定尚未完成。</translation>
+        <source>Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.</source>
+        <translation>正式版實例和快照版實例均未能建立，因此首次啟動設定尚未完成。</translation>
+    </message>
+    <message>
+        <source>The snapshot instance could not be created, so setup is not finished yet.</source>
+        <translation>未能建立快照版實例，因此首次啟動設定尚未完成。</translation>
+    </message>
+    <message>
+        <source>The release instance could not be created, so setup is not finished yet.</source>
+        <translation>未能建立正式版實例，因此首次啟動設定尚未完成。</translation>
     </message>
     <message>
         <source>Try again</source>

@@ -36,6 +36,10 @@ Item {
     signal help_activated()
 
     readonly property bool has_slot: icon.length > 0 || image.toString().length > 0
+    // The one-line description is hovered or pressed: part of the row's own
+    // hover, which its touch area beneath no longer sees there.
+    readonly property bool help_hovered: helpSlot.item !== null && helpSlot.item.hovered
+    readonly property bool help_pressed: helpSlot.item !== null && helpSlot.item.pressed
 
     implicitHeight: Math.max(content.implicitHeight, trailingRow.implicitHeight)
     implicitWidth: content.implicitWidth + trailing_spacing + trailingRow.implicitWidth
@@ -100,6 +104,7 @@ Item {
             }
             // Only one-line rows have the cut-off line with its tooltip.
             Loader {
+                id: helpSlot
                 active: root.one_line
                 visible: root.one_line && root.description.length > 0
                 Layout.fillWidth: true

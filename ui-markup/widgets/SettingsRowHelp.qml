@@ -7,6 +7,10 @@ Item {
     id: root
 
     property string text: ""
+    // The pointer is on the line, or presses it: the line takes the pointer
+    // from the row under it, whose strip lights up for it all the same.
+    readonly property bool hovered: area.containsMouse
+    readonly property bool pressed: area.pressed
     // A click, after the bump: the row's action.
     signal activated()
 

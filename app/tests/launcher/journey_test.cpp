@@ -23,14 +23,17 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,6 +211,45 @@ class Journey : public ::testing::Test {
     QImage(reinterpret_cast<const uchar*>(shown.pixels.data()), shown.width, shown.height,
            QImage::Format_ARGB32)
         .save(QString::fromStdString((shots / ("program-" + screen + ".png")).string()));
+  }
+
+  // The wizard's entrance as the X server shows it, from the window's first
+  // picture until its header rests: for each picture in which the header
+  // shows, the lowest row of the header's colour in one column of it (right
+  // of its texts, left of its close button), in window coordinates.
+  std::vector<int> header_entrance(pid_t pid) {
+    std::optional<std::uint32_t> window;
+    if (!pelmo_testing::wait_until([&] { return (window = x_.window_of(pid)).has_value(); }, 60s))
+      return {};
+    constexpr int kTop = 0, kBottom = 140;  // the header rests on rows 52 to 135
+    std::vector<std::vector<std::uint32_t>> columns;
+    int still = 0;
+    (void)pelmo_testing::wait_until(
+        [&] {
+          const pelmo_testing::screen::Picture shown = x_.grab(*window);
+          if (shown.width < 200 || shown.height < kBottom) return false;
+          std::vector<std::uint32_t> column;
+          for (int y = kTop; y < kBottom; ++y) column.push_back(shown.at(shown.width - 140, y));
+          // At rest: the header's inside stays the same and is one colour.
+          const bool same =
+              !columns.empty() &&
+              std::equal(column.begin() + 60, column.begin() + 130, columns.back().begin() + 60);
+          still = same && column[70] == column[94] ? still + 1 : 0;
+          columns.push_back(std::move(column));
+          return still >= 20;
+        },
+        20s, 1ms);
+    if (columns.empty()) return {};
+    const std::uint32_t colour = columns.back()[94];
+    std::vector<int> bottoms;
+    for (const auto& column : columns) {
+      int bottom = -1;
+      for (int y = kTop + 1; y < kBottom; ++y) {
+        if (column[y] == colour && column[y - 1] == colour) bottom = y;
+      }
+      if (bottom >= 0 && (bottoms.empty() || bottoms.back() != bottom)) bottoms.push_back(bottom);
+    }
+    return bottoms;
   }
 
   pelmo_testing::TempHome home_;
@@ -425,6 +467,14 @@ nlohmann::json version_manifest(const std::string& base) {
   return {{"latest", {{"release", "1.21.1"}, {"snapshot", "24w14a"}}}, {"versions", versions}};
 }
 
+// A project title of 77 characters, longer than any details page is wide.
+constexpr const char* kLongTitle =
+    "Sodium Extra Plus: Rendering Options, Animations, Particles and Detail Tweaks";
+
+std::string title_of(const std::string& id) {
+  return id == "sodium" ? "Sodium" : id == "lithium" ? "Lithium" : kLongTitle;
+}
+
 // Every screen of the program once, in the languages with the longest texts,
 // at the window's first size: nothing showing is cut by the window or by the
 // dialog it sits in, and the first project opened draws its description.
@@ -447,10 +497,10 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
     const std::string base = services_.base_url();
     services_.serve_json("/mc/game/version_manifest_v2.json", version_manifest(base));
     nlohmann::json hits = nlohmann::json::array();
-    for (const char* id : {"sodium", "lithium"}) {
+    for (const char* id : {"sodium", "lithium", "extra"}) {
       hits.push_back({{"project_id", id},
                       {"slug", id},
-                      {"title", std::string(id) == "sodium" ? "Sodium" : "Lithium"},
+                      {"title", title_of(id)},
                       {"description", "A rendering engine that makes the game much faster"},
                       {"author", "someone"},
                       {"downloads", 1234567},
@@ -458,12 +508,12 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
                       {"project_type", "mod"},
                       {"categories", {"fabric", "optimization"}}});
     }
-    services_.serve_json("/modrinth/v2/search", {{"hits", hits}, {"total_hits", 2}});
-    for (const char* id : {"sodium", "lithium"}) {
+    services_.serve_json("/modrinth/v2/search", {{"hits", hits}, {"total_hits", 3}});
+    for (const char* id : {"sodium", "lithium", "extra"}) {
       services_.serve_json("/modrinth/v2/project/" + std::string(id),
                            {{"id", id},
                             {"slug", id},
-                            {"title", std::string(id) == "sodium" ? "Sodium" : "Lithium"},
+                            {"title", title_of(id)},
                             {"description", "A rendering engine that makes the game much faster"},
                             {"body", kProjectBody},
                             {"project_type", "mod"},
@@ -524,6 +574,102 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
         << "the first details page of the run draws no description";
   }
 
+  // The details page's title of 77 characters stays inside the window on its
+  // one line, and shows whole in the tooltip while the pointer rests on it.
+  void expect_long_title_whole() {
+    const auto titles = [&] {
+      std::vector<Rect> at;
+      for (const Node& n : reader_.snapshot(kApplication))
+        if (n.showing && n.name == kLongTitle) at.push_back(n.extents);
+      return at;
+    };
+    std::optional<Rect> title;
+    for (const Rect& r : titles())
+      if (r.h >= 20 && r.h <= 30) title = r;  // the page's line, not the card's below it
+    ASSERT_TRUE(title.has_value()) << "no title line on the details page";
+    const std::vector<Node> nodes = reader_.snapshot(kApplication);
+    const Node* window = pelmo_testing::screen::window_node(nodes);
+    ASSERT_NE(window, nullptr);
+    EXPECT_LE(title->x + title->w, window->extents.x + window->extents.w);
+    const std::size_t before = titles().size();
+    run("xdotool mousemove --sync " + std::to_string(title->centre_x()) + " " +
+        std::to_string(title->centre_y()));
+    EXPECT_TRUE(pelmo_testing::wait_until([&] { return titles().size() > before; }, 10s))
+        << "the whole title shows nowhere";
+    save_screen(std::string(GetParam()) + "-details-long-title-tooltip");
+  }
+
+  // The account's UUID, cut at the view's right edge: with the pointer on it
+  // the tooltip shows it whole on one line, inside the window.
+  void expect_uuid_tooltip_whole() {
+    const auto uuids = [&] {
+      std::vector<Rect> at;
+      for (const Node& n : reader_.snapshot(kApplication)) {
+        if (n.showing && n.name.size() == 36 && std::ranges::count(n.name, '-') == 4)
+          at.push_back(n.extents);
+      }
+      return at;
+    };
+    const std::vector<Rect> before = uuids();
+    ASSERT_EQ(before.size(), 1u) << "no UUID on the account view";
+    run("xdotool mousemove --sync " + std::to_string(before[0].centre_x()) + " " +
+        std::to_string(before[0].centre_y()));
+    std::optional<Rect> tooltip;
+    (void)pelmo_testing::wait_until(
+        [&] {
+          for (const Rect& r : uuids())
+            if (r.w > before[0].w) tooltip = r;
+          return tooltip.has_value();
+        },
+        10s);
+    save_screen(std::string(GetParam()) + "-account-uuid-tooltip");
+    ASSERT_TRUE(tooltip.has_value()) << "the whole UUID shows nowhere";
+    const std::vector<Node> nodes = reader_.snapshot(kApplication);
+    const Node* window = pelmo_testing::screen::window_node(nodes);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(tooltip->inside(window->extents));
+    EXPECT_LT(tooltip->h, 2 * before[0].h) << "the UUID's tooltip takes more than one line";
+  }
+
+  // The showing nodes' names.
+  std::multiset<std::string> shown_names() {
+    std::multiset<std::string> names;
+    for (const Node& n : reader_.snapshot(kApplication))
+      if (n.showing && !n.name.empty()) names.insert(n.name);
+    return names;
+  }
+  // The same names twice in a row, half a second apart: what the window
+  // shows has come to rest.
+  std::multiset<std::string> names_at_rest() {
+    std::multiset<std::string> before, now;
+    (void)pelmo_testing::wait_until(
+        [&] {
+          now = shown_names();
+          const bool same = !now.empty() && now == before;
+          before = now;
+          return same;
+        },
+        20s, 500ms);
+    return now;
+  }
+  // The pointer rests where it clicked the card that opened the page: no
+  // tooltip of the card stands over the page, so nothing goes away when the
+  // pointer moves on (to the page's own header line).
+  void expect_no_tooltip_left(const std::string& moved_to) {
+    const std::multiset<std::string> resting = names_at_rest();
+    const auto to = find(moved_to);
+    ASSERT_TRUE(to.has_value()) << moved_to;
+    run("xdotool mousemove --sync " + std::to_string(to->centre_x()) + " " +
+        std::to_string(to->centre_y()));
+    const std::multiset<std::string> moved = names_at_rest();
+    std::vector<std::string> gone;
+    std::ranges::set_difference(resting, moved, std::back_inserter(gone));
+    std::ostringstream names;
+    for (const auto& name : gone) names << "\n  \"" << name << "\"";
+    EXPECT_TRUE(gone.empty()) << "a tooltip stood over the new page until the pointer moved:"
+                              << names.str();
+  }
+
   pelmo_testing::FakeService services_;
   std::vector<std::pair<std::string, std::optional<std::string>>> env_;
 };
@@ -540,6 +686,12 @@ TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
          click("Sodium");
        },
        {"Sodium", tr("Download", "ContentDetailsPanel")}},
+      {"details-long-title",
+       [&] {
+         key("Escape");
+         click(kLongTitle);
+       },
+       {tr("Download", "ContentDetailsPanel")}},
       {"versions",
        [&] {
          key("Escape");
@@ -559,7 +711,11 @@ TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
     screen.act();
     if (HasFatalFailure()) break;
     expect_whole(screen.name, screen.shows);
-    if (std::string(screen.name) == "details-first") expect_description_drawn();
+    if (std::string(screen.name) == "details-first") {
+      expect_description_drawn();
+      expect_no_tooltip_left("Sodium");
+    }
+    if (std::string(screen.name) == "details-long-title") expect_long_title_whole();
   }
   if (!HasFatalFailure()) {
     click(tr("Cancel"));
@@ -583,6 +739,7 @@ TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
         pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
     click("Steve", 1);
     expect_whole("account-view", {"Steve"});
+    expect_uuid_tooltip_whole();
   }
   run("wmctrl -c 'Pelmo Launcher'");
   launcher.wait();
@@ -627,6 +784,121 @@ TEST_P(EveryScreen, TheFolderWindowKeepsItsButtonsWholeUnderAFailure) {
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
                          ::testing::Values("en_US", "de_DE", "ru_RU", "ja_JP"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The import step of a first run whose snapshot cannot be made (the service
+// names no snapshot) while the release is: Finish stops, says which one
+// failed and keeps the release; the step left and come back to at the
+// window's first size shows Try again and Skip above the bar; the wizard
+// closed and opened again from the settings has forgotten the failure, and
+// Finish goes on. Then a click on a dialog's dimmed backdrop moves nothing.
+TEST_F(Journey, AFinishStoppedByOneFailureThenTheWizardOpenedAgain) {
+  pelmo_testing::FakeService services;
+  nlohmann::json manifest = version_manifest(services.base_url());
+  manifest["latest"]["snapshot"] = "";
+  services.serve_json("/mc/game/version_manifest_v2.json", manifest);
+  pelmo_testing::write_file(home_.root() / "endpoints.toml",
+                            "version_meta = \"" + services.base_url() + "\"\n");
+  const fs::path java = pelmo_testing::fake_java_runtime(home_.root() / "jdk", "21.0.5");
+  launcher_process::Launcher launcher(
+      home_.root() / "stopped.err", home_.home(), {}, PELMO_LAUNCHER_BINARY,
+      {{"PATH", java.parent_path().string() + ":" + std::getenv("PATH")},
+       {"PELMO_ENDPOINTS", (home_.root() / "endpoints.toml").string()},
+       {"QT_QUICK_BACKEND", std::nullopt}});
+  // The wizard's header comes down once from above: the lowest row of its
+  // colour, in a column of the card, never moves back up.
+  const auto header_bottoms = header_entrance(launcher.pid());
+  expect_drawn("stopped-welcome", {"Welcome", "Let's get started!"});
+  ASSERT_FALSE(header_bottoms.empty()) << "the header was never seen coming in";
+  EXPECT_TRUE(std::ranges::is_sorted(header_bottoms)) << [&] {
+    std::string rows;
+    for (const int y : header_bottoms) rows += std::to_string(y) + " ";
+    return rows;
+  }();
+
+  click("Let's get started!");
+  click("Next (Color scheme)");
+  click("Next (Add account)");
+  click("Offline");
+  click("Username", 1);
+  type("Steve");
+  click("Create offline profile");
+  expect_drawn("stopped-account", {"Account added!"});
+  click("Next (Java settings)");
+  click("Next (Launch options)");
+  click("Next (Import instances)");
+  expect_drawn("stopped-import", {"Create instance with latest release"});
+  click("Create instance with latest release");
+  expect_drawn("stopped-release-made", {"1.21.1"});
+  click("Create instance with latest snapshot");
+  expect_drawn("stopped-snapshot-failed", {"An error occurred"});
+  click("Finish");
+  const std::string stop =
+      "The snapshot instance could not be created, so setup is not finished yet.";
+  expect_drawn("stopped-finish", {stop, "Try again", "Skip and finish", "1.21.1"});
+
+  // Left and come back to: the stop is in the card, above the bottom bar.
+  click("Back");
+  expect_drawn("stopped-back", {"Game launch options"});
+  click("Next (Import instances)");
+  expect_drawn("stopped-returned", {stop, "Try again", "Skip and finish"});
+  const auto bar = find("Back");
+  ASSERT_TRUE(bar.has_value());
+  for (const char* button : {"Try again", "Skip and finish"}) {
+    const auto at = find(button);
+    ASSERT_TRUE(at.has_value()) << button;
+    EXPECT_LE(at->y + at->h, bar->y) << button << " is below the card, under the bar";
+  }
+
+  // Closed, and opened again from the settings: the failure is forgotten,
+  // the release kept, and Finish leads to the game view.
+  // The wizard's own close button, in its header below the title bar's.
+  std::optional<Rect> close;
+  for (const Node& n : reader_.snapshot(kApplication))
+    if (n.showing && n.name == "Close" && (!close || n.extents.y > close->y)) close = n.extents;
+  ASSERT_TRUE(close.has_value());
+  run("xdotool mousemove --sync " + std::to_string(close->centre_x()) + " " +
+      std::to_string(close->centre_y()) + " click 1");
+  expect_drawn("stopped-closed", {"New instance"});
+  ASSERT_FALSE(HasFailure());
+  click("Settings");
+  click("Open setup wizard");
+  expect_drawn("stopped-reopened", {"Welcome", "Let's get started!"});
+  for (const char* next :
+       {"Let's get started!", "Next (Color scheme)", "Next (Add account)", "Next (Java settings)",
+        "Next (Launch options)", "Next (Import instances)"}) {
+    click(next);
+  }
+  expect_drawn("stopped-import-again", {"Import instances", "1.21.1", "Finish"});
+  EXPECT_FALSE(missing({stop}).empty()) << "the failure of before still shows";
+  click("Finish");
+  expect_drawn("stopped-game", {"Launch", "New instance"});
+
+  // A click on a dialog's dimmed backdrop: the window stays where it is,
+  // even as the pointer moves on after the release.
+  click("New instance");
+  expect_drawn("backdrop-dialog", {"Version category", "Cancel"});
+  // Where the dialog's button stands once it stands still: a window that
+  // follows the pointer moves it.
+  const auto before = find("Cancel");
+  ASSERT_TRUE(before.has_value());
+  const auto frame = [&] {
+    const auto nodes = reader_.snapshot(kApplication);
+    const Node* w = pelmo_testing::screen::window_node(nodes);
+    return w != nullptr ? w->extents : Rect{};
+  }();
+  run("xdotool mousemove --sync " + std::to_string(frame.x + 6) + " " +
+      std::to_string(frame.y + frame.h / 2) + " click 1");
+  run("xdotool mousemove --sync " + std::to_string(frame.x + 160) + " " +
+      std::to_string(frame.y + frame.h / 2 + 90));
+  const auto after = find("Cancel");
+  ASSERT_TRUE(after.has_value());
+  EXPECT_EQ(after->x, before->x) << "the window moved after a click on the backdrop";
+  EXPECT_EQ(after->y, before->y) << "the window moved after a click on the backdrop";
+  save_screen("backdrop-clicked");
+  click("Cancel");
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "stopped.err");
+}
 
 // A session bus of the test's own on which no copy can own the single-instance
 // name, as on a desktop whose bus refuses it: each copy runs without the bus's

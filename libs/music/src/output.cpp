@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "logging/log.hpp"
@@ -172,13 +175,47 @@ class AlsaDevice final : public OutputDevice {
   snd_pcm_t* pcm_;
 };
 
+// The sound library prints its complaints on the terminal unless told
+// otherwise, several lines at every start on a machine without a sound card.
+// They are kept instead: the first one since the thread last asked, which
+// names the cause (the later ones follow from it), goes into the log with the
+// failure it explains.
+thread_local std::string t_alsa_complaint;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+__attribute__((format(printf, 5, 6))) void keep_alsa_complaint(const char* /*file*/, int /*line*/,
+                                                               const char* /*function*/, int err,
+                                                               const char* format, ...) {
+  if (!t_alsa_complaint.empty()) return;
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  t_alsa_complaint = text;
+  if (err != 0) t_alsa_complaint += std::string(" (") + snd_strerror(err) + ")";
+}
+#pragma GCC diagnostic pop
+
+void keep_alsa_quiet() {
+  static std::once_flag once;
+  std::call_once(once, [] { snd_lib_error_set_handler(&keep_alsa_complaint); });
+}
+
 class AlsaHost final : public OutputHost {
  public:
   std::expected<std::unique_ptr<OutputDevice>, Error> default_device() override {
+    keep_alsa_quiet();
+    t_alsa_complaint.clear();
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0 || pcm == nullptr) {
-      return std::unexpected(Error::no_device());
+    const int rc = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0);
+    if (rc < 0 || pcm == nullptr) {
+      std::string cause = t_alsa_complaint.empty() && rc < 0 ? snd_strerror(rc) : t_alsa_complaint;
+      t_alsa_complaint.clear();
+      return std::unexpected(Error::no_device(cause));
     }
+    t_alsa_complaint.clear();
     return std::make_unique<AlsaDevice>(pcm);
   }
 };

@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -90,6 +94,35 @@ TEST(StartPlayer, AMissingCardIsNoDevice) {
   auto player = start_player(*host, {});
   ASSERT_FALSE(player.has_value());
   EXPECT_EQ(player.error().kind(), Error::Kind::NoDevice);
+}
+
+// Without a device the sound library's complaints go into the error, which the
+// program logs once; nothing reaches the terminal.
+TEST(StartPlayer, AnUnknownDeviceIsNoDeviceToldInTheErrorNotOnTheTerminal) {
+  pelmo_testing::TempHome home;
+  // A device of a kind the library has no module for, which it complains of.
+  pelmo_testing::write_file(home.home() / ".asoundrc", "pcm.!default {\n  type pelmo_nowhere\n}\n");
+  auto host = alsa_host();
+  const auto terminal = home.tmp() / "stderr.txt";
+  std::fflush(stderr);
+  const int kept = ::dup(STDERR_FILENO);
+  const int file = ::open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(kept, 0);
+  ASSERT_GE(file, 0);
+  ::dup2(file, STDERR_FILENO);
+  auto player = start_player(*host, {});
+  auto again = start_player(*host, {});
+  std::fflush(stderr);
+  ::dup2(kept, STDERR_FILENO);
+  ::close(kept);
+  ::close(file);
+  ASSERT_FALSE(player.has_value());
+  EXPECT_EQ(player.error().kind(), Error::Kind::NoDevice);
+  EXPECT_TRUE(player.error().text().starts_with("no audio output device is available: "))
+      << player.error().text();
+  ASSERT_FALSE(again.has_value());
+  EXPECT_EQ(again.error().text(), player.error().text());
+  EXPECT_EQ(pelmo_testing::read_file(terminal), "");
 }
 
 TEST(ConvertSamples, SixteenBitFormats) {

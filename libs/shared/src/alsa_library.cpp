@@ -37,6 +37,7 @@ namespace {
   X(snd_pcm_prepare)                        \
   X(snd_pcm_recover)                        \
   X(snd_pcm_writei)                         \
+  X(snd_lib_error_set_handler)              \
   X(snd_strerror)
 
 PELMO_LOADED_TABLE(Alsa, PELMO_ALSA_FUNCTIONS);
@@ -72,6 +73,9 @@ ssize_t snd_pcm_frames_to_bytes(snd_pcm_t* pcm, snd_pcm_sframes_t frames) {
 }
 const char* snd_strerror(int errnum) {
   return alsa().snd_strerror(errnum);
+}
+int snd_lib_error_set_handler(snd_lib_error_handler_t handler) {
+  return alsa().snd_lib_error_set_handler(handler);
 }
 
 size_t snd_pcm_hw_params_sizeof(void) {

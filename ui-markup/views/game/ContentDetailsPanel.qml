@@ -76,18 +76,20 @@ Rectangle {
                         visible: active
                         Layout.fillWidth: true
                         Layout.preferredHeight: 24
-                        sourceComponent: Text {
-                            objectName: "projectTitle"
+                        // One line as wide as the text column, cut off at
+                        // its end; the whole title then shows in the tooltip.
+                        sourceComponent: TooltipText {
+                            objectName: "projectTitleLine"
+                            width: text_column.width
                             height: 24
                             text: ContentOverlayBridge.detail_title
-                            textFormat: Text.PlainText
-                            font.pixelSize: 24
-                            font.weight: 600
-                            color: panel.text_colour
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.NoWrap
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
+                            label.objectName: "projectTitle"
+                            label.height: 24
+                            label.font.pixelSize: 24
+                            label.font.weight: 600
+                            label.color: panel.text_colour
+                            label.verticalAlignment: Text.AlignVCenter
+                            label.wrapMode: Text.NoWrap
                         }
                     }
                     Flow {

@@ -28,6 +28,8 @@ SetupStepPage {
         step.lay_out()
         step.wizard.bring_into_view(stoppedText, stoppedActions)
     }
+    // Come back to after Finish stopped here: its stop is in view again.
+    Component.onCompleted: Qt.callLater(step.reveal_stop)
     Connections {
         target: SetupWizardBridge
         // Once its lines have followed the flag.
@@ -108,7 +110,12 @@ SetupStepPage {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.font_size_body
         color: Theme.foreground
-        text: qsTr("The first instance could not be created, so setup is not finished yet.")
+        // Which creation failed; one that was made stays made.
+        text: SetupWizardBridge.release_failed && SetupWizardBridge.snapshot_failed
+              ? qsTr("Neither the release instance nor the snapshot instance could be created, so setup is not finished yet.")
+              : SetupWizardBridge.snapshot_failed
+                ? qsTr("The snapshot instance could not be created, so setup is not finished yet.")
+                : qsTr("The release instance could not be created, so setup is not finished yet.")
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -28,6 +28,10 @@ SetupStepPage {
                                                          step.widest_name)
     readonly property int row_count: step.grid.rows
     readonly property real entry_width: step.grid.entry_width
+    // The language the setting names, else the one in use (the system's or
+    // the environment's): one of them always shows as chosen.
+    readonly property string chosen: step.languages.indexOf(SettingsBridge.language) >= 0
+                                     ? SettingsBridge.language : SetupWizardBridge.language_in_use
 
     FontMetrics {
         id: metrics
@@ -65,7 +69,7 @@ SetupStepPage {
                 required property int index
                 readonly property string code: modelData
                 readonly property string label: step.names[index]
-                readonly property bool selected: SettingsBridge.language === entry.code
+                readonly property bool selected: step.chosen === entry.code
                 objectName: "language_" + entry.code
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: entry.label

@@ -28,8 +28,8 @@ Item {
         first: root.first
         last: root.last
         tinted: true
-        hovered: touch.containsMouse
-        pressed: touch.pressed
+        hovered: touch.containsMouse || body.help_hovered
+        pressed: touch.pressed || body.help_pressed
     }
     SettingsRowTouchArea {
         id: touch

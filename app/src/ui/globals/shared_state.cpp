@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <limits>
@@ -134,6 +135,12 @@ void PopupAnchor::place(qreal x, qreal y, qreal width) {
   set_width(width);
 }
 
+void PopupAnchor::let_go(int token) {
+  if (token == 0 || owner_token() != token) return;
+  set_hovered(false);
+  set_owner_token(0);
+}
+
 void PopupAnchor::take(QObject* owner, int token, const QString& text, qreal x, qreal y,
                        qreal width) {
   disconnect(owner_gone_);
@@ -141,15 +148,12 @@ void PopupAnchor::take(QObject* owner, int token, const QString& text, qreal x, 
   owner_ = owner;
   owner_taken_ = token;
   // Gone, or hidden as it goes (a loader lets its item go later).
-  const auto let_go = [this, token] {
-    if (token == 0 || owner_token() != token) return;
-    set_hovered(false);
-    set_owner_token(0);
-  };
-  if (owner != nullptr) owner_gone_ = connect(owner, &QObject::destroyed, this, let_go);
+  if (owner != nullptr) {
+    owner_gone_ = connect(owner, &QObject::destroyed, this, [this, token] { let_go(token); });
+  }
   if (auto* item = qobject_cast<QQuickItem*>(owner)) {
-    owner_hidden_ = connect(item, &QQuickItem::visibleChanged, this, [item, let_go] {
-      if (!item->isVisible()) let_go();
+    owner_hidden_ = connect(item, &QQuickItem::visibleChanged, this, [this, item, token] {
+      if (!item->isVisible()) let_go(token);
     });
   }
   set_request_count(token);
@@ -162,8 +166,73 @@ bool PopupAnchor::held_by(const QObject* owner) const {
   return owner != nullptr && owner_ == owner && owner_taken_ != 0 && owner_taken_ == owner_token();
 }
 
+namespace {
+
+bool within(const QQuickItem* item, const QQuickItem* ancestor) {
+  for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+// Shown at all: visible, and not faded out by itself or an ancestor.
+bool seen(const QQuickItem* item) {
+  if (!item->isVisible()) return false;
+  for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+    if (up->opacity() <= 0.0) return false;
+  }
+  return true;
+}
+
+// The topmost item at `point` (scene coordinates) that would take the pointer
+// there (one that takes presses or hover), below `item`; `skip` and what it
+// holds are passed over. Children are met in the order they are drawn, top first.
+const QQuickItem* pointer_taker(const QQuickItem* item, QPointF point, const QQuickItem* skip) {
+  // A mouse area's own `enabled` hides the item's: read it by name.
+  if (item == skip || !item->isVisible() || !item->isEnabled() ||
+      !item->property("enabled").toBool() || item->opacity() <= 0.0) {
+    return nullptr;
+  }
+  const bool inside = item->contains(item->mapFromScene(point));
+  if (item->clip() && !inside) return nullptr;
+  QList<QQuickItem*> children = item->childItems();
+  std::ranges::stable_sort(children, {}, [](const QQuickItem* c) { return c->z(); });
+  for (auto it = children.crbegin(); it != children.crend(); ++it) {
+    if (const QQuickItem* found = pointer_taker(*it, point, skip)) return found;
+  }
+  // A text takes presses only for its links, and lets the rest through.
+  const bool takes = item->acceptHoverEvents() || (item->acceptedMouseButtons() != Qt::NoButton &&
+                                                   !item->inherits("QQuickText"));
+  return inside && takes ? item : nullptr;
+}
+
+// Something drawn over the middle of `owner` takes the pointer there and
+// belongs to another part of the window: neither inside the owner nor beside
+// it in a part that holds it (a card's own touch area over its title).
+bool covered(const QQuickItem* owner, const QQuickItem* panel) {
+  const QQuickWindow* window = owner->window();
+  if (window == nullptr || owner->width() <= 0 || owner->height() <= 0) return false;
+  const QPointF middle = owner->mapToScene(QPointF(owner->width() / 2, owner->height() / 2));
+  const QQuickItem* top = pointer_taker(window->contentItem(), middle, panel);
+  if (top == nullptr || within(top, owner)) return false;
+  return !within(owner, top->parentItem() != nullptr ? top->parentItem() : top);
+}
+
+}  // namespace
+
 void PopupAnchor::refresh_owner() {
-  if (held_by(owner_)) QMetaObject::invokeMethod(owner_, "refresh");
+  if (!held_by(owner_)) return;
+  if (auto* item = qobject_cast<QQuickItem*>(owner_.data())) {
+    if (!seen(item) || covered(item, panel_)) {
+      let_go(owner_taken_);
+      return;
+    }
+  }
+  QMetaObject::invokeMethod(owner_, "refresh");
+}
+
+void PopupAnchor::set_panel(QQuickItem* panel) {
+  panel_ = panel;
 }
 
 void DropdownPopupState::choose(const QString& value) {

@@ -5,6 +5,7 @@
 // window drag.
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QTimer>
 
 #include "global.hpp"
@@ -99,11 +100,17 @@ class PopupAnchor : public Global {
   Q_INVOKABLE bool held_by(const QObject* owner) const;
   // While the tooltip is up, the window's tooltip asks its owner to keep it
   // on its line (the owner's refresh()): the page may scroll, and the text
-  // be re-laid out, under a resting pointer.
+  // be re-laid out, under a resting pointer. An owner that is hidden (itself
+  // or by an ancestor) or covered by something drawn over it (a page or a
+  // dialog that opened under a resting pointer) lets the tooltip go instead.
   Q_INVOKABLE void refresh_owner();
+  // The window's tooltip itself, which never counts as covering its owner.
+  Q_INVOKABLE void set_panel(QQuickItem* panel);
 
  private:
+  void let_go(int token);
   QPointer<QObject> owner_;
+  QPointer<QQuickItem> panel_;
   int owner_taken_ = 0;  // the token `owner_` took the tooltip with
   QMetaObject::Connection owner_gone_;
   QMetaObject::Connection owner_hidden_;

@@ -76,8 +76,14 @@ bool on_window_callback(QQuickWindow& window, const char* name, std::function<vo
 
 void open_first_view(const config::Config& settings, globals::NavigationState& navigation,
                      bool settings_unread) {
-  if (!settings.setup_completed && !settings_unread)
-    navigation.set_current_view(QStringLiteral("setup"));
+  if (settings.setup_completed || settings_unread) return;
+  // Made in its entering pose, the wizard comes down once from above; made at
+  // rest before the window starts its first transition, it would be drawn in
+  // place first and then hop up and back.
+  if (navigation.transition() == QLatin1String("idle")) {
+    navigation.set_transition(QStringLiteral("starting"));
+  }
+  navigation.set_current_view(QStringLiteral("setup"));
 }
 
 void quit_when_hidden(QQuickWindow& window) {

@@ -38,10 +38,11 @@ void quit_when_hidden(QQuickWindow& window);
 // part of a second with a software renderer on a busy machine.
 void quit_when_close_accepted(QQuickWindow& window);
 
-// The first run opens the setup wizard; otherwise the default view stays.
-// Settings that could not be read (`settings_unread`, a file behind a link to
-// a drive not plugged in) are no first run: the wizard would set up anew a
-// machine whose settings are only out of reach.
+// The first run opens the setup wizard, entering with the window's first
+// transition; otherwise the default view stays. Settings that could not be
+// read (`settings_unread`, a file behind a link to a drive not plugged in) are
+// no first run: the wizard would set up anew a machine whose settings are only
+// out of reach.
 void open_first_view(const config::Config& settings, globals::NavigationState& navigation,
                      bool settings_unread = false);
 

@@ -78,6 +78,12 @@ bool WidgetRules::tooltip_timer_runs(bool anchor_hovered, bool anchor_visible) c
   return widgets::tooltip_timer_runs(anchor_hovered, anchor_visible);
 }
 
+QVariantMap WidgetRules::tooltip_box(double line_x, double line_width, double text_width,
+                                     double window_width) const {
+  const auto box = widgets::tooltip_box(line_x, line_width, text_width, window_width);
+  return {{QStringLiteral("x"), box.x}, {QStringLiteral("width"), box.width}};
+}
+
 QColor WidgetRules::with_alpha(const QColor& color, double alpha) const {
   const QRgb rgb = color.rgba();
   return QColor::fromRgba(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha_byte(255, alpha)));

@@ -50,6 +50,9 @@ class WidgetRules : public QObject {
   Q_INVOKABLE QVariantMap tooltip_step(bool pointer_on, double natural_width, double shown_width,
                                        int request_count, bool owns_tooltip) const;
   Q_INVOKABLE bool tooltip_timer_runs(bool anchor_hovered, bool anchor_visible) const;
+  // The window's tooltip's {"x", "width"} for its line and its text's natural width.
+  Q_INVOKABLE QVariantMap tooltip_box(double line_x, double line_width, double text_width,
+                                      double window_width) const;
   // The colour with its alpha replaced by `alpha` (0..1), as an exact byte.
   Q_INVOKABLE QColor with_alpha(const QColor& color, double alpha) const;
   // True for no image, a null image and an image without pixels.

@@ -43,6 +43,15 @@ TooltipStep tooltip_step(bool pointer_on, double natural_width, double shown_wid
   return {std::nullopt, std::nullopt};
 }
 
+TooltipBox tooltip_box(double line_x, double line_width, double text_width, double window_width) {
+  const double room = std::max(0.0, window_width - 2 * kTooltipMargin);
+  const double widest = std::max(line_width, kTooltipWidest);
+  const double width = std::min({std::max(line_width, std::ceil(text_width) + 24), widest, room});
+  const double x = std::clamp(line_x, kTooltipMargin,
+                              std::max(kTooltipMargin, window_width - kTooltipMargin - width));
+  return {x, width};
+}
+
 int alpha_byte(int alpha, double factor) {
   return static_cast<int>(std::clamp(std::lround(alpha * factor), 0L, 255L));
 }

@@ -50,6 +50,20 @@ struct TooltipStep {
 // The row keeps re-evaluating while the tooltip is hovered or still visible.
 [[nodiscard]] bool tooltip_timer_runs(bool anchor_hovered, bool anchor_visible);
 
+// The window's tooltip: as wide as its text needs (plus its 12 px paddings),
+// never narrower than the line it stands for, at most the wider of that line
+// and kTooltipWidest, and never wider than the window less 8 px at each side.
+// Its left edge is the line's, moved inwards where the panel would reach past
+// the window's 8 px margin.
+struct TooltipBox {
+  double x;
+  double width;
+};
+inline constexpr double kTooltipWidest = 420;
+inline constexpr double kTooltipMargin = 8;
+[[nodiscard]] TooltipBox tooltip_box(double line_x, double line_width, double text_width,
+                                     double window_width);
+
 // Alpha byte `alpha` multiplied by `factor`, rounded and clamped to 0..255.
 [[nodiscard]] int alpha_byte(int alpha, double factor);
 

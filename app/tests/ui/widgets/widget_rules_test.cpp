@@ -86,6 +86,29 @@ TEST(TooltipRules, OnlyATruncatedDescriptionUnderThePointerTakesTheTooltip) {
   EXPECT_FALSE(tooltip_timer_runs(false, false));
 }
 
+TEST(TooltipRules, TheBoxTakesItsTextsWidthWithinBoundsAndMovesInwards) {
+  struct Case {
+    const char* what;
+    double line_x, line_width, text_width, window;
+    double x, width;
+  };
+  for (const auto& c : {
+           Case{"a short text over a wide line keeps the line", 100, 400, 50, 1280, 100, 400},
+           Case{"a chip takes its text's width", 300, 40, 180.2, 1280, 300, 205},
+           Case{"a long text stops at the bound", 300, 40, 2000, 1280, 300, kTooltipWidest},
+           Case{"a line wider than the bound is the bound", 10, 600, 2000, 1280, 10, 600},
+           Case{"at the right edge it moves in", 790, 44, 200, 840, 840 - 8 - 224, 224},
+           Case{"never past the left margin", 2, 20, 10, 840, 8, 34},
+           Case{"never wider than the window", 0, 1000, 3000, 600, 8, 584},
+           Case{"a window too small leaves the margin", 0, 10, 100, 10, 8, 0},
+       }) {
+    SCOPED_TRACE(c.what);
+    const auto box = tooltip_box(c.line_x, c.line_width, c.text_width, c.window);
+    EXPECT_DOUBLE_EQ(box.x, c.x);
+    EXPECT_DOUBLE_EQ(box.width, c.width);
+  }
+}
+
 TEST(SliderRules, PercentInStepsOfFive) {
   struct Case {
     double x;

@@ -536,6 +536,51 @@ TEST(WidgetSettingsRows, TheTooltipClosesWithItsOwner) {
   EXPECT_FALSE(tooltip->isVisible());
 }
 
+// A page that opens over the row while the pointer rests on it ends the
+// tooltip at once; the tooltip's own panel over the row does not count.
+TEST(WidgetSettingsRows, TheTooltipEndsWhenItsOwnerIsCovered) {
+  Page page("TooltipOwnerPage.qml");
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  QObject* anchor = page.global("PopupAnchor");
+  QQuickItem* tooltip = page.find("tooltip");
+  QQuickItem* panel = page.find("tooltipPanel");
+  ASSERT_TRUE(anchor && tooltip && panel);
+  QTest::mouseMove(
+      &page.view(),
+      centre(page, Page::find_in(page.find("owner"), QStringLiteral("helpText"))).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip->isVisible(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->opacity() == 1; }, 5000));
+  QTest::qWait(100);  // the panel stands over its row, under the pointer
+  EXPECT_TRUE(tooltip->isVisible());
+  EXPECT_NE(anchor->property("owner_token").toInt(), 0);
+  page.find("cover")->setVisible(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !tooltip->isVisible(); }, 1000));
+  EXPECT_EQ(anchor->property("owner_token").toInt(), 0);
+  EXPECT_FALSE(anchor->property("hovered").toBool());
+  QTest::qWait(400);  // longer than the tooltip's leave phase
+  EXPECT_FALSE(tooltip->isVisible());
+}
+
+// A narrow chip at the window's right edge: the tooltip takes its text's
+// width, one line, and stands inside the window rather than narrowing.
+TEST(WidgetSettingsRows, TheTooltipTakesItsTextsWidthAndMovesInwards) {
+  Page page("TooltipOwnerPage.qml");
+  ASSERT_TRUE(page.errors().isEmpty()) << page.errors().toStdString();
+  ASSERT_TRUE(page.show());
+  QQuickItem* panel = page.find("tooltipPanel");
+  QQuickItem* text = page.find("tooltipText");
+  ASSERT_TRUE(panel && text);
+  QTest::mouseMove(&page.view(), centre(page, page.find("chip")).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->opacity() == 1; }, 10000));
+  EXPECT_EQ(text->property("text").toString(), QString::fromUtf8("Оптимизация производительности"));
+  EXPECT_GT(panel->width(), 44 * 3);
+  EXPECT_EQ(text->property("lineCount").toInt(), 1);
+  EXPECT_LE(page.pos(panel).x() + panel->width(), 480 - 8);
+  EXPECT_GE(page.pos(panel).x(), 8);
+  EXPECT_TRUE(page.grab().save(screenshot_path("tooltip-chip-edge.png")));
+}
+
 TEST(WidgetSettingsRows, TooltipTakeoverAndParts) {
   pelmo_testing::TempHome home;
   QImage picture(56, 56, QImage::Format_ARGB32);

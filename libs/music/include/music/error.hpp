@@ -17,7 +17,12 @@ class Error : public shared::KindedError<ErrorKind> {
   static Error decode(const std::string& path, const std::string& reason) {
     return Error(Kind::Decode, "could not decode '" + path + "': " + reason);
   }
-  static Error no_device() { return Error(Kind::NoDevice, "no audio output device is available"); }
+  // `cause`: what the sound library said about it, when it said something.
+  static Error no_device(const std::string& cause = {}) {
+    std::string text = "no audio output device is available";
+    if (!cause.empty()) text += ": " + cause;
+    return Error(Kind::NoDevice, std::move(text));
+  }
   static Error output(const std::string& message) {
     return Error(Kind::Output, "audio output failed: " + message);
   }

@@ -428,6 +428,21 @@ void create_latest(State& s, usecases::setup::Channel channel) {
   });
 }
 
+// The wizard starts again: what failed in its last run is forgotten (what was
+// created stays created), and Finish no longer stops for it. A creation still
+// running reports as it ends.
+void forget_failures(State& s) {
+  auto& wizard = SetupWizardBridge::get();
+  if (wizard.applying()) return;
+  s.release_stopped = s.snapshot_stopped = false;
+  s.release_failure.reset();
+  s.snapshot_failure.reset();
+  show_creation_failures(s);
+  wizard.set_release_failed(false);
+  wizard.set_snapshot_failed(false);
+  wizard.set_finish_stopped(false);
+}
+
 // Try again after a stopped Finish: the creations that failed run anew, and
 // Finish goes on once they end.
 void on_retry_finish(State& s) {
@@ -484,11 +499,15 @@ void SetupController::install(QPointer<QObject> window, Setup setup, Services se
   state.setup = std::move(setup);
   state.services = std::move(services);
 
-  // A folder chosen after the wizard was left was not asked for any more.
+  // A folder chosen after the wizard was left was not asked for any more; a
+  // wizard opened again starts without the failures of its last run.
   state.left = QObject::connect(
       &globals::NavigationState::get(), &globals::NavigationState::current_viewChanged,
       while_alive(state_, [](State& s) {
-        if (globals::NavigationState::get().current_view() == QLatin1String("setup")) return;
+        if (globals::NavigationState::get().current_view() == QLatin1String("setup")) {
+          forget_failures(s);
+          return;
+        }
         s.chooser.forget();
       }));
 

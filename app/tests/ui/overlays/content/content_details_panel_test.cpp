@@ -13,6 +13,7 @@
 #include "content_details_fixture.hpp"
 #include "testing/fake_platforms.hpp"
 #include "testing/fixtures.hpp"
+#include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/content/body.hpp"
 #include "ui/overlays/content/controller.hpp"
@@ -174,6 +175,36 @@ TEST_F(DetailsPanel, ActionsFollowTheInstalledState) {
   QTest::mouseClick(&page.view(), Qt::LeftButton, {},
                     page.find("sourceLinkRow")->mapToScene({10, 10}).toPoint());
   EXPECT_EQ(opened, "https://github.com/CaffeineMC/sodium");
+}
+
+// A long title is one line as wide as the header's text column, cut off at
+// its end, and the whole title shows in the tooltip while the pointer rests on it.
+TEST_F(DetailsPanel, ALongTitleIsCutAtTheTextColumnAndWholeInItsTooltip) {
+  auto project = sodium();
+  const QString title = QStringLiteral(
+      "Sodium Extra Plus: Rendering Options, Animations, Particles and Detail Tweaks");
+  ASSERT_EQ(title.size(), 77);
+  project["title"] = title.toStdString();
+  open("long", project);
+  Page page(QStringLiteral("DetailsPanelPage.qml"));
+  ASSERT_TRUE(page.show());
+  page.settle();
+  QQuickItem* label = page.find("projectTitle");
+  QQuickItem* column = page.find("detailsTextColumn");
+  ASSERT_TRUE(label && column);
+  EXPECT_EQ(label->property("text").toString(), title);
+  EXPECT_TRUE(label->property("truncated").toBool());
+  EXPECT_EQ(label->property("lineCount").toInt(), 1);
+  EXPECT_DOUBLE_EQ(label->width(), column->width());
+  const QRectF shown = label->mapRectToItem(page.find("panel"), QRectF(0, 0, label->width(), 1));
+  EXPECT_LE(shown.right(), 850 - 24);
+  EXPECT_LE(label->property("contentWidth").toDouble(), label->width());
+  QTest::mouseMove(&page.view(),
+                   label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint());
+  auto& anchor = ui::globals::PopupAnchor::get();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return anchor.hovered() && anchor.text() == title; }, 5000));
+  QTest::mouseMove(&page.view(), QPoint(5, 5));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !anchor.hovered(); }, 5000));
 }
 
 TEST_F(DetailsPanel, PlainTextsGeometryAndWidthReports) {

@@ -208,7 +208,7 @@ TEST_F(DialogsTest, FlagUpAtConstructionShowsAtOnce) {
   EXPECT_EQ(resets, 1);
 }
 
-TEST_F(DialogsTest, BackdropMovesTheWindowAndNothingCloses) {
+TEST_F(DialogsTest, ADragOnTheBackdropMovesTheWindowAClickNothingAndNothingCloses) {
   build();
   auto& g = Globals::require();
   std::vector<int> drags_at;
@@ -226,11 +226,27 @@ TEST_F(DialogsTest, BackdropMovesTheWindowAndNothingCloses) {
   EXPECT_TRUE(g.dialog_flags().no_java_notice_open());
   EXPECT_EQ(state(find("javaNotice")), QStringLiteral("shown"));
   EXPECT_EQ(g.navigation_state().current_view(), QStringLiteral("game"));
-  // Each press counted first, then the move asked for.
-  EXPECT_EQ(drags_at, (std::vector<int>{clicks + 1, clicks + 2}));
+  // A click or a tap is counted and moves nothing, nor does a press that
+  // stays within 8 px.
+  EXPECT_TRUE(drags_at.empty());
+  EXPECT_EQ(g.interaction_counter().clicks(), clicks + 2);
+  QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(40, 300));
+  QTest::mouseMove(window(), QPoint(46, 306));
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(46, 306));
+  EXPECT_TRUE(drags_at.empty());
+  // Moved further with the button held: the move is asked for once, after the
+  // press was counted.
+  QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(40, 300));
+  QTest::mouseMove(window(), QPoint(45, 305));
+  QTest::mouseMove(window(), QPoint(60, 300));
+  QTest::mouseMove(window(), QPoint(80, 310));
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(80, 310));
+  EXPECT_EQ(drags_at, (std::vector<int>{clicks + 4}));
   // A press on the panel moves nothing.
-  QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(200, 220));
-  EXPECT_EQ(drags_at.size(), 2u);
+  QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(200, 220));
+  QTest::mouseMove(window(), QPoint(240, 240));
+  QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(240, 240));
+  EXPECT_EQ(drags_at.size(), 1u);
 }
 
 TEST_F(DialogsTest, NoticesGeometryAndCancelLaunch) {

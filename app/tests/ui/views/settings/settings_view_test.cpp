@@ -315,6 +315,10 @@ TEST_F(SettingsViewMarkup, ACutPathClaimsTheTooltipOncePerRowEntered) {
   QTest::mouseMove(&page_->view(), at + QPoint(30, 0));
   EXPECT_EQ(anchor.request_count(), before + 1);
   EXPECT_EQ(anchor.text(), SettingsBridge::get().launcher_dir());
+  // The row stays lit while the pointer is on its path.
+  QQuickItem* strip = Page::find_in(find("row_launcher_dir"), QStringLiteral("strip"));
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->property("hovered").toBool());
   EXPECT_TRUE(page_->settle_until([&] {  // after the tooltip's delay
     QQuickItem* panel = page_->find("tooltipPanel");
     return panel != nullptr && panel->opacity() == 1.0 &&

@@ -504,6 +504,47 @@ TEST_F(SetupController, AFailureBeforeFinishStopsItAfterTheCreationsItWaitsFor) 
   wizard.set_snapshot_version(QString());
 }
 
+// The release made and the snapshot failed: Finish stops for the snapshot
+// alone, the release stays made. The wizard closed and opened again (or opened
+// again from the settings) starts without the failure: Finish goes on.
+TEST_F(SetupController, AWizardOpenedAgainForgetsTheFailureAndKeepsWhatWasMade) {
+  auto& wizard = SetupWizardBridge::get();
+  auto& navigation = ui::globals::NavigationState::get();
+  navigation.set_current_view(QStringLiteral("setup"));
+  // The service names a release and no snapshot.
+  vendor_.serve_json("/mc/game/version_manifest_v2.json",
+                     {{"latest", {{"release", "1.21.4"}, {"snapshot", ""}}},
+                      {"versions", nlohmann::json::array()}});
+  wizard.create_release_instance();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_release(); }, 10000));
+  ASSERT_TRUE(wizard.release_created());
+  wizard.create_snapshot_instance();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.creating_snapshot(); }, 10000));
+  wizard.apply_storage_locations();
+  EXPECT_TRUE(wizard.finish_stopped());
+  EXPECT_TRUE(wizard.snapshot_failed());
+  EXPECT_FALSE(wizard.release_failed());
+  EXPECT_TRUE(wizard.release_error().isEmpty());
+  EXPECT_FALSE(wizard.snapshot_error().isEmpty());
+
+  navigation.set_current_view(QStringLiteral("game"));  // closed before Finish
+  EXPECT_TRUE(wizard.snapshot_failed());                // nothing forgotten while away
+  navigation.set_current_view(QStringLiteral("setup"));
+  EXPECT_FALSE(wizard.finish_stopped());
+  EXPECT_FALSE(wizard.snapshot_failed());
+  EXPECT_TRUE(wizard.snapshot_error().isEmpty());
+  EXPECT_TRUE(wizard.release_created());
+  EXPECT_EQ(wizard.release_version(), "1.21.4");
+
+  wizard.apply_storage_locations();
+  ASSERT_TRUE(wait_applied());
+  EXPECT_FALSE(wizard.finish_stopped());
+  EXPECT_NE(config_text().find("setup_completed = true"), std::string::npos);
+  EXPECT_EQ(instance::list_instances(paths_.instances_dir, instance::InstanceSort::Name)->size(),
+            2u);
+  navigation.set_current_view(QStringLiteral("game"));
+}
+
 // Close, or a failed Finish, shows the folders in use again: a folder the
 // wizard left behind is neither shown nor moved by a later Finish.
 TEST_F(SetupController, AnAbandonedFolderIsNotShownAfterCloseOrAFailedMove) {

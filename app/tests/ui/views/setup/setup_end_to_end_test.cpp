@@ -14,7 +14,10 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "account/microsoft.hpp"
 #include "config/file.hpp"
@@ -191,6 +194,37 @@ class SetupEndToEnd : public ::testing::Test {
   QQuickWindow* window_ = nullptr;
   int restarts_ = 0;
 };
+
+// A first run chooses the wizard before the window's markup loads, as main()
+// does: its header comes down once from above, never drawn in place first nor
+// moving back up on its way.
+TEST_F(SetupEndToEnd, TheWizardOfAFirstRunComesDownOnceFromAbove) {
+  auto& nav = NavigationState::get();
+  nav.set_current_view(QStringLiteral("game"));
+  nav.set_transition(QStringLiteral("idle"));
+  ui::shell::open_first_view(config::Config{}, nav);
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  auto window = ui::load_main_window(*engine_);
+  ASSERT_TRUE(window.has_value());
+  QQuickWindow* w = *window;
+  w->resize(1280, 720);
+  QQuickItem* header =
+      widget_gallery::Page::find_in(w->contentItem(), QStringLiteral("setupHeader"));
+  ASSERT_NE(header, nullptr);
+  std::vector<double> ys{header->y()};
+  const auto frames = QObject::connect(w, &QQuickWindow::afterAnimating, header,
+                                       [&ys, header] { ys.push_back(header->y()); });
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  EXPECT_TRUE(widget_gallery::settle_until(
+      *w, [&] { return header->y() == 8 && nav.transition() == QLatin1String("idle"); }));
+  EXPECT_LT(ys.front(), 8);
+  std::string seen;
+  for (const double y : ys) seen += std::to_string(static_cast<int>(y)) + " ";
+  EXPECT_TRUE(std::ranges::is_sorted(ys)) << seen;
+  QObject::disconnect(frames);
+  w->hide();
+}
 
 TEST_F(SetupEndToEnd, AFirstRunEndsInTheGameViewWithItsChoicesStored) {
   const config::Config defaults = config::load_from(paths_.config_file).value_or(config::Config{});

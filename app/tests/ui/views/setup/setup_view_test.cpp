@@ -71,6 +71,8 @@ class SetupViewMarkup : public ::testing::Test {
     wizard.set_snapshot_error(QString());
     wizard.set_release_version(QString());
     wizard.set_applying(false);
+    wizard.set_snapshot_failed(false);
+    wizard.set_finish_stopped(false);
     AccountAddBridge::get().on_cancel_requested(nullptr);
   }
 
@@ -151,11 +153,39 @@ TEST_F(SetupViewMarkup, FrameGeometryAndTheLanguageGrid) {
   EXPECT_EQ(rect(find("stepSlot")).topLeft(), QPointF(93 + 36, 100 + 24));
   shots("language");
 
+  // No language set: the one in use shows as chosen (the source texts are English).
+  EXPECT_TRUE(find("language_en_us")->property("selected").toBool());
   // A click picks the language and stores it.
   click(find("language_de_de"));
   EXPECT_EQ(SettingsBridge::get().language(), "de_de");
   EXPECT_EQ(changes_, 1);
   EXPECT_EQ(find("language_de_de")->property("selected").toBool(), true);
+  EXPECT_FALSE(find("language_en_us")->property("selected").toBool());
+}
+
+// With no language set, the language the window is in shows as chosen,
+// whichever it is; one set wins.
+TEST_F(SetupViewMarkup, TheLanguageInUseShowsAsChosen) {
+  open(840, 532);
+  ui::services::app_config::install_locale_table(*page_->engine());
+  ui::services::app_config::apply_language("ru_RU");
+  page_->settle();
+  const auto chosen = [&] {
+    QStringList codes;
+    for (const char* code : {"en_us", "zh_cn", "zh_tw", "ja_jp", "ko_kr", "de_de", "fr_fr", "es_es",
+                             "pt_br", "ru_ru", "tr_tr", "pl_pl"}) {
+      const QString name = QStringLiteral("language_") + QLatin1String(code);
+      if (page_->find(name.toLatin1().constData())->property("selected").toBool()) codes << name;
+    }
+    return codes;
+  };
+  EXPECT_EQ(chosen(), QStringList({"language_ru_ru"}));
+  SettingsBridge::get().set_language(QStringLiteral("tr_tr"));
+  EXPECT_EQ(chosen(), QStringList({"language_tr_tr"}));
+  SettingsBridge::get().set_language(QStringLiteral("xx_yy"));  // none of the list
+  EXPECT_EQ(chosen(), QStringList({"language_ru_ru"}));
+  ui::services::app_config::reset_language_for_tests();
+  EXPECT_EQ(chosen(), QStringList({"language_en_us"}));
 }
 
 // Every language's own name shows whole in its entry, at the smallest
@@ -250,6 +280,8 @@ TEST_F(SetupViewMarkup, StorageRowsShowTheFolderOnOneLineWithTheWholePathAsToolt
   QTest::mouseMove(&page_->view(), centre(help));
   ASSERT_TRUE(QTest::qWaitFor(
       [] { return ui::globals::PopupAnchor::get().text().contains("pelmo instances"); }, 10000));
+  // The row stays lit while the pointer is on its path.
+  EXPECT_TRUE(Page::find_in(instances, QStringLiteral("strip"))->property("hovered").toBool());
   QTest::qWait(400);
   shots("storage");
   QTest::mouseMove(&page_->view(), QPoint(5, 5));
@@ -346,6 +378,47 @@ TEST_F(SetupViewMarkup, ImportButtonsFollowTheBridge) {
 }
 
 }  // namespace
+
+// Finish stopped on the import step says which creation failed; left and
+// come back to in the smallest window, the step shows its Try again and Skip
+// in the card again.
+TEST_F(SetupViewMarkup, TheStopNamesWhatFailedAndIsInViewOnReturn) {
+  open(840, 532);
+  go_to("import-instances");
+  auto& wizard = SetupWizardBridge::get();
+  wizard.set_release_created(true);
+  wizard.set_snapshot_failed(true);
+  wizard.set_finish_stopped(true);
+  page_->settle();
+  QQuickItem* stopped = find("finishStoppedText");
+  EXPECT_EQ(stopped->property("text").toString(),
+            "The snapshot instance could not be created, so setup is not finished yet.");
+  wizard.set_release_failed(true);
+  EXPECT_EQ(stopped->property("text").toString(),
+            "Neither the release instance nor the snapshot instance could be created, so setup "
+            "is not finished yet.");
+  wizard.set_snapshot_failed(false);
+  EXPECT_EQ(stopped->property("text").toString(),
+            "The release instance could not be created, so setup is not finished yet.");
+
+  QQuickItem* card = find("scrollArea");
+  const auto in_card = [&](const char* name) {
+    QQuickItem* item = page_->find(name);
+    if (item == nullptr) return false;
+    const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    return shown.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+  };
+  QMetaObject::invokeMethod(steps(), "go_back");
+  settle_switch();
+  QMetaObject::invokeMethod(steps(), "go_next");
+  settle_switch();
+  ASSERT_EQ(view()->property("current_step").toString(), "import-instances");
+  EXPECT_TRUE(page_->settle_until(
+      [&] { return in_card("retryFinishButton") && in_card("skipFinishButton"); }));
+  shots("import-stopped-return");
+  wizard.set_finish_stopped(false);
+  wizard.set_release_created(false);
+}
 
 // In French the two creation buttons' labels are longer than the default
 // window gives them side by side: each stays inside the step's column (and so
