@@ -51,7 +51,7 @@ def nbt(max_len):
 
 def markdown(max_len):
     # Descriptions are cut at 1 MiB: a Markdown one (first byte odd) just short
-    # of that, and an HTML one (even) past it; the width is 800.
+    # of that, and an HTML one (even) past it; the next two bytes give a width of 801.
     md = committed("markdown", "readme-mod.md")[3:]
     html = committed("markdown", "platform-description.html")[3:]
     return {
