@@ -9,14 +9,21 @@
 // covered sites. The comparison callbacks GCC emits for integers and switches
 // are libFuzzer's own; only the floating-point ones are missing.
 //
+// The targets are linked with --wrap=LLVMFuzzerTestOneInput, so every input
+// passes through here first: the size of the largest one is printed at exit as
+// "stat::largest_input_size: N", after libFuzzer's own final statistics.
+//
 // This file must be compiled without coverage instrumentation.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 extern "C" {
 void __sanitizer_cov_8bit_counters_init(std::uint8_t* begin, std::uint8_t* end);
 void __sanitizer_cov_pcs_init(const std::uintptr_t* begin, const std::uintptr_t* end);
+int __real_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -30,11 +37,19 @@ alignas(4096) std::uint8_t counters[kSites];
 // libFuzzer's PC table: pairs of (PC, flags), one pair per counter.
 alignas(4096) std::uintptr_t pc_table[2 * kSites];
 
+// libFuzzer runs one input at a time, on one thread.
+std::size_t largest_input = 0;
+
+void print_largest_input() {
+  std::fprintf(stderr, "stat::largest_input_size:       %zu\n", largest_input);
+}
+
 // Registered before any other constructor runs, as the compiler's own module
 // constructors would be.
 [[gnu::constructor(101)]] void register_tables() {
   __sanitizer_cov_8bit_counters_init(counters, counters + kSites);
   __sanitizer_cov_pcs_init(pc_table, pc_table + 2 * kSites);
+  std::atexit(print_largest_input);
 }
 
 }  // namespace
@@ -46,6 +61,11 @@ extern "C" {
   const std::size_t site = (pc * 0x9E3779B97F4A7C15ull) >> (64 - kBits);
   ++counters[site];
   if (pc_table[2 * site] == 0) pc_table[2 * site] = pc;
+}
+
+int __wrap_LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > largest_input) largest_input = size;
+  return __real_LLVMFuzzerTestOneInput(data, size);
 }
 
 void __sanitizer_cov_trace_cmpf(float, float) {}

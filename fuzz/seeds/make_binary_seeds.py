@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the binary seeds of fuzz/corpus: a jar holding a jar, and NBT documents."""
+"""Writes the binary seeds of fuzz/corpus (a jar holding a jar, NBT documents), and the
+seeds nested as deep as their readers go (fuzz/seeds/make_large_seeds.py writes the
+ones at the size limits, which are too large to commit)."""
 import gzip
 import io
 import pathlib
@@ -82,3 +84,28 @@ every_tag = compound(
     named(12, "longs", struct.pack(">iq", 1, 1 << 40)),
 )
 (corpus / "nbt" / "every-tag.nbt").write_bytes(every_tag)
+
+# Root compound, then 511 compounds each inside the last: the deepest the reader
+# takes (one more is "nested too deeply").
+depth = 511
+deepest = b"\x0a\x00\x00" + b"\x0a\x00\x00" * depth + b"\x00" * (depth + 1)
+(corpus / "nbt" / "deepest.nbt").write_bytes(deepest)
+
+# A byte list that brings the document to the reader's 2^20 values, compressed
+# (1 KB here, 1 MiB once inflated).
+count = (1 << 20) - 1
+most_values = (b"\x0a\x00\x00" + b"\x09\x00\x01b\x01" + struct.pack(">i", count)
+               + bytes(count) + b"\x00")
+(corpus / "nbt" / "most-values.nbt.gz").write_bytes(gzip.compress(most_values, mtime=0))
+
+# JSON containers 128 deep, the records readers' limit (one more is refused).
+json_depth = 128
+(corpus / "accounts" / "deepest.json").write_text("[" * json_depth + "]" * json_depth)
+(corpus / "update" / "deepest.json").write_text("[" * json_depth + "]" * json_depth)
+(corpus / "version" / "deepest.json").write_text(
+    '{"id":"deep","extra":' + "[" * (json_depth - 1) + "]" * (json_depth - 1) + "}")
+
+# A TOML value with 256 values inside each other, the TOML reader's limit.
+toml_depth = 256
+for target, name in (("config", "deepest.toml"), ("instance", "deepest.toml")):
+    (corpus / target / name).write_text("future_option = " + "[" * toml_depth + "]" * toml_depth + "\n")
