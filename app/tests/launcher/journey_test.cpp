@@ -851,13 +851,8 @@ TEST_F(Journey, AFinishStoppedByOneFailureThenTheWizardOpenedAgain) {
 
   // Closed, and opened again from the settings: the failure is forgotten,
   // the release kept, and Finish leads to the game view.
-  // The wizard's own close button, in its header below the title bar's.
-  std::optional<Rect> close;
-  for (const Node& n : reader_.snapshot(kApplication))
-    if (n.showing && n.name == "Close" && (!close || n.extents.y > close->y)) close = n.extents;
-  ASSERT_TRUE(close.has_value());
-  run("xdotool mousemove --sync " + std::to_string(close->centre_x()) + " " +
-      std::to_string(close->centre_y()) + " click 1");
+  // The wizard's own close button, named apart from the title bar's.
+  click("Close First-run setup");
   expect_drawn("stopped-closed", {"New instance"});
   ASSERT_FALSE(HasFailure());
   click("Settings");
