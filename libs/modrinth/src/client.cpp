@@ -137,6 +137,8 @@ std::expected<nlohmann::json, Error> translations(const Settings& settings,
   request.json({{"project_ids", ids}});
   auto reply = send(settings, request);
   if (!reply) return std::unexpected(reply.error());
+  // A server error is a failure, not "no translations".
+  if (auto ok = answered(*reply); !ok) return std::unexpected(ok.error());
   auto body = reply->json();
   if (!body) return std::unexpected(Error::http(body.error()));
   return std::move(*body);

@@ -215,4 +215,9 @@ TEST_F(ModrinthClient, ProjectReadsOnlySuccessfulRepliesAndTranslationsPost) {
   const auto sent = mirror.requests().back();
   EXPECT_EQ(sent.method, "POST");
   EXPECT_EQ(json::parse(sent.body), json({{"project_ids", {"x", "y"}}}));
+  // A server error with a JSON body is a failure, not an empty list.
+  mirror.serve_json("/translate/modrinth", json::array(), 503);
+  auto failed = modrinth::translations(settings, mirror.base_url(), {"x"});
+  ASSERT_FALSE(failed);
+  EXPECT_NE(failed.error().message().find("503"), std::string::npos) << failed.error().message();
 }
