@@ -185,7 +185,7 @@ std::expected<InstanceListing, Error> scan_instances(const fs::path& instances_r
     // A move of the instances folder stages each entry under this name until
     // all arrived: such a folder is no instance of its own. (Other names with
     // a leading dot are: the player may call an instance ".old".)
-    if (dir.filename().native().starts_with(".pelmo-moving-")) continue;
+    if (dir.filename().native().starts_with(kMovingPrefix)) continue;
     if (dir.filename().native().starts_with(kCreatingPrefix)) continue;  // not made yet
     std::string id = shared::utf8::lossy(dir.filename().native());
     auto config = detail::read_config(dir, kMaxListedConfigSize);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "instance/instances.hpp"
 #include "usecases/storage/move_root.hpp"
 
 namespace usecases::storage {
@@ -23,7 +24,7 @@ inline constexpr std::string_view kJournalName = "storage_move.json";
 // never takes a running move for an interrupted one.
 inline constexpr std::string_view kJournalLockName = "storage_move.lock";
 // The name an entry has in the new folder until every entry arrived.
-inline constexpr std::string_view kStagingPrefix = ".pelmo-moving-";
+inline constexpr std::string_view kStagingPrefix = instance::kMovingPrefix;
 
 struct MoveJournal {
   enum class Phase {

@@ -92,6 +92,10 @@ enum class TakenId {
 
 // The start of the hidden name a new instance is made under; no listing shows it.
 inline constexpr std::string_view kCreatingPrefix = ".pelmo-creating-";
+// The start of the name an entry has in a folder that the data is being moved
+// to, until the move is done (the storage move's journal puts it there); no
+// listing shows it.
+inline constexpr std::string_view kMovingPrefix = ".pelmo-moving-";
 
 // Removes what creations cut short (a kill) left under the root: the
 // directories of that hidden name whose creator has ended, however it ended
