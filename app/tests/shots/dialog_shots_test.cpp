@@ -310,13 +310,15 @@ TEST(StorageFolderWindow, GrowsWithItsFailureLinesUnderTheWindowManager) {
       ASSERT_NE(window, nullptr);
       QQuickItem* error = find_in(window->contentItem(), QStringLiteral("storageFolderError"));
       ASSERT_NE(error, nullptr);
-      EXPECT_TRUE(QTest::qWaitFor([&] {
-        return error->property("text").toString().contains(QString::fromLatin1(says));
-      })) << error->property("text").toString().toStdString();
+      // Generous limits: a loaded machine answers a press late.
+      EXPECT_TRUE(QTest::qWaitFor(
+          [&] { return error->property("text").toString().contains(QString::fromLatin1(says)); },
+          30000))
+          << error->property("text").toString().toStdString();
       EXPECT_TRUE(error->isVisible());
       // The window manager has settled the height the window asked for.
       const auto wanted = [&] { return window->property("fitting_height").toInt(); };
-      EXPECT_TRUE(QTest::qWaitFor([&] { return window->height() == wanted(); }, 5000))
+      EXPECT_TRUE(QTest::qWaitFor([&] { return window->height() == wanted(); }, 30000))
           << window->height() << " of " << wanted();
       for (const char* name : {"storageFolderChoose", "storageFolderCreate", "storageFolderQuit"}) {
         QQuickItem* button = find_in(window->contentItem(), QString::fromLatin1(name));

@@ -4,13 +4,6 @@
 
 namespace install {
 
-std::expected<std::string, std::string> fetch_text(shared::HttpClient& http,
-                                                   const std::string& url) {
-  auto body = detail::get_body(http, url);
-  if (!body) return std::unexpected(body.error().message());
-  return std::move(*body);
-}
-
 namespace {
 
 // The manifest reader sees the failure as text; the client's own error is

@@ -153,9 +153,4 @@ std::vector<JavaInstallation> ProbeCache::probe(const fs::path& runtime_dir) {
   return installations;
 }
 
-std::vector<JavaInstallation> probe_installed_runtimes(const fs::path& runtime_dir) {
-  static ProbeCache cache;
-  return cache.probe(runtime_dir);
-}
-
 }  // namespace java_discovery::resolve

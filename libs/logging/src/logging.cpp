@@ -268,14 +268,6 @@ bool Filter::allows(std::string_view target, Level level) const {
   return static_cast<int>(level) <= static_cast<int>(limit);
 }
 
-Level Filter::max_level() const {
-  Level max = default_level_;
-  for (const auto& d : directives_) {
-    if (static_cast<int>(d.level) > static_cast<int>(max)) max = d.level;
-  }
-  return max;
-}
-
 bool enabled(std::string_view target, Level level) {
   Installed* installed = g_installed.load(std::memory_order_acquire);
   return installed != nullptr && installed->filter.allows(target, level);

@@ -207,10 +207,6 @@ std::expected<std::uint16_t, Error> csv_number(const std::vector<std::string_vie
 
 }  // namespace
 
-std::string_view block_properties_document() {
-  return kBlockProperties;
-}
-
 std::expected<ColorTable, Error> ColorTable::from_json(std::string_view text,
                                                        bool numeric_biome_ids) {
   Json document = Json::parse(text, nullptr, false);

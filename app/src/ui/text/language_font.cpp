@@ -91,11 +91,6 @@ std::vector<std::future<void>>& font_preparing() {
 
 }  // namespace
 
-QString cjk_family(const QString& catalogue) {
-  const CjkRegion* region = region_of(catalogue);
-  return region == nullptr ? QString() : cjk_for(*region);
-}
-
 QString ui_face(const QString& catalogue) {
   const CjkRegion* region = region_of(catalogue);
   return region == nullptr ? QString::fromLatin1(kUiFace) : region_face(*region);

@@ -9,10 +9,6 @@
 
 namespace ui::text {
 
-// The CJK family for a catalogue name ("ja_JP" gives "Noto Sans CJK JP"),
-// empty for a language without one.
-QString cjk_family(const QString& catalogue);
-
 // The face the texts of a language ask for: kUiFace, or for a language with a
 // CJK face kUiFace followed by that face's region ("Comfortaa Nunito JP"),
 // which stands for the same faces with the CJK face behind them.

@@ -16,11 +16,6 @@ namespace install {
 
 using version::version_json_path;
 
-// GETs `url` with the shared HTTP client: the whole body whatever the status,
-// or the client's error text.
-[[nodiscard]] std::expected<std::string, std::string> fetch_text(shared::HttpClient& http,
-                                                                 const std::string& url);
-
 // Always asks the service.
 [[nodiscard]] std::expected<version::VersionManifest, Error> fetch_version_manifest(
     shared::HttpClient& http, const shared::Endpoints& endpoints);

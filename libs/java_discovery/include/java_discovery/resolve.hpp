@@ -99,9 +99,6 @@ class ProbeCache {
   std::optional<Entry> entry_;
 };
 
-// The process-wide probe cache's answer, for the settings view's Java list.
-std::vector<JavaInstallation> probe_installed_runtimes(const std::filesystem::path& runtime_dir);
-
 }  // namespace resolve
 
 using resolve::resolve_java;

@@ -54,7 +54,6 @@ class Filter {
   };
   static Filter parse(std::string_view spec, std::vector<std::string>* invalid = nullptr);
   bool allows(std::string_view target, Level level) const;
-  Level max_level() const;
 
  private:
   Level default_level_ = Level::Info;

@@ -83,7 +83,4 @@ Color family_color(const ColorTable& table, std::string_view name);
 
 std::uint32_t apply_tint(std::uint32_t rgb, TintKind tint, const BiomeTints& biome);
 
-// The built-in list of blocks looked through and blocks that count as water.
-std::string_view block_properties_document();
-
 }  // namespace worldmap::colors
