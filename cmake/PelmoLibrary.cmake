@@ -152,6 +152,50 @@ function(pelmo_unity target)
   endif()
 endfunction()
 
+# The compiled markup: qmlcachegen writes one C++ file per QML or JavaScript file,
+# each in a namespace of its own, and each pays about 2.5 s for the Qt headers
+# before its own code. They compile PELMO_MARKUP_BATCH to a translation unit,
+# with line tables only (nobody steps through generated bindings; backtraces
+# still name the file). The batch files name their sources relative to
+# themselves, so the compiler cache still matches a clone in another folder.
+set(PELMO_MARKUP_BATCH 12 CACHE STRING "Compiled markup files in one translation unit (1: each alone)")
+function(pelmo_unity_markup target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
+  list(SORT sources)
+  list(LENGTH sources count)
+  if(PELMO_MARKUP_BATCH LESS 2 OR count LESS 2)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-g1")
+    return()
+  endif()
+  set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.markup_batches)
+  math(EXPR batches "(${count} + ${PELMO_MARKUP_BATCH} - 1) / ${PELMO_MARKUP_BATCH}")
+  math(EXPR per_batch "(${count} + ${batches} - 1) / ${batches}")
+  set(index 0)
+  set(content "")
+  set(members "")
+  set(position 0)
+  foreach(file IN LISTS sources)
+    file(RELATIVE_PATH relative ${unity_dir} ${file})
+    string(APPEND content "#include \"${relative}\"\n")
+    list(APPEND members ${file})
+    math(EXPR position "${position} + 1")
+    list(LENGTH members in_batch)
+    if(in_batch EQUAL per_batch OR position EQUAL count)
+      set(batch_file ${unity_dir}/batch_${index}.cpp)
+      file(CONFIGURE OUTPUT ${batch_file} CONTENT "${content}" @ONLY)
+      target_sources(${target} PRIVATE ${batch_file})
+      # The generated files must exist before the batch that includes them compiles.
+      set_source_files_properties(${batch_file} TARGET_DIRECTORY ${target} PROPERTIES
+        COMPILE_OPTIONS "-g1" OBJECT_DEPENDS "${members}")
+      math(EXPR index "${index} + 1")
+      set(content "")
+      set(members "")
+    endif()
+  endforeach()
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
+
 # pelmo_precompile(<target> <qt|tests>): the target's files start from the
 # precompiled set cmake/pch/<set>.hpp (Qt, the standard library, the records
 # and, for tests, the test framework), parsed once for the target instead of
