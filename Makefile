@@ -1,5 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# Most tests wait on the real clock (a window's animations, a fake server's
+# pauses) for far longer than they compute: twice as many as the cores keep
+# them busy.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
@@ -21,7 +25,7 @@ run: build
 # for a few seconds (fuzz/CMakeLists.txt); then the translation catalogues are
 # checked.
 test: build fuzz-build
-	ctest --preset default -j $(JOBS)
+	ctest --preset default -j $(TEST_JOBS)
 	ctest --preset fuzz
 	$(MAKE) check-translations
 
