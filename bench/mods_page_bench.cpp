@@ -323,7 +323,6 @@ int page_child(const char* root, const char* cache, int count) {
   qint64 last_frame_ms = 0;
   QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
                    [&] { last_frame_ms = opening.elapsed(); });
-  const auto releases = ui::shell::settled_releases();
   // The peak from here on is the opening's own: the resident peak is reset
   // to what is resident now.
   std::ofstream("/proc/self/clear_refs") << "5";
@@ -336,6 +335,9 @@ int page_child(const char* root, const char* cache, int count) {
     std::fprintf(stderr, "the %d mods did not show\n", count);
     return 1;
   }
+  // The release that follows the whole list (one during a long load, when
+  // the window's longest wait ran out, is not the page at rest).
+  const auto releases = ui::shell::settled_releases();
   // The page at rest: the rings have faded out and their items are gone, and
   // the launcher has handed back what building the page left.
   if (!wait_for([&] { return !ring_showing(window->contentItem()); }, 10000)) {

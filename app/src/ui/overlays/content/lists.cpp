@@ -223,21 +223,24 @@ void deliver(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entri
 }
 
 // A batch of a list still being read, its first row at `first`: the first
-// batch replaces the rows the loading card hid and the card gives way to
-// them; each later one follows the rows shown. The whole list replaces them
-// all in the end.
+// batch fills the grid the load emptied, each later one follows the rows
+// shown. The list still counts as loading; the whole list replaces the rows
+// in place in the end.
 void deliver_batch(Overlay& o, std::uint8_t grid_kind, std::size_t first,
                    std::vector<ContentEntry> entries) {
-  if (first == 0) return deliver(o, grid_kind, std::move(entries));
   auto* model = grid::grid_rows(grid_kind);
   if (model == nullptr || static_cast<std::size_t>(model->count()) != first) return;
   note_targets(o, grid_kind, entries);
+  if (first == 0) return grid::apply_list(o, grid_kind, std::move(entries));
   grid::append_list(o, grid_kind, std::move(entries));
 }
 
+// A load starts from an empty grid: the page shows its loading card until the
+// first rows of this load arrive, never the rows of the load before.
 template <class Load>
 void start(Overlay& o, std::uint8_t grid_kind, Load load) {
   set_loading(grid_kind, true);
+  grid::apply_list(o, grid_kind, {});
   auto ticket = o.state.list_loads[grid_kind].bump();
   const auto& svc = o.services;
   support::runtime::spawn_blocking_task(

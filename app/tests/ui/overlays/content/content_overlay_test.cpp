@@ -858,12 +858,13 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
       [&](const QModelIndex&, int first, int last) { inserted.push_back(last - first + 1); });
   const auto fill = state().grid_fills[content::kGridMods].current();
   game().open_content(QStringLiteral("mods"));
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return !bridge().mods_loading() && model.rowCount() == 300; }, kWait));
-  // Every file is read and the platforms are being asked: the rows show all the same.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 300; }, kWait));
+  // Every file is read and the platforms are being asked: the rows show all
+  // the same, and the list still counts as loading.
   ASSERT_TRUE(held_.wait_arrivals(1));
   QCoreApplication::processEvents();
   EXPECT_EQ(model.rowCount(), 300);
+  EXPECT_TRUE(bridge().mods_loading());
   EXPECT_GT(inserted.size(), 1u);
   EXPECT_EQ(std::accumulate(inserted.begin(), inserted.end(), 0), 300);
   // The whole list replaces the batches' rows in place, in the listing's order.
