@@ -121,16 +121,18 @@ class ModTiles {
     for (const auto& file : files) shown_.emplace(file.native(), false);
   }
 
-  // The tiles of the listing's next mods.
-  std::vector<ContentEntry> add(const std::vector<::content::ResolvedMod>& mods) {
+  // The tiles of the listing's next mods; each record goes once it has its
+  // tile, so that a long list is not held twice.
+  std::vector<ContentEntry> add(std::vector<::content::ResolvedMod> mods) {
     std::vector<ContentEntry> entries;
-    for (const auto& mod : mods) {
-      if (mod.embedded) continue;
-      auto listed = shown_.find(mod.path.native());
+    for (auto& mod : mods) {
+      const auto done = std::exchange(mod, {});
+      if (done.embedded) continue;
+      auto listed = shown_.find(done.path.native());
       if (listed == shown_.end() || std::exchange(listed->second, true)) continue;
-      if (mod.loader == ::content::ModKind::Unknown) {
-        entries.push_back(inspected(mod.path));
-      } else if (auto entry = mod_entry(mod)) {
+      if (done.loader == ::content::ModKind::Unknown) {
+        entries.push_back(inspected(done.path));
+      } else if (auto entry = mod_entry(done)) {
         entries.push_back(std::move(*entry));
       }
     }
@@ -166,7 +168,8 @@ std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id
   const auto files = ::content::listed_mod_files(svc.instance_dir(id));
   ModTiles batches(files);
   auto on_batch = [&](std::vector<::content::ResolvedMod> mods) {
-    if (auto entries = batches.add(mods); !entries.empty()) show_batch(std::move(entries));
+    if (auto entries = batches.add(std::move(mods)); !entries.empty())
+      show_batch(std::move(entries));
   };
   ModTiles tiles(files);
   auto entries = tiles.add(usecases::content::list_mods(svc, id, icon::cached_icon_file, on_batch));

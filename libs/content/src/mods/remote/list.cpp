@@ -37,10 +37,16 @@ struct Probe {
   std::optional<InspectResult> inspected;
 };
 
+// A listed file's records keep no path of their own while the list is read:
+// a path object holds each of its parts again, the file's text once is enough.
 struct ListedFile {
   std::string digest;
-  fs::path path;
+  std::string path;
   std::vector<ResolvedMod> records;
+
+  void give_paths() {
+    for (auto& mod : records) mod.path = path;
+  }
 };
 
 // Files are read in batches of this many: an inspected file's icon is held as
@@ -186,10 +192,19 @@ struct Listing {
   // The cached records move to the first file of their contents; another file
   // of the same contents copies them from there (digest to its index in `listed`).
   std::unordered_map<std::string, std::size_t> taken;
-  Paths paths;
 
   void read(std::span<const fs::path> files);
+  // Each listed digest's file (the last of its contents), for the lookups that
+  // read the files.
+  Paths paths() const;
 };
+
+Paths Listing::paths() const {
+  Paths out;
+  out.reserve(listed.size());
+  for (const auto& file : listed) out.insert_or_assign(file.digest, fs::path(file.path));
+  return out;
+}
 
 void Listing::read(std::span<const fs::path> files) {
   std::vector<Probe> probes = probe_files(files, local);
@@ -231,11 +246,10 @@ void Listing::read(std::span<const fs::path> files) {
     const bool disabled = is_disabled_file_name(path);
     for (auto& mod : records) {
       mod.disabled = disabled;
-      mod.path = path;
+      mod.path = fs::path();
     }
-    paths.insert_or_assign(digest, path);
     if (from_cache) taken.try_emplace(digest, listed.size());
-    listed.push_back({digest, path, std::move(records)});
+    listed.push_back({digest, path.native(), std::move(records)});
   }
   probes = {};
   // An icon in the cache is read from there, as a known file's is, so that no
@@ -310,8 +324,9 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     // As the result shows them when the platforms add nothing to their caches.
     std::vector<ResolvedMod> batch;
     for (std::size_t i = first; i < listing.listed.size(); ++i) {
-      const ListedFile& file = listing.listed[i];
-      auto records = file.records;
+      ListedFile file = listing.listed[i];
+      file.give_paths();
+      auto& records = file.records;
       const RemoteCacheEntry* remote = fresh_entry(modrinth_cache, file.digest, now);
       if (remote == nullptr) remote = fresh_entry(curseforge_cache, file.digest, now);
       complete(records, file.digest, remote, cache_dir, options);
@@ -321,10 +336,11 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
   }
   listing.local = {};
   listing.taken = {};
-  save_cache(cache_dir, kLocalCacheFile, listing.new_entries);
-  listing.new_entries = {};
+  save_cache(cache_dir, kLocalCacheFile, std::exchange(listing.new_entries, {}));
 
   const Identities identities = load_identities(cache_dir);
+  // Made once the new records are saved: a long list holds the two not at once.
+  Paths paths = listing.paths();
 
   std::vector<std::string> known_on_both, rest;
   for (const auto& file : listing.listed) {
@@ -358,8 +374,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
       if (!result.contains(digest)) unresolved.push_back(digest);
     }
     if (!unresolved.empty()) {
-      add_missing(result,
-                  run_curseforge(options, unresolved, listing.paths, curseforge_cache).found);
+      add_missing(result, run_curseforge(options, unresolved, paths, curseforge_cache).found);
       save_curseforge = true;
     }
   }
@@ -394,8 +409,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     if (!curseforge_list.empty()) {
       curseforge_task = std::jthread([&] {
         try {
-          merge(run_curseforge(options, curseforge_list, listing.paths, curseforge_cache),
-                curseforge_ids);
+          merge(run_curseforge(options, curseforge_list, paths, curseforge_cache), curseforge_ids);
         } catch (...) {
           logging::warn(kTarget, "Failed to look up mods on CurseForge: {}",
                         shared::current_exception_text());
@@ -412,6 +426,12 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
   if (save_modrinth) save_cache(cache_dir, kModrinthCacheFile, modrinth_cache);
   if (save_curseforge) save_cache(cache_dir, kCurseForgeCacheFile, curseforge_cache);
   save_identities(cache_dir, modrinth_ids, curseforge_ids);
+  // What the lookups needed goes before the result is made.
+  paths = {};
+  known_on_both = {};
+  rest = {};
+  modrinth_cache = {};
+  curseforge_cache = {};
 
   std::vector<ResolvedMod> out;
   std::size_t count = 0;
@@ -419,6 +439,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
   out.reserve(count);
   for (auto& file : listing.listed) {
     auto found = result.find(file.digest);
+    file.give_paths();
     complete(file.records, file.digest, found == result.end() ? nullptr : &found->second, cache_dir,
              options);
     std::ranges::move(file.records, std::back_inserter(out));
