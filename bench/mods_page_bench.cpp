@@ -15,8 +15,13 @@
 // The same runs, with 5,000 mods beside them, also give what opening costs:
 // the peak resident size from the click until the page rests, against what
 // it keeps once settled (target: at most 1.3 times), and the time from the
-// click to settled for 10, 1,000 and 5,000 mods (target: growing no faster
-// than the number of mods).
+// click to the last frame that changes the window for 10, 1,000 and 5,000
+// mods (target: growing no faster than the number of mods); the window's
+// fixed quiet wait before it gives memory back is a row of its own. Each
+// size opens with a warm cache (the mod caches know every file, as on a
+// later visit) and with a cold one (the first opening after the mods were
+// added: every file is read and its icon cached).
+// The machine's load is printed at the start and at the end.
 
 #include <malloc.h>
 
@@ -47,6 +52,7 @@
 #include <vector>
 
 #include "content/mods/remote/list.hpp"
+#include "machine_load.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/http.hpp"
 #include "ui/overlays/content/icon.hpp"
@@ -288,7 +294,9 @@ bool ring_showing(QQuickItem* item) {
 
 // In the child: the mods page of `root`'s instance opened through the content
 // controller; prints the resident size and the heap in use (kB) once the list
-// and its icons are shown.
+// and its icons are shown, the peak resident size since the click, the time
+// from the click to the last frame that changed the window, and to the
+// release of memory that the window's quiet wait then starts.
 int page_child(const char* root, const char* cache, int count) {
   QQmlEngine engine;
   auto window = page_window(engine);
@@ -310,10 +318,14 @@ int page_child(const char* root, const char* cache, int count) {
   }
   ui::overlays::content::ContentController controller(std::move(services));
   auto& bridge = ContentOverlayBridge::get();
+  QElapsedTimer opening;
+  // The end of the window's last frame so far, from the click on.
+  qint64 last_frame_ms = 0;
+  QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
+                   [&] { last_frame_ms = opening.elapsed(); });
   // The peak from here on is the opening's own: the resident peak is reset
   // to what is resident now.
   std::ofstream("/proc/self/clear_refs") << "5";
-  QElapsedTimer opening;
   opening.start();
   controller.open_content(QStringLiteral("mods"));
   const bool shown = wait_for([&] {
@@ -323,46 +335,71 @@ int page_child(const char* root, const char* cache, int count) {
     std::fprintf(stderr, "the %d mods did not show\n", count);
     return 1;
   }
+  // The release that follows the whole list (one during a long load, when
+  // the window's longest wait ran out, is not the page at rest).
+  const auto releases = ui::shell::settled_releases();
   // The page at rest: the rings have faded out and their items are gone, and
   // the launcher has handed back what building the page left.
   if (!wait_for([&] { return !ring_showing(window->contentItem()); }, 10000)) {
     std::fprintf(stderr, "the loading rings did not go\n");
     return 1;
   }
-  if (!wait_for([] { return ui::shell::settled_releases() > 0; }, 60000)) {
+  qint64 settled_ms = 0;
+  if (!wait_for(
+          [&] {
+            // Read until the release has run: a frame after it is not the page's own.
+            const bool released = ui::shell::settled_releases() > releases;
+            if (!released) settled_ms = last_frame_ms;
+            return released;
+          },
+          60000)) {
     std::fprintf(stderr, "the memory was not released\n");
     return 1;
   }
-  const qint64 settled_ms = opening.elapsed();
+  const qint64 released_ms = opening.elapsed();
   // A few frames, so that what the page draws is drawn and what it dropped is gone.
   for (int i = 0; i < 3; ++i) {
     window->grabWindow();
     QCoreApplication::processEvents();
   }
   const auto heap = mallinfo2();
-  std::printf("%ld %zu %ld %lld\n", rss_kb(), (heap.uordblks + heap.hblkhd) / 1024, peak_rss_kb(),
-              static_cast<long long>(settled_ms));
+  std::printf("%ld %zu %ld %lld %lld\n", rss_kb(), (heap.uordblks + heap.hblkhd) / 1024,
+              peak_rss_kb(), static_cast<long long>(settled_ms),
+              static_cast<long long>(released_ms));
   return 0;
 }
 
 struct PageMemory {
   long rss_kb = 0;
   long heap_kb = 0;
-  long peak_kb = 0;     // the most resident while the page opened
-  long settled_ms = 0;  // from the click to the page at rest
+  long peak_kb = 0;      // the most resident while the page opened
+  long settled_ms = 0;   // from the click to the last frame that changed the window
+  long released_ms = 0;  // from the click to the release after the quiet wait
 };
 
-PageMemory page_memory(const fs::path& root, int count, bool opengl) {
+PageMemory page_memory(const fs::path& root, const fs::path& cache, int count, bool opengl) {
   std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --page-rss '" +
-                        root.string() + "' '" + (root / "cache").string() + "' " +
-                        std::to_string(count) + (opengl ? " opengl" : " software");
+                        root.string() + "' '" + cache.string() + "' " + std::to_string(count) +
+                        (opengl ? " opengl" : " software");
   const auto run = pelmo_testing::run_command(command);
   PageMemory out;
-  if (run.status != 0 || std::sscanf(run.out.c_str(), "%ld %ld %ld %ld", &out.rss_kb, &out.heap_kb,
-                                     &out.peak_kb, &out.settled_ms) != 4) {
+  if (run.status != 0 ||
+      std::sscanf(run.out.c_str(), "%ld %ld %ld %ld %ld", &out.rss_kb, &out.heap_kb, &out.peak_kb,
+                  &out.settled_ms, &out.released_ms) != 5) {
     std::fprintf(stderr, "the page child failed (%d): %s\n", run.status, run.out.c_str());
     std::exit(1);
   }
+  return out;
+}
+
+// The first opening after mods were added: the mod caches know none of the
+// files yet (a cache directory of its own, removed after the run).
+PageMemory cold_page_memory(const fs::path& root, int count, bool opengl) {
+  const fs::path cache = root / "cold-cache";
+  std::error_code ec;
+  fs::remove_all(cache, ec);
+  const auto out = page_memory(root, cache, count, opengl);
+  fs::remove_all(cache, ec);
   return out;
 }
 
@@ -377,25 +414,65 @@ struct Instances {
   fs::path few, many, most;  // 10, 1,000 and 5,000 mods
 };
 
+constexpr std::array<int, 3> kCounts = {10, 1000, 5000};
+
+// What the openings of one page size gave, run by run.
+struct Openings {
+  std::vector<long> peak_kb, settled_kb, settled_ms, quiet_ms;
+  std::vector<double> ratios;
+
+  void add(const PageMemory& m) {
+    peak_kb.push_back(m.peak_kb);
+    settled_kb.push_back(m.rss_kb);
+    settled_ms.push_back(m.settled_ms);
+    quiet_ms.push_back(m.released_ms - m.settled_ms);
+    ratios.push_back(static_cast<double>(m.peak_kb) / static_cast<double>(m.rss_kb));
+  }
+};
+
+void print_openings(const char* renderer, const char* cache,
+                    const std::array<Openings, kCounts.size()>& openings) {
+  const auto median = [](auto values) { return median_of(std::move(values)); };
+  for (std::size_t at = 0; at < kCounts.size(); ++at) {
+    const Openings& o = openings[at];
+    std::printf(
+        "mods page opening (%s, %s), %d mods: peak %.1f MB, settled %.1f MB, peak / settled "
+        "%.3f (target <= 1.3; runs %.3f to %.3f); click to settled %ld ms (runs %ld to %ld; "
+        "%.2f ms per mod); median of %zu runs\n",
+        renderer, cache, kCounts[at], median(o.peak_kb) / 1024.0, median(o.settled_kb) / 1024.0,
+        median(o.ratios), *std::ranges::min_element(o.ratios), *std::ranges::max_element(o.ratios),
+        median(o.settled_ms), *std::ranges::min_element(o.settled_ms),
+        *std::ranges::max_element(o.settled_ms),
+        static_cast<double>(median(o.settled_ms)) / kCounts[at], o.ratios.size());
+    std::printf(
+        "mods page opening (%s, %s), %d mods: then the window's quiet wait before it gives "
+        "memory back %ld ms (runs %ld to %ld)\n",
+        renderer, cache, kCounts[at], median(o.quiet_ms), *std::ranges::min_element(o.quiet_ms),
+        *std::ranges::max_element(o.quiet_ms));
+  }
+  std::printf(
+      "mods page opening (%s, %s), click to settled grows with the number of mods: 5,000 mods / "
+      "1,000 mods %.2f (target <= 5)\n",
+      renderer, cache,
+      static_cast<double>(median(openings[2].settled_ms)) /
+          static_cast<double>(median(openings[1].settled_ms)));
+}
+
 void page_memory_line(const Instances& instances, bool opengl) {
+  const char* renderer = opengl ? "OpenGL" : "software";
   std::vector<double> ratios;
   std::vector<long> many_kb, few_kb, per_mod, heap_per_mod;
-  // While opening: the peak against the settled figure, and click to settled.
-  constexpr std::array<int, 3> kCounts = {10, 1000, 5000};
-  std::array<std::vector<long>, 3> peak_kb, settled_kb, settled_ms;
-  std::array<std::vector<double>, 3> peak_ratios;
-  const auto opened = [&](std::size_t at, const PageMemory& m) {
-    peak_kb[at].push_back(m.peak_kb);
-    settled_kb[at].push_back(m.rss_kb);
-    settled_ms[at].push_back(m.settled_ms);
-    peak_ratios[at].push_back(static_cast<double>(m.peak_kb) / static_cast<double>(m.rss_kb));
-  };
+  std::array<Openings, kCounts.size()> warm, cold;
+  const std::array<const fs::path*, kCounts.size()> roots = {&instances.few, &instances.many,
+                                                             &instances.most};
   for (int i = 0; i < kPagePairs; ++i) {
-    const auto a = page_memory(instances.many, 1000, opengl);
-    const auto b = page_memory(instances.few, 10, opengl);
-    opened(0, b);
-    opened(1, a);
-    opened(2, page_memory(instances.most, 5000, opengl));
+    const auto a = page_memory(instances.many, instances.many / "cache", 1000, opengl);
+    const auto b = page_memory(instances.few, instances.few / "cache", 10, opengl);
+    warm[0].add(b);
+    warm[1].add(a);
+    warm[2].add(page_memory(instances.most, instances.most / "cache", 5000, opengl));
+    for (std::size_t at = 0; at < kCounts.size(); ++at)
+      cold[at].add(cold_page_memory(*roots[at], kCounts[at], opengl));
     ratios.push_back(static_cast<double>(a.rss_kb) / static_cast<double>(b.rss_kb));
     many_kb.push_back(a.rss_kb);
     few_kb.push_back(b.rss_kb);
@@ -404,25 +481,14 @@ void page_memory_line(const Instances& instances, bool opengl) {
   }
   const auto median = [](auto values) { return median_of(std::move(values)); };
   std::printf(
-      "mods page open (%s), RSS with 1,000 mods: %.1f MB; with 10 mods: %.1f MB; ratio %.3f "
-      "(target <= 1.12; pairs %.3f to %.3f); %.1f KB more per mod, %.1f KB of it heap in use; "
-      "median of %d pairs\n",
-      opengl ? "OpenGL" : "software", median(many_kb) / 1024.0, median(few_kb) / 1024.0,
-      median(ratios), *std::ranges::min_element(ratios), *std::ranges::max_element(ratios),
+      "mods page open (%s, warm cache), RSS with 1,000 mods: %.1f MB; with 10 mods (the "
+      "reference): %.1f MB; ratio %.3f (target <= 1.12; pairs %.3f to %.3f); %.1f KB more per "
+      "mod, %.1f KB of it heap in use; median of %d pairs\n",
+      renderer, median(many_kb) / 1024.0, median(few_kb) / 1024.0, median(ratios),
+      *std::ranges::min_element(ratios), *std::ranges::max_element(ratios),
       median(per_mod) / 1024.0, median(heap_per_mod) / 1024.0, kPagePairs);
-  for (std::size_t at = 0; at < kCounts.size(); ++at) {
-    std::printf(
-        "mods page opening (%s), %d mods: peak %.1f MB, settled %.1f MB, peak / settled %.3f "
-        "(target <= 1.3); click to settled %ld ms (%.2f ms per mod); median of %d runs\n",
-        opengl ? "OpenGL" : "software", kCounts[at], median(peak_kb[at]) / 1024.0,
-        median(settled_kb[at]) / 1024.0, median(peak_ratios[at]), median(settled_ms[at]),
-        static_cast<double>(median(settled_ms[at])) / kCounts[at], kPagePairs);
-  }
-  std::printf(
-      "mods page opening (%s), click to settled grows with the number of mods: 5,000 mods / "
-      "1,000 mods %.2f (target <= 5)\n",
-      opengl ? "OpenGL" : "software",
-      static_cast<double>(median(settled_ms[2])) / static_cast<double>(median(settled_ms[1])));
+  print_openings(renderer, "warm cache", warm);
+  print_openings(renderer, "cold cache", cold);
 }
 
 void page_memory_lines() {
@@ -431,6 +497,11 @@ void page_memory_lines() {
   write_instance(instances.few, instances.few / "cache", 10);
   write_instance(instances.many, instances.many / "cache", 1000);
   write_instance(instances.most, instances.most / "cache", 5000);
+  std::printf(
+      "mods page opening: each peak is against the settled size of its own run (the page "
+      "shown, the window at rest, its memory given back); click to settled ends with the last "
+      "frame that changed the window; a warm cache knows every mod from a listing before, a "
+      "cold one none (the first opening after the mods were added)\n");
   page_memory_line(instances, false);
   // OpenGL needs a display (bench/run gives it one under Xvfb).
   if (!qEnvironmentVariableIsEmpty("DISPLAY")) page_memory_line(instances, true);
@@ -455,6 +526,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   ui::globals::UiGlobals globals(ui::globals::UiGlobals::Options{.watch_desktop = false});
   if (page) return page_child(argv[2], argv[3], std::atoi(argv[4]));
+  bench::print_machine_load("the start");
   ContentOverlayBridge::get().set_kind(QStringLiteral("mods"));
   QQmlEngine engine;
   auto window = page_window(engine);
@@ -472,5 +544,6 @@ int main(int argc, char** argv) {
   window.reset();
   preview_memory();
   page_memory_lines();
+  bench::print_machine_load("the end");
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "content/mods/remote/hash.hpp"
@@ -251,6 +252,63 @@ TEST_F(ListModsTest, JarIconsAreCachedAsFilesAndServedFromThere) {
   EXPECT_EQ(other.path, plain);
   EXPECT_EQ(other.icon, std::nullopt);
   EXPECT_EQ(asked, std::vector<fs::path>{cache / kIconCacheDir / (digest_of(path) + ".png")});
+}
+
+// A long list arrives in batches as its files are read: in the list's order,
+// before any platform is asked, each mod as the whole list shows it when the
+// platforms add nothing, and with its icon already a reference to the cache.
+TEST_F(ListModsTest, ALongListArrivesInBatchesOfTheWholeListsMods) {
+  for (int i = 0; i < 300; ++i) {
+    const std::string id = "m" + std::to_string(i);
+    JarWriter jar = jar_with("fabric.mod.json", fabric_json(id, R"(,"icon":"icon.png")"));
+    jar.add("icon.png", "picture " + id);
+    if (i % 50 == 7)
+      jar.add("in.jar", jar_with("fabric.mod.json", fabric_json(id + "-in")).bytes());
+    add_jar(id + ".jar", jar);
+  }
+  // One file the platform's cache knows, one whose description a lookup brings.
+  const fs::path known = mods / "m3.jar", found = mods / "m250.jar";
+  fs::create_directories(cache);
+  save_cache(cache, kModrinthCacheFile,
+             RemoteCache{{digest_of(known), description(ModPlatform::Modrinth, "known")}});
+  modrinth_answers[digest_of(found)] = description(ModPlatform::Modrinth, "found");
+  options.cached_icon = [](const fs::path& file) { return "ref:" + file.filename().string(); };
+
+  std::vector<std::vector<ResolvedMod>> batches;
+  options.on_batch = [&](std::vector<ResolvedMod> batch) {
+    EXPECT_TRUE(modrinth_calls.empty() && curseforge_calls.empty());
+    batches.push_back(std::move(batch));
+  };
+  const auto cold = list();
+  ASSERT_GT(batches.size(), 1u);
+  std::vector<ResolvedMod> joined;
+  for (auto& batch : batches) std::ranges::move(batch, std::back_inserter(joined));
+  ASSERT_EQ(joined.size(), cold.size());
+  for (std::size_t i = 0; i < cold.size(); ++i) {
+    const auto& mod = cold[i];
+    if (mod.path == found && !mod.embedded) {
+      EXPECT_EQ(mod.name, "Online found");
+      EXPECT_EQ(joined[i].name, "m250");
+      continue;
+    }
+    EXPECT_EQ(joined[i], mod) << i;
+    if (mod.embedded || mod.path == known) continue;
+    EXPECT_EQ(mod.icon, "ref:" + digest_of(mod.path) + ".png") << mod.path;
+  }
+  auto shown_known = std::ranges::find(cold, known, &ResolvedMod::path);
+  ASSERT_NE(shown_known, cold.end());
+  EXPECT_EQ(shown_known->name, "Online known");
+
+  // The same list as a warm listing's, and as one that takes the list only whole.
+  batches.clear();
+  modrinth_calls.clear();
+  curseforge_calls.clear();
+  EXPECT_EQ(list(), cold);
+  options.on_batch = {};
+  fs::remove_all(cache / kIconCacheDir);
+  fs::remove(cache / kLocalCacheFile);
+  EXPECT_EQ(list(), cold);
+  EXPECT_EQ(log.count("WARN"), 0);
 }
 
 TEST_F(ListModsTest, IconTextsThatAreNoBase64DataAreNotCached) {

@@ -6,8 +6,8 @@ import "../../widgets"
 // A content page with a local list and the online search: the mods page, the
 // resource packs page with its own kind, title, icon, local list and hint, and
 // the modpacks page, which has no local list and is always online. Exactly one
-// of loading card, list and empty message shows for the chosen source; the
-// platform's pager shows under its results.
+// of loading card (until a load's first rows), list and empty message shows
+// for the chosen source; the platform's pager shows under its results.
 ContentPageFrame {
     id: page
 
@@ -86,14 +86,15 @@ ContentPageFrame {
     Loader {
         objectName: "localLoading"
         width: page.width
-        active: !page.online && page.local_loading
+        active: !page.online && page.local_loading && page.local_count === 0
         visible: active
         sourceComponent: ContentTile {}
     }
     Loader {
         objectName: "localList"
         width: page.width
-        active: !page.online && !page.local_loading && page.local_count > 0
+        // A long list shows its first rows while the rest is still read.
+        active: !page.online && page.local_count > 0
         visible: active
         sourceComponent: ContentItemList {
             rows: page.local_rows

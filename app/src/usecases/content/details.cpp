@@ -89,9 +89,11 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
 
 std::vector<::content::ResolvedMod> list_mods(
     const Services& services, const std::string& instance_id,
-    std::function<std::string(const std::filesystem::path&)> cached_icon) {
+    std::function<std::string(const std::filesystem::path&)> cached_icon,
+    std::function<void(std::vector<::content::ResolvedMod>)> on_batch) {
   auto options = lookups(services);
   options.cached_icon = std::move(cached_icon);
+  options.on_batch = std::move(on_batch);
   return ::content::mods::remote::list_mods(services.instance_dir(instance_id), services.cache_dir,
                                             options);
 }

@@ -44,11 +44,12 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
                                                      const std::string& project_id);
 
 // The instance's mods, identified on both platforms. Blocks. `cached_icon`, when
-// given, makes the icon text of a mod whose icon the cache holds (see
-// `ListModsOptions::cached_icon`).
+// given, makes the icon text of a mod whose icon the cache holds, and
+// `on_batch` takes the mods as their files are read (see `ListModsOptions`).
 std::vector<::content::ResolvedMod> list_mods(
     const Services& services, const std::string& instance_id,
-    std::function<std::string(const std::filesystem::path&)> cached_icon = {});
+    std::function<std::string(const std::filesystem::path&)> cached_icon = {},
+    std::function<void(std::vector<::content::ResolvedMod>)> on_batch = {});
 // The records of the instance's mod files that belong to the project, and
 // whether one does. Blocks.
 ::content::mods::remote::ProjectMods installed_files(const Services& services,

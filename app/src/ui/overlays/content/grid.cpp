@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -113,12 +114,17 @@ int tile_height(std::uint8_t grid_kind) {
   }
 }
 
-int layout_tiles(std::vector<models::ContentTileRow>& rows, int count, int width, int height) {
+namespace {
+
+// Places `rows` as the tiles from index `first` on of a grid of `count`;
+// returns the grid's content height.
+int place_tiles(std::span<models::ContentTileRow> rows, int first, int count, int width,
+                int height) {
   const int inner = std::max(width - 64, 0);
   const int columns = std::max((inner + 12) / 302, 1);
   const int tile_width = std::max((inner - 12 * columns + 12) / columns, 0);
-  for (int i = 0; i < count && i < static_cast<int>(rows.size()); ++i) {
-    auto& row = rows[static_cast<std::size_t>(i)];
+  for (int i = first; i < count && i - first < static_cast<int>(rows.size()); ++i) {
+    auto& row = rows[static_cast<std::size_t>(i - first)];
     row.x = static_cast<float>((i % columns) * (tile_width + 12) + 4);
     row.y = static_cast<float>((i / columns) * (height + 12));
     row.width = static_cast<float>(tile_width);
@@ -127,6 +133,12 @@ int layout_tiles(std::vector<models::ContentTileRow>& rows, int count, int width
   }
   const int lines = std::max((count + columns - 1) / columns, 1);
   return (height + 12) * lines + 36;
+}
+
+}  // namespace
+
+int layout_tiles(std::vector<models::ContentTileRow>& rows, int count, int width, int height) {
+  return place_tiles(rows, 0, count, width, height);
 }
 
 TileModel* grid_rows(std::uint8_t grid_kind) {
@@ -166,7 +178,11 @@ void set_grid_height(std::uint8_t grid_kind, int value) {
   }
 }
 
-void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
+namespace {
+
+// The icons that the rows of `entries` still lack, by address; the rows are
+// numbered from `first` on.
+std::vector<icon::IconGroup> icon_groups(const std::vector<ContentEntry>& entries, int first) {
   std::vector<icon::IconGroup> groups;
   std::unordered_map<std::string_view, std::size_t> group_of;  // url to its group
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -175,12 +191,13 @@ void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> en
     if (icon::cached_icon(q(*entry.icon_url))) continue;
     auto [group, added] = group_of.try_emplace(*entry.icon_url, groups.size());
     if (added) groups.push_back({*entry.icon_url, {}});
-    groups[group->second].rows.emplace_back(static_cast<int>(i), entry.key);
+    groups[group->second].rows.emplace_back(first + static_cast<int>(i), entry.key);
   }
-  group_of = {};
-  // Filling a grid never changes which grid is shown: a local list refreshed
-  // behind the online browser stays behind it.
-  auto& state = o.state;
+  return groups;
+}
+
+std::vector<models::ContentTileRow> tile_rows(const ContentOverlayState& state,
+                                              const std::vector<ContentEntry>& entries) {
   std::vector<models::ContentTileRow> rows;
   rows.reserve(entries.size());
   ChipPool chips;
@@ -194,6 +211,17 @@ void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> en
     row.favorite = marked_favorite(state, row.key);
     rows.push_back(std::move(row));
   }
+  return rows;
+}
+
+}  // namespace
+
+void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
+  auto groups = icon_groups(entries, 0);
+  // Filling a grid never changes which grid is shown: a local list refreshed
+  // behind the online browser stays behind it.
+  auto& state = o.state;
+  auto rows = tile_rows(state, entries);
   const int height = rows.empty() ? empty_height(state.grid_height)
                                   : layout_tiles(rows, static_cast<int>(rows.size()),
                                                  state.grid_width, tile_height(grid_kind));
@@ -201,8 +229,26 @@ void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> en
   if (auto* model = grid_rows(grid_kind)) model->set_rows(std::move(rows));
   if (grid_kind < std::size(state.grid_fills)) {
     auto fill = state.grid_fills[grid_kind].bump();
+    state.current_fills[grid_kind] = fill;
     if (!groups.empty()) icon::fetch_icons(o, std::move(groups), grid_kind, std::move(fill));
   }
+}
+
+void append_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
+  auto* model = grid_rows(grid_kind);
+  if (model == nullptr || entries.empty()) return;
+  auto& state = o.state;
+  const int first = model->count();
+  auto groups = icon_groups(entries, first);
+  auto rows = tile_rows(state, entries);
+  entries = {};
+  const int count = first + static_cast<int>(rows.size());
+  set_grid_height(grid_kind,
+                  place_tiles(rows, first, count, state.grid_width, tile_height(grid_kind)));
+  model->append_rows(std::move(rows));
+  // The icons load as part of the fill that the list's first rows started.
+  if (grid_kind < std::size(state.grid_fills) && state.current_fills[grid_kind] && !groups.empty())
+    icon::fetch_icons(o, std::move(groups), grid_kind, *state.current_fills[grid_kind]);
 }
 
 void show_grid_kind(Overlay& o, std::uint8_t grid_kind) {

@@ -26,6 +26,9 @@ void set_grid_height(std::uint8_t grid_kind, int value);
 // Replaces a grid's rows by the entries (in place when the count holds) and
 // starts fetching the icons they still lack.
 void apply_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries);
+// Adds the entries' rows after the grid's rows (the next rows of a list that
+// arrives in batches) and fetches their icons with the grid's current fill.
+void append_list(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries);
 void show_grid_kind(Overlay& o, std::uint8_t grid_kind);
 void relayout(Overlay& o);
 void grid_resized(Overlay& o, double width, double height);

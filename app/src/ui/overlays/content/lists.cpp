@@ -32,6 +32,9 @@ namespace {
 
 using nlohmann::json;
 
+// Takes the entries of a list's next rows while the list is still being read.
+using ShowBatch = std::function<void(std::vector<ContentEntry>)>;
+
 struct WorldSummary {
   std::string folder;
   std::optional<std::string> level_name;
@@ -111,40 +114,66 @@ ContentEntry unreadable_file(const std::filesystem::path& path, const ::content:
 // One tile per listed jar: a file whose mods do not read shows why (the cache
 // keeps only its name, so it is opened again for the reason), and a listed
 // file the listing left out (no mod, unreadable) shows up all the same.
-std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id) {
-  namespace fs = std::filesystem;
-  const std::vector<fs::path> files = ::content::listed_mod_files(svc.instance_dir(id));
-  // Whether each listed file has its tile yet, by its path's text (a path
-  // object keeps each of its parts again).
-  std::unordered_map<std::string, bool> shown;
-  shown.reserve(files.size());
-  for (const auto& file : files) shown.emplace(file.native(), false);
-  std::vector<ContentEntry> entries;
-  entries.reserve(files.size());
-  auto show = [&](const ::content::ResolvedMod& mod) {
-    if (auto entry = mod_entry(mod)) entries.push_back(std::move(*entry));
-  };
-  auto show_inspected = [&](const fs::path& file) {
-    auto inspected = ::content::mods::inspect_mod_file(file);
-    if (!inspected) return entries.push_back(unreadable_file(file, inspected.error()));
-    auto own = std::ranges::find(*inspected, false, &::content::ResolvedMod::embedded);
-    if (own == inspected->end())
-      return entries.push_back(unreadable_file(file, ::content::Error::not_a_mod_file()));
-    show(*own);
-  };
-  for (const auto& mod : usecases::content::list_mods(svc, id, icon::cached_icon_file)) {
-    if (mod.embedded) continue;
-    auto listed = shown.find(mod.path.native());
-    if (listed == shown.end() || std::exchange(listed->second, true)) continue;
-    if (mod.loader == ::content::ModKind::Unknown) {
-      show_inspected(mod.path);
-    } else {
-      show(mod);
+class ModTiles {
+ public:
+  explicit ModTiles(const std::vector<std::filesystem::path>& files) : files_(files) {
+    shown_.reserve(files.size());
+    for (const auto& file : files) shown_.emplace(file.native(), false);
+  }
+
+  // The tiles of the listing's next mods; each record goes once it has its
+  // tile, so that a long list is not held twice.
+  std::vector<ContentEntry> add(std::vector<::content::ResolvedMod> mods) {
+    std::vector<ContentEntry> entries;
+    for (auto& mod : mods) {
+      const auto done = std::exchange(mod, {});
+      if (done.embedded) continue;
+      auto listed = shown_.find(done.path.native());
+      if (listed == shown_.end() || std::exchange(listed->second, true)) continue;
+      if (done.loader == ::content::ModKind::Unknown) {
+        entries.push_back(inspected(done.path));
+      } else if (auto entry = mod_entry(done)) {
+        entries.push_back(std::move(*entry));
+      }
+    }
+    return entries;
+  }
+
+  // The tiles of the files the listing left out, once it has ended.
+  void add_rest(std::vector<ContentEntry>& entries) {
+    for (const auto& file : files_) {
+      if (!std::exchange(shown_.at(file.native()), true)) entries.push_back(inspected(file));
     }
   }
-  for (const auto& file : files) {
-    if (!std::exchange(shown.at(file.native()), true)) show_inspected(file);
+
+ private:
+  static ContentEntry inspected(const std::filesystem::path& file) {
+    auto mods = ::content::mods::inspect_mod_file(file);
+    if (!mods) return unreadable_file(file, mods.error());
+    auto own = std::ranges::find(*mods, false, &::content::ResolvedMod::embedded);
+    if (own == mods->end()) return unreadable_file(file, ::content::Error::not_a_mod_file());
+    return *mod_entry(*own);
   }
+
+  const std::vector<std::filesystem::path>& files_;
+  // Whether each listed file has its tile yet, by its path's text (a path
+  // object keeps each of its parts again).
+  std::unordered_map<std::string, bool> shown_;
+};
+
+// The mods grid's entries; `show_batch` takes the tiles of each batch of
+// files as the listing reads them, before the platforms are asked.
+std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id,
+                                      const ShowBatch& show_batch) {
+  const auto files = ::content::listed_mod_files(svc.instance_dir(id));
+  ModTiles batches(files);
+  auto on_batch = [&](std::vector<::content::ResolvedMod> mods) {
+    if (auto entries = batches.add(std::move(mods)); !entries.empty())
+      show_batch(std::move(entries));
+  };
+  ModTiles tiles(files);
+  auto entries = tiles.add(usecases::content::list_mods(svc, id, icon::cached_icon_file, on_batch));
+  tiles.add_rest(entries);
   return entries;
 }
 
@@ -176,32 +205,60 @@ void set_loading(std::uint8_t grid_kind, bool loading) {
   if (grid_kind == kGridPacks) bridge.set_packs_loading(loading);
 }
 
+void note_targets(Overlay& o, std::uint8_t grid_kind, const std::vector<ContentEntry>& entries) {
+  for (const auto& entry : entries) {
+    if (grid_kind == kGridSaves) {
+      o.state.targets[entry.key] = WorldTarget{};
+    } else {
+      o.state.targets[entry.key] = FileTarget{};
+    }
+  }
+}
+
 // Runs only for the newest load of its grid kind (the post drops older ones):
 // another instance's slower list never replaces a newer one. The rows change;
 // what the overlay shows does not (a list refreshed behind the online browser
 // stays behind it).
 void deliver(Overlay& o, std::uint8_t grid_kind, std::vector<ContentEntry> entries) {
-  auto& state = o.state;
-  for (const auto& entry : entries) {
-    if (grid_kind == kGridSaves) {
-      state.targets[entry.key] = WorldTarget{};
-    } else {
-      state.targets[entry.key] = FileTarget{};
-    }
-  }
+  note_targets(o, grid_kind, entries);
   grid::apply_list(o, grid_kind, std::move(entries));
   set_loading(grid_kind, false);
 }
 
+// A batch of a list still being read, its first row at `first`: the first
+// batch fills the grid the load emptied, each later one follows the rows
+// shown. The list still counts as loading; the whole list replaces the rows
+// in place in the end.
+void deliver_batch(Overlay& o, std::uint8_t grid_kind, std::size_t first,
+                   std::vector<ContentEntry> entries) {
+  auto* model = grid::grid_rows(grid_kind);
+  if (model == nullptr || static_cast<std::size_t>(model->count()) != first) return;
+  note_targets(o, grid_kind, entries);
+  if (first == 0) return grid::apply_list(o, grid_kind, std::move(entries));
+  grid::append_list(o, grid_kind, std::move(entries));
+}
+
+// A load starts from an empty grid: the page shows its loading card until the
+// first rows of this load arrive, never the rows of the load before.
 template <class Load>
 void start(Overlay& o, std::uint8_t grid_kind, Load load) {
   set_loading(grid_kind, true);
+  grid::apply_list(o, grid_kind, {});
   auto ticket = o.state.list_loads[grid_kind].bump();
   const auto& svc = o.services;
   support::runtime::spawn_blocking_task(
       [load = std::move(load), ticket, grid_kind, window = svc.window, svc_copy = svc,
        weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token) {
-        auto entries = load(svc_copy, id);
+        std::size_t shown = 0;
+        const ShowBatch show_batch = [&](std::vector<ContentEntry> batch) {
+          const std::size_t first = std::exchange(shown, shown + batch.size());
+          support::ui::post_result(
+              window, ticket,
+              on_overlay(weak, [grid_kind, first, batch = std::move(batch)](Overlay& o) mutable {
+                deliver_batch(o, grid_kind, first, std::move(batch));
+              }));
+        };
+        auto entries = load(svc_copy, id, show_batch);
         support::ui::post_result(
             window, ticket,
             on_overlay(weak, [grid_kind, entries = std::move(entries)](Overlay& o) mutable {
@@ -252,7 +309,7 @@ std::optional<std::string> pack_format_text(const json& metadata) {
 }
 
 void open_saves(Overlay& o) {
-  start(o, kGridSaves, [](const Services& svc, const std::string& id) {
+  start(o, kGridSaves, [](const Services& svc, const std::string& id, const ShowBatch&) {
     std::vector<WorldSummary> worlds;
     std::vector<ContentEntry> entries;
     if (auto listed = ::content::saves::read_saves(svc.instances_root, id)) {
@@ -286,7 +343,7 @@ void open_mods(Overlay& o) {
 }
 
 void open_packs(Overlay& o) {
-  start(o, kGridPacks, [](const Services& svc, const std::string& id) {
+  start(o, kGridPacks, [](const Services& svc, const std::string& id, const ShowBatch&) {
     std::vector<ContentEntry> entries;
     auto listed = ::content::read_resource_packs(svc.instances_root, id);
     if (!listed) return entries;

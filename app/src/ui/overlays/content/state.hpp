@@ -141,6 +141,9 @@ struct ContentOverlayState {
   // The fills of each grid (kinds 0-3): an icon fetched for rows that were
   // replaced since is dropped.
   support::ui::RequestGeneration grid_fills[4];
+  // The ticket of each grid's newest fill, which the later batches of its
+  // list go on.
+  std::optional<support::ui::RequestTicket> current_fills[4];
   // The shown screenshots' files, by row, and the loads of the list and of the
   // selected picture (a newer one wins).
   std::vector<std::string> screenshot_paths;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -827,6 +828,73 @@ TEST_F(ContentOverlay, AModRowHoldsItsIconOnlyWhileATileShowsIt) {
   pelmo_testing::write_file(picture, "the picture's bytes");
   EXPECT_EQ(content::icon::fetch_icon(content::icon::cached_icon_file(picture), {}),
             "the picture's bytes");
+}
+
+// A long list shows its rows batch by batch while the rest is read and the
+// platforms are still asked; it ends as the whole list in its order. The
+// batches go by the load's ticket: those of a load the player left are dropped.
+TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
+  auto write_mods = [&](const std::string& instance, int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string id = instance + "-" + std::to_string(i);
+      pelmo_testing::JarWriter()
+          .add("fabric.mod.json",
+               json{{"schemaVersion", 1}, {"id", id}, {"name", id}, {"version", "1.0"}}.dump())
+          .write(root_ / instance / "mods" / (id + ".jar"));
+    }
+  };
+  write_mods("inst", 300);
+  make_instance("other", "1.20.1", instance::ModLoaderType::Fabric);
+  write_mods("other", 5);
+  // The platforms' answers wait: the listing cannot end before they come.
+  for (auto* service : {&platforms_.mirror, &platforms_.modrinth}) {
+    for (const char* path : {"/modrinth/v2/version_files", "/v2/version_files"})
+      service->inject(path, {.hold = &held_});
+  }
+  auto& model = bridge().mods_rows();
+  std::vector<int> inserted;
+  QObject::connect(
+      &model, &QAbstractItemModel::rowsInserted, &model,
+      [&](const QModelIndex&, int first, int last) { inserted.push_back(last - first + 1); });
+  const auto fill = state().grid_fills[content::kGridMods].current();
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 300; }, kWait));
+  // Every file is read and the platforms are being asked: the rows show all
+  // the same, and the list still counts as loading.
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(model.rowCount(), 300);
+  EXPECT_TRUE(bridge().mods_loading());
+  EXPECT_GT(inserted.size(), 1u);
+  EXPECT_EQ(std::accumulate(inserted.begin(), inserted.end(), 0), 300);
+  // The whole list replaces the batches' rows in place, in the listing's order.
+  const auto during = state().grid_fills[content::kGridMods].current();
+  held_.release();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return state().grid_fills[content::kGridMods].current() != during; }, kWait));
+  EXPECT_GT(during, fill);
+  std::vector<std::string> expected;
+  for (const auto& mod : usecases::content::list_mods(overlay().services, "inst"))
+    if (!mod.embedded) expected.push_back(mod.name);
+  EXPECT_EQ(titles(model), expected);
+  EXPECT_EQ(model.rowCount(), 300);
+  for (const auto& row : model.rows())
+    EXPECT_TRUE(state().targets.contains(row.key.toStdString())) << row.key.toStdString();
+
+  // Listed again, and left for another instance before a batch of it arrives.
+  const auto dropped = support::ui::dropped_results();
+  game().open_content(QStringLiteral("mods"));
+  choose_instance("other");
+  game().open_content(QStringLiteral("mods"));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return support::ui::dropped_results() >= dropped + 2; }, kWait));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !bridge().mods_loading() && model.rowCount() == 5; }, kWait));
+  EXPECT_TRUE(widget_gallery::runtime_drained());
+  expected.clear();
+  for (const auto& mod : usecases::content::list_mods(overlay().services, "other"))
+    expected.push_back(mod.name);
+  EXPECT_EQ(titles(model), expected);
 }
 
 TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {

@@ -81,8 +81,9 @@ TEST_F(PacksPages, ResourcePacksChildrenFollowSourceLoadingAndRows) {
     const char* expected;
   };
   for (const auto& c : {
-           Case{"local", true, 2, "localLoading"}, Case{"local", false, 2, "localList"},
-           Case{"local", false, 0, "localEmpty"},
+           // A list still loading shows the rows it has, the card until it has some.
+           Case{"local", true, 0, "localLoading"}, Case{"local", true, 2, "localList"},
+           Case{"local", false, 2, "localList"}, Case{"local", false, 0, "localEmpty"},
            Case{"modrinth", true, 3, "searchPane onlineLoading"},
            Case{"modrinth", false, 3, "searchPane onlineList"},
            Case{"curseforge", false, 0, "searchPane onlineEmpty"},

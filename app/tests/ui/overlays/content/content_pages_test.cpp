@@ -55,6 +55,8 @@ TEST_F(ContentPages, ModsLocalListLoadingAndEmpty) {
   page->settle();
   EXPECT_EQ(resized.back(), std::pair(900.0, 700.0));
 
+  // A load starts from an empty list: the loading card shows until its first rows.
+  bridge().mods_rows().set_rows({});
   bridge().set_mods_loading(true);
   page->settle();
   EXPECT_NE(loaded(*page, "localLoading"), nullptr);
@@ -62,7 +64,6 @@ TEST_F(ContentPages, ModsLocalListLoadingAndEmpty) {
   EXPECT_EQ(loaded(*page, "localEmpty"), nullptr);
   page->grab().save(screenshot_path("mods-loading.png"));
 
-  bridge().mods_rows().set_rows({});
   bridge().set_mods_loading(false);
   page->settle();
   QObject* empty = loaded(*page, "localEmpty");

@@ -140,10 +140,18 @@ template <typename Entry>
 void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
                 const CacheMap<Entry>& entries) {
   if (entries.empty()) return;
+  save_cache(cache_dir, file_name, CacheMap<Entry>(entries));
+}
+
+template <typename Entry>
+void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
+                CacheMap<Entry>&& entries) {
+  if (entries.empty()) return;
   auto lock = cache_lock();
-  auto merged = load_cache<Entry>(cache_dir, file_name);
-  for (const auto& [digest, entry] : entries) merged.insert_or_assign(digest, entry);
-  write_document(cache_dir, file_name, merged);
+  // What the document holds joins the new entries, which win.
+  for (auto& [digest, entry] : load_cache<Entry>(cache_dir, file_name))
+    entries.try_emplace(digest, std::move(entry));
+  write_document(cache_dir, file_name, entries);
 }
 
 void save_identities(const std::filesystem::path& cache_dir, const ProjectIds& modrinth,
@@ -173,5 +181,9 @@ template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::str
                                           const LocalCache&);
 template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,
                                            const RemoteCache&);
+template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::string_view,
+                                          LocalCache&&);
+template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,
+                                           RemoteCache&&);
 
 }  // namespace content::mods::remote

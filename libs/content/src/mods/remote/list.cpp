@@ -3,7 +3,9 @@
 #include <tbb/parallel_for.h>
 
 #include <chrono>
+#include <iterator>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <unordered_set>
 
@@ -35,15 +37,26 @@ struct Probe {
   std::optional<InspectResult> inspected;
 };
 
+// A listed file's records keep no path of their own while the list is read:
+// a path object holds each of its parts again, the file's text once is enough.
 struct ListedFile {
   std::string digest;
-  fs::path path;
+  std::string path;
   std::vector<ResolvedMod> records;
+
+  void give_paths() {
+    for (auto& mod : records) mod.path = path;
+  }
 };
+
+// Files are read in batches of this many: an inspected file's icon is held as
+// text only until it is in the icon cache, and a caller sees the first mods of
+// a long list early.
+constexpr std::size_t kFilesPerBatch = 128;
 
 // Hashing is the bulk of a warm listing and inspection of a cold one; both run in
 // parallel, while the results are handled below in directory order.
-std::vector<Probe> probe_files(const std::vector<fs::path>& files, const LocalCache& local) {
+std::vector<Probe> probe_files(std::span<const fs::path> files, const LocalCache& local) {
   std::vector<Probe> probes(files.size());
   tbb::parallel_for(std::size_t{0}, files.size(), [&](std::size_t i) {
     Probe& probe = probes[i];
@@ -72,13 +85,16 @@ const ResolvedMod* first_own(const std::vector<ResolvedMod>& records) {
   return nullptr;
 }
 
-void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
+// Saves the icon of each entry's first own mod as a file; gives the digests
+// whose icon is in the cache now.
+std::unordered_set<std::string> save_icons(const fs::path& cache_dir, const LocalCache& entries) {
+  std::unordered_set<std::string> saved;
   const fs::path dir = cache_dir / kIconCacheDir;
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
     logging::warn(kTarget, "Failed to create the mod icon cache directory: {}", ec.message());
-    return;
+    return saved;
   }
   for (const auto& [digest, entry] : entries) {
     const ResolvedMod* mod = first_own(entry.mods);
@@ -88,8 +104,11 @@ void save_icons(const fs::path& cache_dir, const LocalCache& entries) {
     if (auto written = shared::write_file_atomically(dir / (digest + ".png"), *bytes); !written) {
       logging::warn(kTarget, "Failed to save the cached icon of {}: {}", digest,
                     written.error().message());
+    } else {
+      saved.insert(digest);
     }
   }
+  return saved;
 }
 
 // The cached icon of `digest`: what `reference` makes of its file, or the file's
@@ -146,6 +165,107 @@ LookupResult run_curseforge(const ListModsOptions& options, const std::vector<st
   }
 }
 
+// Fills in what a file's own mods show beyond their records: the platform's
+// description `remote` (none: not identified) and, without an icon from the
+// platform, the file's cached icon.
+void complete(std::vector<ResolvedMod>& records, const std::string& digest,
+              const RemoteCacheEntry* remote, const fs::path& cache_dir,
+              const ListModsOptions& options) {
+  std::optional<std::string> local_icon;
+  if (!remote || !remote->icon_url || remote->icon_url->empty()) {
+    local_icon = cached_icon(cache_dir, digest, options.cached_icon);
+  }
+  for (auto& mod : records) {
+    if (mod.embedded) continue;
+    if (!mod.icon) mod.icon = local_icon;
+    if (remote) apply_remote(mod, *remote);
+  }
+}
+
+// The files of the mods directory as they are read, in directory order, and
+// what reading them found that the local cache did not know.
+struct Listing {
+  const fs::path& cache_dir;
+  LocalCache local;
+  LocalCache new_entries;  // without their icons, which are never stored there
+  std::vector<ListedFile> listed;
+  // The cached records move to the first file of their contents; another file
+  // of the same contents copies them from there (digest to its index in `listed`).
+  std::unordered_map<std::string, std::size_t> taken;
+
+  void read(std::span<const fs::path> files);
+  // Each listed digest's file (the last of its contents), for the lookups that
+  // read the files.
+  Paths paths() const;
+};
+
+Paths Listing::paths() const {
+  Paths out;
+  out.reserve(listed.size());
+  for (const auto& file : listed) out.insert_or_assign(file.digest, fs::path(file.path));
+  return out;
+}
+
+void Listing::read(std::span<const fs::path> files) {
+  std::vector<Probe> probes = probe_files(files, local);
+  LocalCache found;  // this batch's new entries, icons included
+  const std::size_t first_listed = listed.size();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path& path = files[i];
+    Probe& probe = probes[i];
+    if (!probe.digest) {
+      logging::warn(kTarget, "Failed to hash {}: {}", path.string(),
+                    probe.digest.error().message());
+      continue;
+    }
+    const std::string& digest = *probe.digest;
+    std::vector<ResolvedMod> records;
+    auto cached = local.find(digest);
+    const auto first = taken.find(digest);
+    const bool from_cache = cached != local.end() || first != taken.end();
+    if (first != taken.end()) {
+      records = listed[first->second].records;
+    } else if (cached != local.end()) {
+      records = std::move(cached->second.mods);
+      if (!records.empty()) local.erase(cached);
+    } else if (probe.inspected && *probe.inspected) {
+      records = std::move(**probe.inspected);
+    } else if (probe.inspected && probe.inspected->error().kind() == Error::Kind::NotAModFile) {
+      continue;  // not cached: such a file is read again next time
+    } else {
+      logging::warn(kTarget, "Failed to parse mod {}: {}", path.string(),
+                    probe.inspected ? probe.inspected->error().message() : "");
+      records.push_back(placeholder(path));
+    }
+    if (records.empty()) continue;
+    const ResolvedMod* own = first_own(records);
+    if (!from_cache || (own && own->icon)) {
+      found.insert_or_assign(digest, LocalCacheEntry{records});
+    }
+    // The same contents may sit under a new name: show the file's current state.
+    const bool disabled = is_disabled_file_name(path);
+    for (auto& mod : records) {
+      mod.disabled = disabled;
+      mod.path = fs::path();
+    }
+    if (from_cache) taken.try_emplace(digest, listed.size());
+    listed.push_back({digest, path.native(), std::move(records)});
+  }
+  probes = {};
+  // An icon in the cache is read from there, as a known file's is, so that no
+  // icon of the whole list is held as text while the rest is read.
+  const auto saved = save_icons(cache_dir, found);
+  for (std::size_t i = first_listed; i < listed.size(); ++i) {
+    if (!saved.contains(listed[i].digest)) continue;
+    auto own = std::ranges::find(listed[i].records, false, &ResolvedMod::embedded);
+    if (own != listed[i].records.end()) own->icon.reset();
+  }
+  for (auto& [digest, entry] : found) {
+    for (auto& mod : entry.mods) mod.icon.reset();
+    new_entries.insert_or_assign(digest, std::move(entry));
+  }
+}
+
 void add_missing(RemoteCache& result, RemoteCache found) {
   for (auto& [digest, entry] : found) result.try_emplace(digest, std::move(entry));
 }
@@ -191,76 +311,39 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     return {};
   }
 
-  LocalCache local = load_cache<LocalCacheEntry>(cache_dir, kLocalCacheFile);
+  Listing listing{cache_dir, load_cache<LocalCacheEntry>(cache_dir, kLocalCacheFile)};
   const std::uint64_t now = options.now ? options.now() : shared::clock::unix_seconds();
-
-  // Files, in directory order.
-  std::vector<Probe> probes = probe_files(files, local);
-  LocalCache new_entries;
-  std::vector<ListedFile> listed;
-  listed.reserve(files.size());
-  // The cached records move to the first file of their contents; another file
-  // of the same contents copies them from there (digest to its index in `listed`).
-  std::unordered_map<std::string, std::size_t> taken;
-  Paths paths;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const fs::path& path = files[i];
-    Probe& probe = probes[i];
-    if (!probe.digest) {
-      logging::warn(kTarget, "Failed to hash {}: {}", path.string(),
-                    probe.digest.error().message());
-      continue;
-    }
-    const std::string& digest = *probe.digest;
-    std::vector<ResolvedMod> records;
-    auto cached = local.find(digest);
-    const auto first = taken.find(digest);
-    const bool from_cache = cached != local.end() || first != taken.end();
-    if (first != taken.end()) {
-      records = listed[first->second].records;
-    } else if (cached != local.end()) {
-      records = std::move(cached->second.mods);
-      if (!records.empty()) local.erase(cached);
-    } else if (probe.inspected && *probe.inspected) {
-      records = std::move(**probe.inspected);
-    } else if (probe.inspected && probe.inspected->error().kind() == Error::Kind::NotAModFile) {
-      continue;  // not cached: such a file is read again next time
-    } else {
-      logging::warn(kTarget, "Failed to parse mod {}: {}", path.string(),
-                    probe.inspected ? probe.inspected->error().message() : "");
-      records.push_back(placeholder(path));
-    }
-    if (records.empty()) continue;
-    const ResolvedMod* own = first_own(records);
-    if (!from_cache || (own && own->icon)) {
-      new_entries.insert_or_assign(digest, LocalCacheEntry{records});
-    }
-    // The same contents may sit under a new name: show the file's current state.
-    const bool disabled = is_disabled_file_name(path);
-    for (auto& mod : records) {
-      mod.disabled = disabled;
-      mod.path = path;
-    }
-    paths.insert_or_assign(digest, path);
-    if (from_cache) taken.try_emplace(digest, listed.size());
-    listed.push_back({digest, path, std::move(records)});
-  }
-  // What the loop read goes before the platforms' caches are read.
-  probes = {};
-  local = {};
-  taken = {};
-
-  if (!new_entries.empty()) {
-    save_icons(cache_dir, new_entries);
-    save_cache(cache_dir, kLocalCacheFile, new_entries);
-  }
-
   RemoteCache modrinth_cache = load_cache<RemoteCacheEntry>(cache_dir, kModrinthCacheFile);
   RemoteCache curseforge_cache = load_cache<RemoteCacheEntry>(cache_dir, kCurseForgeCacheFile);
+
+  listing.listed.reserve(files.size());
+  for (std::size_t begin = 0; begin < files.size(); begin += kFilesPerBatch) {
+    const std::size_t first = listing.listed.size();
+    listing.read(std::span(files).subspan(begin, std::min(kFilesPerBatch, files.size() - begin)));
+    if (!options.on_batch || first == listing.listed.size()) continue;
+    // As the result shows them when the platforms add nothing to their caches.
+    std::vector<ResolvedMod> batch;
+    for (std::size_t i = first; i < listing.listed.size(); ++i) {
+      ListedFile file = listing.listed[i];
+      file.give_paths();
+      auto& records = file.records;
+      const RemoteCacheEntry* remote = fresh_entry(modrinth_cache, file.digest, now);
+      if (remote == nullptr) remote = fresh_entry(curseforge_cache, file.digest, now);
+      complete(records, file.digest, remote, cache_dir, options);
+      std::ranges::move(records, std::back_inserter(batch));
+    }
+    options.on_batch(std::move(batch));
+  }
+  listing.local = {};
+  listing.taken = {};
+  save_cache(cache_dir, kLocalCacheFile, std::exchange(listing.new_entries, {}));
+
   const Identities identities = load_identities(cache_dir);
+  // Made once the new records are saved: a long list holds the two not at once.
+  Paths paths = listing.paths();
 
   std::vector<std::string> known_on_both, rest;
-  for (const auto& file : listed) {
+  for (const auto& file : listing.listed) {
     auto it = identities.find(file.digest);
     bool both = it != identities.end() && it->second.modrinth && it->second.curseforge;
     (both ? known_on_both : rest).push_back(file.digest);
@@ -343,25 +426,23 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
   if (save_modrinth) save_cache(cache_dir, kModrinthCacheFile, modrinth_cache);
   if (save_curseforge) save_cache(cache_dir, kCurseForgeCacheFile, curseforge_cache);
   save_identities(cache_dir, modrinth_ids, curseforge_ids);
+  // What the lookups needed goes before the result is made.
+  paths = {};
+  known_on_both = {};
+  rest = {};
+  modrinth_cache = {};
+  curseforge_cache = {};
 
   std::vector<ResolvedMod> out;
   std::size_t count = 0;
-  for (const auto& file : listed) count += file.records.size();
+  for (const auto& file : listing.listed) count += file.records.size();
   out.reserve(count);
-  for (auto& file : listed) {
+  for (auto& file : listing.listed) {
     auto found = result.find(file.digest);
-    const RemoteCacheEntry* remote = found == result.end() ? nullptr : &found->second;
-    std::optional<std::string> local_icon;
-    if (!remote || !remote->icon_url || remote->icon_url->empty()) {
-      local_icon = cached_icon(cache_dir, file.digest, options.cached_icon);
-    }
-    for (auto& mod : file.records) {
-      if (!mod.embedded) {
-        if (!mod.icon) mod.icon = local_icon;
-        if (remote) apply_remote(mod, *remote);
-      }
-      out.push_back(std::move(mod));
-    }
+    file.give_paths();
+    complete(file.records, file.digest, found == result.end() ? nullptr : &found->second, cache_dir,
+             options);
+    std::ranges::move(file.records, std::back_inserter(out));
   }
   return out;
 }

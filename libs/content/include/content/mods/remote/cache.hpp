@@ -117,6 +117,11 @@ CacheMap<Entry> load_cache_entries(const std::filesystem::path& cache_dir,
 template <typename Entry>
 void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
                 const CacheMap<Entry>& entries);
+// The same, taking the entries over instead of copying them (the records of a
+// long list are not held twice).
+template <typename Entry>
+void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
+                CacheMap<Entry>&& entries);
 
 // Merges project ids into `identity.json`; an absent id clears the stored one for
 // that platform, and the platform a map does not mention is kept.
@@ -138,5 +143,9 @@ extern template void save_cache<LocalCacheEntry>(const std::filesystem::path&, s
                                                  const LocalCache&);
 extern template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,
                                                   const RemoteCache&);
+extern template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::string_view,
+                                                 LocalCache&&);
+extern template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,
+                                                  RemoteCache&&);
 
 }  // namespace content::mods::remote

@@ -39,6 +39,11 @@ struct ListModsOptions {
   // of the file's bytes. A caller that only draws the icons later can keep a
   // reference to the file instead of a thousand images in text.
   std::function<std::string(const std::filesystem::path& icon_file)> cached_icon;
+  // Called with the mods of each batch of files as soon as it is read, in the
+  // list's order and before the platforms are asked, each as the list shows it
+  // when they add nothing to what the caches know; together the batches hold
+  // the list's mods in its order. Unset: the list comes only whole.
+  std::function<void(std::vector<ResolvedMod> batch)> on_batch;
 };
 
 // A cached description is fresh for one day.
