@@ -59,8 +59,12 @@ class ItemAccess : public QAccessibleObject,
     return node_at(child_nodes(item()), x, y);
   }
 
+  // A text its markup gave no role reads as a text, anything else as a region
+  // of the window, as Qt Quick's own nodes do.
   QAccessible::Role role() const override {
-    return static_cast<QAccessible::Role>(said("role").toInt());
+    const auto role = static_cast<QAccessible::Role>(said("role").toInt());
+    if (role != QAccessible::NoRole) return role;
+    return item()->inherits("QQuickText") ? QAccessible::StaticText : QAccessible::Client;
   }
 
   QAccessible::State state() const override {

@@ -234,6 +234,8 @@ Item {
             width: 100; height: 300
             Text { objectName: "third"; y: 80; text: "Third"; Accessible.role: Accessible.StaticText; Accessible.name: text }
             Text { objectName: "first"; y: 0; text: "First"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+            // Named but given no role: a text all the same.
+            Text { objectName: "bare"; y: 200; text: "Fabric"; Accessible.name: text }
             Text { objectName: "second"; y: 30; height: 10; text: "Second"; Accessible.role: Accessible.StaticText; Accessible.name: text }
         }
     }
@@ -283,6 +285,7 @@ TEST_F(ShownPartsTest, ATextShowsOnlyWhereItCanBeSeen) {
   EXPECT_EQ(first->text(QAccessible::Name), "First");
   ASSERT_NE(first->textInterface(), nullptr);
   EXPECT_EQ(first->textInterface()->text(0, 3), "Fir");
+  EXPECT_EQ(node("bare")->role(), QAccessible::StaticText);
   EXPECT_FALSE(first->state().offscreen);
   // Below what its pane shows, until the pane scrolls to it.
   EXPECT_TRUE(third->state().offscreen);
