@@ -88,6 +88,8 @@ Item {
         width: host.menu_width
         height: host.popup_height
         opacity: host.popup_appear
+        // What the open list lies over is hidden from a reader as from the eye.
+        ReaderCover {}
 
         SoftShadow {
             anchors.fill: parent

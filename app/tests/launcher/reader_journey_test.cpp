@@ -11,8 +11,11 @@
 // view is a pane named by what it shows, with a named close that closes it;
 // the chosen row, tab, card or instance reports selected or checked, an open
 // expander or drop-down expanded; a slider has a value a reader can set; a
-// dialog is named by its title and has the focus inside; and the controls of
-// a list name what they act on, so that no two on a screen share a name.
+// dialog is named by its title and has the focus inside; the controls of a
+// list name what they act on, so that no two on a screen share a name; a node
+// shows only where it can be seen (inside the window and the lists and panes
+// it is part of, and not under what lies over it); and a list is read in the
+// order it is shown, a tile's texts with their tile.
 //
 // What a reader hears on each screen is kept beside the screenshots
 // (reader-<screen>.txt) for review.
@@ -88,21 +91,26 @@ std::string actions_of(const Node& n) {
   return "[" + out + "]";
 }
 
-// Whether two boxes share any part.
-bool meets(const pelmo_testing::screen::Rect& a, const pelmo_testing::screen::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+// The part of `a` that lies in `b`; empty (zero width or height) when none does.
+pelmo_testing::screen::Rect common_part(const pelmo_testing::screen::Rect& a,
+                                        const pelmo_testing::screen::Rect& b) {
+  const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// Whether the node lies wholly outside a list or scroll pane it is part of:
-// what the list shows is its own box.
-bool clipped_by_list(const std::vector<Node>& nodes, const Node& n) {
+// Where a node can be seen, by its box: the part inside the window and inside
+// every list, scroll pane or pane above it (each shows its own box).
+pelmo_testing::screen::Rect seen_box(const std::vector<Node>& nodes, const Node& n,
+                                     const Node& window) {
+  pelmo_testing::screen::Rect seen = common_part(n.extents, window.extents);
   for (int at = n.parent; at >= 0; at = nodes[static_cast<std::size_t>(at)].parent) {
     const Node& up = nodes[static_cast<std::size_t>(at)];
-    if ((up.role == "list" || up.role == "scroll pane") && up.extents.w > 0 && up.extents.h > 0 &&
-        !meets(n.extents, up.extents))
-      return true;
+    if ((up.role == "list" || up.role == "scroll pane" || up.role == "panel") && up.extents.w > 0 &&
+        up.extents.h > 0)
+      seen = common_part(seen, up.extents);
   }
-  return false;
+  return seen;
 }
 
 // A control the screen must offer, found by its name; `role` empty takes any
@@ -248,6 +256,53 @@ Check in_group(const std::string& group, const std::string& control) {
   };
 }
 
+// The controls beside the one named `name` (the rows of its list) are read
+// from the top down, as the list shows them.
+Check read_top_down(const std::string& name) {
+  return [name](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const auto row = std::find_if(nodes.begin(), nodes.end(),
+                                  [&](const Node& n) { return n.name == name && is_control(n); });
+    if (row == nodes.end()) return {"\"" + name + "\" is no control in the tree"};
+    const Node* above = nullptr;
+    for (const Node& n : nodes) {
+      if (n.parent != row->parent || !is_control(n)) continue;
+      if (above != nullptr && n.extents.y < above->extents.y)
+        return {"\"" + n.name + "\" " + where(n) + " is read after \"" + above->name + "\" " +
+                where(*above) + ", which is shown below it"};
+      above = &n;
+    }
+    return {};
+  };
+}
+
+// The control named `first`, shown above the one named `then`, is read before it.
+Check read_before(const std::string& first, const std::string& then) {
+  return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const auto at = [&](const std::string& name) {
+      return std::find_if(nodes.begin(), nodes.end(),
+                          [&](const Node& n) { return n.name == name && is_control(n); });
+    };
+    if (at(first) == nodes.end() || at(then) == nodes.end())
+      return {"\"" + first + "\" or \"" + then + "\" is no control in the tree"};
+    if (at(first) < at(then)) return {};
+    return {"\"" + first + "\" is read after \"" + then + "\", which is shown below it"};
+  };
+}
+
+// The text `text` is read inside the control named `control` (the card that shows it).
+Check read_with(const std::string& control, const std::string& text) {
+  return [=](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    const auto card = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+      return n.name == control && is_control(n);
+    });
+    if (card == nodes.end()) return {"\"" + control + "\" is no control in the tree"};
+    for (const Node& n : nodes) {
+      if (n.name == text && within(nodes, n, *card)) return {};
+    }
+    return {"\"" + text + "\" is not read with \"" + control + "\""};
+  };
+}
+
 Check one_checked_card() {
   return [](const std::vector<Node>& nodes) -> std::vector<std::string> {
     for (const Node& n : nodes) {
@@ -327,17 +382,50 @@ class ReaderJourney : public ::testing::Test {
     });
   }
 
+  // Why the showing node `n` cannot be seen: nothing of its box lies in the
+  // window and in the lists and panes it is part of, or at none of a few
+  // points of that part does the pointer meet it (something lies over it).
+  // Empty when it can be seen.
+  std::string unseen(const std::vector<Node>& nodes, const Node& n, const Node* window) {
+    if (window == nullptr || &n == window || n.extents.w <= 0 || n.extents.h <= 0) return {};
+    const pelmo_testing::screen::Rect seen = seen_box(nodes, n, *window);
+    const std::string what = "\"" + n.name + "\" " + where(n);
+    if (seen.w <= 0 || seen.h <= 0)
+      return what + " is showing outside what the window and its lists show";
+    // A part without a name (a picture, a region) tells a reader nothing of
+    // what lies over it.
+    if (n.name.empty()) return {};
+    std::string over;
+    // The centre first, then points towards the edges: a page's backdrop is
+    // seen only in the margins beside the page.
+    for (const double fx : {0.5, 0.02, 0.98, 0.25, 0.75}) {
+      for (const double fy : {0.5, 0.02, 0.98, 0.25, 0.75}) {
+        const int x = seen.x + static_cast<int>(fx * (seen.w - 1));
+        const int y = seen.y + static_cast<int>(fy * (seen.h - 1));
+        const auto hit = reader_.at_point(*window, x, y);
+        if (!hit) continue;
+        const auto met =
+            std::find_if(nodes.begin(), nodes.end(), [&](const Node& m) { return m.path == *hit; });
+        if (met == nodes.end()) continue;
+        if (within(nodes, *met, n)) return {};
+        // A text field lets its placeholder show through, and a control laid
+        // over a text beside it (a name that renames on a click) shows it.
+        if ((is_input(*met) && !is_input(n)) || met->parent == n.parent) continue;
+        if (over.empty()) over = "\"" + met->name + "\" " + where(*met);
+      }
+    }
+    if (over.empty()) return {};
+    return what + " is showing under " + over;
+  }
+
   // What a reader meets on the screen that keeps it from using it.
   std::vector<std::string> faults(const Screen& screen, const std::vector<Node>& nodes) {
     std::vector<std::string> out;
     const Node* window = pelmo_testing::screen::window_node(nodes);
     for (const Node& n : nodes) {
-      // Showing is on screen: a node scrolled out of its list or below the
-      // window is not.
-      if ((is_control(n) || is_input(n)) && window != nullptr && !meets(n.extents, window->extents))
-        out.push_back("\"" + n.name + "\" is showing outside the window " + where(n));
-      if ((is_control(n) || is_input(n)) && clipped_by_list(nodes, n))
-        out.push_back("\"" + n.name + "\" is showing outside its list " + where(n));
+      // Showing is on screen: a node scrolled out of its list, below the
+      // window or under what lies over it is not.
+      if (std::string fault = unseen(nodes, n, window); !fault.empty()) out.push_back(fault);
       if (is_control(n)) {
         if (n.name.empty()) {
           out.push_back("a control without a name " + where(n));
@@ -575,6 +663,11 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
   survival.runtime.mod_loader_type = instance::ModLoaderType::Fabric;
   survival.runtime.mod_loader_version = "0.15.0";
   ASSERT_TRUE(instance::create_instance(data / "instances", survival, "survival"));
+  // A second one, of an older game: sorted by name it comes first, by version last.
+  instance::InstanceConfig alpha;
+  alpha.name = "Alpha";
+  alpha.runtime.minecraft = "1.16.5";
+  ASSERT_TRUE(instance::create_instance(data / "instances", alpha, "alpha"));
   const fs::path dir = data / "instances" / "survival";
   pelmo_testing::WorldWriter(dir / "saves" / "Valley")
       .level_dat(3465, {pelmo_testing::nbt::string("LevelName", "Valley")});
@@ -696,7 +789,8 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
        {},
        false,
        {reports("Survival", "selected"), reports("Sort", "expandable"),
-        reports("Sort", "expanded", false)}},
+        reports("Sort", "expanded", false), read_top_down("Survival"),
+        read_before("Sort", "All instances")}},
       {"game-sort-open",
        [&] { press("Sort"); },
        {"Launch"},
@@ -711,6 +805,17 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
        {},
        false,
        {reports("Sort", "expanded", false)}},
+      // Sorted anew, the rows move to their new places, and are read there.
+      {"game-sorted-by-version",
+       [&] {
+         press("Sort");
+         press("Version");
+       },
+       {"Launch"},
+       {},
+       {},
+       false,
+       {read_top_down("Survival")}},
       {"saves",
        [&] { press("Saves"); },
        {"Valley"},
@@ -733,7 +838,7 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
         {"Remove Sodium", "push button"}},
        {"Installed"},
        true,
-       {page("Mods"), distinct_names}},
+       {page("Mods"), distinct_names, read_with("Sodium", "Renders faster")}},
       {"game-after-mods", close_with("Mods"), {"Launch"}, {}},
       {"resource-packs",
        [&] { press("Resource packs"); },

@@ -69,6 +69,8 @@ Item {
     Accessible.name: title.text
     Accessible.onPressAction: row.zone_clicked("card")
     readonly property bool reader_enabled: true
+    // The texts drawn in the front layer are read with the tile, before its actions.
+    readonly property list<Item> reader_parts: [textColumn]
     readonly property var reader_actions: {
         const out = []
         if (!ReaderState.listening)
@@ -237,6 +239,7 @@ Item {
         id: textColumn
         objectName: "tileTexts"
         parent: row.front_layer
+        readonly property Item reader_owner: row
         x: row.x + textCard.x
         y: row.y
         z: row.z

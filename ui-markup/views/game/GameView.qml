@@ -147,6 +147,23 @@ Item {
         height: view.height
 
         Item {
+            id: toolbarSlot
+            objectName: "instanceListToolbarSlot"
+            // Drawn over the rows that scroll under it, and read before them,
+            // as it is shown above them.
+            z: 1
+            readonly property real extra_width: toolbar.item ? toolbar.item.extra_width : 0
+            x: -40 - extra_width
+            y: 8
+            width: 400 + extra_width
+            height: 112
+            Loader {
+                id: toolbar
+                asynchronous: true
+                source: "InstanceListToolbar.qml"
+            }
+        }
+        Item {
             id: viewport
             objectName: "listViewport"
             // One region to a reader: the rows it scrolls are its children.
@@ -188,20 +205,6 @@ Item {
             source: "InstanceListEmptyState.qml"
         }
         Binding { target: emptyState.item; property: "view_height"; value: view.height }
-        Item {
-            id: toolbarSlot
-            objectName: "instanceListToolbarSlot"
-            readonly property real extra_width: toolbar.item ? toolbar.item.extra_width : 0
-            x: -40 - extra_width
-            y: 8
-            width: 400 + extra_width
-            height: 112
-            Loader {
-                id: toolbar
-                asynchronous: true
-                source: "InstanceListToolbar.qml"
-            }
-        }
         Item {
             id: scrollBar
             objectName: "listScrollBar"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ui/widgets/control_access.hpp"
+#include "ui/widgets/item_access.hpp"
 #include "ui/widgets/text_field_access.hpp"
 #include "ui/widgets/window_access.hpp"
 
@@ -123,6 +124,9 @@ UiGlobals::UiGlobals(Options options) {
   PELMO_UI_GLOBALS(PELMO_UI_GLOBAL_CREATE)
 #undef PELMO_UI_GLOBAL_CREATE
   language_watch_ = std::make_unique<LanguageWatch>(*this);
+  // The layer asks the factory installed last first: the nodes of every
+  // other item come after the controls, the text fields and the windows.
+  widgets::install_item_access();
   widgets::install_text_field_access();
   widgets::install_control_access();
   widgets::install_window_access();
@@ -132,6 +136,7 @@ UiGlobals::~UiGlobals() {
   widgets::remove_window_access();
   widgets::remove_control_access();
   widgets::remove_text_field_access();
+  widgets::remove_item_access();
   language_watch_.reset();
   // The members go in reverse slot order; `all_` must not point at them meanwhile.
   all_.clear();

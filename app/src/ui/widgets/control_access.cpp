@@ -4,12 +4,10 @@
 
 #include <QAccessibleObject>
 #include <QMetaObject>
-#include <QPointF>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRect>
-#include <QSize>
 #include <QSizeF>
 #include <QVariant>
 
@@ -75,12 +73,10 @@ class ControlAccess : public QAccessibleObject,
   QAccessible::State state() const override {
     QAccessible::State state;
     const QQuickItem* item = control();
-    const QQuickWindow* window = item->window();
-    if (window == nullptr || !window->isVisible() || !item->isVisible() ||
-        qFuzzyIsNull(item->opacity()))
-      state.invisible = true;
-    // Scrolled out of the window or out of the list that holds it: not showing.
-    if (clipped_away(item, QSizeF(rect().size()))) state.offscreen = true;
+    if (not_drawn(item)) state.invisible = true;
+    // Scrolled out of the window or out of the list that holds it, or under
+    // an open popup: not showing.
+    if (out_of_sight(item, QSizeF(rect().size()))) state.offscreen = true;
     state.disabled = !takes_input();
     state.focusable = said("focusable").toBool();
     state.focused = item->hasActiveFocus();
@@ -97,22 +93,7 @@ class ControlAccess : public QAccessibleObject,
     return state;
   }
 
-  // Where the item lies on the screen; an item without a size of its own is
-  // as large as its implicit size, else its parent (as Qt Quick's own nodes).
-  QRect rect() const override {
-    const QQuickItem* item = control();
-    if (item->window() == nullptr) return {};
-    QSize size(static_cast<int>(item->width()), static_cast<int>(item->height()));
-    if (size.isEmpty()) {
-      size =
-          QSize(static_cast<int>(item->implicitWidth()), static_cast<int>(item->implicitHeight()));
-      if (size.isEmpty() && item->parentItem() != nullptr)
-        size = QSize(static_cast<int>(item->parentItem()->width()),
-                     static_cast<int>(item->parentItem()->height()));
-    }
-    const QPointF scene = item->mapToScene(QPointF(0, 0));
-    return {item->window()->mapToGlobal(scene.toPoint()), size};
-  }
+  QRect rect() const override { return node_rect(control()); }
 
   QString text(QAccessible::Text kind) const override {
     switch (kind) {

@@ -39,11 +39,8 @@ class TextFieldAccess : public QAccessibleObject,
   QAccessible::State state() const override {
     QAccessible::State state;
     const QQuickItem* item = field();
-    const QQuickWindow* window = item->window();
-    if (window == nullptr || !window->isVisible() || !item->isVisible() ||
-        qFuzzyIsNull(item->opacity()))
-      state.invisible = true;
-    if (clipped_away(item, item->size())) state.offscreen = true;
+    if (not_drawn(item)) state.invisible = true;
+    if (out_of_sight(item, item->size())) state.offscreen = true;
     state.disabled = !item->isEnabled();
     state.focusable = true;
     state.focused = item->hasActiveFocus();

@@ -8,6 +8,15 @@
 // aside, the views behind an open dialog, a dialog that closes) is left out of
 // the window's children whole; an item that is itself a node stays, whatever
 // its state, and so does a disabled control elsewhere (read as disabled).
+//
+// A node's children are read in the item tree's order. A node whose texts
+// are drawn elsewhere (in a layer over all the tiles of a list) names them,
+// and each part names the node it belongs to:
+//
+//   readonly property list<Item> reader_parts: [texts]   // on the node
+//   readonly property Item reader_owner: tile             // on each part
+//
+// and the parts are read first inside that node, never where they are drawn.
 
 #include <QAccessible>
 #include <QList>
@@ -15,6 +24,7 @@
 
 class QObject;
 class QQuickItem;
+class QRect;
 class QSizeF;
 
 namespace ui::widgets {
@@ -49,9 +59,20 @@ QAccessibleInterface* window_access(const QString& class_name, QObject* object);
 // no node of its own is shut by its input gate (a view behind an open dialog).
 [[nodiscard]] bool left_out(const QQuickItem* item);
 
+// Whether the item is not drawn at all: it has no shown window, or it is
+// hidden or wholly transparent.
+[[nodiscard]] bool not_drawn(const QQuickItem* item);
+
 // Whether nothing of `item`, `size` large, can be seen: it lies wholly outside
 // the window or outside an item above it that clips what it holds (a list
-// scrolled past it, a page's scroll view). A reader hears it as not showing.
-[[nodiscard]] bool clipped_away(const QQuickItem* item, const QSizeF& size);
+// scrolled past it, a page's scroll view), or what is left of it lies under
+// a cover drawn over it (an open popup's list). A reader hears it as not
+// showing.
+[[nodiscard]] bool out_of_sight(const QQuickItem* item, const QSizeF& size);
+
+// Where a node's item lies on the screen; an item without a size of its own
+// is as large as its implicit size, else as its parent (as Qt Quick's own
+// nodes are).
+[[nodiscard]] QRect node_rect(const QQuickItem* item);
 
 }  // namespace ui::widgets

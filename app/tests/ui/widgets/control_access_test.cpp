@@ -3,6 +3,8 @@
 // handler once (a check box's toggle too), and the tree under and around it
 // stays as Qt Quick builds it. A chosen row reads as selected, an open
 // drop-down as expanded, and a slider is a value a reader sets in its steps.
+// The parts that only show something read as showing only where they can be
+// seen, a tile's texts with it.
 
 #include "ui/widgets/control_access.hpp"
 
@@ -26,15 +28,50 @@ namespace {
 
 using widget_gallery::Page;
 
-class ControlAccessTest : public ::testing::Test {
+// A window 200 by 120 showing `markup`, with the accessibility layer on.
+class ReaderWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void show(const char* markup) {
     widget_gallery::app();
     QAccessible::setActive(true);
     engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window_ = std::make_unique<QQuickWindow>();
     component_ = std::make_unique<QQmlComponent>(engine_.get());
-    component_->setData(R"(import QtQuick
+    component_->setData(markup, QUrl());
+    root_.reset(qobject_cast<QQuickItem*>(component_->create()));
+    ASSERT_NE(root_, nullptr) << component_->errorString().toStdString();
+    window_->resize(200, 120);
+    root_->setSize(QSizeF(200, 120));
+    root_->setParentItem(window_->contentItem());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void TearDown() override {
+    root_.reset();
+    component_.reset();
+    window_.reset();
+    engine_.reset();
+  }
+
+  QQuickItem* item(const char* name) {
+    return Page::find_in(root_.get(), QString::fromLatin1(name));
+  }
+  QAccessibleInterface* node(const char* name) {
+    return QAccessible::queryAccessibleInterface(item(name));
+  }
+
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<QQmlComponent> component_;
+  std::unique_ptr<QQuickItem> root_;
+};
+
+class ControlAccessTest : public ReaderWindowTest {
+ protected:
+  void SetUp() override {
+    show(R"(import QtQuick
 Item {
     property bool takes: true
     property int presses: 0
@@ -127,34 +164,10 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: "Plain"
     }
-})",
-                        QUrl());
-    root_.reset(qobject_cast<QQuickItem*>(component_->create()));
-    ASSERT_NE(root_, nullptr) << component_->errorString().toStdString();
-    window_->resize(200, 120);
-    root_->setSize(QSizeF(200, 120));
-    root_->setParentItem(window_->contentItem());
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+})");
   }
 
-  void TearDown() override {
-    root_.reset();
-    component_.reset();
-    window_.reset();
-    engine_.reset();
-  }
-
-  QAccessibleInterface* node(const char* name) {
-    return QAccessible::queryAccessibleInterface(
-        Page::find_in(root_.get(), QString::fromLatin1(name)));
-  }
   int presses() const { return root_->property("presses").toInt(); }
-
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  std::unique_ptr<QQmlComponent> component_;
-  std::unique_ptr<QQuickItem> root_;
 };
 
 TEST_F(ControlAccessTest, ReadsWhatTheMarkupSaysAndKeepsTheTreeAroundIt) {
@@ -189,9 +202,129 @@ TEST_F(ControlAccessTest, ReadsWhatTheMarkupSaysAndKeepsTheTreeAroundIt) {
   EXPECT_FALSE(low->state().offscreen);
   content->setY(-120);
   EXPECT_TRUE(low->state().offscreen);
-  // A control without the opt-in keeps Qt Quick's own node.
+  // A control without the opt-in reads as its markup says too.
   EXPECT_EQ(node("plain")->role(), QAccessible::Button);
   EXPECT_EQ(node("plain")->text(QAccessible::Name), "Plain");
+}
+
+// The parts of a window that only show something: texts and panes.
+class ShownPartsTest : public ReaderWindowTest {
+ protected:
+  void SetUp() override {
+    show(R"(import QtQuick
+import Pelmo
+Item {
+    property bool menu_open: false
+    // Made before the pane, drawn over it.
+    Item {
+        objectName: "bar"
+        z: 1
+        x: 50; width: 50; height: 20
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Bar"
+    }
+    Item {
+        objectName: "pane"
+        width: 100; height: 60
+        clip: true
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Instances"
+        Item {
+            objectName: "content"
+            width: 100; height: 300
+            Text { objectName: "third"; y: 80; text: "Third"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+            Text { objectName: "first"; y: 0; text: "First"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+            // Named but given no role: a text all the same.
+            Text { objectName: "bare"; y: 200; text: "Fabric"; Accessible.name: text }
+            Text { objectName: "second"; y: 30; height: 10; text: "Second"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+        }
+    }
+    Item {
+        id: tile
+        objectName: "tile"
+        x: 110; width: 80; height: 40
+        Accessible.role: Accessible.ListItem
+        Accessible.name: "Sodium"
+        readonly property bool reader_enabled: true
+        readonly property list<Item> reader_parts: [tileTexts]
+        Column {
+            id: tileTexts
+            parent: frontLayer
+            readonly property Item reader_owner: tile
+            x: 110
+            Text { objectName: "tileTitle"; text: "Sodium"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+            Text { objectName: "tileDescription"; text: "Renders faster"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+        }
+    }
+    Item {
+        id: frontLayer
+        objectName: "frontLayer"
+        width: 200; height: 120
+    }
+    Rectangle {
+        objectName: "menu"
+        x: 0; y: 0; width: 100; height: 40
+        visible: parent.menu_open
+        ReaderCover {}
+    }
+})");
+  }
+
+  QStringList names_of_children(QAccessibleInterface* parent) {
+    QStringList out;
+    for (int i = 0; i < parent->childCount(); ++i) out << parent->child(i)->text(QAccessible::Name);
+    return out;
+  }
+};
+
+TEST_F(ShownPartsTest, ATextShowsOnlyWhereItCanBeSeen) {
+  QAccessibleInterface* first = node("first");
+  QAccessibleInterface* third = node("third");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->role(), QAccessible::StaticText);
+  EXPECT_EQ(first->text(QAccessible::Name), "First");
+  ASSERT_NE(first->textInterface(), nullptr);
+  EXPECT_EQ(first->textInterface()->text(0, 3), "Fir");
+  EXPECT_EQ(node("bare")->role(), QAccessible::StaticText);
+  EXPECT_FALSE(first->state().offscreen);
+  // Below what its pane shows, until the pane scrolls to it.
+  EXPECT_TRUE(third->state().offscreen);
+  item("content")->setY(-40);
+  EXPECT_FALSE(third->state().offscreen);
+  EXPECT_TRUE(first->state().offscreen);
+  item("content")->setY(0);
+
+  // An open menu over it hides it whole; one that leaves a part of it in
+  // sight, or is closed, does not.
+  root_->setProperty("menu_open", true);
+  EXPECT_TRUE(first->state().offscreen);
+  EXPECT_TRUE(node("second")->state().offscreen);  // 30..40 under a menu 40 high
+  item("menu")->setHeight(35);
+  EXPECT_FALSE(node("second")->state().offscreen);
+  item("menu")->setOpacity(0.5);
+  EXPECT_FALSE(first->state().offscreen);
+  item("menu")->setOpacity(1);
+  EXPECT_TRUE(first->state().offscreen);
+  // A point under the menu meets no text there.
+  const QPoint on_first = first->rect().center();
+  EXPECT_NE(node("pane")->childAt(on_first.x(), on_first.y()), first);
+  root_->setProperty("menu_open", false);
+  EXPECT_FALSE(first->state().offscreen);
+  EXPECT_EQ(node("pane")->childAt(on_first.x(), on_first.y()), first);
+}
+
+TEST_F(ShownPartsTest, ATilesTextsAreReadWithItAndAPointMeetsWhatIsDrawnOnTop) {
+  // The tile's texts, drawn in the layer over all tiles, are read inside it.
+  QAccessibleInterface* tile = node("tile");
+  EXPECT_EQ(names_of_children(tile), QStringList({"Sodium", "Renders faster"}));
+  EXPECT_EQ(node("tileDescription")->parent(), tile);
+  EXPECT_EQ(tile->indexOfChild(node("tileDescription")), 1);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+  EXPECT_EQ(names_of_children(window), QStringList({"Bar", "Instances", "Sodium"}));
+
+  // The bar, read first, is drawn over the pane made after it.
+  const QPoint on_bar = node("bar")->rect().center();
+  EXPECT_EQ(window->childAt(on_bar.x(), on_bar.y()), node("bar"));
 }
 
 TEST_F(ControlAccessTest, APressRunsTheHandlerOnlyWhileTheControlTakesInput) {

@@ -142,14 +142,19 @@ TEST_F(ContentPages, ATilesActionsAreMadeWhileAReaderListens) {
   EXPECT_EQ(removes, QStringList({"Remove Sodium", "Remove Old Mod", "Remove Lithium"}));
   QAccessibleInterface* tile = accessible_tree::find(window, QAccessible::ListItem, "Sodium");
   ASSERT_NE(tile, nullptr);
-  ASSERT_EQ(tile->childCount(), 2);
+  // The tile's texts first (drawn over all tiles, read with their own), then its actions.
+  const int count = tile->childCount();
+  ASSERT_GT(count, 2);
+  EXPECT_EQ(tile->child(0)->text(QAccessible::Name), "Sodium");
+  QAccessibleInterface* folder = tile->child(count - 2);
+  QAccessibleInterface* remove = tile->child(count - 1);
   const double w = bridge().mods_rows().row(0)->width;
   const QPoint corner = tile->rect().topLeft();
-  EXPECT_EQ(tile->child(0)->text(QAccessible::Name), "Show Sodium in folder");
-  EXPECT_EQ(tile->child(0)->rect(), QRect(corner + QPoint(int(w) - 18, 12), QSize(14, 14)));
-  EXPECT_EQ(tile->child(1)->text(QAccessible::Name), "Remove Sodium");
-  EXPECT_EQ(tile->child(1)->rect(), QRect(corner + QPoint(int(w) - 18, 75 - 26), QSize(14, 14)));
-  ASSERT_TRUE(accessible_tree::press(tile->child(1)));
+  EXPECT_EQ(folder->text(QAccessible::Name), "Show Sodium in folder");
+  EXPECT_EQ(folder->rect(), QRect(corner + QPoint(int(w) - 18, 12), QSize(14, 14)));
+  EXPECT_EQ(remove->text(QAccessible::Name), "Remove Sodium");
+  EXPECT_EQ(remove->rect(), QRect(corner + QPoint(int(w) - 18, 75 - 26), QSize(14, 14)));
+  ASSERT_TRUE(accessible_tree::press(remove));
   EXPECT_EQ(take_calls(), std::vector<std::string>{"delete_requested Sodium | /mods/sodium.jar"});
 
   QAccessible::setActive(false);
