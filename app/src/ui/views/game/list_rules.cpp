@@ -52,6 +52,25 @@ std::vector<Group> make_groups(const std::vector<const instance::Instance*>& mat
   return groups;
 }
 
+// The header row of a group at `y`; its members follow it while it is open.
+models::InstanceListRow group_header(const std::string& key, const QString& title_key,
+                                     const QString& title, std::size_t count, qreal y, bool open,
+                                     bool long_move) {
+  models::InstanceListRow header;
+  header.key = QString::fromStdString(key);
+  header.kind = QStringLiteral("group");
+  header.title_key = title_key;
+  header.title = title;
+  header.row_key = QStringLiteral("group-") + header.key;
+  header.count = static_cast<int>(count);
+  header.height = 42;
+  header.y = static_cast<float>(y);
+  header.visible = true;
+  header.collapsed = !open;
+  header.long_move = long_move;
+  return header;
+}
+
 }  // namespace
 
 LoaderLabels loader_labels(std::optional<instance::ModLoaderType> loader) {
@@ -137,18 +156,8 @@ ListLayout layout_list(const ListInput& input) {
   qreal y = 132;
   for (const auto& group : make_groups(matching, input.group_mode)) {
     bool open = is_expanded(expanded, group.key);
-    models::InstanceListRow header;
-    header.key = QString::fromStdString(group.key);
-    header.kind = QStringLiteral("group");
-    header.title_key = group.title_key;
-    header.title = group.title;
-    header.row_key = QStringLiteral("group-") + header.key;
-    header.count = static_cast<int>(group.members.size());
-    header.height = 42;
-    header.y = static_cast<float>(y);
-    header.visible = true;
-    header.collapsed = !open;
-    header.long_move = input.long_move;
+    const auto header = group_header(group.key, group.title_key, group.title, group.members.size(),
+                                     y, open, input.long_move);
     out.rows.push_back(header);
     y += 42;
     qreal member_y = y;
@@ -187,18 +196,8 @@ ListLayout layout_list(const ListInput& input) {
   if (!broken_matching.empty()) {
     const std::string key = "broken";
     bool open = is_expanded(expanded, key);
-    models::InstanceListRow header;
-    header.key = QString::fromStdString(key);
-    header.kind = QStringLiteral("group");
-    header.title_key = QStringLiteral("broken");
-    header.row_key = QStringLiteral("group-broken");
-    header.count = static_cast<int>(broken_matching.size());
-    header.height = 42;
-    header.y = static_cast<float>(y);
-    header.visible = true;
-    header.collapsed = !open;
-    header.long_move = input.long_move;
-    out.rows.push_back(header);
+    out.rows.push_back(group_header(key, QStringLiteral("broken"), QString(),
+                                    broken_matching.size(), y, open, input.long_move));
     y += 42;
     qreal member_y = y;
     for (const auto* item : broken_matching) {
