@@ -154,6 +154,23 @@ ListLayout layout_list(const ListInput& input) {
   out.empty = (instances.empty() && broken.empty()) ||
               (!needle.isEmpty() && matching.empty() && broken_matching.empty());
   qreal y = 132;
+  // A member row at `member_y`, shown while its group is open; the first
+  // selected one is where the list scrolls to.
+  auto place_member = [&](models::InstanceListRow row, const std::string& id, bool open,
+                          qreal& member_y) {
+    row.height = 58;
+    row.dim = open ? 1.0f : 0.0f;
+    row.y = static_cast<float>(member_y);
+    row.visible = true;
+    row.selected = input.current_id == id;
+    row.long_move = input.long_move;
+    if (open && row.selected && out.selected_top < 0) {
+      out.selected_top = member_y;
+      out.selected_height = 58;
+    }
+    out.rows.push_back(std::move(row));
+    member_y += 58;
+  };
   for (const auto& group : make_groups(matching, input.group_mode)) {
     bool open = is_expanded(expanded, group.key);
     const auto header = group_header(group.key, group.title_key, group.title, group.members.size(),
@@ -172,24 +189,13 @@ ListLayout layout_list(const ListInput& input) {
       row.loader = labels.id;
       row.name = QString::fromStdString(item->config.name);
       row.row_key = header.key + QLatin1Char(':') + row.key;
-      row.height = 58;
       row.last_played_day = played.day;
       row.last_played_hours = played.hours;
       row.last_played_month = played.month;
       row.last_played_year = played.year;
-      row.dim = open ? 1.0f : 0.0f;
-      row.y = static_cast<float>(member_y);
-      row.visible = true;
-      row.selected = input.current_id == item->id;
-      row.long_move = input.long_move;
       row.has_background = item->has_background;
       row.starred = item->config.is_starred();
-      if (open && row.selected && out.selected_top < 0) {
-        out.selected_top = member_y;
-        out.selected_height = 58;
-      }
-      out.rows.push_back(std::move(row));
-      member_y += 58;
+      place_member(std::move(row), item->id, open, member_y);
     }
     if (open) y = member_y;
   }
@@ -208,20 +214,9 @@ ListLayout layout_list(const ListInput& input) {
       row.loader = QStringLiteral("broken");
       row.name = row.key;
       row.row_key = QStringLiteral("broken:") + row.key;
-      row.height = 58;
-      row.dim = open ? 1.0f : 0.0f;
-      row.y = static_cast<float>(member_y);
-      row.visible = true;
-      row.selected = input.current_id == item->id;
-      row.long_move = input.long_move;
       row.broken = true;
       row.problem = item->problem;
-      if (open && row.selected && out.selected_top < 0) {
-        out.selected_top = member_y;
-        out.selected_height = 58;
-      }
-      out.rows.push_back(std::move(row));
-      member_y += 58;
+      place_member(std::move(row), item->id, open, member_y);
     }
     if (open) y = member_y;
   }
