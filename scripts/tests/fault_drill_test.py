@@ -10,15 +10,19 @@ import io
 import shutil
 import tempfile
 import threading
+import sys
 import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parent.parent / "fault-drill"
+sys.path.insert(0, str(SCRIPT.parent))
+
+from fault_drill import lab  # noqa: E402
 
 
 def load():
-    loader = importlib.machinery.SourceFileLoader("fault_drill", str(SCRIPT))
-    spec = importlib.util.spec_from_loader("fault_drill", loader)
+    loader = importlib.machinery.SourceFileLoader("fault_drill_script", str(SCRIPT))
+    spec = importlib.util.spec_from_loader("fault_drill_script", loader)
     module = importlib.util.module_from_spec(spec)
     loader.exec_module(module)
     return module
@@ -59,7 +63,7 @@ class FaultDrill(unittest.TestCase):
         ]
         for name, before, now, count in cases:
             with self.subTest(name):
-                self.assertEqual(drill.Home.markers_since(before, now), count)
+                self.assertEqual(lab.Home.markers_since(before, now), count)
 
     def test_a_walk_passes_over_folders_that_vanish(self):
         root = Path(tempfile.mkdtemp(prefix="drill-walk-"))
@@ -77,8 +81,8 @@ class FaultDrill(unittest.TestCase):
         worker.start()
         try:
             for _ in range(300):
-                drill.Home(root).logs()  # reads wherever the logs are found
-                drill.found(root, "pelmo-launcher.log")
+                lab.Home(root).logs()  # reads wherever the logs are found
+                lab.found(root, "pelmo-launcher.log")
         finally:
             stop.set()
             worker.join()

@@ -9,12 +9,25 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace pelmo_testing {
 
 std::string RecordedRequest::header(const std::string& lower_name) const {
   auto it = headers.find(lower_name);
   return it == headers.end() ? std::string{} : it->second;
+}
+
+Response trickling_reply() {
+  Response response;
+  response.content_type = "application/json";
+  response.chunks = [first = true](std::string& piece) mutable {
+    // The fake's own pace, not a wait of the test.
+    if (!std::exchange(first, false)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    piece = " ";
+    return true;
+  };
+  return response;
 }
 
 struct FakeService::Impl {

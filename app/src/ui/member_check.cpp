@@ -2,6 +2,10 @@
 
 #include <QLatin1String>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "ui/components/background/background_bridge.hpp"
 #include "ui/globals/advanced_options.hpp"
 #include "ui/globals/settings_mirror.hpp"
@@ -62,6 +66,33 @@ QStringList unsaved_rows(const rows::OptionRowList& list, const QStringList& uns
   return out;
 }
 
+namespace {
+
+// Stored settings that the settings view's rows do not edit, with where they are edited.
+constexpr std::array<std::string_view, 1> kEditedElsewhere = {
+    "palette",  // the palette strip that heads the Palette section
+};
+
+}  // namespace
+
+QStringList rowless_settings(const rows::OptionRowList& list,
+                             const std::vector<QByteArray>& stored) {
+  QStringList out;
+  for (const QByteArray& member : stored) {
+    const auto edits = [&](const rows::OptionRowSpec& spec) {
+      return spec.key == member || spec.value_member == member || spec.second_member == member ||
+             spec.flag_member == member;
+    };
+    if (std::any_of(list.rows.begin(), list.rows.end(), edits)) continue;
+    const std::string_view name(member.constData(), static_cast<std::size_t>(member.size()));
+    if (std::find(kEditedElsewhere.begin(), kEditedElsewhere.end(), name) != kEditedElsewhere.end())
+      continue;
+    out << QStringLiteral("%1: no row edits this stored setting, so it can never be changed")
+               .arg(QString::fromLatin1(member));
+  }
+  return out;
+}
+
 QStringList member_faults() {
   // The form members no stored setting feeds: a row that edits one is never saved.
   const QStringList settings_unsourced =
@@ -88,6 +119,10 @@ QStringList member_faults() {
          rows::unknown_names(list, *b.form, b.context) + unsaved_rows(list, *b.unsourced))
       out << QStringLiteral("%1 list, %2").arg(QLatin1String(b.list), fault);
   }
+  for (const QString& fault :
+       rowless_settings(rows::option_row_list(QStringLiteral("settings")),
+                        mirror::shown_members<config::Config>(globals::settings_keys())))
+    out << QStringLiteral("settings list, %1").arg(fault);
   for (const QString& fault :
        mirror::faults<config::Config>(SettingsBridge::staticMetaObject, globals::settings_keys()))
     out << QStringLiteral("settings mirror, %1").arg(fault);

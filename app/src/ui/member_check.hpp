@@ -23,6 +23,12 @@ QStringList member_faults();
 // no stored setting feeds): such an edit shows and is never saved.
 QStringList unsaved_rows(const rows::OptionRowList& list, const QStringList& unsourced);
 
+// The members of `stored` (the form members that stored settings feed) that no
+// row of `list` edits and that are not edited elsewhere: such a setting is
+// kept, shown to no one and never changed.
+QStringList rowless_settings(const rows::OptionRowList& list,
+                             const std::vector<QByteArray>& stored);
+
 // The role tables that C++ hands to the markup, and what in them names no
 // colour of the Theme.
 std::vector<globals::RoleTable> theme_role_tables();

@@ -178,6 +178,20 @@ TEST(MemberCheck, RowsThatEditAnUnstoredMemberAreReported) {
       << faults.front().toStdString();
 }
 
+// A stored setting that no row of the settings view edits is reported: it
+// would be kept, and no player could ever change it.
+TEST(MemberCheck, StoredSettingsWithoutARowAreReported) {
+  const auto stored = mirror::shown_members<config::Config>(ui::globals::settings_keys());
+  auto rowless = [&](const OptionRowList& list) {
+    return ui::rowless_settings(list, stored).join(QStringLiteral("\n")).toStdString();
+  };
+  EXPECT_EQ(rowless(ui::rows::settings_row_list()), "");
+  OptionRowList list = ui::rows::settings_row_list();
+  std::erase_if(list.rows, [](const OptionRowSpec& spec) { return spec.key == "max_memory"; });
+  EXPECT_EQ(rowless(list),
+            "max_memory: no row edits this stored setting, so it can never be changed");
+}
+
 // Every member of a tile row comes from the entry through the tables, or is
 // one the grid sets itself; a row member left without a source is reported.
 TEST(MemberCheck, TileMembersWithoutASourceAreReported) {

@@ -4,6 +4,9 @@
 
 #include "shared/utf8.hpp"
 
+// A kind without a case in the switches below is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace account {
 
 Error Error::io(const std::error_code& code) {

@@ -1,5 +1,8 @@
 #include "content/error.hpp"
 
+// A kind without a case in the switches below is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace content {
 
 shared::KindText worldmap::message_of(ErrorKind kind) {

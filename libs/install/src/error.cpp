@@ -4,6 +4,9 @@
 #include "shared/http_client.hpp"
 #include "version/error.hpp"
 
+// A kind without a case in the switches below is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace install {
 
 Error Error::io(std::error_code code) {

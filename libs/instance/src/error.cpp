@@ -1,5 +1,8 @@
 #include "instance/error.hpp"
 
+// A kind without a case in the switches below is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace instance {
 
 shared::KindText message_of(ErrorKind kind) {

@@ -15,7 +15,6 @@
 
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
-#include "shared/utf8.hpp"
 #include "text.hpp"
 
 namespace fs = std::filesystem;
@@ -59,12 +58,6 @@ std::shared_ptr<WriteSlot> slot_for(const fs::path& file) {
 }
 
 }  // namespace
-
-std::optional<std::string> read_text(const fs::path& path) {
-  auto content = shared::read_whole_file(path);
-  if (!content || !shared::utf8::is_valid(*content)) return std::nullopt;
-  return std::move(*content);
-}
 
 std::expected<void, std::error_code> write_atomically(const fs::path& target,
                                                       std::string_view bytes) {

@@ -1,17 +1,13 @@
 #pragma once
-// File helpers of the instance library: whole-file reads and atomic writes.
+// File helpers of the instance library: atomic writes.
 
 #include <expected>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace instance::files {
-
-// The whole file as UTF-8 text; nothing when it cannot be read or is not UTF-8.
-std::optional<std::string> read_text(const std::filesystem::path& path);
 
 // Writes `bytes` to a new file beside `target`, flushes it and renames it over
 // `target`, so a reader sees the old or the new file, never a mixture.

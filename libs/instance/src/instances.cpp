@@ -231,12 +231,6 @@ std::optional<Instance> load_instance(const fs::path& instances_root, std::strin
   return std::move(*loaded);
 }
 
-std::optional<std::uint64_t> last_launch_time(const fs::path& instances_root, std::string_view id) {
-  auto dir = instance_dir(instances_root, id);
-  if (!dir) return std::nullopt;
-  return launch_time_in(*dir);
-}
-
 std::expected<std::string, Error> launch_version_id(const InstanceConfig& config) {
   const auto& runtime = config.runtime;
   if (!runtime.mod_loader_type) return runtime.minecraft;

@@ -475,6 +475,12 @@ TEST(Instances, LastLaunchTimeFromTheScriptHeader) {
   pelmo_testing::TempHome home;
   const fs::path root = home.root() / "instances";
   const fs::path script = root / "i" / ".cache" / "pelmo-launch.sh";
+  write_instance(root / "i", config_of("i", "1.21"));
+  auto launched = [&] {
+    auto loaded = load_instance(root, "i");
+    EXPECT_TRUE(loaded);
+    return loaded ? loaded->last_launched : std::nullopt;
+  };
   auto lines = [](int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "# line\n";
@@ -495,10 +501,10 @@ TEST(Instances, LastLaunchTimeFromTheScriptHeader) {
       {"# \xFF\n# created this file at 42.\n", std::nullopt},
       {"# created this file at .\n", std::nullopt},
   };
-  EXPECT_FALSE(last_launch_time(root, "i"));
+  EXPECT_FALSE(launched());
   for (const auto& c : cases) {
     write_file(script, c.content);
-    EXPECT_EQ(last_launch_time(root, "i"), c.ms) << c.content;
+    EXPECT_EQ(launched(), c.ms) << c.content;
   }
 }
 

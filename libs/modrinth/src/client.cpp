@@ -39,16 +39,20 @@ std::expected<void, Error> answered(const shared::HttpResponse& reply) {
       Error::http(shared::HttpError::from_reply(reply.status, reply.url, reply.body)));
 }
 
-std::expected<nlohmann::json, Error> get_json(const Settings& settings,
-                                              std::expected<std::string, Error> url,
-                                              const shared::Wait& wait = {}) {
-  if (!url) return std::unexpected(url.error());
-  auto reply = send(settings, shared::HttpRequest::get(std::move(*url)), wait);
+// The JSON document of a 2xx reply.
+std::expected<nlohmann::json, Error> json_answer(std::expected<shared::HttpResponse, Error> reply) {
   if (!reply) return std::unexpected(reply.error());
   if (auto ok = answered(*reply); !ok) return std::unexpected(ok.error());
   auto body = reply->json();
   if (!body) return std::unexpected(Error::http(body.error()));
   return std::move(*body);
+}
+
+std::expected<nlohmann::json, Error> get_json(const Settings& settings,
+                                              std::expected<std::string, Error> url,
+                                              const shared::Wait& wait = {}) {
+  if (!url) return std::unexpected(url.error());
+  return json_answer(send(settings, shared::HttpRequest::get(std::move(*url)), wait));
 }
 
 }  // namespace
@@ -118,14 +122,7 @@ std::expected<nlohmann::json, Error> projects(const Settings& settings,
 
 std::expected<nlohmann::json, Error> project(const Settings& settings,
                                              const std::string& project_id) {
-  auto url = url_of(settings.mirror_base, {"v2", "project", project_id});
-  if (!url) return std::unexpected(url.error());
-  auto reply = send(settings, shared::HttpRequest::get(std::move(*url)));
-  if (!reply) return std::unexpected(reply.error());
-  if (auto ok = answered(*reply); !ok) return std::unexpected(ok.error());
-  auto body = reply->json();
-  if (!body) return std::unexpected(Error::http(body.error()));
-  return std::move(*body);
+  return get_json(settings, url_of(settings.mirror_base, {"v2", "project", project_id}));
 }
 
 std::expected<nlohmann::json, Error> translations(const Settings& settings,
@@ -135,13 +132,8 @@ std::expected<nlohmann::json, Error> translations(const Settings& settings,
   if (!url) return std::unexpected(url.error());
   auto request = shared::HttpRequest::post(std::move(*url));
   request.json({{"project_ids", ids}});
-  auto reply = send(settings, request);
-  if (!reply) return std::unexpected(reply.error());
   // A server error is a failure, not "no translations".
-  if (auto ok = answered(*reply); !ok) return std::unexpected(ok.error());
-  auto body = reply->json();
-  if (!body) return std::unexpected(Error::http(body.error()));
-  return std::move(*body);
+  return json_answer(send(settings, request));
 }
 
 std::expected<nlohmann::json, Error> team_members(const Settings& settings,

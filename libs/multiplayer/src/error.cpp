@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+// A kind without a case in the switches below is an error, not a warning.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace multiplayer {
 
 const char* status_message(std::int32_t status) {

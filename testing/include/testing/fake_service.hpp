@@ -40,6 +40,10 @@ struct Response {
   std::function<bool(std::string& piece)> chunks;
 };
 
+// A JSON reply that never ends: a space every 50 ms (20 bytes a second), just
+// fast enough for a client's stall guard.
+Response trickling_reply();
+
 // Injected failures, applied to the next `times` requests of a route (-1: always).
 struct Fault {
   std::optional<int> status;  // answer with this status instead

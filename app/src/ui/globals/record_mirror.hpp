@@ -444,21 +444,29 @@ QStringList faults(const QMetaObject& bridge,
   return out;
 }
 
-// The members of the bridge that nothing in `keys` writes: no member of the
-// record shows itself through them and no derived key names them. Empty when
-// the record is the whole source of the bridge.
+// The names of the bridge members that show a member of the record (derived
+// ones left out), in the record's order.
 template <class Record>
-QStringList unsourced(const QMetaObject& bridge,
-                      std::type_identity_t<std::span<const Key<Record>>> keys) {
-  std::vector<QByteArray> written;
+std::vector<QByteArray> shown_members(std::type_identity_t<std::span<const Key<Record>>> keys) {
+  std::vector<QByteArray> shown;
   const Record record{};
   detail::each_member<Record>(
       record, keys, [&](std::string_view key, const Key<Record>* entry, const auto& member) {
         using M = std::remove_cvref_t<decltype(member)>;
         const Rule rule = entry != nullptr ? entry->rule : Rule::Plain;
         if (rule != Rule::Unshown && detail::fits<M>(rule))
-          written.push_back(detail::member_name(key, entry ? entry->member : std::string_view()));
+          shown.push_back(detail::member_name(key, entry ? entry->member : std::string_view()));
       });
+  return shown;
+}
+
+// The members of the bridge that nothing in `keys` writes: no member of the
+// record shows itself through them and no derived key names them. Empty when
+// the record is the whole source of the bridge.
+template <class Record>
+QStringList unsourced(const QMetaObject& bridge,
+                      std::type_identity_t<std::span<const Key<Record>>> keys) {
+  std::vector<QByteArray> written = shown_members<Record>(keys);
   for (const Key<Record>& k : keys)
     if (k.rule == Rule::Derived) written.push_back(detail::member_name(k.key, k.member));
   QStringList out;

@@ -3,7 +3,8 @@
 #include <QHash>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGTexture>
+
+#include "ui/models/image_node.hpp"
 
 namespace ui::models {
 
@@ -71,24 +72,9 @@ void ImageItem::set_image(const QImage& image) {
 }
 
 QSGNode* ImageItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<QSGImageNode*>(old);
-  if (image_.isNull() || width() <= 0 || height() <= 0) {
-    delete node;
-    texture_stale_ = true;
-    return nullptr;
-  }
-  if (node == nullptr) {
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-    texture_stale_ = true;
-  }
-  if (texture_stale_) {
-    node->setTexture(window()->createTextureFromImage(image_));
-    texture_stale_ = false;
-  }
-  node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-  node->setRect(boundingRect());
-  return node;
+  return update_image_node(
+      *this, old, !image_.isNull(), texture_stale_,
+      [this](QSGImageNode& node) { node.setTexture(window()->createTextureFromImage(image_)); });
 }
 
 }  // namespace ui::models

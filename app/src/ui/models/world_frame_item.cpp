@@ -2,7 +2,8 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGTexture>
+
+#include "ui/models/image_node.hpp"
 
 namespace ui::models {
 
@@ -34,37 +35,23 @@ void WorldFrameItem::set_frame(const QVariant& frame) {
 }
 
 QSGNode* WorldFrameItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<QSGImageNode*>(old);
   const bool is_image =
       frame_.metaType() == QMetaType::fromType<QImage>() && !frame_.value<QImage>().isNull();
   const bool is_texture = frame_.metaType() == QMetaType::fromType<WorldTexture>() &&
                           frame_.value<WorldTexture>().id != 0;
-  if ((!is_image && !is_texture) || width() <= 0 || height() <= 0) {
-    delete node;
-    texture_stale_ = true;
-    return nullptr;
-  }
-  if (node == nullptr) {
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-    texture_stale_ = true;
-  }
-  if (texture_stale_) {
-    if (is_image) {
-      node->setTexture(window()->createTextureFromImage(frame_.value<QImage>()));
-      node->setTextureCoordinatesTransform(QSGImageNode::NoTransform);
-    } else {
-      const auto texture = frame_.value<WorldTexture>();
-      node->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(
-          texture.id, window(), texture.size, QQuickWindow::TextureHasAlphaChannel));
-      // OpenGL's rows run bottom-up.
-      node->setTextureCoordinatesTransform(QSGImageNode::MirrorVertically);
-    }
-    texture_stale_ = false;
-  }
-  node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-  node->setRect(boundingRect());
-  return node;
+  return update_image_node(
+      *this, old, is_image || is_texture, texture_stale_, [&](QSGImageNode& node) {
+        if (is_image) {
+          node.setTexture(window()->createTextureFromImage(frame_.value<QImage>()));
+          node.setTextureCoordinatesTransform(QSGImageNode::NoTransform);
+          return;
+        }
+        const auto texture = frame_.value<WorldTexture>();
+        node.setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(
+            texture.id, window(), texture.size, QQuickWindow::TextureHasAlphaChannel));
+        // OpenGL's rows run bottom-up.
+        node.setTextureCoordinatesTransform(QSGImageNode::MirrorVertically);
+      });
 }
 
 }  // namespace ui::models

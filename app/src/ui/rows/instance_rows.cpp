@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ui/rows/advanced_rows.hpp"
+#include "ui/rows/background_rows.hpp"
 #include "ui/rows/option_rows_model.hpp"
 #include "ui/rows/row_list_builder.hpp"
 
@@ -14,24 +15,11 @@ constexpr const char* kFlag = "enable_instance_specific_settings";
 void appearance(RowListBuilder& b) {
   const AnyOf no_image{when("has_background", false)};
   b.section();
-  OptionRowSpec& image =
-      b.add("background_image", QT_TRANSLATE_NOOP("OptionRows", "Set background image"),
-            ControlKind::Image);
-  image.icon = QStringLiteral("image");
-  image.activate_callback = "pick_background_image";
+  OptionRowSpec& image = add_background_image_row(
+      b, QT_TRANSLATE_NOOP("OptionRows", "Set background image"), nullptr, no_image);
   image.activate_argument = QT_TRANSLATE_NOOP("OptionRows", "Images");
-  image.activate_when = no_image;
   image.variant_when = {when("has_background", true)};
-  image.action_callback = "remove_background_image";
-  image.action_text = QT_TRANSLATE_NOOP("OptionRows", "Remove image");
-
-  OptionRowSpec& darkness =
-      b.add("background_darkness", QT_TRANSLATE_NOOP("OptionRows", "Background image darkness"),
-            ControlKind::Slider, "background_darkness");
-  darkness.description_kind = DescriptionKind::Percent;
-  darkness.description_member = "background_darkness";
-  darkness.dimmed_when = no_image;
-  darkness.shielded_when = no_image;
+  add_background_darkness_row(b, no_image);
 
   OptionRowSpec& launcher =
       b.toggle("use_as_launcher_background",

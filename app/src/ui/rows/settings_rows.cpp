@@ -7,6 +7,7 @@
 
 #include "ui/globals/advanced_options.hpp"
 #include "ui/rows/advanced_rows.hpp"
+#include "ui/rows/background_rows.hpp"
 #include "ui/rows/option_rows_model.hpp"
 #include "ui/rows/row_list_builder.hpp"
 #include "ui/views/settings/markup/about_info.hpp"
@@ -181,25 +182,14 @@ void appearance(RowListBuilder& b) {
   const AnyOf has_image = {{.member = "background_image", .value = QString(), .differs = true}};
   b.section(QT_TRANSLATE_NOOP("OptionRows", "Background image"));
   OptionRowSpec& image =
-      b.add("background_image", QT_TRANSLATE_NOOP("OptionRows", "Custom background image"),
-            ControlKind::Image, nullptr,
-            QT_TRANSLATE_NOOP("OptionRows",
-                              "Select an image as the launcher background. "
-                              "Instance backgrounds take priority"));
-  image.icon = QStringLiteral("image");
-  image.activate_callback = "pick_background_image";
-  image.activate_when = no_image;
-  image.action_callback = "remove_background_image";
-  image.action_text = QT_TRANSLATE_NOOP("OptionRows", "Remove image");
+      add_background_image_row(b, QT_TRANSLATE_NOOP("OptionRows", "Custom background image"),
+                               QT_TRANSLATE_NOOP("OptionRows",
+                                                 "Select an image as the launcher background. "
+                                                 "Instance backgrounds take priority"),
+                               no_image);
   image.action_when = has_image;
   image.variant_when = has_image;
-  OptionRowSpec& darkness =
-      b.add("background_darkness", QT_TRANSLATE_NOOP("OptionRows", "Background image darkness"),
-            ControlKind::Slider, "background_darkness");
-  darkness.description_kind = DescriptionKind::Percent;
-  darkness.description_member = "background_darkness";
-  darkness.dimmed_when = no_image;
-  darkness.shielded_when = no_image;
+  add_background_darkness_row(b, no_image);
   // Without the 3D scene the camera has nothing to move.
   const AnyOf sky_only = {{.member = "sky_only", .value = true, .on_context = true}};
   OptionRowSpec& camera = b.toggle(

@@ -6,15 +6,12 @@
 #include <optional>
 
 #include "ui/rows/chip_kind.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::rows {
 namespace {
 
-// Not named `tr`: the catalogue tool would take the call for a translation
-// and miss the texts marked inside it.
-QString tr_here(const char* text) {
-  return QCoreApplication::translate("TagRules", text);
-}
+constexpr const char* kContext = "TagRules";
 
 // How a chip of one kind looks; a kind the rules do not know is a bare badge.
 struct ChipLook {
@@ -84,17 +81,18 @@ QString chip_label(const QString& kind, const QString& first, const QString& sec
   if (!known) return first + second;
   switch (*known) {
     case ChipKind::LastPlayed:
-      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Last played: ")) + relative_date;
+      return text::translated(kContext, QT_TRANSLATE_NOOP("TagRules", "Last played: ")) +
+             relative_date;
     case ChipKind::GameModeSurvival:
-      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Survival"));
+      return text::translated(kContext, QT_TRANSLATE_NOOP("TagRules", "Survival"));
     case ChipKind::GameModeCreative:
-      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Creative"));
+      return text::translated(kContext, QT_TRANSLATE_NOOP("TagRules", "Creative"));
     case ChipKind::GameModeAdventure:
-      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Adventure"));
+      return text::translated(kContext, QT_TRANSLATE_NOOP("TagRules", "Adventure"));
     case ChipKind::GameModeSpectator:
-      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Spectator"));
+      return text::translated(kContext, QT_TRANSLATE_NOOP("TagRules", "Spectator"));
     case ChipKind::CommandEnabled:
-      return tr_here(QT_TRANSLATE_NOOP("TagRules", "Cheats"));
+      return text::translated(kContext, QT_TRANSLATE_NOOP("TagRules", "Cheats"));
     // The marker the game view's list uses for an instance that does not load.
     case ChipKind::Unreadable:
       return QCoreApplication::translate("GameView", QT_TRANSLATE_NOOP("GameView", "Unreadable"));

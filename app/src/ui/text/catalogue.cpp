@@ -70,8 +70,8 @@ class LanguageWatcher final : public QObject {
 
 }  // namespace
 
-QString translated(const char* context, const char* source) {
-  return QCoreApplication::translate(context, source);
+QString translated(const char* context, const char* source, const char* disambiguation) {
+  return QCoreApplication::translate(context, source, disambiguation);
 }
 
 QStringList catalogue_names() {

@@ -14,7 +14,8 @@ namespace ui::text {
 // A C++ text in the installed catalogue. Call it as
 //   translated("Context", QT_TRANSLATE_NOOP("Context", "Source text"))
 // (lupdate finds the marker; inside QCoreApplication::translate it does not).
-QString translated(const char* context, const char* source);
+// The disambiguation tells apart one source text that needs several translations.
+QString translated(const char* context, const char* source, const char* disambiguation = nullptr);
 
 // The catalogue names, in the order of the language table.
 QStringList catalogue_names();

@@ -1,7 +1,5 @@
 #include "content_labels.hpp"
 
-#include <QCoreApplication>
-
 #include <array>
 #include <string_view>
 
@@ -11,12 +9,6 @@ namespace ui::text {
 namespace {
 
 constexpr const char* kContext = "ContentLabels";
-
-// Not named `tr`: the catalogue tool would take the call for a translation
-// and miss the texts marked inside it.
-QString tr_here(const char* source, const char* disambiguation = nullptr) {
-  return QCoreApplication::translate(kContext, source, disambiguation);
-}
 
 // A translatable text; the disambiguation is set where one label needs
 // different translations by kind or platform.
@@ -162,23 +154,23 @@ bool same(const QString& text, std::string_view ascii) {
 
 QString search_placeholder(const QString& kind) {
   if (kind == QLatin1String("mods"))
-    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Search mods..."));
+    return translated(kContext, QT_TRANSLATE_NOOP("ContentLabels", "Search mods..."));
   if (kind == QLatin1String("resourcepacks"))
-    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Search resource packs..."));
-  return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Search modpacks..."));
+    return translated(kContext, QT_TRANSLATE_NOOP("ContentLabels", "Search resource packs..."));
+  return translated(kContext, QT_TRANSLATE_NOOP("ContentLabels", "Search modpacks..."));
 }
 
 QString filter_group_label(const QString& group) {
   if (group == QLatin1String("loader"))
-    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Loader"));
+    return translated(kContext, QT_TRANSLATE_NOOP("ContentLabels", "Loader"));
   if (group == QLatin1String("version"))
-    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Version"));
-  return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Category"));
+    return translated(kContext, QT_TRANSLATE_NOOP("ContentLabels", "Version"));
+  return translated(kContext, QT_TRANSLATE_NOOP("ContentLabels", "Category"));
 }
 
 QString filter_value_label(const QString& kind, const QString& platform, const QString& value) {
   if (value == QLatin1String("favorites"))
-    return tr_here(QT_TRANSLATE_NOOP("ContentLabels", "Favorites"));
+    return translated(kContext, QT_TRANSLATE_NOOP("ContentLabels", "Favorites"));
   for (const auto& loader : kLoaders) {
     if (same(value, loader.id)) return QString::fromLatin1(loader.name);
   }
@@ -188,7 +180,7 @@ QString filter_value_label(const QString& kind, const QString& platform, const Q
 QString category_label(const QString& kind, const QString& platform, const QString& id) {
   for (const auto& row : kCategories) {
     if (same(kind, row.kind) && same(platform, row.platform) && same(id, row.id))
-      return tr_here(row.label.source, row.label.disambiguation);
+      return translated(kContext, row.label.source, row.label.disambiguation);
   }
   return id;
 }

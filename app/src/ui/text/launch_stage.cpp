@@ -1,19 +1,13 @@
 #include "ui/text/launch_stage.hpp"
 
-#include <QCoreApplication>
-
 #include "ui/text/catalogue.hpp"
 
 namespace ui::text {
 
 namespace {
 
-// The markup's own context, so that the view and this function share one catalogue entry.
-// Not named `tr`: the catalogue tool would take the call for a translation
-// and miss the texts marked inside it.
-QString tr_here(const char* source) {
-  return translated("LaunchView", source);
-}
+// The markup's own context, so that the view and this code share one catalogue entry.
+constexpr const char* kContext = "LaunchView";
 
 enum class Fill { None, Counts, Subject, SubjectAndDetail, Error };
 
@@ -75,11 +69,11 @@ QString filled(const QString& sentence, Fill fill, const LaunchStageTexts& t) {
 QString launch_stage_sentence(const LaunchStageTexts& texts) {
   for (const Stage& stage : kStages) {
     if (texts.stage != QLatin1String(stage.id)) continue;
-    QString sentence = filled(tr_here(stage.source), stage.fill, texts);
+    QString sentence = filled(translated(kContext, stage.source), stage.fill, texts);
     if (stage.counts_suffix) sentence += u' ' + texts.done + QStringLiteral(" / ") + texts.total;
     return sentence;
   }
-  return tr_here(QT_TRANSLATE_NOOP("LaunchView", "Preparing"));
+  return translated(kContext, QT_TRANSLATE_NOOP("LaunchView", "Preparing"));
 }
 
 }  // namespace ui::text

@@ -19,6 +19,7 @@
 #include "modrinth/error.hpp"
 #include "multiplayer/error.hpp"
 #include "shared/http_client.hpp"
+#include "testing/enumerators.hpp"
 #include "ui/common/failure_kinds.hpp"
 #include "ui/text/catalogue.hpp"
 #include "usecases/content/content.hpp"
@@ -35,18 +36,11 @@ using ui::common::kind_of;
 using HttpKind = shared::HttpError::Kind;
 using K = FailureKind;
 
-// Every kind of an enumeration from its first to `last`.
+// Every kind of an enumeration, as the player reads it.
 template <typename E>
-std::vector<E> kinds_through(E last) {
-  std::vector<E> kinds;
-  for (int i = 0; i <= static_cast<int>(last); ++i) kinds.push_back(static_cast<E>(i));
-  return kinds;
-}
-
-template <typename E>
-std::vector<K> shown_as(E last) {
+std::vector<K> shown_as() {
   std::vector<K> shown;
-  for (const E kind : kinds_through(last)) shown.push_back(kind_of(kind));
+  for (const E kind : pelmo_testing::enumerators<E>()) shown.push_back(kind_of(kind));
   return shown;
 }
 
@@ -151,9 +145,9 @@ TEST(ErrorText, EveryErrorFindsItsKind) {
   EXPECT_EQ(failure_of(silent).detail, "");
 }
 
-// Each library's kinds, first to last: a kind added at the end is caught by
-// the switch in the code (it does not build without a case), one mapped to the
-// generic sentence by this walk.
+// Each library's kinds, every one the enumeration names: a kind added is
+// caught by the switch in the code (it does not build without a case), one
+// mapped to the generic sentence by this walk.
 TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
   const QString generic = failure_sentence(K::Other);
@@ -162,19 +156,20 @@ TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
     std::vector<K> shown;
   };
   const Library libraries[] = {
-      {"http", shown_as(HttpKind::TooSlow)},
-      {"modrinth", shown_as(modrinth::Error::Kind::Join)},
-      {"curseforge", shown_as(curseforge::Error::Kind::Url)},
-      {"install", shown_as(install::Error::Kind::TaskFailed)},
-      {"launch", shown_as(launch::Error::Kind::Unhandled)},
-      {"account", shown_as(account::Error::Kind::StoreFile)},
-      {"content flow", shown_as(usecases::content::Problem::Reason::Folder)},
-      {"instance", shown_as(instance::Error::Kind::Invalid)},
-      {"content", shown_as(content::Error::Kind::ParseMetadata)},
-      {"multiplayer", shown_as(multiplayer::Error::Kind::Plugin)},
+      {"http", shown_as<HttpKind>()},
+      {"modrinth", shown_as<modrinth::Error::Kind>()},
+      {"curseforge", shown_as<curseforge::Error::Kind>()},
+      {"install", shown_as<install::Error::Kind>()},
+      {"launch", shown_as<launch::Error::Kind>()},
+      {"account", shown_as<account::Error::Kind>()},
+      {"content flow", shown_as<usecases::content::Problem::Reason>()},
+      {"instance", shown_as<instance::Error::Kind>()},
+      {"content", shown_as<content::Error::Kind>()},
+      {"multiplayer", shown_as<multiplayer::Error::Kind>()},
   };
   for (const auto& library : libraries) {
     SCOPED_TRACE(library.name);
+    ASSERT_FALSE(library.shown.empty());
     for (std::size_t i = 0; i < library.shown.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_NE(library.shown[i], K::Other);
@@ -182,16 +177,12 @@ TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
     }
   }
   // The errors themselves, where any kind can be made: the same.
-  for (const auto kind : kinds_through(install::Error::Kind::TaskFailed)) {
+  for (const auto kind : pelmo_testing::enumerators<install::Error::Kind>()) {
     EXPECT_NE(failure_of(install::Error(kind)).kind, K::Other) << install::to_name(kind);
   }
-  for (const auto kind : kinds_through(account::Error::Kind::StoreFile)) {
+  for (const auto kind : pelmo_testing::enumerators<account::Error::Kind>()) {
     EXPECT_NE(failure_of(account::Error(kind)).kind, K::Other) << static_cast<int>(kind);
   }
-  // The last install kind named above really is the last: one past it has no name.
-  EXPECT_EQ(install::to_name(static_cast<install::Error::Kind>(
-                static_cast<int>(install::Error::Kind::TaskFailed) + 1)),
-            "unknown");
 }
 
 TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
@@ -244,7 +235,7 @@ TEST(ErrorText, EachCatalogueHasTheSentences) {
   }
 
   // Every sentence, in every other catalogue, reads in its language.
-  const std::vector<K> kinds = kinds_through(K::TooSlow);
+  const std::vector<K> kinds = pelmo_testing::enumerators<K>();
   ASSERT_TRUE(ui::text::install_catalogue(nullptr, QString()));
   std::vector<QString> english;
   for (const K kind : kinds) english.push_back(failure_sentence(kind));

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <future>
 #include <stop_token>
-#include <thread>
 #include <utility>
 
 #include "testing/fake_platforms.hpp"
@@ -305,24 +304,6 @@ TEST(ContentSearchFlow, AnOddMemberCostsOnlyItself) {
   EXPECT_FALSE(mods->projects[0].icon_url);
 }
 
-namespace {
-
-// A search reply that trickles in at 20 bytes a second, just fast enough
-// for the client's stall guard, and never ends.
-pelmo_testing::Response trickle() {
-  pelmo_testing::Response response;
-  response.content_type = "application/json";
-  response.chunks = [first = true](std::string& piece) mutable {
-    // The fake's own pace, not a wait of the test.
-    if (!std::exchange(first, false)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    piece = " ";
-    return true;
-  };
-  return response;
-}
-
-}  // namespace
-
 // A search ends by its deadline with the sentence of its own (the overlay
 // shows it with Try again), and on both platforms: the mirror that trickles
 // does not send CurseForge's search on to the official API as well.
@@ -331,9 +312,10 @@ TEST(ContentSearchFlow, ATricklingReplyEndsAtTheSearchDeadline) {
   pelmo_testing::FakePlatforms platforms;
   auto services = flow_services(platforms);
   services.search_time = std::chrono::milliseconds(1500);
-  platforms.mirror.handle("GET", "/modrinth/v2/search", [](const auto&) { return trickle(); });
+  platforms.mirror.handle("GET", "/modrinth/v2/search",
+                          [](const auto&) { return pelmo_testing::trickling_reply(); });
   platforms.mirror.handle("GET", "/curseforge/v1/mods/search",
-                          [](const auto&) { return trickle(); });
+                          [](const auto&) { return pelmo_testing::trickling_reply(); });
   for (const auto platform : {uc::Platform::Modrinth, uc::Platform::CurseForge}) {
     SCOPED_TRACE(static_cast<int>(platform));
     auto failed = uc::search(services, mods_input(platform));
@@ -351,7 +333,8 @@ TEST(ContentSearchFlow, AStoppedSearchEndsItsRequestAtOnce) {
   pelmo_testing::FakePlatforms platforms;
   auto services = flow_services(platforms);
   services.search_time = std::chrono::hours(1);
-  platforms.mirror.handle("GET", "/modrinth/v2/search", [](const auto&) { return trickle(); });
+  platforms.mirror.handle("GET", "/modrinth/v2/search",
+                          [](const auto&) { return pelmo_testing::trickling_reply(); });
   std::stop_source stop;
   auto searched = std::async(std::launch::async,
                              [&] { return uc::search(services, mods_input(), stop.get_token()); });

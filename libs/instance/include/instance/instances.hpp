@@ -141,8 +141,4 @@ std::optional<Instance> load_instance(const std::filesystem::path& instances_roo
 // loader is named without its version.
 [[nodiscard]] std::expected<std::string, Error> launch_version_id(const InstanceConfig& config);
 
-// When the launch script was last written, from its header; nothing on any problem.
-std::optional<std::uint64_t> last_launch_time(const std::filesystem::path& instances_root,
-                                              std::string_view id);
-
 }  // namespace instance

@@ -18,6 +18,7 @@
 #include "ui/overlays/account_view/activity.hpp"
 #include "ui/overlays/account_view/skin.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/text/qstring.hpp"
 #include "usecases/accounts/manage.hpp"
 
 namespace ui::overlays::account_view {
@@ -28,10 +29,6 @@ using globals::AccountViewBridge;
 using globals::DeleteAccountConfirmBridge;
 
 constexpr std::int64_t kDaySeconds = 86'400;
-
-QString qs(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // The local date of an instant, when it has one.
 std::optional<QDate> local_date(std::int64_t secs, const QTimeZone& zone) {
@@ -73,7 +70,8 @@ void write_skin(std::string source, std::string target) {
 void removal_failed_unseen(const std::string& key, const std::string& name,
                            const QString& failure) {
   globals::DataNotices::get().post(
-      QStringLiteral("account-removal-") + qs(key), [name = qs(name), failure] {
+      QStringLiteral("account-removal-") + text::qstring(key),
+      [name = text::qstring(name), failure] {
         return QCoreApplication::translate("AccountView", "The account %1 could not be deleted: %2")
             .arg(name, failure);
       });
@@ -110,11 +108,11 @@ std::vector<models::CapeRow> cape_rows(const account::Account& account) {
     if (!preview) continue;
     const bool active = cape.state == "ACTIVE";
     any_active = any_active || active;
-    rows.push_back({.id = qs(cape.id),
+    rows.push_back({.id = text::qstring(cape.id),
                     .image = *preview,
                     .active = active,
                     .no_cape = false,
-                    .name = qs(cape.alias)});
+                    .name = text::qstring(cape.alias)});
   }
   if (!rows.empty()) rows.insert(rows.begin(), {.active = !any_active, .no_cape = true});
   return rows;
@@ -203,10 +201,10 @@ void AccountViewController::fill() {
   }
   const account::Account& account = *shown_;
   bridge.set_has_account(true);
-  bridge.set_account_id(qs(account.key()));
-  bridge.set_player_name(qs(account.player_name()));
-  bridge.set_account_kind(qs(std::string(account.variant_name())));
-  bridge.set_uuid(qs(account.uuid_string()));
+  bridge.set_account_id(text::qstring(account.key()));
+  bridge.set_player_name(text::qstring(account.player_name()));
+  bridge.set_account_kind(text::qstring(std::string(account.variant_name())));
+  bridge.set_uuid(text::qstring(account.uuid_string()));
   const bool yggdrasil = std::holds_alternative<account::YggdrasilAccount>(account);
   bridge.set_auth_service(yggdrasil ? QStringLiteral("Yggdrasil") : QString());
 
@@ -268,7 +266,7 @@ void AccountViewController::fill_skin_preview(const account::Account& account) {
 
 void AccountViewController::start_activity(const account::Account& account) {
   const auto ref = usecases::accounts::activity_ref(account);
-  const QString key = qs(account.key());
+  const QString key = text::qstring(account.key());
   auto ticket = activity_loads_.bump();
   support::runtime::spawn([ref, key, ticket, window = setup_.window, root = setup_.launcher_dir,
                            instances = setup_.instances_root, now = setup_.now(),
@@ -292,7 +290,7 @@ void AccountViewController::start_activity(const account::Account& account) {
 
 void AccountViewController::start_server_lookup(const account::YggdrasilAccount& account) {
   if (!setup_.http) return;
-  const QString key = qs(account::Account(account).key());
+  const QString key = text::qstring(account::Account(account).key());
   auto ticket = server_lookups_.bump();
   support::runtime::spawn([services = account_services(setup_), api_root = account.api_root, key,
                            ticket, window = setup_.window](std::stop_token) {
@@ -300,14 +298,15 @@ void AccountViewController::start_server_lookup(const account::YggdrasilAccount&
     if (!found || !*found) return;
     support::ui::post_result(window, ticket, [key, name = std::move(**found)] {
       auto& bridge = AccountViewBridge::get();
-      if (bridge.account_id() == key) bridge.set_auth_service(qs(name));
+      if (bridge.account_id() == key) bridge.set_auth_service(text::qstring(name));
     });
   });
 }
 
 void AccountViewController::select_account(const QString& key) {
   const auto all = load_all();
-  auto found = std::ranges::find_if(all, [&](const auto& a) { return qs(a.key()) == key; });
+  auto found =
+      std::ranges::find_if(all, [&](const auto& a) { return text::qstring(a.key()) == key; });
   if (found == all.end()) return;
   if (setup_.config) {
     (void)setup_.config->update([&](config::Config& c) { c.current_account = *found; });
@@ -440,8 +439,8 @@ void AccountViewController::delete_requested() {
   if (!window_alive() || !shown_) return;
   deletions_.retire();  // a removal still under way answers to its own confirmation
   auto& confirm = DeleteAccountConfirmBridge::get();
-  confirm.set_account_id(qs(shown_->key()));
-  confirm.set_account_name(qs(shown_->player_name()));
+  confirm.set_account_id(text::qstring(shown_->key()));
+  confirm.set_account_name(text::qstring(shown_->player_name()));
   confirm.set_busy(false);
   confirm.set_error(QString());
   globals::DialogFlags::get().set_delete_account_open(true);

@@ -22,10 +22,6 @@ namespace {
 
 using globals::ContentOverlayBridge;
 
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 std::optional<IconPixels> load(const std::optional<std::string>& url, const Services& svc) {
   if (!url) return std::nullopt;
   return icon::load_icon(*url, svc.http_cache);
@@ -92,7 +88,7 @@ void open_project(Overlay& o, std::uint8_t platform, const std::string& project_
                                                      : QStringLiteral("modrinth"));
   const auto kind = search::kind_id(state.content_kind);
   bridge.set_detail_kind(text::qstring(kind));
-  bridge.set_detail_project_id(q(project_id));
+  bridge.set_detail_project_id(text::qstring(project_id));
   bridge.set_detail_loading(true);
   state.detail_failure.reset();
   state.remove_failure.reset();
@@ -131,18 +127,18 @@ void show_project(Overlay& o, DetailOutcome outcome) {
     show_failure(o);
   } else {
     auto& detail = std::get<ProjectDetail>(outcome.outcome);
-    bridge.set_detail_title(q(detail.title));
+    bridge.set_detail_title(text::qstring(detail.title));
     std::optional<QImage> image;
     if (detail.icon) image = icon::icon_image(*detail.icon);
     bridge.set_detail_icon(icon::placeholder_icon(image).value_or(QImage()));
-    bridge.set_detail_source_url(q(detail.source_url));
-    bridge.set_detail_source_label(q(detail.source_label));
+    bridge.set_detail_source_url(text::qstring(detail.source_url));
+    bridge.set_detail_source_label(text::qstring(detail.source_label));
     bridge.set_detail_source_is_github(detail.source_is_github);
-    bridge.set_detail_downloads(q(detail.downloads));
-    bridge.set_detail_followers(q(detail.followers));
+    bridge.set_detail_downloads(text::qstring(detail.downloads));
+    bridge.set_detail_followers(text::qstring(detail.followers));
     bridge.set_detail_has_followers(detail.has_followers);
-    bridge.set_detail_summary(q(detail.summary));
-    bridge.set_detail_body(q(detail.body));
+    bridge.set_detail_summary(text::qstring(detail.summary));
+    bridge.set_detail_body(text::qstring(detail.body));
     body::set_document(o, detail.body, detail.body_is_html);
     body::show_document(o);
     std::vector<models::GalleryImage> gallery;
@@ -207,7 +203,8 @@ void show_installed(Overlay& o, InstalledState installed) {
   bridge.set_detail_checking(false);
   bridge.set_detail_installed(installed.installed);
   bridge.set_detail_installed_version(
-      installed.files.empty() ? QString() : q(installed.files.front().version.value_or("")));
+      installed.files.empty() ? QString()
+                              : text::qstring(installed.files.front().version.value_or("")));
 }
 
 }  // namespace ui::overlays::content::detail

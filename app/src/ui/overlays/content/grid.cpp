@@ -18,6 +18,7 @@
 #include "ui/overlays/content/search.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/overlays/content/tile_mirror.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::models {
 
@@ -32,10 +33,6 @@ static std::size_t qHash(const ChipRow& chip, std::size_t seed = 0) {
 namespace ui::overlays::content::grid {
 
 namespace {
-
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 int saturate(double value) {
   if (std::isnan(value)) return 0;
@@ -188,7 +185,7 @@ std::vector<icon::IconGroup> icon_groups(const std::vector<ContentEntry>& entrie
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& entry = entries[i];
     if (entry.icon || !entry.icon_url || entry.icon_url->empty()) continue;
-    if (icon::cached_icon(q(*entry.icon_url))) continue;
+    if (icon::cached_icon(text::qstring(*entry.icon_url))) continue;
     auto [group, added] = group_of.try_emplace(*entry.icon_url, groups.size());
     if (added) groups.push_back({*entry.icon_url, {}});
     groups[group->second].rows.emplace_back(first + static_cast<int>(i), entry.key);

@@ -1,6 +1,5 @@
 #include "ui/overlays/instance_settings/controller.hpp"
 
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QTimer>
 
@@ -23,6 +22,8 @@
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 #include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
 #include "ui/widgets/image_format.hpp"
@@ -31,6 +32,8 @@
 
 namespace ui::overlays::instance_settings {
 namespace {
+
+constexpr const char* kContext = "InstanceSettingsOverlay";
 
 namespace fs = std::filesystem;
 using globals::InstanceRemovalBridge;
@@ -96,10 +99,6 @@ InstanceSettingsBridge& form_bridge() {
   return InstanceSettingsBridge::get();
 }
 
-QString qt(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 QString loader_name(const instance::InstanceConfig& config) {
   const auto& loader = config.runtime.mod_loader_type;
   return loader ? QString::fromUtf8(instance::to_string(*loader)) : QString();
@@ -122,7 +121,7 @@ void fill_form(State& s, Loaded loaded, bool show) {
   const auto& config = loaded.record.config;
   auto& b = form_bridge();
   b.set_loader_name(loader_name(config));
-  b.set_game_version(qt(config.runtime.minecraft));
+  b.set_game_version(text::qstring(config.runtime.minecraft));
   b.set_has_background(loaded.record.has_background);
   mirror_instance(config, b);
   b.set_editing(false);
@@ -137,20 +136,15 @@ constexpr int kLongestRetryMs = 60000;
 
 // One notice per instance whose save fails.
 QString save_notice_key(const std::string& id) {
-  return QStringLiteral("instance-save:") + qt(id);
-}
-
-// Not QCoreApplication::translate itself: the catalogue tool would take the
-// call for a translation and miss the text marked inside it.
-QString tr_here(const char* source) {
-  return QCoreApplication::translate("InstanceSettingsOverlay", source);
+  return QStringLiteral("instance-save:") + text::qstring(id);
 }
 
 QString save_failed_text(const std::string& name, const std::string& reason) {
-  return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                   "The settings of the instance %1 could not be saved (%2). "
-                                   "Your changes are kept, and the launcher tries again."))
-      .arg(qt(name), qt(reason));
+  return text::translated(
+             kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                         "The settings of the instance %1 could not be saved (%2). "
+                                         "Your changes are kept, and the launcher tries again."))
+      .arg(text::qstring(name), text::qstring(reason));
 }
 
 void write_job(State& s, PendingSave job);
@@ -303,27 +297,34 @@ struct Question {
 
 QString where_text(bool reset, bool trash) {
   if (!reset) {
-    return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                     "The instance is removed for good; it does not go to the "
-                                     "trash."));
+    return text::translated(
+        kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                    "The instance is removed for good; it does not go to the "
+                                    "trash."));
   }
-  return trash ? tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                           "The game data goes to the trash, from where it can "
-                                           "be restored."))
-               : tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                           "There is no trash for this folder: the game data is "
-                                           "removed for good."));
+  return trash
+             ? text::translated(
+                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                               "The game data goes to the trash, from where it can "
+                                               "be restored."))
+             : text::translated(kContext, QT_TRANSLATE_NOOP(
+                                              "InstanceSettingsOverlay",
+                                              "There is no trash for this folder: the game data is "
+                                              "removed for good."));
 }
 
 QString interrupted_text(bool reset) {
-  return reset ? tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                           "The launcher stopped before this instance was reset "
-                                           "completely; part of its game data is left. Confirm "
-                                           "to finish the reset."))
-               : tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                           "The launcher stopped before this instance was "
-                                           "deleted completely; part of it is left. Confirm to "
-                                           "finish the deletion."));
+  return reset
+             ? text::translated(kContext, QT_TRANSLATE_NOOP(
+                                              "InstanceSettingsOverlay",
+                                              "The launcher stopped before this instance was reset "
+                                              "completely; part of its game data is left. Confirm "
+                                              "to finish the reset."))
+             : text::translated(
+                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                               "The launcher stopped before this instance was "
+                                               "deleted completely; part of it is left. Confirm to "
+                                               "finish the deletion."));
 }
 
 void show_confirmation(State& s, const Question& q) {
@@ -338,7 +339,7 @@ void show_confirmation(State& s, const Question& q) {
   QString detail = where_text(q.reset, q.trash);
   if (s.interrupted) detail = interrupted_text(q.reset) + QLatin1Char(' ') + detail;
   auto& c = InstanceRemovalBridge::get();
-  c.set_instance_id(qt(q.id));
+  c.set_instance_id(text::qstring(q.id));
   c.set_reset(q.reset);
   c.set_unreadable(q.unreadable);
   c.set_instance_name(q.name);
@@ -356,9 +357,10 @@ void show_confirmation(State& s, const Question& q) {
 // The question about a loaded instance: its deletion, or its reset.
 void ask_about(State& s, const Loaded& loaded, bool reset) {
   const auto& config = loaded.record.config;
-  show_confirmation(s, {loaded.record.id, qt(config.name), qt(config.runtime.minecraft),
-                        loader_name(config), loaded.preview, loaded.record.has_background,
-                        loaded.play_seconds, false, reset, loaded.trash});
+  show_confirmation(
+      s, {loaded.record.id, text::qstring(config.name), text::qstring(config.runtime.minecraft),
+          loader_name(config), loaded.preview, loaded.record.has_background, loaded.play_seconds,
+          false, reset, loaded.trash});
 }
 
 // A question is not put over a deletion or reset that still runs: the
@@ -375,9 +377,16 @@ void request_delete(State& s, std::string id) {
       s, std::move(id), true, [](State& state, Loaded loaded) { ask_about(state, loaded, false); },
       // Its files are still the player's to remove: the dialog names the folder.
       [](State& state, Unread unread) {
-        show_confirmation(
-            state,
-            {unread.id, qt(unread.id), {}, {}, {}, false, unread.play_seconds, true, false, false});
+        show_confirmation(state, {unread.id,
+                                  text::qstring(unread.id),
+                                  {},
+                                  {},
+                                  {},
+                                  false,
+                                  unread.play_seconds,
+                                  true,
+                                  false,
+                                  false});
       });
 }
 
@@ -444,7 +453,7 @@ void on_reset_advanced(State& s) {
 void on_editing_changed(State& s) {
   auto& b = form_bridge();
   if (b.editing() || !s.loaded || !b.name().trimmed().isEmpty()) return;
-  b.set_name(qt(s.base.name));
+  b.set_name(text::qstring(s.base.name));
 }
 
 void on_pick_background(State& s, const QString& title) {
@@ -533,7 +542,7 @@ void on_request_reset(State& s) {
 QString names_of(const std::vector<std::string>& names) {
   constexpr std::size_t kShown = 8;
   QStringList shown;
-  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) shown << qt(names[i]);
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) shown << text::qstring(names[i]);
   QString text = shown.join(QStringLiteral(", "));
   if (names.size() > kShown) text += QStringLiteral(", …");
   return text;
@@ -541,15 +550,16 @@ QString names_of(const std::vector<std::string>& names) {
 
 QString progress_text(const instance::RemovalStep& step, removal::Where where) {
   if (where == removal::Where::Trash) {
-    return tr_here(
-               QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Moving %1 to the trash (%2 of %3)"))
-        .arg(qt(step.entry))
+    return text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                        "Moving %1 to the trash (%2 of %3)"))
+        .arg(text::qstring(step.entry))
         .arg(step.index)
         .arg(step.count);
   }
-  return tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                   "Removing %1 (%2 of %3). Entries removed so far: %4"))
-      .arg(qt(step.entry))
+  return text::translated(kContext,
+                          QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                            "Removing %1 (%2 of %3). Entries removed so far: %4"))
+      .arg(text::qstring(step.entry))
       .arg(step.index)
       .arg(step.count)
       .arg(step.removed);
@@ -559,13 +569,15 @@ QString progress_text(const instance::RemovalStep& step, removal::Where where) {
 QString kept_text(const instance::Removal& removal) {
   QStringList parts;
   if (!removal.mounts.empty()) {
-    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                       "Left whole, as another disk or mount is there: %1."))
+    parts << text::translated(
+                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                             "Left whole, as another disk or mount is there: %1."))
                  .arg(names_of(removal.mounts));
   }
   if (!removal.links.empty()) {
-    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                       "Links removed, what they point to is kept: %1."))
+    parts << text::translated(kContext,
+                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                "Links removed, what they point to is kept: %1."))
                  .arg(names_of(removal.links));
   }
   return parts.join(QLatin1Char(' '));
@@ -576,19 +588,22 @@ QString outcome_text(const removal::Outcome& outcome) {
   const auto& removal = outcome.removal;
   QStringList parts;
   if (removal.stopped) {
-    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopped."));
+    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopped."));
   } else if (!removal.error.empty()) {
-    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
-                 .arg(qt(removal.error));
+    parts << text::translated(
+                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
+                 .arg(text::qstring(removal.error));
   }
   parts << (outcome.where == removal::Where::Trash
-                ? tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                            "Entries moved to the trash: %1."))
+                ? text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                               "Entries moved to the trash: %1."))
                       .arg(outcome.trashed)
-                : tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Entries removed: %1."))
+                : text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                               "Entries removed: %1."))
                       .arg(removal.removed));
   if (!removal.left.empty()) {
-    parts << tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Still in the folder: %1."))
+    parts << text::translated(
+                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Still in the folder: %1."))
                  .arg(names_of(removal.left));
   }
   if (auto kept = kept_text(removal); !kept.isEmpty()) parts << kept;
@@ -599,23 +614,25 @@ QString outcome_text(const removal::Outcome& outcome) {
 QString done_text(removal::Kind kind, const std::string& name, const removal::Outcome& outcome) {
   QString text;
   if (kind == removal::Kind::Delete) {
-    text = tr_here(
-        QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "The instance %1 was deleted for good."));
+    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                        "The instance %1 was deleted for good."));
   } else if (outcome.where == removal::Where::Trash) {
-    text = tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                     "The game data of %1 was moved to the trash."));
+    text = text::translated(kContext,
+                            QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                              "The game data of %1 was moved to the trash."));
   } else {
-    text = tr_here(
+    text = text::translated(
+        kContext,
         QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "The game data of %1 was removed for good."));
   }
-  text = text.arg(qt(name));
+  text = text.arg(text::qstring(name));
   if (auto kept = kept_text(outcome.removal); !kept.isEmpty()) text += QLatin1Char(' ') + kept;
   return text;
 }
 
 // One notice per instance for what its last deletion or reset did.
 QString removal_notice_key(const std::string& id) {
-  return QStringLiteral("instance-removal:") + qt(id);
+  return QStringLiteral("instance-removal:") + text::qstring(id);
 }
 
 // Tells the dialog how far the work is, a few times a second at most.
@@ -653,8 +670,9 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   const bool whole = outcome && outcome->removal.whole();
   if (!outcome) {
     // Nothing was touched: the question stays, with the reason.
-    c.set_detail(tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
-                     .arg(qt(outcome.error())));
+    c.set_detail(text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                              "It did not finish (%1)."))
+                     .arg(text::qstring(outcome.error())));
     return;
   }
   s.interrupted.reset();
@@ -751,8 +769,8 @@ void on_cancel(State& s) {
   if (s.working) {
     if (!s.working->stop_requested()) {
       s.working->request_stop();
-      InstanceRemovalBridge::get().set_detail(
-          tr_here(QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
+      InstanceRemovalBridge::get().set_detail(text::translated(
+          kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
     }
     return;
   }

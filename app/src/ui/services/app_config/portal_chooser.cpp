@@ -14,6 +14,8 @@
 
 #include <atomic>
 
+#include "ui/text/qstring.hpp"
+
 namespace {
 
 constexpr const char* kService = "org.freedesktop.portal.Desktop";
@@ -100,10 +102,6 @@ void register_types() {
   (void)registered;
 }
 
-QString qs(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 QVariantMap options_of(const PortalRequest& request, const QString& token) {
   QVariantMap options;
   options.insert(QStringLiteral("handle_token"), token);
@@ -121,11 +119,12 @@ QVariantMap options_of(const PortalRequest& request, const QString& token) {
     options.insert(QStringLiteral("current_folder"), bytes);
   }
   if (!request.file_name.empty()) {
-    options.insert(QStringLiteral("current_name"), qs(request.file_name));
+    options.insert(QStringLiteral("current_name"), text::qstring(request.file_name));
   }
   if (!request.patterns.empty()) {
-    Filter filter{qs(request.filter_name), {}};
-    for (const auto& pattern : request.patterns) filter.patterns.push_back({0, qs(pattern)});
+    Filter filter{text::qstring(request.filter_name), {}};
+    for (const auto& pattern : request.patterns)
+      filter.patterns.push_back({0, text::qstring(pattern)});
     options.insert(QStringLiteral("filters"), QVariant::fromValue(QList<Filter>{filter}));
     options.insert(QStringLiteral("current_filter"), QVariant::fromValue(filter));
   }
@@ -149,7 +148,7 @@ std::expected<std::optional<std::string>, std::string> answer_of(const ResponseW
 }  // namespace
 
 std::optional<std::string> local_path_of_uri(const std::string& uri) {
-  const QUrl url(qs(uri), QUrl::StrictMode);
+  const QUrl url(text::qstring(uri), QUrl::StrictMode);
   if (!url.isValid() || url.scheme() != QLatin1String("file")) return std::nullopt;
   if (!url.host().isEmpty() && url.host() != QLatin1String("localhost")) return std::nullopt;
   if (url.hasQuery() || url.hasFragment()) return std::nullopt;
@@ -204,7 +203,7 @@ std::expected<std::optional<std::string>, std::string> portal_choose(
   auto call = QDBusMessage::createMethodCall(
       QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
       save ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
-  call << QString() << qs(request.title)
+  call << QString() << text::qstring(request.title)
        << options_of(request, QStringLiteral("pelmo%1").arg(number));
   const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(call_timeout.count()));
   if (reply.type() != QDBusMessage::ReplyMessage) {

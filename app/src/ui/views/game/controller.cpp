@@ -15,6 +15,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 #include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/game_bridge.hpp"
 #include "ui/views/game/list_rules.hpp"
@@ -27,10 +28,6 @@ namespace {
 constexpr std::string_view kTarget = "pelmo_launcher::ui::views::game::wiring";
 namespace fs = std::filesystem;
 using globals::GameViewBridge;
-
-QString qs(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 std::vector<account::Account> ordered_accounts(const account::stores::StoredAccounts& stored) {
   std::vector<account::Account> out;
@@ -211,7 +208,7 @@ void GameViewController::rebuild() {
   auto layout = layout_list({.instances = &instances_,
                              .broken = &broken,
                              .search = search_,
-                             .group_mode = qs(state_.group_mode),
+                             .group_mode = text::qstring(state_.group_mode),
                              .expanded = &state_.expanded,
                              .current_id = state_.current_id,
                              .long_move = long_move_});
@@ -232,8 +229,8 @@ void GameViewController::rebuild() {
   bridge.set_list_scroll_target(layout.selected_top);
   bridge.set_list_scroll_offset(layout.selected_height);
   bridge.set_has_instances(!instances_.empty() || !broken_.empty());
-  bridge.store_sort(qs(state_.sort));
-  bridge.store_group_mode(qs(state_.group_mode));
+  bridge.store_sort(text::qstring(state_.sort));
+  bridge.store_group_mode(text::qstring(state_.group_mode));
   bridge.set_search_text(search_);
   write_measure_word();
   write_details();
@@ -243,7 +240,7 @@ void GameViewController::rebuild() {
 void GameViewController::write_measure_word() {
   auto language = setup_.config ? setup_.config->get().language.value_or("") : std::string();
   GameViewBridge::get().set_measure_word(
-      qs(std::string(services::app_config::measure_word(language))));
+      text::qstring(std::string(services::app_config::measure_word(language))));
 }
 
 std::string GameViewController::player_name() const {
@@ -320,7 +317,7 @@ void GameViewController::write_details() {
   const auto* broken = current ? nullptr : current_broken();
   bridge.set_current_broken(broken != nullptr);
   bridge.set_broken_reason(broken ? broken_reason(broken->error) : QString());
-  if (broken) bridge.set_instance_name(qs(broken->id));
+  if (broken) bridge.set_instance_name(text::qstring(broken->id));
   if (!current) {
     bridge.set_has_current_instance(false);
     bridge.set_current_instance_id({});
@@ -340,12 +337,12 @@ void GameViewController::write_details() {
   auto labels = loader_labels(runtime.mod_loader_type);
   auto played = last_played_text(current->last_launched, QDateTime::currentDateTime());
   bridge.set_has_current_instance(true);
-  bridge.set_current_instance_id(qs(current->id));
-  bridge.set_instance_name(qs(current->config.name));
-  bridge.set_minecraft_version(qs(runtime.minecraft));
+  bridge.set_current_instance_id(text::qstring(current->id));
+  bridge.set_instance_name(text::qstring(current->config.name));
+  bridge.set_minecraft_version(text::qstring(runtime.minecraft));
   bridge.set_has_mod_loader(runtime.mod_loader_type.has_value());
   bridge.set_loader_name(labels.display);
-  bridge.set_loader_version(qs(runtime.mod_loader_version.value_or("")));
+  bridge.set_loader_version(text::qstring(runtime.mod_loader_version.value_or("")));
   bridge.set_last_played_kind(played.kind);
   bridge.set_last_played_day(played.day);
   bridge.set_last_played_hours(played.hours);
@@ -451,18 +448,19 @@ void GameViewController::write_accounts() {
   std::vector<models::OptionRow> rows;
   for (const auto& item : accounts_) {
     rows.push_back({.icon = cached_avatar(&item, 18),
-                    .value = qs(item.key()),
-                    .detail = qs(std::string(item.variant_name())),
-                    .label = qs(item.player_name())});
+                    .value = text::qstring(item.key()),
+                    .detail = text::qstring(std::string(item.variant_name())),
+                    .label = text::qstring(item.player_name())});
   }
   bridge.accounts().set_rows(std::move(rows));
   auto settings = setup_.config ? setup_.config->get() : config::Config{};
   const auto& current = settings.current_account;
   bridge.set_has_account(current.has_value());
   bridge.set_account_avatar(cached_avatar(current ? &*current : nullptr, 56));
-  bridge.set_account_key(current ? qs(current->key()) : QString());
-  bridge.set_player_name(current ? qs(current->player_name()) : QString());
-  bridge.set_account_kind(current ? qs(std::string(current->variant_name())) : QString());
+  bridge.set_account_key(current ? text::qstring(current->key()) : QString());
+  bridge.set_player_name(current ? text::qstring(current->player_name()) : QString());
+  bridge.set_account_kind(current ? text::qstring(std::string(current->variant_name()))
+                                  : QString());
 }
 
 void GameViewController::select_instance(const QString& id) {
@@ -503,7 +501,7 @@ void GameViewController::search_changed(const QString& text) {
 
 void GameViewController::switch_account(const QString& key) {
   auto found = std::ranges::find_if(
-      accounts_, [&](const account::Account& item) { return qs(item.key()) == key; });
+      accounts_, [&](const account::Account& item) { return text::qstring(item.key()) == key; });
   if (found == accounts_.end() || !setup_.config) return;
   (void)setup_.config->update([&](config::Config& settings) { settings.current_account = *found; });
   rebuild();

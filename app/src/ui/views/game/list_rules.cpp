@@ -52,6 +52,25 @@ std::vector<Group> make_groups(const std::vector<const instance::Instance*>& mat
   return groups;
 }
 
+// The header row of a group at `y`; its members follow it while it is open.
+models::InstanceListRow group_header(const std::string& key, const QString& title_key,
+                                     const QString& title, std::size_t count, qreal y, bool open,
+                                     bool long_move) {
+  models::InstanceListRow header;
+  header.key = QString::fromStdString(key);
+  header.kind = QStringLiteral("group");
+  header.title_key = title_key;
+  header.title = title;
+  header.row_key = QStringLiteral("group-") + header.key;
+  header.count = static_cast<int>(count);
+  header.height = 42;
+  header.y = static_cast<float>(y);
+  header.visible = true;
+  header.collapsed = !open;
+  header.long_move = long_move;
+  return header;
+}
+
 }  // namespace
 
 LoaderLabels loader_labels(std::optional<instance::ModLoaderType> loader) {
@@ -135,20 +154,27 @@ ListLayout layout_list(const ListInput& input) {
   out.empty = (instances.empty() && broken.empty()) ||
               (!needle.isEmpty() && matching.empty() && broken_matching.empty());
   qreal y = 132;
+  // A member row at `member_y`, shown while its group is open; the first
+  // selected one is where the list scrolls to.
+  auto place_member = [&](models::InstanceListRow row, const std::string& id, bool open,
+                          qreal& member_y) {
+    row.height = 58;
+    row.dim = open ? 1.0f : 0.0f;
+    row.y = static_cast<float>(member_y);
+    row.visible = true;
+    row.selected = input.current_id == id;
+    row.long_move = input.long_move;
+    if (open && row.selected && out.selected_top < 0) {
+      out.selected_top = member_y;
+      out.selected_height = 58;
+    }
+    out.rows.push_back(std::move(row));
+    member_y += 58;
+  };
   for (const auto& group : make_groups(matching, input.group_mode)) {
     bool open = is_expanded(expanded, group.key);
-    models::InstanceListRow header;
-    header.key = QString::fromStdString(group.key);
-    header.kind = QStringLiteral("group");
-    header.title_key = group.title_key;
-    header.title = group.title;
-    header.row_key = QStringLiteral("group-") + header.key;
-    header.count = static_cast<int>(group.members.size());
-    header.height = 42;
-    header.y = static_cast<float>(y);
-    header.visible = true;
-    header.collapsed = !open;
-    header.long_move = input.long_move;
+    const auto header = group_header(group.key, group.title_key, group.title, group.members.size(),
+                                     y, open, input.long_move);
     out.rows.push_back(header);
     y += 42;
     qreal member_y = y;
@@ -163,42 +189,21 @@ ListLayout layout_list(const ListInput& input) {
       row.loader = labels.id;
       row.name = QString::fromStdString(item->config.name);
       row.row_key = header.key + QLatin1Char(':') + row.key;
-      row.height = 58;
       row.last_played_day = played.day;
       row.last_played_hours = played.hours;
       row.last_played_month = played.month;
       row.last_played_year = played.year;
-      row.dim = open ? 1.0f : 0.0f;
-      row.y = static_cast<float>(member_y);
-      row.visible = true;
-      row.selected = input.current_id == item->id;
-      row.long_move = input.long_move;
       row.has_background = item->has_background;
       row.starred = item->config.is_starred();
-      if (open && row.selected && out.selected_top < 0) {
-        out.selected_top = member_y;
-        out.selected_height = 58;
-      }
-      out.rows.push_back(std::move(row));
-      member_y += 58;
+      place_member(std::move(row), item->id, open, member_y);
     }
     if (open) y = member_y;
   }
   if (!broken_matching.empty()) {
     const std::string key = "broken";
     bool open = is_expanded(expanded, key);
-    models::InstanceListRow header;
-    header.key = QString::fromStdString(key);
-    header.kind = QStringLiteral("group");
-    header.title_key = QStringLiteral("broken");
-    header.row_key = QStringLiteral("group-broken");
-    header.count = static_cast<int>(broken_matching.size());
-    header.height = 42;
-    header.y = static_cast<float>(y);
-    header.visible = true;
-    header.collapsed = !open;
-    header.long_move = input.long_move;
-    out.rows.push_back(header);
+    out.rows.push_back(group_header(key, QStringLiteral("broken"), QString(),
+                                    broken_matching.size(), y, open, input.long_move));
     y += 42;
     qreal member_y = y;
     for (const auto* item : broken_matching) {
@@ -209,20 +214,9 @@ ListLayout layout_list(const ListInput& input) {
       row.loader = QStringLiteral("broken");
       row.name = row.key;
       row.row_key = QStringLiteral("broken:") + row.key;
-      row.height = 58;
-      row.dim = open ? 1.0f : 0.0f;
-      row.y = static_cast<float>(member_y);
-      row.visible = true;
-      row.selected = input.current_id == item->id;
-      row.long_move = input.long_move;
       row.broken = true;
       row.problem = item->problem;
-      if (open && row.selected && out.selected_top < 0) {
-        out.selected_top = member_y;
-        out.selected_height = 58;
-      }
-      out.rows.push_back(std::move(row));
-      member_y += 58;
+      place_member(std::move(row), item->id, open, member_y);
     }
     if (open) y = member_y;
   }

@@ -22,6 +22,8 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/language.hpp"
 #include "ui/services/app_config/restart.hpp"
+#include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 #include "ui/views/settings/settings_bridge.hpp"
 #include "ui/views/settings/storage_notices.hpp"
 #include "usecases/storage/activity.hpp"
@@ -83,37 +85,31 @@ namespace {
 using common::while_alive;
 using State = SettingsController::State;
 
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-// Not named `tr`: the catalogue tool would take the call for a translation
-// and miss the texts marked inside it.
-QString tr_here(const char* source) {
-  return QCoreApplication::translate(kContext, source);
-}
-
 // The notice of a refused or failed move, in the UI's language.
 QString move_error_text(const move::Error& error) {
   switch (error.kind()) {
     case move::Error::Kind::Nested:
-      return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                       "The new folder lies inside the current one, or around it"));
+      return text::translated(
+          kContext, QT_TRANSLATE_NOOP("SettingsView",
+                                      "The new folder lies inside the current one, or around it"));
     case move::Error::Kind::NotWritable:
-      return tr_here(QT_TRANSLATE_NOOP("SettingsView", "The new folder cannot be written"));
+      return text::translated(
+          kContext, QT_TRANSLATE_NOOP("SettingsView", "The new folder cannot be written"));
     case move::Error::Kind::NoSpace:
-      return tr_here(QT_TRANSLATE_NOOP("SettingsView", "The new folder has too little free space"));
+      return text::translated(
+          kContext, QT_TRANSLATE_NOOP("SettingsView", "The new folder has too little free space"));
     case move::Error::Kind::EntryExists:
-      return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                       "The new folder already holds an entry of the same name"));
+      return text::translated(
+          kContext, QT_TRANSLATE_NOOP("SettingsView",
+                                      "The new folder already holds an entry of the same name"));
     case move::Error::Kind::Copy:
     case move::Error::Kind::Compare:
     case move::Error::Kind::Locations:
     case move::Error::Kind::Journal:
       break;
   }
-  return tr_here(QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
-      .arg(text(error.text()));
+  return text::translated(kContext, QT_TRANSLATE_NOOP("SettingsView", "Moving the data failed: %1"))
+      .arg(text::qstring(error.text()));
 }
 
 QString arch_name(java_discovery::JavaArch arch) {
@@ -168,10 +164,10 @@ void show_runtimes(const State& s) {
   for (const auto& runtime : s.runtimes) {
     models::JavaRuntimeRow row;
     row.architecture = arch_name(runtime.arch);
-    row.path = text(runtime.path.string());
+    row.path = text::qstring(runtime.path.string());
     row.display_path = row.path;
     row.vendor = vendor_name(runtime.vendor);
-    row.version = text(runtime.version);
+    row.version = text::qstring(runtime.version);
     row.major_version = static_cast<int>(runtime.major_version);
     row.enabled =
         std::find(disabled.begin(), disabled.end(), runtime.path.string()) == disabled.end();
@@ -212,25 +208,31 @@ void schedule_save(State& s, int delay_ms) {
 
 // The player's words for a save that failed; the change stays and is tried again.
 QString save_failed_text(const config::Error& error) {
-  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                   "The settings could not be saved: %1 Your changes are kept, "
-                                   "and the launcher tries again."))
+  return text::translated(
+             kContext,
+             QT_TRANSLATE_NOOP("SettingsView",
+                               "The settings could not be saved: %1 Your changes are kept, "
+                               "and the launcher tries again."))
       .arg(common::failure_text(common::failure_of(error)));
 }
 
 // What start-up found wrong with config.toml, in the player's words.
 QString settings_problem_text(const context::SettingsProblem& problem, const fs::path& file) {
   if (!problem.kept.empty()) {
-    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                     "The settings file could not be read (%1). It was kept as "
-                                     "%2, and the launcher starts with the default settings."))
-        .arg(text(problem.reason), text(problem.kept.string()));
+    return text::translated(
+               kContext,
+               QT_TRANSLATE_NOOP("SettingsView",
+                                 "The settings file could not be read (%1). It was kept as "
+                                 "%2, and the launcher starts with the default settings."))
+        .arg(text::qstring(problem.reason), text::qstring(problem.kept.string()));
   }
-  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                   "The settings file %1 could not be read (%2). The launcher "
-                                   "uses the default settings in this run and leaves the file as "
-                                   "it is."))
-      .arg(text(file.string()), text(problem.reason));
+  return text::translated(
+             kContext,
+             QT_TRANSLATE_NOOP("SettingsView",
+                               "The settings file %1 could not be read (%2). The launcher "
+                               "uses the default settings in this run and leaves the file as "
+                               "it is."))
+      .arg(text::qstring(file.string()), text::qstring(problem.reason));
 }
 
 constexpr const char* kSaveNotice = "settings-save";
@@ -341,7 +343,7 @@ void keep_move(const State& s) {
 // The restart prompt names the folder the data moves to.
 void show_pending_folder(const State& s) {
   SettingsBridge::get().set_storage_pending_folder(
-      s.pending_move ? text(s.pending_move->request.to.string()) : QString());
+      s.pending_move ? text::qstring(s.pending_move->request.to.string()) : QString());
 }
 
 void forget_move(State& s) {
@@ -423,8 +425,9 @@ void on_restart_requested(State& s) {
   }
   if (s.services.busy()) {
     // The move stays chosen, as after "Later".
-    SettingsBridge::get().set_storage_notice(tr_here(QT_TRANSLATE_NOOP(
-        "SettingsView", "The data cannot move while a game or an installation runs")));
+    SettingsBridge::get().set_storage_notice(text::translated(
+        kContext, QT_TRANSLATE_NOOP("SettingsView",
+                                    "The data cannot move while a game or an installation runs")));
     keep_move(s);
     return;
   }
@@ -488,9 +491,8 @@ void on_pick_background_image(State& s) {
   (void)s.chooser.open(
       s.window,
       [pick = s.services.pick_image,
-       title = tr_here(QT_TRANSLATE_NOOP("SettingsView", "Select an image")).toStdString()] {
-        return pick(title);
-      },
+       title = text::translated(kContext, QT_TRANSLATE_NOOP("SettingsView", "Select an image"))
+                   .toStdString()] { return pick(title); },
       [weak = s.weak_from_this()](std::string picked) {
         if (auto state = weak.lock()) set_background_image(*state, picked);
       });
@@ -558,7 +560,8 @@ void show_scan(State& state, ScanOutcome&& outcome) {
   state.runtimes = outcome ? std::move(*outcome) : std::vector<java_discovery::JavaInstallation>{};
   show_runtimes(state);
   SettingsBridge::get().set_java_probing(false);
-  SettingsBridge::get().set_java_probe_message(outcome ? QString() : text(outcome.error()));
+  SettingsBridge::get().set_java_probe_message(outcome ? QString()
+                                                       : text::qstring(outcome.error()));
 }
 
 // Hands one scan's outcome to the UI, once. A scan task dropped before it

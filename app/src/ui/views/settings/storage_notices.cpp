@@ -1,19 +1,14 @@
 #include "ui/views/settings/storage_notices.hpp"
 
-#include <QCoreApplication>
-
 #include "shared/utf8.hpp"
 #include "support/ui/post.hpp"
 #include "ui/globals/shared_state.hpp"
+#include "ui/text/catalogue.hpp"
 
 namespace ui::views::settings {
 namespace {
 
 constexpr const char* kContext = "SettingsView";
-
-QString tr_here(const char* source) {
-  return QCoreApplication::translate(kContext, source);
-}
 
 QString text(const std::string& bytes) {
   return QString::fromStdString(shared::utf8::lossy(bytes));
@@ -27,16 +22,20 @@ QString path_text(const std::filesystem::path& path) {
 
 QString set_aside_text(const storage::locations::SetAside& aside) {
   if (!aside.kept.empty()) {
-    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                     "The storage locations file could not be read (%1). It was "
-                                     "kept as %2; the launcher uses its default folders until you "
-                                     "choose others."))
+    return text::translated(
+               kContext,
+               QT_TRANSLATE_NOOP("SettingsView",
+                                 "The storage locations file could not be read (%1). It was "
+                                 "kept as %2; the launcher uses its default folders until you "
+                                 "choose others."))
         .arg(text(aside.reason), path_text(aside.kept));
   }
-  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                   "The storage locations file could not be read (%1) and could "
-                                   "not be kept aside (%2). The launcher uses its default folders "
-                                   "and does not write over the file."))
+  return text::translated(
+             kContext,
+             QT_TRANSLATE_NOOP("SettingsView",
+                               "The storage locations file could not be read (%1) and could "
+                               "not be kept aside (%2). The launcher uses its default folders "
+                               "and does not write over the file."))
       .arg(text(aside.reason), text(aside.error));
 }
 
@@ -44,36 +43,44 @@ QString recovery_text(const usecases::storage::Recovery& recovery) {
   using Outcome = usecases::storage::Recovery::Outcome;
   const auto& journal = recovery.journal;
   if (journal && recovery.outcome == Outcome::Finished) {
-    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                     "A move of the data to %1 was interrupted. It has now been "
-                                     "completed."))
+    return text::translated(
+               kContext,
+               QT_TRANSLATE_NOOP("SettingsView",
+                                 "A move of the data to %1 was interrupted. It has now been "
+                                 "completed."))
         .arg(path_text(journal->to));
   }
   if (journal && recovery.outcome == Outcome::RolledBack) {
-    return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                     "A move of the data to %1 was interrupted. The data is back "
-                                     "in %2."))
+    return text::translated(
+               kContext,
+               QT_TRANSLATE_NOOP("SettingsView",
+                                 "A move of the data to %1 was interrupted. The data is back "
+                                 "in %2."))
         .arg(path_text(journal->to), path_text(journal->from));
   }
   const std::string where =
       journal ? journal->from.native() + " → " + journal->to.native() + ": " : std::string();
-  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                   "A move of the data was interrupted and could be neither "
-                                   "completed nor undone: %1. Nothing was removed."))
+  return text::translated(
+             kContext, QT_TRANSLATE_NOOP("SettingsView",
+                                         "A move of the data was interrupted and could be neither "
+                                         "completed nor undone: %1. Nothing was removed."))
       .arg(text(where + recovery.error));
 }
 
 QString unusable_pending_move_text(const usecases::storage::UnusablePendingMove& unusable) {
   if (!unusable.kept.empty()) {
-    return tr_here(
+    return text::translated(
+               kContext,
                QT_TRANSLATE_NOOP("SettingsView",
                                  "The move put off for later could not be read from %1 (%2). "
                                  "The file was kept as %3; choose the folder again to move it."))
         .arg(path_text(unusable.file), text(unusable.reason), path_text(unusable.kept));
   }
-  return tr_here(QT_TRANSLATE_NOOP("SettingsView",
-                                   "The move put off for later could not be read from %1 (%2) and "
-                                   "could not be kept aside (%3). The file is left as it is."))
+  return text::translated(
+             kContext,
+             QT_TRANSLATE_NOOP("SettingsView",
+                               "The move put off for later could not be read from %1 (%2) and "
+                               "could not be kept aside (%3). The file is left as it is."))
       .arg(path_text(unusable.file), text(unusable.reason), text(unusable.error));
 }
 

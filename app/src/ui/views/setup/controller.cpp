@@ -19,6 +19,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/services/app_config/restart.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 #include "ui/views/settings/settings_bridge.hpp"
 #include "ui/views/setup/markup/setup_rules.hpp"
 #include "ui/views/setup/setup_bridge.hpp"
@@ -69,25 +70,16 @@ namespace {
 using common::while_alive;
 using State = SetupController::State;
 
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-// Not named `tr`: the catalogue tool would take the call for a translation.
-QString tr_here(const char* source) {
-  return QCoreApplication::translate(kContext, source);
-}
-
 QString location_name(RootKind kind) {
   switch (kind) {
     case RootKind::Launcher:
-      return tr_here(QT_TRANSLATE_NOOP("SetupView", "Launcher data"));
+      return text::translated(kContext, QT_TRANSLATE_NOOP("SetupView", "Launcher data"));
     case RootKind::Minecraft:
-      return tr_here(QT_TRANSLATE_NOOP("SetupView", "Minecraft install"));
+      return text::translated(kContext, QT_TRANSLATE_NOOP("SetupView", "Minecraft install"));
     case RootKind::Instances:
       break;
   }
-  return tr_here(QT_TRANSLATE_NOOP("SetupView", "Instances and game data"));
+  return text::translated(kContext, QT_TRANSLATE_NOOP("SetupView", "Instances and game data"));
 }
 
 void log_move_failure(RootKind kind, const std::string& cause) {
@@ -163,18 +155,16 @@ void take_choice(State& s, RootKind kind, const std::string& picked) {
   if (SetupWizardBridge::get().applying()) return;
   const auto refusal =
       usecases::setup::check_choice(kind, current_roots(s), chosen_roots(s), picked);
+  const char* why = nullptr;
   if (refusal == usecases::setup::Refusal::OwnPlace) {
-    show_notice(s, tr_here(QT_TRANSLATE_NOOP("SetupView",
-                                             "%1: the chosen folder lies inside the current one, "
-                                             "or around it"))
-                       .arg(location_name(kind)));
-    return;
+    why = QT_TRANSLATE_NOOP("SetupView",
+                            "%1: the chosen folder lies inside the current one, or around it");
+  } else if (refusal == usecases::setup::Refusal::OtherRoot) {
+    why = QT_TRANSLATE_NOOP("SetupView",
+                            "%1: the chosen folder overlaps the folder of other game data");
   }
-  if (refusal == usecases::setup::Refusal::OtherRoot) {
-    show_notice(s, tr_here(QT_TRANSLATE_NOOP("SetupView",
-                                             "%1: the chosen folder overlaps the folder of other "
-                                             "game data"))
-                       .arg(location_name(kind)));
+  if (why != nullptr) {
+    show_notice(s, text::translated(kContext, why).arg(location_name(kind)));
     return;
   }
   show_dir(s, kind, QString::fromStdString(picked));
@@ -252,9 +242,10 @@ void finish_apply(State& s, const usecases::setup::Applied& applied,
   if (applied.locations_error || applied.failure) show_roots(s, roots_after(s, applied, chosen));
   if (applied.locations_error) {
     logging::error(kTarget, "failed to save the storage locations: {}", *applied.locations_error);
-    show_notice(s,
-                tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not save the storage locations: %1"))
-                    .arg(text(*applied.locations_error)));
+    show_notice(
+        s, text::translated(
+               kContext, QT_TRANSLATE_NOOP("SetupView", "Could not save the storage locations: %1"))
+               .arg(text::qstring(*applied.locations_error)));
     return;
   }
   if (applied.failure) {
@@ -264,8 +255,9 @@ void finish_apply(State& s, const usecases::setup::Applied& applied,
     } else {
       log_move_failure(failure.kind, failure.error.text());
     }
-    show_notice(s, tr_here(QT_TRANSLATE_NOOP("SetupView", "Could not move %1: %2"))
-                       .arg(location_name(failure.kind), text(failure.error.text())));
+    show_notice(s,
+                text::translated(kContext, QT_TRANSLATE_NOOP("SetupView", "Could not move %1: %2"))
+                    .arg(location_name(failure.kind), text::qstring(failure.error.text())));
     return;
   }
   complete_setup(s, settings_file_after(s, applied, chosen));
@@ -410,8 +402,8 @@ void create_latest(State& s, usecases::setup::Channel channel) {
       auto& bridge = SetupWizardBridge::get();
       const bool release = channel == usecases::setup::Channel::Release;
       if (created) {
-        release ? bridge.set_release_version(text(created->version))
-                : bridge.set_snapshot_version(text(created->version));
+        release ? bridge.set_release_version(text::qstring(created->version))
+                : bridge.set_snapshot_version(text::qstring(created->version));
         release ? bridge.set_release_created(true) : bridge.set_snapshot_created(true);
       } else {
         logging::error(kTarget, "failed to create the latest-{} instance: {}",

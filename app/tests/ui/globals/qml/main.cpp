@@ -77,6 +77,33 @@ class Introspect : public QObject {
     return out;
   }
 
+  // The named members of a global, as QML reaches them: its own properties and
+  // callbacks (each name once), sorted.
+  Q_INVOKABLE QStringList members(QObject* global) const {
+    const QMetaObject& base = ui::globals::Global::staticMetaObject;
+    const QMetaObject* meta = global->metaObject();
+    QStringList out;
+    for (int i = base.propertyCount(); i < meta->propertyCount(); ++i)
+      out << QString::fromLatin1(meta->property(i).name());
+    for (int i = base.methodCount(); i < meta->methodCount(); ++i) {
+      const QMetaMethod m = meta->method(i);
+      if (m.methodType() == QMetaMethod::Method) out << QString::fromLatin1(m.name());
+    }
+    out.removeDuplicates();
+    out.sort();
+    return out;
+  }
+
+  // The name of every UI global, in slot order.
+  Q_INVOKABLE QStringList globals() const {
+    QStringList out;
+    for (const ui::globals::Global* global : ui::globals::UiGlobals::require().all()) {
+      const QString name = QString::fromLatin1(global->metaObject()->className());
+      out << name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    }
+    return out;
+  }
+
   Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
 
   // The colour as #AARRGGBB with its exact bytes.

@@ -28,8 +28,26 @@ TestCase {
             DeleteContentConfirmBridge: DeleteContentConfirmBridge,
             CommandPaletteBridge: CommandPaletteBridge, WorldMapBridge: WorldMapBridge,
             MultiplayerBridge: MultiplayerBridge, MusicPlayerBridge: MusicPlayerBridge,
-            BackgroundBridge: BackgroundBridge
+            BackgroundBridge: BackgroundBridge, DataNotices: DataNotices
         })[name]
+    }
+
+    // The table names every global and every member of each, and no other.
+    function test_the_table_lists_every_member_data() {
+        return Introspect.globals().map(function (name) { return { tag: name, global: name } })
+    }
+
+    function test_the_table_lists_every_member(row) {
+        var global = globalNamed(row.global)
+        verify(global !== undefined, "no global " + row.global + " in globalNamed()")
+        var listed = Members.table.map(Members.parse)
+            .filter(function (entry) { return entry.global === row.global })
+            .map(function (entry) { return entry.member })
+        var members = Introspect.members(global)
+        var unlisted = members.filter(function (m) { return listed.indexOf(m) < 0 })
+        var unknown = listed.filter(function (m) { return members.indexOf(m) < 0 })
+        verify(unlisted.length === 0, "members.js lacks " + row.global + " " + unlisted.join(", "))
+        verify(unknown.length === 0, "members.js names no member " + row.global + " " + unknown.join(", "))
     }
 
     function test_kind_and_default_data() {
@@ -44,6 +62,7 @@ TestCase {
         var global = globalNamed(row.global)
         verify(global !== undefined, "no global " + row.global)
         compare(Introspect.kind(global, row.member), row.kind)
+        if (row.value === "*") return
         var value = global[row.member]
         switch (row.kind) {
         case "string": compare(value, row.value === undefined ? "" : row.value); break
@@ -51,7 +70,7 @@ TestCase {
         case "int":
         case "float": compare(value, row.value === undefined ? 0 : Number(row.value)); break
         case "colour": compare(Introspect.argb(value), row.value === undefined ? "#00000000" : row.value); break
-        case "list": compare(value.length, 0); break
+        case "list": compare(value.length, row.value === undefined ? 0 : Number(row.value)); break
         case "model": compare(value.count, 0); break
         case "record": compare(typeof value, "object"); break
         case "image": break  // no image: nothing QML can compare

@@ -183,15 +183,7 @@ TEST_F(ContentOverlay, ATricklingSearchEndsWithItsReasonAndStopsWhenLeft) {
       return pelmo_testing::Response{
           200, json{{"hits", hits("again", 2)}, {"total_hits", 2}}.dump(), "application/json"};
     }
-    pelmo_testing::Response response;
-    response.content_type = "application/json";
-    response.chunks = [first = true](std::string& piece) mutable {
-      // 20 bytes a second: the fake's own pace, not a wait of the test.
-      if (!std::exchange(first, false)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      piece = " ";
-      return true;
-    };
-    return response;
+    return pelmo_testing::trickling_reply();
   });
   overlay().services.search_time = std::chrono::milliseconds(1500);
   ContentSearchBridge::get().set_query(QStringLiteral("slow"));

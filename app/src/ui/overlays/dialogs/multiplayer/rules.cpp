@@ -1,21 +1,18 @@
 #include "ui/overlays/dialogs/multiplayer/rules.hpp"
 
 #include "ui/common/error_text.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::overlays::dialogs::multiplayer {
 namespace {
 
 using json = nlohmann::json;
 
-QString text(const std::string& value) {
-  return QString::fromStdString(value);
-}
-
 std::optional<QString> string_member(const json& object, const char* key) {
   if (!object.is_object()) return std::nullopt;
   auto it = object.find(key);
   if (it == object.end() || !it->is_string()) return std::nullopt;
-  return text(it->get<std::string>());
+  return text::qstring(it->get<std::string>());
 }
 
 // "code" kept to its low 32 bits (0 when not an integer) and "message".
@@ -34,11 +31,11 @@ EventEffect::Problem problem_of(const json& error) {
 }
 
 QString state_of(const json& value) {
-  if (value.is_string()) return text(value.get<std::string>());
+  if (value.is_string()) return text::qstring(value.get<std::string>());
   if (value.is_number_integer()) {
     const bool negative =
         value.is_number_integer() && !value.is_number_unsigned() && value.get<std::int64_t>() < 0;
-    if (!negative) return text(::multiplayer::state_id(value.get<std::uint64_t>()));
+    if (!negative) return text::qstring(::multiplayer::state_id(value.get<std::uint64_t>()));
   }
   return QStringLiteral("unknown");
 }
@@ -77,7 +74,8 @@ EventEffect event_effect(const ::multiplayer::PluginEvent& event) {
 }
 
 StateEffect state_effect(const ::multiplayer::PluginSessionState& state) {
-  StateEffect effect{text(state.state), text(state.room), std::nullopt, std::nullopt, std::nullopt};
+  StateEffect effect{text::qstring(state.state), text::qstring(state.room), std::nullopt,
+                     std::nullopt, std::nullopt};
   const json& details = state.details;
   if (!details.is_object()) return effect;
   if (auto profiles = details.find("profiles"); profiles != details.end() && profiles->is_array()) {
@@ -99,7 +97,8 @@ StateEffect state_effect(const ::multiplayer::PluginSessionState& state) {
 PeersEffect peers_effect(const std::vector<::multiplayer::PeerInfo>& peers) {
   PeersEffect effect;
   for (const auto& peer : peers) {
-    effect.rows.push_back({text(peer.text_a), text(peer.text_b), peer.network_type, peer.is_local});
+    effect.rows.push_back(
+        {text::qstring(peer.text_a), text::qstring(peer.text_b), peer.network_type, peer.is_local});
     if (peer.is_local) {
       effect.has_local_peer = true;
       effect.network_type = peer.network_type;

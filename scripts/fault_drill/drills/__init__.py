@@ -1,0 +1,1 @@
+"""The drills, one module per area of the player's bad day."""
