@@ -147,6 +147,10 @@ SetupStepPage {
         visible: SetupWizardBridge.finish_stopped
         width: step.column_width
         height: visible ? stoppedButtons.height + 12 : 0
+        // A reason that arrives after the stop pushes the buttons down, and a
+        // narrower card stacks them: they are brought into view again.
+        onYChanged: if (visible) Qt.callLater(step.reveal_stop)
+        onHeightChanged: if (visible) Qt.callLater(step.reveal_stop)
         Grid {
             id: stoppedButtons
             y: 12
