@@ -157,7 +157,9 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
   if (!file && !open_file()) return std::unexpected(*failure);
 
   if (auto verified = verify_digest(hasher, item.checksum, url); !verified) return verified;
-  if (durability == Durability::Deferred) file->start_writeback();
+  // A file that grew past a writeback step sends its tail on too; smaller ones
+  // wait for the sync at the end of the run, which writes them together.
+  if (durability == Durability::Deferred && received >= kWritebackStep) file->start_writeback();
   if (auto committed = file->commit(durability == Durability::Now); !committed) {
     return std::unexpected(Error::io_error(item.path, committed.error()));
   }
@@ -247,9 +249,10 @@ struct Run {
     }
   }
 
+  std::size_t slot_count() const { return std::max<std::size_t>(settings.concurrency_limit, 1); }
+
   std::expected<void, Error> drive() {
-    std::size_t slots =
-        std::min(std::max<std::size_t>(settings.concurrency_limit, 1), items.size());
+    std::size_t slots = std::min(slot_count(), items.size());
     {
       std::vector<std::jthread> workers;
       for (std::size_t i = 0; i < slots; ++i) workers.emplace_back([this] { slot(); });
@@ -321,6 +324,10 @@ std::expected<void, Error> download_all(std::vector<DownloadItem> items,
   progress.total_bytes->store(total);
   progress.set_downloading(true);
 
+  // The slots keep that many transfers in flight; the cap keeps a new one
+  // from opening a connection of its own while the one it could reuse is
+  // still on its way back to the pool.
+  if (!run.items.empty()) settings.http->limit_host_connections(run.slot_count());
   std::stop_callback forward(stop, [&run] { run.stop.request_stop(); });
   auto result = run.drive();
   if (result) logging::info(kTarget, "Concurrent download finished");

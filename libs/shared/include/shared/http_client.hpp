@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -192,6 +193,11 @@ class HttpClient {
   // Sends the request and reads the whole reply, up to its `max_body_bytes`.
   [[nodiscard]] std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
                                                             std::stop_token stop = {});
+  // Holds every host to at most `most` open connections (0: no limit) from the
+  // next transfer on: a transfer that would need another waits until one is
+  // free. Idle connections count; the oldest idle one is closed to make room.
+  void limit_host_connections(std::size_t most);
+
   // Sends the request and hands the body over piece by piece.
   [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
                                                           const StreamHandler& handler,
