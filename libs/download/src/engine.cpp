@@ -288,10 +288,20 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
   progress.set_downloading(false);
   progress.total_files->store(0);
   std::vector<char> present(items.size(), 0);
-  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, items.size()), [&](const auto& range) {
-    for (std::size_t i = range.begin(); i != range.end(); ++i)
-      present[i] = already_present(items[i], progress);
-  });
+  // Largest first and one file at a time, so the few long files of a list
+  // (which come together at its end) spread over the threads and the short
+  // ones fill the gaps, instead of one thread reading them all in a row.
+  std::vector<std::size_t> order(items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, std::greater<>{},
+                           [&](std::size_t i) { return items[i].size.value_or(0); });
+  tbb::parallel_for(
+      tbb::blocked_range<std::size_t>(0, order.size(), 1),
+      [&](const auto& range) {
+        for (std::size_t k = range.begin(); k != range.end(); ++k)
+          present[order[k]] = already_present(items[order[k]], progress);
+      },
+      tbb::simple_partitioner{});
 
   std::vector<DownloadItem> remaining;
   for (std::size_t i = 0; i < items.size(); ++i) {
