@@ -32,6 +32,9 @@ constexpr std::size_t kReadBuffer = 64 * 1024;
 // A file whose sync waits for the end of the run goes to storage in steps of
 // this many bytes as it arrives, so the final sync finds little left to write.
 constexpr std::uint64_t kWritebackStep = 1024 * 1024;
+// Body taken from the client at a time: most files of a run are smaller, and
+// arrive in one hand-over.
+constexpr std::size_t kBodyBatch = 256 * 1024;
 
 // ---------------------------------------------------------------- existing files
 
@@ -146,7 +149,8 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
         }
         if (hooks.on_bytes) hooks.on_bytes(chunk.size());
         return true;
-      }};
+      },
+      kBodyBatch};
   auto head = http.stream(shared::HttpRequest::get(url), handler, stop);
   if (failure) return std::unexpected(*failure);
   if (!head) {

@@ -224,6 +224,7 @@ struct Transfer {
   bool head_ready = false;
   std::deque<std::string> chunks;
   std::size_t buffered = 0;
+  std::size_t wake_at = 1;  // the caller is woken once this much body waits
   bool paused = false;
   bool cancel_requested = false;
   bool done = false;
@@ -282,7 +283,7 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
   }
   t.chunks.emplace_back(data, size * count);
   t.buffered += size * count;
-  t.changed.notify_all();
+  if (t.buffered >= t.wake_at) t.changed.notify_all();
   return size * count;
 }
 
@@ -618,6 +619,8 @@ struct HttpClient::Impl {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
     if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
     auto t = prepare(request);
+    // Never above the pause: a paused transfer must wake its caller.
+    t->wake_at = std::clamp<std::size_t>(handler.batch_bytes, 1, kPauseAtBytes);
     post(to_add, t);
     std::stop_callback on_stop(stop, [&] { cancel(t); });
 
@@ -631,7 +634,8 @@ struct HttpClient::Impl {
     };
     for (;;) {
       std::unique_lock lock(t->mutex);
-      t->changed.wait(lock, [&] { return t->done || !t->chunks.empty() || head_pending(); });
+      // The head comes with the first piece of the body, or with the end.
+      t->changed.wait(lock, [&] { return t->done || t->buffered >= t->wake_at; });
       if (head_pending()) {
         head_delivered = true;
         HttpHead head = t->head;

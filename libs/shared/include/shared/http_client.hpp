@@ -168,6 +168,10 @@ struct StreamHandler {
   std::function<bool(const HttpHead&)> on_head;
   // Each piece of the body as it arrives; false aborts the transfer.
   std::function<bool(std::string_view)> on_chunk;
+  // The pieces are handed over once this many bytes of them wait, or at the
+  // body's end, rather than each as it arrives: a caller that only stores
+  // them is woken once for a small body instead of once a piece.
+  std::size_t batch_bytes = 0;
 };
 
 class HttpClient {
