@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <unordered_set>
 
 #include "download/mirror.hpp"
 #include "logging/log.hpp"
@@ -183,7 +184,9 @@ struct Run {
   std::mutex mutex;
   std::size_t next = 0;
   std::optional<Error> failure;
-  std::set<fs::path> deferred_dirs;
+  // Folders as text: a run of many files compares them often, and a path
+  // compares part by part.
+  std::unordered_set<std::string> deferred_dirs;
 
   Hooks hooks() {
     return Hooks{
@@ -223,7 +226,7 @@ struct Run {
       if (result) {
         if (durability == Durability::Deferred) {
           std::lock_guard lock(mutex);
-          deferred_dirs.insert(item.path.parent_path());
+          deferred_dirs.insert(item.path.parent_path().native());
         }
         progress.completed_files->fetch_add(1);
         logging::info(kTarget, "Download succeeded: {}", item.url);
