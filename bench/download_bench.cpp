@@ -247,6 +247,15 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
     largest_s.push_back(
         timed("sha1sum " + quoted(sides.ours_dir / largest->relative) + " > /dev/null").wall);
   }
+  // What ours pays besides the check: the process with an empty list.
+  const fs::path empty_list = root / "empty.json";
+  std::ofstream(empty_list) << "[]\n";
+  std::vector<double> empty_s;
+  for (int i = 0; i < kPairs; ++i) {
+    empty_s.push_back(
+        timed("'" PELMO_DEV_BINARY "' download --items " + quoted(empty_list) + " >/dev/null 2>&1")
+            .wall);
+  }
   const double floor_s = std::max(median(sha1sum_s) / cores, median(largest_s));
   const double allowed = median(sha1sum_s) / floor_s;
   const double target = std::min(cores / 2.0, allowed);
@@ -254,10 +263,11 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
       "warm check of %zu files, whole processes: ours %.3f s, reference sha1sum over the same "
       "files %.3f s, ratio %.3f (pairs %.3f to %.3f); target >= %.1f: half of %u cores is %.1f, "
       "and hashing every file once allows at most %.1f (sha1sum of the largest file, %.1f MiB, "
-      "%.3f s; all files over %u cores %.3f s); median of %d pairs\n",
+      "%.3f s; all files over %u cores %.3f s); ours with an empty list of files %.3f s; median "
+      "of %d pairs\n",
       sources.size(), median(warm_s), median(sha1sum_s), ratio.median, ratio.min, ratio.max, target,
       cores, cores / 2.0, allowed, largest->size / 1048576.0, median(largest_s), cores,
-      median(sha1sum_s) / cores, kPairs);
+      median(sha1sum_s) / cores, median(empty_s), kPairs);
   fs::remove_all(sides.ours_dir);
 }
 
