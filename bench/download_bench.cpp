@@ -6,11 +6,14 @@
 //   on loopback, against `curl --parallel --parallel-max 8` fetching the same
 //   list, and against that curl run followed by one `sync` of the file system
 //   (as ours ends); also the CPU each side spent and the connections each
-//   opened (target: ratio to curl and one sync <= 1.15 at the smaller size, the larger size's
-//   ratio no worse than the smaller one's: the cost per file does not grow
-//   with the number of files; connections <= 8);
+//   opened (target at both sizes: ratio to curl and one sync <= 1.15, CPU per
+//   file <= 1.5x curl's, connections <= 8; and the larger size's ratio to curl
+//   within 1.05 of the smaller one's: the cost per file does not grow with the
+//   number of files);
 // - warm: the smaller size's files already present and all verified, against
-//   `sha1sum` over the same files (target: ratio >= cores / 2).
+//   `sha1sum` over the same files (target: ratio >= cores / 2, or what hashing
+//   every file once allows when that is less: no check ends before the
+//   largest file is hashed, nor before all of them are spread over the cores).
 // Interleaved pairs, the order of the two swapped every pair, after one pair
 // that is not counted (it warms the page cache and the fake host's threads for
 // both sides alike); prints the median ratio and the pairs' range.
@@ -29,6 +32,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "machine_load.hpp"
 #include "pelmo_build_paths.h"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
@@ -195,7 +199,9 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
       "cold download of %zu files (%.0f MiB), whole processes: ours %.3f s, curl --parallel "
       "%.3f s, ratio %.3f (pairs %.3f to %.3f); against curl and one sync of the file system, as "
       "ours ends, ratio %.3f (pairs %.3f to %.3f); CPU ours %.1f us per file, curl %.1f, ratio "
-      "%.3f; connections: ours %zu, curl %zu (limit 8); median of %d pairs\n",
+      "%.3f; connections: ours %zu, curl %zu (limit 8); median of %d pairs\n"
+      "  reference: curl --parallel --parallel-max 8 over the same list, and that curl run "
+      "followed by sync -f of the file system\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), wall.median,
       wall.min, wall.max, synced.median, synced.min, synced.max,
       median(ours_cpu) / sources.size() * 1e6, median(curl_cpu) / sources.size() * 1e6,
@@ -233,17 +239,42 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
   }
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const auto ratio = spread(warm_ratios);
+  // Hashing every file once bounds the check from below: by the largest
+  // file, which one core hashes alone, and by all of them over the cores.
+  const auto largest = std::ranges::max_element(sources, {}, &Source::size);
+  std::vector<double> largest_s;
+  for (int i = 0; i < kPairs; ++i) {
+    largest_s.push_back(
+        timed("sha1sum " + quoted(sides.ours_dir / largest->relative) + " > /dev/null").wall);
+  }
+  // What ours pays besides the check: the process with an empty list.
+  const fs::path empty_list = root / "empty.json";
+  std::ofstream(empty_list) << "[]\n";
+  std::vector<double> empty_s;
+  for (int i = 0; i < kPairs; ++i) {
+    empty_s.push_back(
+        timed("'" PELMO_DEV_BINARY "' download --items " + quoted(empty_list) + " >/dev/null 2>&1")
+            .wall);
+  }
+  const double floor_s = std::max(median(sha1sum_s) / cores, median(largest_s));
+  const double allowed = median(sha1sum_s) / floor_s;
+  const double target = std::min(cores / 2.0, allowed);
   std::printf(
-      "warm check of %zu files, whole processes: ours %.3f s, sha1sum %.3f s, ratio %.3f (target "
-      ">= %.1f on %u cores; pairs %.3f to %.3f); median of %d pairs\n",
-      sources.size(), median(warm_s), median(sha1sum_s), ratio.median, cores / 2.0, cores,
-      ratio.min, ratio.max, kPairs);
+      "warm check of %zu files, whole processes: ours %.3f s, reference sha1sum over the same "
+      "files %.3f s, ratio %.3f (pairs %.3f to %.3f); target >= %.1f: half of %u cores is %.1f, "
+      "and hashing every file once allows at most %.1f (sha1sum of the largest file, %.1f MiB, "
+      "%.3f s; all files over %u cores %.3f s); ours with an empty list of files %.3f s; median "
+      "of %d pairs\n",
+      sources.size(), median(warm_s), median(sha1sum_s), ratio.median, ratio.min, ratio.max, target,
+      cores, cores / 2.0, allowed, largest->size / 1048576.0, median(largest_s), cores,
+      median(sha1sum_s) / cores, median(empty_s), kPairs);
   fs::remove_all(sides.ours_dir);
 }
 
 }  // namespace
 
 int main() {
+  bench::print_machine_load("start");
   pelmo_testing::TempHome home;
   pelmo_testing::FakeService fake;
   std::mt19937_64 rng(11);
@@ -277,12 +308,14 @@ int main() {
     const fs::path root = home.root() / std::to_string(count);
     const Sides sides = commands_for(sources, fake, root);
     const double ratio = cold(sources, bytes, fake, sides);
+    // Ours ends with a sync of the file system, so the same work is curl
+    // and one sync.
+    std::printf(
+        "  target at %zu files: ratio against curl and one sync <= 1.15, CPU per file <= 1.5x "
+        "curl's, connections <= 8\n",
+        sources.size());
     if (count == kSmaller) {
       smaller_ratio = ratio;
-      // Ours ends with a sync of the file system, so the same work is curl
-      // and one sync.
-      std::printf("  target at %zu files: ratio against curl and one sync <= 1.15\n",
-                  sources.size());
       warm(sources, fake, sides, root);
     } else {
       std::printf(
@@ -292,5 +325,6 @@ int main() {
     }
     fs::remove_all(root);
   }
+  bench::print_machine_load("end");
   return 0;
 }

@@ -1,9 +1,12 @@
 // Listing instances sorted by play time: 50 instances with 200 gzip logs of one
-// megabyte of log text each, against `zcat | grep -c` over the same files.
-// Prints both times and the ratio (ours / reference).
+// megabyte of log text each, against `zcat | grep -c` over the same files run
+// on as many cores as ours may use (`xargs -P`, one pipeline per batch of
+// logs). Prints both times, the ratio (ours / reference) and the machine's
+// load at the start and the end.
 //
 // Arguments (optional): INSTANCES LOGS_PER_INSTANCE LOG_BYTES.
 
+#include <tbb/info.h>
 #include <tbb/parallel_for.h>
 
 #include <chrono>
@@ -15,6 +18,7 @@
 
 #include "instance/instances.hpp"
 #include "instance/play_time.hpp"
+#include "machine_load.hpp"
 #include "testing/fixtures.hpp"
 
 namespace fs = std::filesystem;
@@ -54,6 +58,18 @@ std::string log_text(std::size_t bytes, unsigned& span, unsigned seed) {
   return text;
 }
 
+// Logs per pipeline of the reference: enough that starting one costs little
+// beside its work, few enough that every core gets some.
+constexpr int kBatch = 64;
+
+// Every log's stamped lines counted by zcat | grep -c, `cores` pipelines at once.
+std::string reference_command(const fs::path& root, int cores) {
+  return "find '" + root.string() + "' -name '*.log.gz' -print0 | xargs -0 -P " +
+         std::to_string(cores) + " -n " + std::to_string(kBatch) +
+         " sh -c 'zcat \"$@\" | grep -c \"^\\[[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\]\"' sh "
+         "> /dev/null";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +77,7 @@ int main(int argc, char** argv) {
   const int logs = argc > 2 ? std::atoi(argv[2]) : 200;
   const std::size_t bytes = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1'000'000;
 
+  bench::print_machine_load("start");
   pelmo_testing::TempHome home;
   const fs::path root = home.root() / "instances";
 
@@ -87,6 +104,9 @@ int main(int argc, char** argv) {
     for (int l = 0; l < logs; ++l) expected_total += spans[(i + l) % kTemplates];
   }
 
+  // The listing reads logs on every core the process-wide pool has; so may
+  // the reference.
+  const int cores = tbb::info::default_concurrency();
   double best_ours = 1e9, best_ref = 1e9;
   for (int round = 0; round < 2; ++round) {
     auto start = Clock::now();
@@ -103,15 +123,16 @@ int main(int argc, char** argv) {
     }
 
     start = Clock::now();
-    const std::string command = "find '" + root.string() +
-                                "' -name '*.log.gz' -print0 | xargs -0 zcat | "
-                                "grep -c '^\\[[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\]' > /dev/null";
+    const std::string command = reference_command(root, cores);
     if (std::system(command.c_str()) != 0) return 1;
     best_ref = std::min(best_ref, seconds_since(start));
   }
   std::printf(
       "play-time listing of %d instances x %d logs (%zu bytes of text each): ours %.3f s, "
-      "zcat | grep -c %.3f s, ratio %.2f\n",
-      instances, logs, bytes, best_ours, best_ref, best_ours / best_ref);
+      "reference %.3f s, ratio %.2f (best of 2 rounds each)\n"
+      "  reference: zcat | grep -c over the same files, %d pipelines at once (xargs -P %d, %d "
+      "logs each)\n",
+      instances, logs, bytes, best_ours, best_ref, best_ours / best_ref, cores, cores, kBatch);
+  bench::print_machine_load("end");
   return 0;
 }

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <unordered_set>
 
 #include "download/mirror.hpp"
 #include "logging/log.hpp"
@@ -32,6 +33,9 @@ constexpr std::size_t kReadBuffer = 64 * 1024;
 // A file whose sync waits for the end of the run goes to storage in steps of
 // this many bytes as it arrives, so the final sync finds little left to write.
 constexpr std::uint64_t kWritebackStep = 1024 * 1024;
+// Body taken from the client at a time: most files of a run are smaller, and
+// arrive in one hand-over.
+constexpr std::size_t kBodyBatch = 256 * 1024;
 
 // ---------------------------------------------------------------- existing files
 
@@ -146,7 +150,8 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
         }
         if (hooks.on_bytes) hooks.on_bytes(chunk.size());
         return true;
-      }};
+      },
+      kBodyBatch};
   auto head = http.stream(shared::HttpRequest::get(url), handler, stop);
   if (failure) return std::unexpected(*failure);
   if (!head) {
@@ -157,7 +162,9 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
   if (!file && !open_file()) return std::unexpected(*failure);
 
   if (auto verified = verify_digest(hasher, item.checksum, url); !verified) return verified;
-  if (durability == Durability::Deferred) file->start_writeback();
+  // A file that grew past a writeback step sends its tail on too; smaller ones
+  // wait for the sync at the end of the run, which writes them together.
+  if (durability == Durability::Deferred && received >= kWritebackStep) file->start_writeback();
   if (auto committed = file->commit(durability == Durability::Now); !committed) {
     return std::unexpected(Error::io_error(item.path, committed.error()));
   }
@@ -177,7 +184,9 @@ struct Run {
   std::mutex mutex;
   std::size_t next = 0;
   std::optional<Error> failure;
-  std::set<fs::path> deferred_dirs;
+  // Folders as text: a run of many files compares them often, and a path
+  // compares part by part.
+  std::unordered_set<std::string> deferred_dirs;
 
   Hooks hooks() {
     return Hooks{
@@ -217,7 +226,7 @@ struct Run {
       if (result) {
         if (durability == Durability::Deferred) {
           std::lock_guard lock(mutex);
-          deferred_dirs.insert(item.path.parent_path());
+          deferred_dirs.insert(item.path.parent_path().native());
         }
         progress.completed_files->fetch_add(1);
         logging::info(kTarget, "Download succeeded: {}", item.url);
@@ -247,9 +256,10 @@ struct Run {
     }
   }
 
+  std::size_t slot_count() const { return std::max<std::size_t>(settings.concurrency_limit, 1); }
+
   std::expected<void, Error> drive() {
-    std::size_t slots =
-        std::min(std::max<std::size_t>(settings.concurrency_limit, 1), items.size());
+    std::size_t slots = std::min(slot_count(), items.size());
     {
       std::vector<std::jthread> workers;
       for (std::size_t i = 0; i < slots; ++i) workers.emplace_back([this] { slot(); });
@@ -285,10 +295,20 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
   progress.set_downloading(false);
   progress.total_files->store(0);
   std::vector<char> present(items.size(), 0);
-  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, items.size()), [&](const auto& range) {
-    for (std::size_t i = range.begin(); i != range.end(); ++i)
-      present[i] = already_present(items[i], progress);
-  });
+  // Largest first and one file at a time, so the few long files of a list
+  // (which come together at its end) spread over the threads and the short
+  // ones fill the gaps, instead of one thread reading them all in a row.
+  std::vector<std::size_t> order(items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::stable_sort(order, std::greater<>{},
+                           [&](std::size_t i) { return items[i].size.value_or(0); });
+  tbb::parallel_for(
+      tbb::blocked_range<std::size_t>(0, order.size(), 1),
+      [&](const auto& range) {
+        for (std::size_t k = range.begin(); k != range.end(); ++k)
+          present[order[k]] = already_present(items[order[k]], progress);
+      },
+      tbb::simple_partitioner{});
 
   std::vector<DownloadItem> remaining;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -321,6 +341,10 @@ std::expected<void, Error> download_all(std::vector<DownloadItem> items,
   progress.total_bytes->store(total);
   progress.set_downloading(true);
 
+  // The slots keep that many transfers in flight; the cap keeps a new one
+  // from opening a connection of its own while the one it could reuse is
+  // still on its way back to the pool.
+  if (!run.items.empty()) settings.http->limit_host_connections(run.slot_count());
   std::stop_callback forward(stop, [&run] { run.stop.request_stop(); });
   auto result = run.drive();
   if (result) logging::info(kTarget, "Concurrent download finished");

@@ -100,6 +100,31 @@ TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
   EXPECT_TRUE(logs.contains(kTarget, "Starting concurrent download of 0 task(s), total 0 byte(s)"));
 }
 
+TEST(DownloadAll, OpensNoMoreConnectionsThanItsLimit) {
+  pelmo_testing::TempHome home;
+  for (std::size_t limit : {3u, 1u, 8u}) {
+    FakeService fake;  // its own host: no connection of an earlier run to reuse
+    std::vector<DownloadItem> items;
+    for (int i = 0; i < 120; ++i) {
+      // Small files end while long ones still arrive, so slots free up and
+      // start again all through the run.
+      std::string body = content_of(i % 5 == 1 ? 0 : i);
+      std::string path = "/objects/" + std::to_string(i);
+      fake.serve(path, body);
+      items.push_back(
+          sha1_item(fake, path, body, home.root() / std::to_string(limit) / std::to_string(i)));
+    }
+    auto settings = settings_for(fake);
+    settings.concurrency_limit = limit;
+    download::Progress progress;
+    auto result = download::download_all(items, settings, progress);
+    ASSERT_TRUE(result) << result.error().message();
+    EXPECT_EQ(progress.completed_files->load(), items.size());
+    EXPECT_EQ(fake.requests().size(), items.size());
+    EXPECT_LE(fake.connections(), limit) << "limit " << limit;
+  }
+}
+
 TEST(DownloadAll, RetriesAFailingFileUpToFiveTimes) {
   FakeService fake;
   pelmo_testing::TempHome home;

@@ -32,6 +32,7 @@ namespace {
   X(curl_easy_init)             \
   X(curl_easy_pause)            \
   X(curl_easy_perform)          \
+  X(curl_easy_reset)            \
   X(curl_easy_setopt)           \
   X(curl_easy_strerror)         \
   X(curl_free)                  \
@@ -93,6 +94,9 @@ CURL* curl_easy_init() {
 }
 void curl_easy_cleanup(CURL* handle) {
   curl().curl_easy_cleanup(handle);
+}
+void curl_easy_reset(CURL* handle) {
+  curl().curl_easy_reset(handle);
 }
 CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...) {
   va_list args;

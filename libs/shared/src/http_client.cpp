@@ -159,10 +159,59 @@ namespace {
 
 // Reading stops (the transfer is paused) while this much body waits for the caller.
 constexpr std::size_t kPauseAtBytes = 4 * 1024 * 1024;
+// What one read from a connection takes at most. Larger than the library's own
+// 16 KiB: a file arrives in a few pieces, each a wake-up of its caller, rather
+// than in many.
+constexpr long kReceiveBuffer = 128 * 1024;
+
+// Transfer handles kept for the next request once theirs has ended: a handle
+// keeps its receive buffer, so a run of many small files does not build and
+// tear down a handle for each. Any thread may give one back.
+class EasyPool {
+ public:
+  static constexpr std::size_t kKept = 64;
+
+  EasyPool() = default;
+  EasyPool(const EasyPool&) = delete;
+  EasyPool& operator=(const EasyPool&) = delete;
+  ~EasyPool() {
+    for (CURL* easy : idle_) curl_easy_cleanup(easy);
+  }
+
+  CURL* take() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!idle_.empty()) {
+        CURL* easy = idle_.back();
+        idle_.pop_back();
+        return easy;
+      }
+    }
+    return curl_easy_init();
+  }
+
+  // `easy` must be out of the transfer handle; its options start afresh.
+  void give(CURL* easy) {
+    curl_easy_reset(easy);
+    {
+      std::lock_guard lock(mutex_);
+      if (idle_.size() < kKept) {
+        idle_.push_back(easy);
+        return;
+      }
+    }
+    curl_easy_cleanup(easy);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<CURL*> idle_;
+};
 
 // One request in flight. The caller's thread and the client's thread share it;
 // `mutex` guards everything below it.
 struct Transfer {
+  std::shared_ptr<EasyPool> pool;
   CURL* easy = nullptr;
   curl_slist* header_list = nullptr;
   std::string request_body;
@@ -175,6 +224,7 @@ struct Transfer {
   bool head_ready = false;
   std::deque<std::string> chunks;
   std::size_t buffered = 0;
+  std::size_t wake_at = 1;  // the caller is woken once this much body waits
   bool paused = false;
   bool cancel_requested = false;
   bool done = false;
@@ -182,7 +232,7 @@ struct Transfer {
   bool request_sent = false;  // the connection stood and the request went out
 
   ~Transfer() {
-    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (easy != nullptr) pool->give(easy);
     curl_slist_free_all(header_list);
   }
 };
@@ -233,7 +283,7 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
   }
   t.chunks.emplace_back(data, size * count);
   t.buffered += size * count;
-  t.changed.notify_all();
+  if (t.buffered >= t.wake_at) t.changed.notify_all();
   return size * count;
 }
 
@@ -396,6 +446,10 @@ struct HttpClient::Impl {
   bool stopping = false;
 
   std::map<CURL*, std::shared_ptr<Transfer>> active;  // client thread only
+  std::shared_ptr<EasyPool> easy_pool = std::make_shared<EasyPool>();
+  // Open connections to one host at most, 0 for no limit; applied by the
+  // client's thread (guarded by `mutex`).
+  std::optional<long> host_connections;
 
   // The transfer handle, made by the client's thread for the first transfer:
   // until then the thread waits on `posted`, and nothing waits in the handle.
@@ -434,6 +488,9 @@ struct HttpClient::Impl {
     std::vector<std::shared_ptr<Transfer>> add, resume, cancel;
     {
       std::lock_guard lock(mutex);
+      if (auto limit = std::exchange(host_connections, std::nullopt)) {
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, *limit);
+      }
       add.swap(to_add);
       resume.swap(to_resume);
       cancel.swap(to_cancel);
@@ -492,7 +549,8 @@ struct HttpClient::Impl {
 
   std::shared_ptr<Transfer> prepare(const HttpRequest& request) {
     auto t = std::make_shared<Transfer>();
-    CURL* easy = curl_easy_init();
+    t->pool = easy_pool;
+    CURL* easy = easy_pool->take();
     t->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
@@ -505,6 +563,7 @@ struct HttpClient::Impl {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, options.user_agent.c_str());
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPIDLE, 15L);
@@ -560,6 +619,8 @@ struct HttpClient::Impl {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
     if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
     auto t = prepare(request);
+    // Never above the pause: a paused transfer must wake its caller.
+    t->wake_at = std::clamp<std::size_t>(handler.batch_bytes, 1, kPauseAtBytes);
     post(to_add, t);
     std::stop_callback on_stop(stop, [&] { cancel(t); });
 
@@ -573,7 +634,8 @@ struct HttpClient::Impl {
     };
     for (;;) {
       std::unique_lock lock(t->mutex);
-      t->changed.wait(lock, [&] { return t->done || !t->chunks.empty() || head_pending(); });
+      // The head comes with the first piece of the body, or with the end.
+      t->changed.wait(lock, [&] { return t->done || t->buffered >= t->wake_at; });
       if (head_pending()) {
         head_delivered = true;
         HttpHead head = t->head;
@@ -625,6 +687,14 @@ HttpClient::~HttpClient() {
   impl_->wake();
   impl_->thread.join();
   if (impl_->multi != nullptr) curl_multi_cleanup(impl_->multi);
+}
+
+void HttpClient::limit_host_connections(std::size_t most) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->host_connections = static_cast<long>(most);
+  }
+  impl_->wake();
 }
 
 std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request,

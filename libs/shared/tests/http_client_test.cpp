@@ -247,6 +247,47 @@ TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
   EXPECT_EQ(pelmo_testing::sha1_hex(received), pelmo_testing::sha1_hex(big));
 }
 
+// A caller may take the body in batches: whatever the batch, every byte
+// comes, after the head, even when the batch is larger than the client holds
+// before it stops reading (a slow reader), and a body cut short still fails.
+TEST(HttpClient, HandsTheBodyOverInBatchesOfAnySize) {
+  FakeService fake;
+  std::string big(9 * 1024 * 1024, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  fake.serve("/big", big);
+  fake.serve("/small", "s");
+  fake.serve("/cut", std::string(4096, 'x'));
+  fake.inject("/cut", {.truncate_after = 100});
+  for (std::size_t batch : {std::size_t{0}, std::size_t{256 * 1024}, std::size_t{64 << 20}}) {
+    SCOPED_TRACE("batch " + std::to_string(batch));
+    for (const std::string path : {"/big", "/small", "/cut"}) {
+      std::string received;
+      bool head_first = false;
+      bool slow_start = true;
+      auto head = pelmo_testing::http()->stream(
+          HttpRequest::get(fake.url(path)),
+          {[&](const shared::HttpHead&) {
+             head_first = received.empty();
+             return true;
+           },
+           [&](std::string_view chunk) {
+             if (std::exchange(slow_start, false))
+               std::this_thread::sleep_for(std::chrono::milliseconds(200));
+             received.append(chunk);
+             return true;
+           },
+           batch});
+      EXPECT_TRUE(head_first) << path;
+      if (path == "/cut") {
+        EXPECT_FALSE(head);
+        continue;
+      }
+      ASSERT_TRUE(head) << path << ": " << head.error().message();
+      EXPECT_EQ(received, path == "/big" ? big : "s") << path;
+    }
+  }
+}
+
 // A body cut short may arrive, with the transfer's end, before the reader
 // looks: its head still comes first, and the transfer ends as a failure.
 TEST(HttpClient, ABodyCutShortComesAfterItsHead) {

@@ -4,7 +4,8 @@
 // `download_all` checks the existing files in parallel, leaves out those that
 // already match, and fetches the rest concurrently (8 at a time) through the
 // configured mirrors, with up to five attempts per file; the first file that
-// cannot be fetched ends the run. `download_file` fetches one item once, from
+// cannot be fetched ends the run. The run holds the client to as many
+// connections per host as it has downloads in flight. `download_file` fetches one item once, from
 // its own address. Both count into the caller's progress record.
 //
 // A file is written beside its target and renamed over it only after its digest

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -167,6 +168,10 @@ struct StreamHandler {
   std::function<bool(const HttpHead&)> on_head;
   // Each piece of the body as it arrives; false aborts the transfer.
   std::function<bool(std::string_view)> on_chunk;
+  // The pieces are handed over once this many bytes of them wait, or at the
+  // body's end, rather than each as it arrives: a caller that only stores
+  // them is woken once for a small body instead of once a piece.
+  std::size_t batch_bytes = 0;
 };
 
 class HttpClient {
@@ -192,6 +197,11 @@ class HttpClient {
   // Sends the request and reads the whole reply, up to its `max_body_bytes`.
   [[nodiscard]] std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
                                                             std::stop_token stop = {});
+  // Holds every host to at most `most` open connections (0: no limit) from the
+  // next transfer on: a transfer that would need another waits until one is
+  // free. Idle connections count; the oldest idle one is closed to make room.
+  void limit_host_connections(std::size_t most);
+
   // Sends the request and hands the body over piece by piece.
   [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
                                                           const StreamHandler& handler,
