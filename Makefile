@@ -1,9 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 # Most tests wait on the real clock (a window's animations, a fake server's
-# pauses) for far longer than they compute: twice as many as the cores keep
-# them busy.
-TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
+# pauses) for far longer than they compute: up to four more than the cores
+# keep them busy (twice as many on a machine of two).
+TEST_JOBS ?= $(shell n=$(JOBS); echo $$(( n + (n < 4 ? n : 4) )))
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
