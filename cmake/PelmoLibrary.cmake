@@ -210,8 +210,8 @@ function(pelmo_precompile target set)
   endif()
 endfunction()
 
-# Test code (the test programs, the probes they start and the shared test
-# support) compiles at -O1 with line tables only: about half the compile time
+# Test code (the test programs, the probes they start, the shared test
+# support and the developer harness that its tests drive) compiles at -O1 with line tables only: about half the compile time
 # of -O2 -g, and backtraces still name file and line. The program and the
 # libraries that the tests exercise keep the build type's flags, and so do the
 # benchmarks' own reference code (only their debug info is trimmed, in bench/).
@@ -230,7 +230,7 @@ function(pelmo_flag_test_code)
   pelmo_targets_below(${PROJECT_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    if(type MATCHES "EXECUTABLE|STATIC_LIBRARY" AND target MATCHES "(_tests|_probe|_shots|^pelmo_testing.*)$")
+    if(type MATCHES "EXECUTABLE|STATIC_LIBRARY" AND target MATCHES "(_tests|_probe|_shots|^pelmo_testing.*|^pelmo-dev)$")
       target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:${PELMO_TEST_CODE_FLAGS}>")
     endif()
   endforeach()
