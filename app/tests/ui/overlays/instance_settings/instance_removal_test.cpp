@@ -269,8 +269,10 @@ TEST_F(InstanceRemoval, KilledResetChild) {
   install(std::move(services));
   ask("survival", true);
   confirm().confirm();
-  QTest::qWait(30000);  // killed long before
-  ADD_FAILURE() << "the child was not killed";
+  // Held until the parent kills it; ends on its own only once the parent is gone.
+  const pid_t parent = ::getppid();
+  while (::getppid() == parent) QTest::qWait(100);
+  ADD_FAILURE() << "the parent ended before it killed this child";
 }
 
 TEST_F(InstanceRemoval, AKilledResetIsAskedAboutAtTheNextStart) {
