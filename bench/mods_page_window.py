@@ -15,8 +15,6 @@ usage: bench/mods_page_window.py LAUNCHER COUNT cold|warm RUNS
   e.g. bench/mods_page_window.py build/app/pelmo-launcher 5000 cold 5
 Not run by bench/run: it needs Xvfb, openbox, wmctrl and the accessibility bus.
 """
-import importlib.machinery
-import importlib.util
 import json
 import os
 import random
@@ -33,10 +31,9 @@ import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-loader = importlib.machinery.SourceFileLoader("fault_drill", str(ROOT / "scripts" / "fault-drill"))
-spec = importlib.util.spec_from_loader("fault_drill", loader)
-fd = importlib.util.module_from_spec(spec)
-loader.exec_module(fd)
+sys.path.insert(0, str(ROOT / "scripts"))
+from fault_drill.desktop import Desktop  # noqa: E402
+from fault_drill.lab import Home  # noqa: E402
 
 QUIET = 4.0
 TICK = os.sysconf("SC_CLK_TCK")
@@ -136,11 +133,11 @@ def main():
     launcher = str(Path(sys.argv[1]).resolve())
     count, mode, runs = int(sys.argv[2]), sys.argv[3], int(sys.argv[4])
     root = Path(tempfile.mkdtemp(prefix="mods-page-window-"))
-    desktop = fd.Desktop(root / "desktop")
+    desktop = Desktop(root / "desktop")
     if desktop.error:
         sys.exit("no desktop: " + desktop.error)
     try:
-        home = fd.Home(root / "home")
+        home = Home(root / "home")
         # A first start writes the settings; the setup counts as done.
         env = home.env(**desktop.env())
         proc = subprocess.Popen([launcher], env=env, cwd=home.home, stdout=subprocess.DEVNULL,
