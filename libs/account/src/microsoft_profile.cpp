@@ -14,7 +14,7 @@
 namespace account::microsoft {
 namespace {
 
-constexpr std::string_view kTarget = "account::microsoft";
+constexpr std::string_view kProfileTarget = "account::microsoft";
 constexpr std::size_t kCapeDownloads = 4;
 constexpr std::string_view kProfilePath = "/minecraft/profile";
 constexpr std::string_view kActiveCapePath = "/minecraft/profile/capes/active";
@@ -40,7 +40,7 @@ std::expected<T, Error> read_member(const json_form::Node& root, std::string_vie
 // another scheme the HTTP library would follow) keeps the address.
 void embed_image(shared::HttpClient& http, std::string& url, std::stop_token stop) {
   if (!account::detail::is_web_url(url)) return;
-  if (auto image = account::detail::fetch_image(http, url, kTarget, stop)) {
+  if (auto image = account::detail::fetch_image(http, url, kProfileTarget, stop)) {
     url = shared::base64::png_data_url(*image);
   }
 }

@@ -11,7 +11,7 @@
 namespace account::yggdrasil {
 namespace {
 
-constexpr std::string_view kTarget = "account::yggdrasil";
+constexpr std::string_view kFlowsTarget = "account::yggdrasil";
 constexpr std::size_t kProfileTasks = 4;
 
 // The textures of the profile; a "textures" property that cannot be read counts
@@ -19,7 +19,7 @@ constexpr std::size_t kProfileTasks = 4;
 TextureMap textures_or_none(const YggdrasilProfile& profile) {
   auto textures = read_textures(profile);
   if (textures) return std::move(*textures);
-  logging::info(kTarget, "the textures of profile {} cannot be read: {}", profile.name,
+  logging::info(kFlowsTarget, "the textures of profile {} cannot be read: {}", profile.name,
                 textures.error().message());
   return {};
 }
@@ -95,7 +95,7 @@ std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
     refreshed.profile = std::move(*profile);
     refreshed.textures = fetch_textures(http, std::move(textures), account.api_root, limits);
   } else {
-    logging::warn(kTarget, "the profile of {} could not be fetched after the refresh: {}",
+    logging::warn(kFlowsTarget, "the profile of {} could not be fetched after the refresh: {}",
                   account.profile.name, profile.error().message());
   }
   auto stored = stores.update(refreshed);
@@ -119,7 +119,8 @@ std::expected<void, Error> remove_account(
   if (auto told = yggdrasil_user_api::invalidate(http, account.api_root, account.access_token,
                                                  account.client_token);
       !told) {
-    logging::info(kTarget, "the server was not asked to forget the removed account's token: {}",
+    logging::info(kFlowsTarget,
+                  "the server was not asked to forget the removed account's token: {}",
                   told.error().message());
   }
   return removed;

@@ -25,7 +25,7 @@ namespace java_discovery {
 namespace scanner {
 namespace {
 
-constexpr std::string_view kTarget = "java_discovery::scanner";
+constexpr std::string_view kScannerTarget = "java_discovery::scanner";
 constexpr const char* kFixedRoots[] = {"/usr/java", "/usr/lib/jvm", "/usr/lib32/jvm",
                                        "/usr/lib64/jvm"};
 
@@ -119,7 +119,8 @@ std::vector<fs::path> distinct_executables(const std::vector<fs::path>& candidat
     std::error_code ec;
     fs::path canonical = fs::canonical(candidate, ec);
     if (ec) {
-      logging::debug(kTarget, "Cannot canonicalize {}: {}", candidate.string(), ec.message());
+      logging::debug(kScannerTarget, "Cannot canonicalize {}: {}", candidate.string(),
+                     ec.message());
       continue;
     }
     if (seen.insert(canonical.string()).second) distinct.push_back(std::move(canonical));
@@ -205,7 +206,7 @@ class ProbeCacheFile {
         file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
         {.sync = false});
     if (!written) {
-      logging::debug(kTarget, "Cannot write Java probe cache {}: {}", file_.string(),
+      logging::debug(kScannerTarget, "Cannot write Java probe cache {}: {}", file_.string(),
                      written.error().message());
     }
   }
@@ -226,7 +227,8 @@ class ProbeCacheFile {
       text.assign(std::istreambuf_iterator<char>(in), {});
       if (!in.good() && !in.eof()) throw std::runtime_error(shared::errno_text(errno));
     } catch (const std::exception& e) {
-      logging::debug(kTarget, "Cannot read Java probe cache {}: {}", file_.string(), e.what());
+      logging::debug(kScannerTarget, "Cannot read Java probe cache {}: {}", file_.string(),
+                     e.what());
       return;
     }
     auto document = nlohmann::json::parse(text, nullptr, false);
@@ -234,7 +236,7 @@ class ProbeCacheFile {
                         document["format"] == kFormat && document.contains("runtimes") &&
                         document["runtimes"].is_object();
     if (!usable) {
-      logging::debug(kTarget, "Ignoring unreadable Java probe cache {}", file_.string());
+      logging::debug(kScannerTarget, "Ignoring unreadable Java probe cache {}", file_.string());
       return;
     }
     for (const auto& [path, entry] : document["runtimes"].items()) {
@@ -341,12 +343,12 @@ JavaProperties release_facts(const std::optional<fs::path>& home) {
   std::ifstream in(release, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), {}};
   if (!in.good() && !in.eof()) {
-    logging::warn(kTarget, "Failed to read release file {}: {}", release.string(),
+    logging::warn(kScannerTarget, "Failed to read release file {}: {}", release.string(),
                   shared::errno_text(errno));
     return {};
   }
   if (!shared::utf8::is_valid(text)) {
-    logging::warn(kTarget, "Failed to read release file {}: {}", release.string(),
+    logging::warn(kScannerTarget, "Failed to read release file {}: {}", release.string(),
                   "stream did not contain valid UTF-8");
     return {};
   }
@@ -398,7 +400,7 @@ std::optional<JavaInstallation> make_installation(const fs::path& executable,
 
 std::vector<JavaInstallation> scan_java_installations(const JavaScanOptions& options) {
   const auto candidates = collect_candidates(options);
-  logging::debug(kTarget, "Found {} Java candidates", candidates.size());
+  logging::debug(kScannerTarget, "Found {} Java candidates", candidates.size());
   const auto executables = distinct_executables(candidates);
   ProbeCacheFile cache(options.probe_cache_file);
   auto probes = probe_all(executables, cache);

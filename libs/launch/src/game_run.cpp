@@ -15,7 +15,7 @@
 namespace launch {
 namespace {
 
-constexpr std::string_view kTarget = "launch";
+constexpr std::string_view kRunTarget = "launch";
 
 struct RefOf {
   statistics::AccountRef operator()(const account::MicrosoftAccount& a) const {
@@ -42,7 +42,7 @@ std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOpt
   auto game = spawn_game(*script);
   if (!game) return std::unexpected(game.error());
   run.reporter->report(LaunchStep::spawned());
-  logging::info(kTarget, "Spawning minecraft process");
+  logging::info(kRunTarget, "Spawning minecraft process");
   if (game->stdout_fd < 0) return std::unexpected(Error::no_stdout());
 
   WatcherState state{game->stdout_fd, run.reporter, run.start, game->pid};
@@ -57,7 +57,7 @@ std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOpt
   auto waited = run.start->wait(run.start_limit, run.stop);
   if (waited.outcome == GameStart::Outcome::Stopped) {
     // The game was asked for and goes on starting; only the launch ends here.
-    logging::info(kTarget, "Launch cancelled while waiting for the game to start");
+    logging::info(kRunTarget, "Launch cancelled while waiting for the game to start");
     return std::unexpected(Error::cancelled());
   }
   if (waited.outcome == GameStart::Outcome::Exited && waited.status &&
@@ -71,7 +71,7 @@ std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOpt
                                                 run.instance_id);
       !recorded) {
     // The game already runs; a lost record is not worth failing the launch for.
-    logging::warn(kTarget, "Failed to record the launch: {}", recorded.error().message());
+    logging::warn(kRunTarget, "Failed to record the launch: {}", recorded.error().message());
   }
   return static_cast<std::uint32_t>(game->pid);
 }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace launch {
 namespace {
 
-constexpr std::string_view kTarget = "launch";
+constexpr std::string_view kScriptTarget = "launch";
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -124,7 +124,7 @@ std::expected<fs::path, Error> write_launch_script(const fs::path& instance_dir,
       !written) {
     return std::unexpected(Error::io(written.error()));
   }
-  logging::info(kTarget, "The startup script is written to {}", arguments::path_text(script));
+  logging::info(kScriptTarget, "The startup script is written to {}", arguments::path_text(script));
   return script;
 }
 

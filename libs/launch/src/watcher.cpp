@@ -12,7 +12,7 @@
 namespace launch {
 namespace {
 
-constexpr std::string_view kTarget = "launch";
+constexpr std::string_view kWatcherTarget = "launch";
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -21,10 +21,11 @@ bool contains(std::string_view text, std::string_view part) {
 // `raw` is UTF-8 already (bad bytes replaced) and at most 64 KiB.
 void handle_line(std::string_view raw, const WatcherState& state) {
   const std::string_view line = shared::utf8::trim(raw);
-  logging::debug(kTarget, "[{}] {}", state.pid, line);
+  logging::debug(kWatcherTarget, "[{}] {}", state.pid, line);
   for (const auto& step : steps_for_line(line)) {
     if (step.kind() == LaunchStep::Kind::LwjglFound) {
-      logging::info(kTarget, "Found LWJGL version, the game seems to have started successfully.");
+      logging::info(kWatcherTarget,
+                    "Found LWJGL version, the game seems to have started successfully.");
     }
     state.reporter->report(step);
     if (step.kind() != LaunchStep::Kind::UserSet) state.start->mark_started();
@@ -83,15 +84,15 @@ void watch_game_output(WatcherState state) {
 
   auto status = shared::process::wait(state.pid);
   if (!status) {
-    logging::error(kTarget, "Could not get Minecrafr exit code");
+    logging::error(kWatcherTarget, "Could not get Minecrafr exit code");
     state.start->mark_exited(std::nullopt);
     return;
   }
   if (status->success()) {
-    logging::info(kTarget, "Minecraft exits with error code {}",
+    logging::info(kWatcherTarget, "Minecraft exits with error code {}",
                   shared::process::describe(*status));
   } else {
-    logging::error(kTarget, "Minecraft exits with error code {}",
+    logging::error(kWatcherTarget, "Minecraft exits with error code {}",
                    shared::process::describe(*status));
   }
   state.start->mark_exited(status->raw);

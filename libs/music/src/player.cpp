@@ -10,7 +10,7 @@
 namespace music::player {
 
 namespace {
-constexpr std::string_view kTarget = "music::player";
+constexpr std::string_view kPlayerTarget = "music::player";
 
 std::size_t saturating(double value) {
   if (!(value > 0)) return 0;
@@ -93,7 +93,7 @@ bool send_command(PlayerShared& shared, PlayerCommand command) {
     gone = shared.state.receiver_gone;
     if (!gone) shared.state.commands.push_back(std::move(command));
   }
-  if (gone) logging::debug(kTarget, "the music worker is gone; a command was dropped");
+  if (gone) logging::debug(kPlayerTarget, "the music worker is gone; a command was dropped");
   shared.wake.notify_all();
   return gone;
 }
@@ -508,7 +508,8 @@ class Worker {
         state.last_error.reset();
         if (start_playing) state.playing = true;
       } else {
-        logging::error(kTarget, "failed to play '{}': {}", track->path, opened.error().text());
+        logging::error(kPlayerTarget, "failed to play '{}': {}", track->path,
+                       opened.error().text());
         source_.reset();
         state.duration = 0;
         state.loaded = state.playing = false;
@@ -541,7 +542,7 @@ class Worker {
       if (!read) {
         end_of_stream_ = true;
         input.resize(before);
-        logging::error(kTarget, "{}", read.error().text());
+        logging::error(kPlayerTarget, "{}", read.error().text());
         std::lock_guard lock(shared_->lock);
         auto& state = shared_->state;
         state.last_error = read.error().text();
@@ -643,7 +644,7 @@ class Worker {
       if (failure) state.last_error = failure->text();
     }
     if (failure) {
-      logging::warn(kTarget, "could not seek to {}s: {}", request.target, failure->text());
+      logging::warn(kPlayerTarget, "could not seek to {}s: {}", request.target, failure->text());
     }
     shared_->wake.notify_all();
   }

@@ -13,7 +13,7 @@
 namespace window {
 namespace {
 
-constexpr std::string_view kTarget = "window";
+constexpr std::string_view kWindowTarget = "window";
 constexpr std::string_view kShellTarget = "shell";
 
 // The UI thread's listeners and whether the hook was dealt with; they live as
@@ -83,7 +83,8 @@ void bring_to_front(const QPointer<QWindow>& window) {
   if (is_native(*window)) {
     window->requestActivate();
   } else {
-    logging::debug(kTarget, "the window could not be focused: it has no native platform window");
+    logging::debug(kWindowTarget,
+                   "the window could not be focused: it has no native platform window");
   }
 }
 
@@ -91,7 +92,8 @@ void start_drag(QWindow& window) {
   logging::debug(kShellTarget, "window drag requested");
   if (!is_native(window)) return;
   if (!window.startSystemMove()) {
-    logging::debug(kTarget, "the platform did not start a window drag: the request was refused");
+    logging::debug(kWindowTarget,
+                   "the platform did not start a window drag: the request was refused");
   }
 }
 

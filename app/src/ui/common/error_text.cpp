@@ -14,7 +14,7 @@ namespace ui::common {
 
 namespace {
 
-constexpr const char* kContext = "Failure";
+constexpr const char* kFailureContext = "Failure";
 
 const char* sentence_of(FailureKind kind) {
   using K = FailureKind;
@@ -442,14 +442,14 @@ Failure failure_of(const std::error_code& error) {
 }
 
 QString failure_sentence(FailureKind kind) {
-  return text::translated(kContext, sentence_of(kind));
+  return text::translated(kFailureContext, sentence_of(kind));
 }
 
 QString failure_text(const Failure& failure) {
   const QString sentence = failure_sentence(failure.kind);
   if (failure.detail.empty()) return sentence;
   // One pass, so a detail holding "%1" stays as it is.
-  return text::translated(kContext, QT_TRANSLATE_NOOP("Failure", "%1 (%2)"))
+  return text::translated(kFailureContext, QT_TRANSLATE_NOOP("Failure", "%1 (%2)"))
       .arg(sentence, QString::fromStdString(failure.detail));
 }
 

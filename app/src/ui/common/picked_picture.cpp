@@ -15,7 +15,7 @@ namespace ui::common {
 namespace {
 
 constexpr std::string_view kTarget = "pelmo_launcher::ui::common::picked_picture";
-constexpr const char* kContext = "PickedPicture";
+constexpr const char* kPictureContext = "PickedPicture";
 
 QString notice_key() {
   return QStringLiteral("background-image");
@@ -51,13 +51,13 @@ QString refusal_text(const std::string& name, const PictureRefusal& refusal) {
   using K = PictureRefusal::Kind;
   switch (refusal.kind) {
     case K::NotAPicture:
-      return text::translated(kContext,
+      return text::translated(kPictureContext,
                               QT_TRANSLATE_NOOP("PickedPicture",
                                                 "“%1” is not a picture the launcher can read, so "
                                                 "the background image was not changed."))
           .arg(file);
     case K::Damaged:
-      return text::translated(kContext,
+      return text::translated(kPictureContext,
                               QT_TRANSLATE_NOOP("PickedPicture",
                                                 "“%1” is damaged, incomplete or too large to "
                                                 "show, so the background image was not changed."))
@@ -65,9 +65,10 @@ QString refusal_text(const std::string& name, const PictureRefusal& refusal) {
     case K::Unreadable:
       break;
   }
-  return text::translated(kContext, QT_TRANSLATE_NOOP("PickedPicture",
-                                                      "“%1” could not be copied (%2), so the "
-                                                      "background image was not changed."))
+  return text::translated(kPictureContext,
+                          QT_TRANSLATE_NOOP("PickedPicture",
+                                            "“%1” could not be copied (%2), so the "
+                                            "background image was not changed."))
       .arg(file, QString::fromStdString(refusal.detail));
 }
 

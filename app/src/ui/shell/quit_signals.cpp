@@ -20,7 +20,7 @@
 namespace ui::shell {
 namespace {
 
-constexpr std::string_view kTarget = "shell";
+constexpr std::string_view kSignalsTarget = "shell";
 constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The handler only writes the signal's number here; the event loop reads it.
@@ -56,7 +56,7 @@ void on_quit_signal(int signal) {
 // window keeps drawing its notice, which now says that the launcher closes
 // (no restart follows a signal).
 void end_after_moves() {
-  logging::info(kTarget, "the data is being moved; the run ends once that is done");
+  logging::info(kSignalsTarget, "the data is being moved; the run ends once that is done");
   if (auto* globals = globals::UiGlobals::maybe()) {
     globals->dialog_flags().set_close_after_move(true);
   }
@@ -72,7 +72,7 @@ void end_after_moves() {
 void quit_on_termination_signals() {
   if (g_pipe[0] >= 0) return;
   if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-    logging::error(kTarget, "termination signals will end the run at once: {}",
+    logging::error(kSignalsTarget, "termination signals will end the run at once: {}",
                    std::strerror(errno));
     return;
   }
@@ -82,7 +82,7 @@ void quit_on_termination_signals() {
     unsigned char signal = 0;
     if (::read(g_pipe[0], &signal, 1) != 1) return;
     notifier->setEnabled(false);
-    logging::info(kTarget, "{} received; quitting", name_of(signal));
+    logging::info(kSignalsTarget, "{} received; quitting", name_of(signal));
     if (usecases::storage::moves().running() > 0) {
       end_after_moves();
       return;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace ui::shell {
 namespace {
 
-constexpr const char* kWindowUrl = "qrc:/qt/qml/Pelmo/StorageFolderWindow.qml";
+constexpr const char* kStorageWindowUrl = "qrc:/qt/qml/Pelmo/StorageFolderWindow.qml";
 // The event loop's answers; a termination signal ends it with 0.
 constexpr int kQuit = 1;
 constexpr int kProceed = 2;
@@ -106,7 +106,7 @@ FolderAnswer ask_about_folder(QQmlApplicationEngine& engine, const RootTrouble& 
   app_config::apply_language(app_config::startup_locale(stored_language(config_file)));
   // Read on the engine's loader thread, as the main window's markup is: its
   // imports are then resolved there alone.
-  QQmlComponent component(&engine, QUrl(QString::fromLatin1(kWindowUrl)),
+  QQmlComponent component(&engine, QUrl(QString::fromLatin1(kStorageWindowUrl)),
                           QQmlComponent::Asynchronous);
   if (component.isLoading()) {
     QEventLoop loading;

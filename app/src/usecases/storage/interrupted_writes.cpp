@@ -10,9 +10,9 @@ namespace usecases::storage {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view kTarget = "pelmo_launcher::usecases::storage";
+constexpr std::string_view kWritesTarget = "pelmo_launcher::usecases::storage";
 
-bool inside(const fs::path& path, const fs::path& dir) {
+bool lies_inside(const fs::path& path, const fs::path& dir) {
   auto [end, rest] = std::mismatch(dir.begin(), dir.end(), path.begin(), path.end());
   return end == dir.end();
 }
@@ -34,8 +34,8 @@ std::vector<fs::path> written_roots(const ::storage::LauncherPaths& paths) {
   all.erase(std::unique(all.begin(), all.end()), all.end());
   std::vector<fs::path> roots;
   for (const auto& path : all) {
-    const bool covered =
-        std::any_of(roots.begin(), roots.end(), [&](const fs::path& r) { return inside(path, r); });
+    const bool covered = std::any_of(roots.begin(), roots.end(),
+                                     [&](const fs::path& r) { return lies_inside(path, r); });
     if (!covered) roots.push_back(path);
   }
   return roots;
@@ -51,11 +51,12 @@ shared::RemovedTemporaries remove_interrupted_writes(
     total.bytes += removed.bytes;
   }
   if (total.files > 0) {
-    logging::info(kTarget, "removed {} temporary files ({} bytes) left by interrupted writes",
+    logging::info(kWritesTarget, "removed {} temporary files ({} bytes) left by interrupted writes",
                   total.files, total.bytes);
   }
   if (const auto folders = instance::remove_interrupted_creations(paths.instances_dir)) {
-    logging::info(kTarget, "removed {} instance folders left by interrupted creations", folders);
+    logging::info(kWritesTarget, "removed {} instance folders left by interrupted creations",
+                  folders);
   }
   return total;
 }

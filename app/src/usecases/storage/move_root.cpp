@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTarget = "storage";
+constexpr std::string_view kMoveTarget = "storage";
 
 fs::path normal(const fs::path& path) {
   std::error_code ec;
@@ -163,7 +163,7 @@ bool undo(const std::vector<Moving>& moved) {
       fs::remove_all(now, ec);
     }
     if (ec) {
-      logging::error(kTarget, "could not put '{}' back: {}", now.string(), ec.message());
+      logging::error(kMoveTarget, "could not put '{}' back: {}", now.string(), ec.message());
       whole = false;
     }
   }

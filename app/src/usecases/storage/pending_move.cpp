@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTarget = "storage";
+constexpr std::string_view kPendingTarget = "storage";
 
 // The move the file holds, or why it holds none (empty: there is no file).
 std::expected<PendingMove, std::string> read_pending_move(const fs::path& file) {
@@ -68,12 +68,12 @@ std::optional<UnusablePendingMove> set_aside_unusable_pending_move(const fs::pat
   UnusablePendingMove out{.file = file, .reason = read.error()};
   if (auto kept = records::move_aside_now(file)) {
     out.kept = *kept;
-    logging::warn(kTarget, "the move put off for later could not be read from {} ({}); kept as {}",
-                  shared::utf8::lossy(file.string()), out.reason,
-                  shared::utf8::lossy(out.kept.string()));
+    logging::warn(
+        kPendingTarget, "the move put off for later could not be read from {} ({}); kept as {}",
+        shared::utf8::lossy(file.string()), out.reason, shared::utf8::lossy(out.kept.string()));
   } else {
     out.error = kept.error().message();
-    logging::warn(kTarget,
+    logging::warn(kPendingTarget,
                   "the move put off for later could not be read from {} ({}) nor moved aside: {}",
                   shared::utf8::lossy(file.string()), out.reason, out.error);
   }

@@ -26,7 +26,7 @@ namespace ui::components::background::controller {
 
 namespace {
 
-constexpr std::string_view kTarget = "background";
+constexpr std::string_view kLayersTarget = "background";
 constexpr auto kFade = std::chrono::milliseconds(400);
 constexpr auto kSettle = std::chrono::milliseconds(200);
 constexpr auto kQuickChange = std::chrono::milliseconds(500);
@@ -146,7 +146,7 @@ std::expected<DecodedBackground, std::string> decode_image(const std::filesystem
     }
   }
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  logging::debug(kTarget, "decoded '{}' at {}x{} in {:.1f}ms", path.string(), image.width(),
+  logging::debug(kLayersTarget, "decoded '{}' at {}x{} in {:.1f}ms", path.string(), image.width(),
                  image.height(), ms);
   return DecodedBackground{image, static_cast<std::int64_t>(st.st_mtim.tv_sec),
                            static_cast<std::uint32_t>(st.st_mtim.tv_nsec), transparent};
@@ -195,7 +195,7 @@ void BackgroundController::refresh_background() {
                            decoded->image};
         cache_insert(candidate->path, *entry);
       } else {
-        logging::warn(kTarget, "failed to load '{}': {}", candidate->path.string(),
+        logging::warn(kLayersTarget, "failed to load '{}': {}", candidate->path.string(),
                       decoded.error());
         failed_.emplace(candidate->path,
                         std::make_pair(candidate->modified_seconds, candidate->modified_nanos));
@@ -260,7 +260,7 @@ void BackgroundController::show_settled_source() {
 }
 
 void BackgroundController::show_source(std::optional<BackgroundSource> source) {
-  logging::debug(kTarget, "showing {} -> {}", describe(shown_source_), describe(source));
+  logging::debug(kLayersTarget, "showing {} -> {}", describe(shown_source_), describe(source));
   if (!source) {
     set_scene_visible(true);
     if (shown_layer_) {
@@ -305,7 +305,7 @@ void BackgroundController::deliver_decoded(std::uint64_t generation, int layer,
                                            BackgroundSource source,
                                            std::expected<DecodedBackground, std::string> result) {
   if (!result) {
-    logging::warn(kTarget, "failed to load '{}': {}", source.path.string(), result.error());
+    logging::warn(kLayersTarget, "failed to load '{}': {}", source.path.string(), result.error());
     failed_.emplace(source.path, std::make_pair(source.modified_seconds, source.modified_nanos));
     queued_.reset();
     settle_deadline_.reset();

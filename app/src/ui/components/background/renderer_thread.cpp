@@ -17,7 +17,7 @@ namespace ui::components::background::controller {
 
 namespace {
 
-constexpr std::string_view kTarget = "background";
+constexpr std::string_view kRendererTarget = "background";
 
 // The sky is one colour (black, or white when dark) at many strengths, so it
 // is kept as 8-bit strengths with a colour table from strength to colour: a
@@ -126,7 +126,7 @@ void RendererThread::run() {
         std::make_tuple(request.width, request.height,
                         static_cast<long>(std::floor(request.sky_scale * 1000.0)), request.dark);
     if (sky_key != key) {
-      logging::debug(kTarget, "sky redrawn at {}x{}", request.width, request.height);
+      logging::debug(kRendererTarget, "sky redrawn at {}x{}", request.width, request.height);
       sky = to_qimage(sky::draw(request.width, request.height, request.sky_scale, request.dark),
                       request.dark);
       sky_key = key;

@@ -8,7 +8,7 @@
 namespace ui::views::settings {
 namespace {
 
-constexpr const char* kContext = "SettingsView";
+constexpr const char* kNoticesContext = "SettingsView";
 
 QString text(const std::string& bytes) {
   return QString::fromStdString(shared::utf8::lossy(bytes));
@@ -23,7 +23,7 @@ QString path_text(const std::filesystem::path& path) {
 QString set_aside_text(const storage::locations::SetAside& aside) {
   if (!aside.kept.empty()) {
     return text::translated(
-               kContext,
+               kNoticesContext,
                QT_TRANSLATE_NOOP("SettingsView",
                                  "The storage locations file could not be read (%1). It was "
                                  "kept as %2; the launcher uses its default folders until you "
@@ -31,7 +31,7 @@ QString set_aside_text(const storage::locations::SetAside& aside) {
         .arg(text(aside.reason), path_text(aside.kept));
   }
   return text::translated(
-             kContext,
+             kNoticesContext,
              QT_TRANSLATE_NOOP("SettingsView",
                                "The storage locations file could not be read (%1) and could "
                                "not be kept aside (%2). The launcher uses its default folders "
@@ -44,7 +44,7 @@ QString recovery_text(const usecases::storage::Recovery& recovery) {
   const auto& journal = recovery.journal;
   if (journal && recovery.outcome == Outcome::Finished) {
     return text::translated(
-               kContext,
+               kNoticesContext,
                QT_TRANSLATE_NOOP("SettingsView",
                                  "A move of the data to %1 was interrupted. It has now been "
                                  "completed."))
@@ -52,7 +52,7 @@ QString recovery_text(const usecases::storage::Recovery& recovery) {
   }
   if (journal && recovery.outcome == Outcome::RolledBack) {
     return text::translated(
-               kContext,
+               kNoticesContext,
                QT_TRANSLATE_NOOP("SettingsView",
                                  "A move of the data to %1 was interrupted. The data is back "
                                  "in %2."))
@@ -61,23 +61,24 @@ QString recovery_text(const usecases::storage::Recovery& recovery) {
   const std::string where =
       journal ? journal->from.native() + " → " + journal->to.native() + ": " : std::string();
   return text::translated(
-             kContext, QT_TRANSLATE_NOOP("SettingsView",
-                                         "A move of the data was interrupted and could be neither "
-                                         "completed nor undone: %1. Nothing was removed."))
+             kNoticesContext,
+             QT_TRANSLATE_NOOP("SettingsView",
+                               "A move of the data was interrupted and could be neither "
+                               "completed nor undone: %1. Nothing was removed."))
       .arg(text(where + recovery.error));
 }
 
 QString unusable_pending_move_text(const usecases::storage::UnusablePendingMove& unusable) {
   if (!unusable.kept.empty()) {
     return text::translated(
-               kContext,
+               kNoticesContext,
                QT_TRANSLATE_NOOP("SettingsView",
                                  "The move put off for later could not be read from %1 (%2). "
                                  "The file was kept as %3; choose the folder again to move it."))
         .arg(path_text(unusable.file), text(unusable.reason), path_text(unusable.kept));
   }
   return text::translated(
-             kContext,
+             kNoticesContext,
              QT_TRANSLATE_NOOP("SettingsView",
                                "The move put off for later could not be read from %1 (%2) and "
                                "could not be kept aside (%3). The file is left as it is."))

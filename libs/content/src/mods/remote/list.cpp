@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTarget = "content::mods::remote";
+constexpr std::string_view kListTarget = "content::mods::remote";
 
 using Paths = std::unordered_map<std::string, fs::path>;
 
@@ -93,7 +93,7 @@ std::unordered_set<std::string> save_icons(const fs::path& cache_dir, const Loca
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    logging::warn(kTarget, "Failed to create the mod icon cache directory: {}", ec.message());
+    logging::warn(kListTarget, "Failed to create the mod icon cache directory: {}", ec.message());
     return saved;
   }
   for (const auto& [digest, entry] : entries) {
@@ -102,7 +102,7 @@ std::unordered_set<std::string> save_icons(const fs::path& cache_dir, const Loca
     auto bytes = shared::base64::decode_data_url(*mod->icon);
     if (!bytes) continue;
     if (auto written = shared::write_file_atomically(dir / (digest + ".png"), *bytes); !written) {
-      logging::warn(kTarget, "Failed to save the cached icon of {}: {}", digest,
+      logging::warn(kListTarget, "Failed to save the cached icon of {}: {}", digest,
                     written.error().message());
     } else {
       saved.insert(digest);
@@ -147,7 +147,7 @@ LookupResult run_modrinth(const ListModsOptions& options, const std::vector<std:
   try {
     return options.lookup_modrinth(digests, cache);
   } catch (...) {
-    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}",
+    logging::warn(kListTarget, "Failed to look up mods on Modrinth: {}",
                   shared::current_exception_text());
     return {};
   }
@@ -159,7 +159,7 @@ LookupResult run_curseforge(const ListModsOptions& options, const std::vector<st
   try {
     return options.lookup_curseforge(digests, paths, cache);
   } catch (...) {
-    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}",
+    logging::warn(kListTarget, "Failed to look up mods on CurseForge: {}",
                   shared::current_exception_text());
     return {};
   }
@@ -214,7 +214,7 @@ void Listing::read(std::span<const fs::path> files) {
     const fs::path& path = files[i];
     Probe& probe = probes[i];
     if (!probe.digest) {
-      logging::warn(kTarget, "Failed to hash {}: {}", path.string(),
+      logging::warn(kListTarget, "Failed to hash {}: {}", path.string(),
                     probe.digest.error().message());
       continue;
     }
@@ -233,7 +233,7 @@ void Listing::read(std::span<const fs::path> files) {
     } else if (probe.inspected && probe.inspected->error().kind() == Error::Kind::NotAModFile) {
       continue;  // not cached: such a file is read again next time
     } else {
-      logging::warn(kTarget, "Failed to parse mod {}: {}", path.string(),
+      logging::warn(kListTarget, "Failed to parse mod {}: {}", path.string(),
                     probe.inspected ? probe.inspected->error().message() : "");
       records.push_back(placeholder(path));
     }
@@ -307,7 +307,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
   std::error_code ec;
   fs::create_directories(cache_dir, ec);
   if (ec) {
-    logging::warn(kTarget, "Failed to create mod cache directory: {}", ec.message());
+    logging::warn(kListTarget, "Failed to create mod cache directory: {}", ec.message());
     return {};
   }
 
@@ -411,7 +411,7 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
         try {
           merge(run_curseforge(options, curseforge_list, paths, curseforge_cache), curseforge_ids);
         } catch (...) {
-          logging::warn(kTarget, "Failed to look up mods on CurseForge: {}",
+          logging::warn(kListTarget, "Failed to look up mods on CurseForge: {}",
                         shared::current_exception_text());
         }
       });

@@ -18,7 +18,7 @@ using content::remote::read_reply;
 
 namespace {
 
-constexpr std::string_view kTarget = "content::mods::remote";
+constexpr std::string_view kLookupTarget = "content::mods::remote";
 
 LookupResult modrinth_lookup(const modrinth::Settings& settings,
                              const std::vector<std::string>& digests, RemoteCache& cache,
@@ -27,7 +27,8 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
   if (digests.empty()) return result;
   auto versions = modrinth::version_files(settings, digests, "sha512");
   if (!versions) {
-    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}", versions.error().message());
+    logging::warn(kLookupTarget, "Failed to look up mods on Modrinth: {}",
+                  versions.error().message());
     return result;
   }
   // The platform answered: what it did not list, it does not know.
@@ -48,7 +49,8 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
   }
   auto fetched = modrinth::projects(settings, project_ids);
   if (!fetched) {
-    logging::warn(kTarget, "Failed to fetch Modrinth projects: {}", fetched.error().message());
+    logging::warn(kLookupTarget, "Failed to fetch Modrinth projects: {}",
+                  fetched.error().message());
     return result;
   }
   std::map<std::string, mr::Project> projects;
@@ -67,7 +69,7 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
 
     RemoteCacheEntry entry;
     if (auto members = modrinth::team_members(settings, *project.team); !members) {
-      logging::warn(kTarget, "Failed to fetch Modrinth team members: {}",
+      logging::warn(kLookupTarget, "Failed to fetch Modrinth team members: {}",
                     members.error().message());
     } else {
       for (const auto& member : content::remote::read_list<mr::TeamMember>(*members)) {
@@ -103,7 +105,7 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
     if (path == paths.end()) continue;
     auto fingerprint = curseforge::file_fingerprint(path->second);
     if (!fingerprint) {
-      logging::warn(kTarget, "Failed to fingerprint {}: {}", path->second.string(),
+      logging::warn(kLookupTarget, "Failed to fingerprint {}: {}", path->second.string(),
                     fingerprint.error().message());
       continue;
     }
@@ -115,7 +117,8 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
 
   auto reply = curseforge::fingerprint_matches(settings, fingerprints);
   if (!reply) {
-    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", reply.error().message());
+    logging::warn(kLookupTarget, "Failed to look up mods on CurseForge: {}",
+                  reply.error().message());
     return result;
   }
   auto read = read_reply<cf::FingerprintReply>(*reply);
@@ -136,7 +139,8 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
 
     auto mod = curseforge::get_mod(settings, id);
     if (!mod) {
-      logging::warn(kTarget, "Failed to fetch CurseForge mod {}: {}", id, mod.error().message());
+      logging::warn(kLookupTarget, "Failed to fetch CurseForge mod {}: {}", id,
+                    mod.error().message());
       incomplete.push_back(digest->second);
       continue;
     }
@@ -172,7 +176,7 @@ LookupResult lookup_modrinth(const modrinth::Settings& settings,
   try {
     return modrinth_lookup(settings, digests, cache, now);
   } catch (const std::exception& e) {
-    logging::warn(kTarget, "Failed to look up mods on Modrinth: {}", e.what());
+    logging::warn(kLookupTarget, "Failed to look up mods on Modrinth: {}", e.what());
     return {};
   }
 }
@@ -184,7 +188,7 @@ LookupResult lookup_curseforge(const curseforge::Settings& settings,
   try {
     return curseforge_lookup(settings, digests, paths, cache, now);
   } catch (const std::exception& e) {
-    logging::warn(kTarget, "Failed to look up mods on CurseForge: {}", e.what());
+    logging::warn(kLookupTarget, "Failed to look up mods on CurseForge: {}", e.what());
     return {};
   }
 }

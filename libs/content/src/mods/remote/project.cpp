@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTarget = "content::mods::remote";
+constexpr std::string_view kProjectTarget = "content::mods::remote";
 
 LookupResult ask(const ListModsOptions& options, ModPlatform platform, const std::string& digest,
                  const std::unordered_map<std::string, fs::path>& paths, RemoteCache& cache) {
@@ -26,7 +26,7 @@ LookupResult ask(const ListModsOptions& options, ModPlatform platform, const std
     return options.lookup_curseforge ? options.lookup_curseforge(one, paths, cache)
                                      : LookupResult{};
   } catch (const std::exception& e) {
-    logging::warn(kTarget, "Failed to look up mods on {}: {}",
+    logging::warn(kProjectTarget, "Failed to look up mods on {}: {}",
                   platform == ModPlatform::Modrinth ? "Modrinth" : "CurseForge", e.what());
     return {};
   }
@@ -68,7 +68,7 @@ ProjectMods project_mods(const fs::path& instance_dir, const fs::path& launcher_
     auto records = inspect_mod_file(path);
     if (!records) {
       if (records.error().kind() != Error::Kind::NotAModFile) {
-        logging::warn(kTarget, "Failed to parse mod {}: {}", path.string(),
+        logging::warn(kProjectTarget, "Failed to parse mod {}: {}", path.string(),
                       records.error().message());
       }
       continue;

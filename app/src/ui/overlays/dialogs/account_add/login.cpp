@@ -35,7 +35,7 @@ namespace login_listener = account::login_listener;
 
 enum class Mode { Browser, DeviceCode };
 
-AccountAddBridge& bridge() {
+AccountAddBridge& login_bridge() {
   return AccountAddBridge::get();
 }
 
@@ -71,9 +71,9 @@ QString not_set_up_text() {
 
 void keep_refusal_translated(ControllerState& state) {
   QString& shown = state.login.refusal_shown;
-  if (shown.isEmpty() || bridge().microsoft_error() != shown) return;
+  if (shown.isEmpty() || login_bridge().microsoft_error() != shown) return;
   shown = not_set_up_text();
-  bridge().set_microsoft_error(shown);
+  login_bridge().set_microsoft_error(shown);
 }
 
 // A build without its own application id must not send anyone to sign in.
@@ -81,13 +81,13 @@ bool refuse_without_client_id(ControllerState& state) {
   if (!account::microsoft::is_placeholder_client_id(state.services.client_id)) return false;
   logging::warn(kLoginTarget, "this build has no Microsoft application id; sign-in is off");
   state.login.refusal_shown = not_set_up_text();
-  bridge().set_microsoft_error(state.login.refusal_shown);
-  bridge().set_microsoft_state(QStringLiteral("error"));
+  login_bridge().set_microsoft_error(state.login.refusal_shown);
+  login_bridge().set_microsoft_state(QStringLiteral("error"));
   return true;
 }
 
 void show_login_step(ControllerState& state, const MicrosoftLoginStep& step) {
-  auto& b = bridge();
+  auto& b = login_bridge();
   if (step.kind != MicrosoftLoginStep::Kind::WaitingForAuthorization || !step.authorization) {
     b.set_microsoft_step(text::qstring(step_id(step.kind)));
     b.set_microsoft_state(QStringLiteral("processing"));
@@ -127,18 +127,18 @@ void handle_outcome(ControllerState& state, std::uint64_t run, Mode mode,
     return;
   }
   if (error.kind() == Kind::TaskJoin) {
-    bridge().set_microsoft_state(mode == Mode::DeviceCode ? QStringLiteral("device-code")
-                                                          : QStringLiteral("auth-code"));
+    login_bridge().set_microsoft_state(mode == Mode::DeviceCode ? QStringLiteral("device-code")
+                                                                : QStringLiteral("auth-code"));
     return;
   }
-  bridge().set_microsoft_error(common::failure_text(common::failure_of(error)));
-  bridge().set_microsoft_state(QStringLiteral("error"));
+  login_bridge().set_microsoft_error(common::failure_text(common::failure_of(error)));
+  login_bridge().set_microsoft_state(QStringLiteral("error"));
 }
 
 void start_microsoft_login(ControllerState& state, MicrosoftLoginMethod method, Mode mode) {
   if (state.window.isNull()) return;
   if (refuse_without_client_id(state)) return;
-  auto& b = bridge();
+  auto& b = login_bridge();
   b.set_microsoft_state(QStringLiteral("processing"));
   b.set_microsoft_step(QStringLiteral("prepare"));
   b.set_microsoft_error(QString());
@@ -174,8 +174,8 @@ login_listener::PageColor page_color(const QVariant& value) {
 
 // The landing page in the launcher's colours and the UI language.
 login_listener::PageLook page_look(const Services& services) {
-  const QVariantMap texts = bridge().signin_page_texts();
-  const QVariantMap style = bridge().signin_page_style();
+  const QVariantMap texts = login_bridge().signin_page_texts();
+  const QVariantMap style = login_bridge().signin_page_style();
   auto text = [&](const char* key) {
     return texts.value(QLatin1String(key)).toString().toStdString();
   };
@@ -209,7 +209,7 @@ void stop_browser_login(ControllerState& state) {
   state.login.listener->stop();
   state.login.listener.reset();
   ++state.login.listener_id;
-  bridge().set_browser_login_url(QString());
+  login_bridge().set_browser_login_url(QString());
 }
 
 void start_browser_login(ControllerState& state);
@@ -230,7 +230,7 @@ void handle_browser_answer(ControllerState& state, std::uint64_t listener_id,
                   std::chrono::duration_cast<std::chrono::seconds>(waited).count());
   }
   // The browser view stays up: it gets a fresh listener and link to try again.
-  bridge().set_microsoft_state(QStringLiteral("auth-code"));
+  login_bridge().set_microsoft_state(QStringLiteral("auth-code"));
   start_browser_login(state);
 }
 
@@ -245,7 +245,7 @@ void start_browser_login(ControllerState& state) {
                   login.error().message());
     return;
   }
-  bridge().set_browser_login_url(text::qstring(login->authorize_url));
+  login_bridge().set_browser_login_url(text::qstring(login->authorize_url));
   const std::uint64_t id = ++state.login.listener_id;
   QPointer<QObject> window = state.window;
   const auto limits = state.services.listener_limits;
@@ -266,7 +266,7 @@ void start_browser_login(ControllerState& state) {
 }  // namespace
 
 void reset_microsoft_login(ControllerState& state) {
-  auto& b = bridge();
+  auto& b = login_bridge();
   b.set_microsoft_step(QString());
   b.set_microsoft_error(QString());
   b.set_device_code(QString());
@@ -286,20 +286,20 @@ void abandon_microsoft_login(ControllerState& state) {
 
 void register_login_handlers(const std::shared_ptr<ControllerState>& state,
                              QObject& language_watch) {
-  auto& b = bridge();
+  auto& b = login_bridge();
   b.on_use_device_code(common::while_alive(state, [](ControllerState& s) {
     if (s.login.slot->busy()) {
-      bridge().set_microsoft_state(QStringLiteral("device-code"));
+      login_bridge().set_microsoft_state(QStringLiteral("device-code"));
       return;
     }
-    bridge().set_device_code(QString());
-    bridge().set_verification_url(QString());
+    login_bridge().set_device_code(QString());
+    login_bridge().set_verification_url(QString());
     start_microsoft_login(s, {MicrosoftLoginMethod::DeviceCode{}}, Mode::DeviceCode);
   }));
   b.on_use_browser_login(common::while_alive(state, [](ControllerState& s) {
     ++s.login.run;
     account::microsoft_task::cancel(*s.login.slot);
-    bridge().set_microsoft_state(QStringLiteral("auth-code"));
+    login_bridge().set_microsoft_state(QStringLiteral("auth-code"));
   }));
   b.on_start_browser_login(common::while_alive(state, start_browser_login));
   b.on_stop_browser_login(common::while_alive(state, stop_browser_login));

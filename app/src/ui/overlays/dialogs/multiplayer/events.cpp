@@ -9,16 +9,16 @@
 namespace ui::overlays::dialogs::multiplayer {
 namespace {
 
-constexpr std::string_view kTarget = "multiplayer";
+constexpr std::string_view kEventsTarget = "multiplayer";
 
-globals::MultiplayerBridge& bridge() {
+globals::MultiplayerBridge& events_bridge() {
   return globals::MultiplayerBridge::get();
 }
 
 void show_problem(const EventEffect::Problem& problem) {
-  bridge().set_has_error(true);
-  bridge().set_error_code(problem.code);
-  bridge().set_error_message(problem.message);
+  events_bridge().set_has_error(true);
+  events_bridge().set_error_code(problem.code);
+  events_bridge().set_error_message(problem.message);
 }
 
 // Replies hold the state weakly: once the dialog's controller ended they do nothing.
@@ -46,9 +46,9 @@ void with_state(const std::weak_ptr<MultiplayerDialogState>& weak,
 void apply_event(MultiplayerDialogState& state, const ::multiplayer::PluginEvent& event) {
   const EventEffect effect = event_effect(event);
   if (effect.problem) show_problem(*effect.problem);
-  if (effect.state) bridge().set_session_state(*effect.state);
-  if (effect.room_code) bridge().set_room_code(*effect.room_code);
-  if (effect.url) bridge().set_url(*effect.url);
+  if (effect.state) events_bridge().set_session_state(*effect.state);
+  if (effect.room_code) events_bridge().set_room_code(*effect.room_code);
+  if (effect.url) events_bridge().set_url(*effect.url);
   if (effect.read_state) spawn_state_read(state);
 }
 
@@ -58,7 +58,7 @@ void spawn_state_read(MultiplayerDialogState& state) {
   support::runtime::spawn([session, window, weak = state.weak_from_this()](std::stop_token) {
     auto read = ::multiplayer::read_state(*session);
     if (!read) {
-      logging::warn(kTarget, "failed to read the session state: {}", read.error().message());
+      logging::warn(kEventsTarget, "failed to read the session state: {}", read.error().message());
       return;
     }
     support::ui::post(window, [weak, effect = state_effect(*read), version = read->version] {
@@ -66,10 +66,10 @@ void spawn_state_read(MultiplayerDialogState& state) {
         // Reads overlap: a late one must not undo a newer state.
         if (version < state.newest_version) return;
         state.newest_version = version;
-        bridge().set_session_state(effect.state);
-        bridge().set_room_code(effect.room_code);
-        if (effect.players) bridge().peers().set_rows(*effect.players);
-        if (effect.url) bridge().set_url(*effect.url);
+        events_bridge().set_session_state(effect.state);
+        events_bridge().set_room_code(effect.room_code);
+        if (effect.players) events_bridge().peers().set_rows(*effect.players);
+        if (effect.url) events_bridge().set_url(*effect.url);
         if (effect.problem) show_problem(*effect.problem);
         schedule_peer_refresh(state);
       });
@@ -88,9 +88,9 @@ void spawn_peer_read(MultiplayerDialogState& state) {
         auto effect = peers_effect(peers ? *peers : std::vector<::multiplayer::PeerInfo>{});
         support::ui::post_result(window, ticket, [weak, effect = std::move(effect)] {
           with_state(weak, [&](MultiplayerDialogState& state) {
-            bridge().session_list().set_rows(effect.rows);
-            bridge().set_has_local_peer(effect.has_local_peer);
-            bridge().set_nat_type(effect.network_type);
+            events_bridge().session_list().set_rows(effect.rows);
+            events_bridge().set_has_local_peer(effect.has_local_peer);
+            events_bridge().set_nat_type(effect.network_type);
             schedule_peer_refresh(state);
           });
         });
@@ -98,8 +98,8 @@ void spawn_peer_read(MultiplayerDialogState& state) {
 }
 
 void schedule_peer_refresh(MultiplayerDialogState& state) {
-  auto period =
-      peer_refresh_period(bridge().session_state(), bridge().has_local_peer(), bridge().nat_type());
+  auto period = peer_refresh_period(events_bridge().session_state(),
+                                    events_bridge().has_local_peer(), events_bridge().nat_type());
   if (!period) {
     state.peer_timer->stop();
     return;

@@ -10,27 +10,27 @@
 namespace ui::overlays::dialogs::multiplayer {
 namespace {
 
-constexpr std::string_view kTarget = "multiplayer";
+constexpr std::string_view kLibraryTarget = "multiplayer";
 
-globals::MultiplayerBridge& bridge() {
+globals::MultiplayerBridge& library_bridge() {
   return globals::MultiplayerBridge::get();
 }
 
 void show_progress(const DownloadView& view, const QString& received_text,
                    const QString& total_text) {
-  bridge().set_download_stage(view.state);
-  bridge().set_download_indeterminate(view.indeterminate);
-  bridge().set_download_progress(static_cast<float>(view.received));
-  bridge().set_download_total(static_cast<float>(view.total));
-  bridge().set_download_received_text(received_text);
-  bridge().set_download_total_text(total_text);
+  library_bridge().set_download_stage(view.state);
+  library_bridge().set_download_indeterminate(view.indeterminate);
+  library_bridge().set_download_progress(static_cast<float>(view.received));
+  library_bridge().set_download_total(static_cast<float>(view.total));
+  library_bridge().set_download_received_text(received_text);
+  library_bridge().set_download_total_text(total_text);
 }
 
 // The page then offers to try again; the bar stops running.
 void show_failure(const QString& reason) {
-  bridge().set_download_stage(QStringLiteral("failed"));
-  bridge().set_download_indeterminate(false);
-  bridge().set_download_error(reason);
+  library_bridge().set_download_stage(QStringLiteral("failed"));
+  library_bridge().set_download_indeterminate(false);
+  library_bridge().set_download_error(reason);
 }
 
 QString byte_text(std::uint64_t bytes) {
@@ -48,7 +48,7 @@ void cancel_download(MultiplayerDialogState& state) {
 void start_download(MultiplayerDialogState& state) {
   cancel_download(state);
   const auto ticket = state.download_generation.bump();
-  bridge().set_download_error(QString());
+  library_bridge().set_download_error(QString());
   show_progress({QStringLiteral("prepare"), true, 0, 0}, QString(), QString());
   QPointer<QObject> window = state.window;
   auto listener = [window, ticket](const download::ProgressSnapshot& snapshot) {
@@ -63,7 +63,8 @@ void start_download(MultiplayerDialogState& state) {
                                              weak = state.weak_from_this()](std::stop_token stop) {
         auto result = usecases::multiplayer::download_plugin(source, listener, stop);
         if (!result) {
-          logging::error(kTarget, "failed to download the library: {}", result.error().message());
+          logging::error(kLibraryTarget, "failed to download the library: {}",
+                         result.error().message());
         }
         const QString reason = result ? QString() : download_failure_text(result.error());
         support::ui::post_result(window, ticket, [weak, ok = result.has_value(), reason] {
@@ -73,10 +74,10 @@ void start_download(MultiplayerDialogState& state) {
             show_failure(reason);
             return;
           }
-          bridge().set_download_stage(QStringLiteral("finished"));
-          bridge().set_download_indeterminate(false);
-          bridge().set_download_progress(bridge().download_total());
-          bridge().set_download_received_text(bridge().download_total_text());
+          library_bridge().set_download_stage(QStringLiteral("finished"));
+          library_bridge().set_download_indeterminate(false);
+          library_bridge().set_download_progress(library_bridge().download_total());
+          library_bridge().set_download_received_text(library_bridge().download_total_text());
           state->finish_timer->start(kFinishDelayMs);
         });
       });
