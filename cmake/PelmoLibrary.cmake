@@ -21,6 +21,9 @@ function(pelmo_library dir_name)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   endif()
   set_property(GLOBAL APPEND PROPERTY PELMO_LIBRARIES ${target})
+  if(PELMO_UNITY_LIBRARIES)
+    pelmo_unity(${target})
+  endif()
   pelmo_tests(${target} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${target} ${ARG_TEST_DEPS})
 endfunction()
 
@@ -85,6 +88,12 @@ if(pelmo_batch_jobs LESS 1)
 endif()
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS pelmo_batches=${pelmo_batch_jobs})
 
+# The libraries' own files compile in batches as well, so each batch reads and
+# instantiates the headers they share (the records, the HTTP client, logging)
+# once: a cold build of the libraries takes about half the time, the fuzz
+# build's sanitized ones too. A change to one file recompiles its batch;
+# -DPELMO_UNITY_LIBRARIES=OFF compiles them one by one.
+option(PELMO_UNITY_LIBRARIES "Compile the libraries' own files in batches as well" ON)
 function(pelmo_unity target)
   if(PELMO_UNITY_BATCH LESS 2)
     return()
@@ -106,7 +115,11 @@ function(pelmo_unity target)
         set(alone TRUE)
       endif()
     endforeach()
-    if(alone)
+    # A file that hides the declarations it includes (the forwarders of the
+    # libraries loaded on first use) would hide the system headers of the
+    # files after it.
+    file(STRINGS ${source} hides REGEX "^#pragma GCC visibility push" LIMIT_COUNT 1)
+    if(alone OR hides)
       continue()
     endif()
     get_filename_component(folder ${source} DIRECTORY)
