@@ -80,9 +80,10 @@ class DialogsTest : public ::testing::Test {
     ASSERT_TRUE(widget_gallery::overlays_made(*window()));
     // The game view's intro runs on the wall clock: its entrance begins once
     // it has passed, and only then does the test's clock move it.
-    if (Globals::require().navigation_state().current_view() == QStringLiteral("game"))
+    if (Globals::require().navigation_state().current_view() == QStringLiteral("game")) {
       ASSERT_TRUE(widget_gallery::wait_for(
           [] { return Globals::require().entry_animation_state().entered(); }));
+    }
     advance(300);
   }
 

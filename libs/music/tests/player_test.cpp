@@ -70,7 +70,9 @@ TEST_F(PlayerTest, PlaysFramesWholeAcrossTheRingsWrap) {
       ASSERT_EQ(buffer[i], buffer[i + 1]) << period << " " << i;
       ASSERT_EQ(buffer[i], buffer[i + 2]) << period << " " << i;
       // A 1 kHz sine of half scale moves at most 0.066 from one frame to the next.
-      if (period > 0 || i > 0) ASSERT_LT(std::fabs(buffer[i] - last), 0.07f) << period << " " << i;
+      if (period > 0 || i > 0) {
+        ASSERT_LT(std::fabs(buffer[i] - last), 0.07f) << period << " " << i;
+      }
       last = buffer[i];
     }
   }

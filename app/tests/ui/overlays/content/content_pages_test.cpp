@@ -421,7 +421,9 @@ TEST_F(ContentPages, ALastPlayedChipThatDoesNotFitIsCutAndShownWhole) {
       EXPECT_LE(last->property("contentWidth").toDouble(), last->width());
       const bool cut = last->property("truncated").toBool();
       // In the smallest window none of the three fits.
-      if (width == 840 - 150) EXPECT_TRUE(cut);
+      if (width == 840 - 150) {
+        EXPECT_TRUE(cut);
+      }
       if (!cut) continue;
       QTest::mouseMove(&page->view(), QPoint(0, 0));
       ASSERT_TRUE(page->settle_until([&] { return !anchor.visible(); }));
