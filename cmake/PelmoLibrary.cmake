@@ -93,6 +93,28 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS pelmo_batches=${pelmo_batch_jobs})
 # once: a cold build of the libraries takes about half the time, the fuzz
 # build's sanitized ones too. A change to one file recompiles its batch;
 # -DPELMO_UNITY_LIBRARIES=OFF compiles them one by one.
+# A pattern of the includes that bring in "pelmo_build_paths.h": the header
+# itself and the test helpers' headers that include it.
+function(pelmo_build_paths_includes out)
+  get_property(pattern GLOBAL PROPERTY PELMO_BUILD_PATHS_INCLUDES)
+  if(NOT pattern)
+    set(names "pelmo_build_paths\\.h")
+    file(GLOB_RECURSE headers ${PROJECT_SOURCE_DIR}/app/tests/*.hpp ${PROJECT_SOURCE_DIR}/libs/*.hpp
+         ${PROJECT_SOURCE_DIR}/testing/*.hpp ${PROJECT_SOURCE_DIR}/tools/*.hpp ${PROJECT_SOURCE_DIR}/bench/*.hpp)
+    foreach(header IN LISTS headers)
+      file(STRINGS ${header} includes REGEX "#include \"pelmo_build_paths\\.h\"" LIMIT_COUNT 1)
+      if(includes)
+        get_filename_component(name ${header} NAME)
+        string(REPLACE "." "\\." name ${name})
+        string(APPEND names "|${name}")
+      endif()
+    endforeach()
+    set(pattern "#include [\"<]([^\">]*/)?(${names})[\">]")
+    set_property(GLOBAL PROPERTY PELMO_BUILD_PATHS_INCLUDES "${pattern}")
+  endif()
+  set(${out} "${pattern}" PARENT_SCOPE)
+endfunction()
+
 option(PELMO_UNITY_LIBRARIES "Compile the libraries' own files in batches as well" ON)
 function(pelmo_unity target)
   if(PELMO_UNITY_BATCH LESS 2)
@@ -101,6 +123,7 @@ function(pelmo_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.batches)
+  pelmo_build_paths_includes(build_paths_includes)
   set(folders "")
   foreach(source IN LISTS sources)
     if(NOT source MATCHES "\\.cpp$")
@@ -122,7 +145,14 @@ function(pelmo_unity target)
     if(alone OR hides)
       continue()
     endif()
+    # The files that read this build's paths differ from one clone to the
+    # next: they batch among themselves, so a clone elsewhere still finds the
+    # other batches in the compiler cache.
+    file(STRINGS ${source} paths REGEX "${build_paths_includes}" LIMIT_COUNT 1)
     get_filename_component(folder ${source} DIRECTORY)
+    if(paths)
+      string(APPEND folder "+paths")
+    endif()
     string(MD5 key ${folder})
     list(APPEND folders ${key})
     list(APPEND "files_${key}" ${source})

@@ -18,7 +18,7 @@ using install::Error;
 
 namespace {
 
-const std::string kInstallerPath =
+const std::string kNeoForgeInstallerPath =
     "/releases/net/neoforged/neoforge/21.1.77/neoforge-21.1.77-installer.jar";
 
 struct NeoforgeSetup {
@@ -33,8 +33,8 @@ struct NeoforgeSetup {
     jar.add("version.json", R"({"id": "neoforge-21.1.77"})");
     jar.add("fake_behaviour.properties", behaviour);
     std::string bytes = jar.bytes();
-    service.serve(kInstallerPath + ".sha1", pelmo_testing::sha1_hex(bytes));
-    service.serve(kInstallerPath, std::move(bytes));
+    service.serve(kNeoForgeInstallerPath + ".sha1", pelmo_testing::sha1_hex(bytes));
+    service.serve(kNeoForgeInstallerPath, std::move(bytes));
   }
   std::expected<void, Error> install() {
     return install::neoforge::install("21.1.77", "1.21.1", install_testing::machine_java(), context,
