@@ -18,6 +18,23 @@ using pelmo_testing::Response;
 using shared::HttpError;
 using shared::HttpRequest;
 
+namespace {
+
+// A body whose bytes are not all alike.
+std::string patterned(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 131 % 251);
+  return bytes;
+}
+
+// "/cut" announces 4,096 bytes and sends 100.
+void serve_cut(FakeService& fake) {
+  fake.serve("/cut", std::string(4096, 'x'));
+  fake.inject("/cut", {.truncate_after = 100});
+}
+
+}  // namespace
+
 TEST(HttpClient, IdentifiesItselfAndNeverTurnsStatusIntoError) {
   pelmo_testing::TempHome home;
   auto client = shared::make_http_client("0.1.0-alpha.3", true);
@@ -221,8 +238,7 @@ TEST(HttpClient, SendsMethodsBodiesAndDecodesReplies) {
 
 TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
   FakeService fake;
-  std::string big(20 * 1024 * 1024, '\0');
-  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  const std::string big = patterned(20 * 1024 * 1024);
   fake.serve("/big", big);
   fake.serve("/small", "s");
 
@@ -253,12 +269,10 @@ TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
 // before it stops reading (a slow reader), and a body cut short still fails.
 TEST(HttpClient, HandsTheBodyOverInBatchesOfAnySize) {
   FakeService fake;
-  std::string big(9 * 1024 * 1024, '\0');
-  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  const std::string big = patterned(9 * 1024 * 1024);
   fake.serve("/big", big);
   fake.serve("/small", "s");
-  fake.serve("/cut", std::string(4096, 'x'));
-  fake.inject("/cut", {.truncate_after = 100});
+  serve_cut(fake);
   for (std::size_t batch : {std::size_t{0}, std::size_t{256 * 1024}, std::size_t{64 << 20}}) {
     SCOPED_TRACE("batch " + std::to_string(batch));
     for (const std::string path : {"/big", "/small", "/cut"}) {
@@ -293,12 +307,10 @@ TEST(HttpClient, HandsTheBodyOverInBatchesOfAnySize) {
 // an empty body's head at its end, and a body cut short still fails.
 TEST(HttpClient, RunsCallbacksOnItsOwnThread) {
   FakeService fake;
-  std::string big(3 * 1024 * 1024, '\0');
-  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  const std::string big = patterned(3 * 1024 * 1024);
   fake.serve("/big", big);
   fake.serve("/empty", "");
-  fake.serve("/cut", std::string(4096, 'x'));
-  fake.inject("/cut", {.truncate_after = 100});
+  serve_cut(fake);
   auto client = pelmo_testing::http();
   for (const std::string path : {"/big", "/empty", "/cut"}) {
     SCOPED_TRACE(path);
@@ -384,8 +396,7 @@ TEST(HttpClient, AHeldTransferWaitsUntilLetGoAndStopsWhenCancelled) {
 // looks: its head still comes first, and the transfer ends as a failure.
 TEST(HttpClient, ABodyCutShortComesAfterItsHead) {
   FakeService fake;
-  fake.serve("/cut", std::string(4096, 'x'));
-  fake.inject("/cut", {.truncate_after = 100});
+  serve_cut(fake);
   for (int i = 0; i < 20; ++i) {
     bool head_seen = false;
     std::size_t before_head = 0;
