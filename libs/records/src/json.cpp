@@ -136,13 +136,13 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
       return {&top.value->back(), std::move(path)};
     }
     std::string path = places_ ? child_path(top.path, key_) : "";
-    if (top.value->contains(key_)) {
+    auto [at, added] = top.value->get_ref<nlohmann::json::object_t&>().try_emplace(key_);
+    if (!added) {
       repeats_ = true;
       if (places_) places_->repeats.try_emplace(path, offset());
     }
-    nlohmann::json& slot = (*top.value)[key_];
-    slot = std::move(value);
-    return {&slot, std::move(path)};
+    at->second = std::move(value);
+    return {&at->second, std::move(path)};
   }
 
   bool add(nlohmann::json&& value) {
