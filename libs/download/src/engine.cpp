@@ -40,10 +40,13 @@ constexpr std::uint64_t kWritebackFrom = 1024 * 1024;
 // Whether the target is already in place. Anything that cannot be read as a
 // regular file (a directory, a read error) is fetched again rather than trusted.
 bool already_present(const DownloadItem& item, const Progress& progress) {
+  // Looked at before it is opened: a missing file then takes no descriptor,
+  // which threads checking many files at once would queue for. A file put in
+  // its place meanwhile is read as it is, and anything but a file fails to read.
+  struct stat st {};
+  if (::stat(item.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   shared::UniqueFd fd(::open(item.path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return false;
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   progress.completed_files->fetch_add(1);
   if (item.checksum.kind == Checksum::Kind::None) return true;
 
