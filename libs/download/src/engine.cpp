@@ -30,22 +30,23 @@ namespace {
 constexpr std::string_view kTarget = "download";
 constexpr int kMaxAttempts = 5;
 constexpr std::size_t kReadBuffer = 64 * 1024;
-// A file whose sync waits for the end of the run goes to storage in steps of
-// this many bytes as it arrives, so the final sync finds little left to write.
-constexpr std::uint64_t kWritebackStep = 1024 * 1024;
-// Body taken from the client at a time: most files of a run are smaller, and
-// arrive in one hand-over.
-constexpr std::size_t kBodyBatch = 256 * 1024;
+// A file of this size or more whose sync waits for the end of the run starts
+// going to storage as soon as it is whole, so the final sync finds less left
+// to write; smaller ones are left for that sync, which writes them together.
+constexpr std::uint64_t kWritebackFrom = 1024 * 1024;
 
 // ---------------------------------------------------------------- existing files
 
 // Whether the target is already in place. Anything that cannot be read as a
 // regular file (a directory, a read error) is fetched again rather than trusted.
 bool already_present(const DownloadItem& item, const Progress& progress) {
+  // Looked at before it is opened: a missing file then takes no descriptor,
+  // which threads checking many files at once would queue for. A file put in
+  // its place meanwhile is read as it is, and anything but a file fails to read.
+  struct stat st {};
+  if (::stat(item.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   shared::UniqueFd fd(::open(item.path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return false;
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   progress.completed_files->fetch_add(1);
   if (item.checksum.kind == Checksum::Kind::None) return true;
 
@@ -66,9 +67,10 @@ bool already_present(const DownloadItem& item, const Progress& progress) {
 
 // ---------------------------------------------------------------- one transfer
 
+// Called on the client's thread as the body arrives: none of them blocks.
 struct Hooks {
   std::function<void(const shared::HttpHead&)> on_head;  // after a good status
-  std::function<void()> before_chunk;                    // may wait (speed limit)
+  std::function<bool()> hold;                            // the next chunk waits (speed limit)
   std::function<void(std::size_t)> on_bytes;             // after each chunk is written
 };
 
@@ -91,7 +93,10 @@ std::expected<void, Error> verify_digest(checksum::Hasher& hasher, const Checksu
 }
 
 // Fetches `url` into a temporary file beside the item's target, checks the
-// digest, and only then moves the file into place.
+// digest, and only then moves the file into place. The body is written and
+// hashed on the client's thread as it arrives, which spares a hand-over and a
+// wake-up of this thread per piece; this thread opens the folder and moves
+// the finished file into place.
 std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::string& url,
                                       const DownloadItem& item, const Hooks& hooks,
                                       Durability durability, std::stop_token stop) {
@@ -101,23 +106,16 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
     if (ec) return std::unexpected(Error::io_error(parent, ec));
   }
 
-  std::optional<shared::AtomicFile> file;
+  // Opened here rather than when the reply begins, which would be on the
+  // client's thread, where every other transfer waits for it.
+  auto file = shared::AtomicFile::create(item.path);
+  if (!file) return std::unexpected(Error::io_error(item.path, file.error()));
   std::optional<Error> failure;
   checksum::Hasher hasher(item.checksum.kind);
-  auto open_file = [&] {
-    auto created = shared::AtomicFile::create(item.path);
-    if (!created) {
-      failure = Error::io_error(item.path, created.error());
-      return false;
-    }
-    file.emplace(std::move(*created));
-    return true;
-  };
 
   // A body longer than the declared size is wrong whatever its digest; it ends
   // at once rather than after it has filled the disk.
   std::uint64_t received = 0;
-  std::uint64_t unsent = 0;  // written since the last writeback step
   auto over_size = [&](std::uint64_t bytes) {
     if (!item.size || bytes <= *item.size) return false;
     failure = Error::too_large(url, *item.size);
@@ -130,28 +128,21 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
           return false;
         }
         if (auto length = head.content_length(); length && over_size(*length)) return false;
-        if (!open_file()) return false;
         if (hooks.on_head) hooks.on_head(head);
         return true;
       },
       [&](std::string_view chunk) {
         received += chunk.size();
         if (over_size(received)) return false;
-        if (hooks.before_chunk) hooks.before_chunk();
         if (auto written = file->write(chunk); !written) {
           failure = Error::io_error(file->temp_path(), written.error());
           return false;
         }
         hasher.update(chunk);
-        unsent += chunk.size();
-        if (durability == Durability::Deferred && unsent >= kWritebackStep) {
-          file->start_writeback();
-          unsent = 0;
-        }
         if (hooks.on_bytes) hooks.on_bytes(chunk.size());
         return true;
       },
-      kBodyBatch};
+      0, true, hooks.hold};
   auto head = http.stream(shared::HttpRequest::get(url), handler, stop);
   if (failure) return std::unexpected(*failure);
   if (!head) {
@@ -159,12 +150,9 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
       return std::unexpected(Error::cancelled());
     return std::unexpected(Error::request(head.error()));
   }
-  if (!file && !open_file()) return std::unexpected(*failure);
 
   if (auto verified = verify_digest(hasher, item.checksum, url); !verified) return verified;
-  // A file that grew past a writeback step sends its tail on too; smaller ones
-  // wait for the sync at the end of the run, which writes them together.
-  if (durability == Durability::Deferred && received >= kWritebackStep) file->start_writeback();
+  if (durability == Durability::Deferred && received >= kWritebackFrom) file->start_writeback();
   if (auto committed = file->commit(durability == Durability::Now); !committed) {
     return std::unexpected(Error::io_error(item.path, committed.error()));
   }
@@ -189,17 +177,11 @@ struct Run {
   std::unordered_set<std::string> deferred_dirs;
 
   Hooks hooks() {
-    return Hooks{
-        nullptr,
-        [this] {
-          while (settings.over_speed_limit(progress.speed->load()) && !stop.stop_requested()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-          }
-        },
-        [this](std::size_t n) {
-          bytes_counter->fetch_add(n);
-          progress.downloaded_bytes->fetch_add(n);
-        }};
+    return Hooks{nullptr, [this] { return settings.over_speed_limit(progress.speed->load()); },
+                 [this](std::size_t n) {
+                   bytes_counter->fetch_add(n);
+                   progress.downloaded_bytes->fetch_add(n);
+                 }};
   }
 
   // Mirrors of the item's class first, least busy first and each at most once;

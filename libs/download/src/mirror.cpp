@@ -17,6 +17,9 @@ std::string host_of(const std::string& base) {
 
 std::expected<std::vector<DownloadItem>, Error> classify_items(std::vector<DownloadItem> items,
                                                                const shared::Endpoints& endpoints) {
+  // Reading an address loads the HTTP library; a run with nothing left to
+  // fetch never needs it.
+  if (items.empty()) return items;
   const std::pair<std::string, MirrorClass> hosts[] = {
       {host_of(endpoints.assets), MirrorClass::Assets},
       {host_of(endpoints.libraries), MirrorClass::Libraries},

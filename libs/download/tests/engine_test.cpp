@@ -389,6 +389,54 @@ TEST(DownloadAll, StopsWhenTheCallerCancels) {
   stalled.release();
 }
 
+// Over its speed limit a run holds its transfers: a file asked for once the
+// limit is passed gets no byte, even when its whole body has been sent, and
+// the run still stops when cancelled.
+TEST(DownloadAll, HoldsItsTransfersOverTheSpeedLimit) {
+  pelmo_testing::Gate later;
+  std::atomic<bool> sent = false;  // outlives the fake, whose threads may still set it
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  const std::string first(64 * 1024, 'a');
+  fake.serve("/first", first);
+  fake.handle("GET", "/second", [&](const RecordedRequest&) {
+    later.hold();
+    Response response;
+    response.chunks = [&](std::string& piece) {
+      piece.assign(16 * 1024, 'b');
+      sent = true;
+      return false;
+    };
+    return response;
+  });
+  auto settings = settings_for(fake);
+  settings.max_download_speed = 2048;
+  settings.concurrency_limit = 1;
+  std::vector<DownloadItem> items{
+      {std::nullopt, Checksum::none(), fake.url("/first"), home.root() / "first"},
+      {std::nullopt, Checksum::none(), fake.url("/second"), home.root() / "second"}};
+
+  download::Progress progress;
+  std::stop_source stop;
+  std::jthread watcher([&] {
+    ASSERT_TRUE(later.wait_arrivals(1));  // the first file is whole
+    // The speed sampler has counted the first file's bytes: over the limit.
+    for (int i = 0; i < 3000 && !settings.over_speed_limit(progress.speed->load()); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    later.release();
+    while (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stop.request_stop();
+  });
+  auto result = download::download_all(items, settings, progress, stop.get_token());
+  watcher.join();
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, Error::Kind::Cancelled);
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "first"), first);
+  EXPECT_FALSE(fs::exists(home.root() / "second"));
+  EXPECT_EQ(progress.downloaded_bytes->load(), first.size());
+}
+
 TEST(DownloadAll, LogsAnEmptyRun) {
   pelmo_testing::LogCapture logs;
   ASSERT_TRUE(download::download_all({}, download::DownloadSettings{}, download::Progress{}));

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace records::json {
 namespace {
@@ -62,11 +65,26 @@ struct TrackingIterator {
 
 }  // namespace
 
-// Builds the value tree from parser events, noting value ends and repeated members.
+// Where values end and members repeat, by value path.
+struct Document::Places {
+  std::once_flag found;
+  std::unordered_map<std::string, std::size_t> ends;     // value path -> end offset
+  std::unordered_map<std::string, std::size_t> repeats;  // member path -> offset of the repeat
+};
+
+// Builds the value tree from parser events. With `places` it also notes where
+// each value ends and which members repeat, by path, which costs a string and
+// a map entry per value; without, it only notes that some member repeats.
 class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
  public:
-  DocumentBuilder(Document& document, const char* begin, const char** last)
-      : document_(document), begin_(begin), last_(last) {}
+  DocumentBuilder(nlohmann::json& root, bool& repeats, Document::Places* places,
+                  const Document& document, const char* begin, const char** last)
+      : root_(root),
+        repeats_(repeats),
+        places_(places),
+        document_(document),
+        begin_(begin),
+        last_(last) {}
 
   bool null() override { return add(nullptr); }
   bool boolean(bool v) override { return add(v); }
@@ -89,7 +107,10 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     return false;
   }
 
-  const std::string& error() const { return error_; }
+  // Reads `document`'s text into `root`, noting places when given; the
+  // message when the text is no JSON value.
+  static std::optional<std::string> build(const Document& document, nlohmann::json& root,
+                                          bool& repeats, Document::Places* places);
 
  private:
   struct Open {
@@ -101,33 +122,41 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     return *last_ == nullptr ? 0 : static_cast<std::size_t>(*last_ - begin_) + 1;
   }
 
-  // Places `value` in the current container; returns the slot and its path.
+  // Places `value` in the current container; returns the slot and, when
+  // places are noted, its path.
   std::pair<nlohmann::json*, std::string> place(nlohmann::json&& value) {
     if (stack_.empty()) {
-      document_.root_ = std::move(value);
-      return {&document_.root_, {}};
+      root_ = std::move(value);
+      return {&root_, {}};
     }
     Open& top = stack_.back();
     if (top.value->is_array()) {
-      std::string path = child_path(top.path, index_step(top.value->size()));
+      std::string path = places_ ? child_path(top.path, index_step(top.value->size())) : "";
       top.value->push_back(std::move(value));
       return {&top.value->back(), std::move(path)};
     }
-    std::string path = child_path(top.path, key_);
-    if (top.value->contains(key_)) document_.repeats_.try_emplace(path, offset());
-    nlohmann::json& slot = (*top.value)[key_];
-    slot = std::move(value);
-    return {&slot, std::move(path)};
+    std::string path = places_ ? child_path(top.path, key_) : "";
+    auto [at, added] = top.value->get_ref<nlohmann::json::object_t&>().try_emplace(key_);
+    if (!added) {
+      repeats_ = true;
+      if (places_) places_->repeats.try_emplace(path, offset());
+    }
+    at->second = std::move(value);
+    return {&at->second, std::move(path)};
   }
 
   bool add(nlohmann::json&& value) {
     auto [slot, path] = place(std::move(value));
-    document_.ends_[path] = offset();
+    if (places_) places_->ends[path] = offset();
     return true;
   }
   bool open(nlohmann::json&& container) {
     if (stack_.size() >= kMaxDepth) {
-      error_ = std::string(message::kRecursionLimit) + " at " + document_.position(offset());
+      // Its message says where; a pass without places has no offsets, and
+      // the caller reads the text again with them.
+      if (places_) {
+        error_ = std::string(message::kRecursionLimit) + " at " + document_.position(offset());
+      }
       return false;
     }
     auto [slot, path] = place(std::move(container));
@@ -135,18 +164,43 @@ class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool close() {
-    document_.ends_[stack_.back().path] = offset();
+    if (places_) places_->ends[stack_.back().path] = offset();
     stack_.pop_back();
     return true;
   }
 
-  Document& document_;
+  nlohmann::json& root_;
+  bool& repeats_;
+  Document::Places* places_;
+  const Document& document_;
   const char* begin_;
   const char** last_;
   std::vector<Open> stack_;
   std::string key_;
   std::string error_;
 };
+
+std::optional<std::string> DocumentBuilder::build(const Document& document, nlohmann::json& root,
+                                                  bool& repeats, Document::Places* places) {
+  const std::string_view text = document.text_;
+  const char* begin = text.data();
+  const char* last = nullptr;
+  DocumentBuilder builder(root, repeats, places, document, begin, &last);
+  bool ok = false;
+  try {
+    if (places) {
+      TrackingIterator first{begin, &last};
+      TrackingIterator end{begin + text.size(), &last};
+      ok = nlohmann::json::sax_parse(first, end, &builder);
+    } else {
+      ok = nlohmann::json::sax_parse(begin, begin + text.size(), &builder);
+    }
+  } catch (const std::exception& e) {
+    return exception_text(e);
+  }
+  if (!ok) return builder.error_;
+  return std::nullopt;
+}
 
 std::expected<Document, std::string> Document::parse(std::string_view text) {
   // The JSON library skips a leading byte-order mark and stops at a NUL byte;
@@ -161,19 +215,25 @@ std::expected<Document, std::string> Document::parse(std::string_view text) {
   }
   Document document;
   document.text_ = std::string(text);
-  const char* begin = document.text_.data();
-  const char* last = nullptr;
-  DocumentBuilder builder(document, begin, &last);
-  TrackingIterator first{begin, &last};
-  TrackingIterator end{begin + document.text_.size(), &last};
-  bool ok = false;
-  try {
-    ok = nlohmann::json::sax_parse(first, end, &builder);
-  } catch (const std::exception& e) {
-    return std::unexpected(exception_text(e));
+  document.places_ = std::make_shared<Places>();
+  if (!DocumentBuilder::build(document, document.root_, document.repeats_, nullptr)) {
+    return document;
   }
-  if (!ok) return std::unexpected(builder.error());
-  return document;
+  // What went wrong is said by the pass that knows where each value stands.
+  nlohmann::json scratch;
+  bool repeats = false;
+  Places places;
+  auto failure = DocumentBuilder::build(document, scratch, repeats, &places);
+  return std::unexpected(failure.value_or(std::string(message::kRecursionLimit)));
+}
+
+const Document::Places& Document::places() const {
+  std::call_once(places_->found, [this] {
+    nlohmann::json scratch;
+    bool repeats = false;
+    (void)DocumentBuilder::build(*this, scratch, repeats, places_.get());
+  });
+  return *places_;
 }
 
 std::string Document::position(std::size_t offset) const {
@@ -182,7 +242,7 @@ std::string Document::position(std::size_t offset) const {
 }
 
 Node Node::member(std::string_view key) const {
-  return Node(*document_, value_->at(std::string(key)), child_path(path_, key));
+  return Node(*document_, value_->at(key), child_path(path_, key));
 }
 
 Node Node::element(std::size_t index) const {
@@ -190,18 +250,20 @@ Node Node::element(std::size_t index) const {
 }
 
 bool Node::repeated(std::string_view key) const {
-  return document_->repeats_.contains(child_path(path_, key));
+  return document_->repeats_ && document_->places().repeats.contains(child_path(path_, key));
 }
 
 std::string Node::error(std::string_view message) const {
-  auto it = document_->ends_.find(path_);
-  std::size_t offset = it == document_->ends_.end() ? 0 : it->second;
+  const auto& ends = document_->places().ends;
+  auto it = ends.find(path_);
+  std::size_t offset = it == ends.end() ? 0 : it->second;
   return located(message, position_in(document_->text_, offset), shown_path(path_));
 }
 
 std::string Node::repeated_error(std::string_view key) const {
-  auto it = document_->repeats_.find(child_path(path_, key));
-  std::size_t offset = it == document_->repeats_.end() ? 0 : it->second;
+  const auto& repeats = document_->places().repeats;
+  auto it = repeats.find(child_path(path_, key));
+  std::size_t offset = it == repeats.end() ? 0 : it->second;
   return located(message::duplicate_field(key), position_in(document_->text_, offset),
                  shown_path(path_));
 }

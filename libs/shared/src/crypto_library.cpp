@@ -33,6 +33,7 @@ namespace {
   X(EVP_DigestUpdate)             \
   X(EVP_MD_CTX_free)              \
   X(EVP_MD_CTX_new)               \
+  X(EVP_MD_fetch)                 \
   X(EVP_MD_get_size)              \
   X(EVP_md5)                      \
   X(EVP_sha1)                     \
@@ -68,6 +69,9 @@ EVP_MD_CTX* EVP_MD_CTX_new() {
 }
 void EVP_MD_CTX_free(EVP_MD_CTX* ctx) {
   crypto().EVP_MD_CTX_free(ctx);
+}
+EVP_MD* EVP_MD_fetch(OSSL_LIB_CTX* ctx, const char* algorithm, const char* properties) {
+  return crypto().EVP_MD_fetch(ctx, algorithm, properties);
 }
 int EVP_MD_get_size(const EVP_MD* md) {
   return crypto().EVP_MD_get_size(md);

@@ -11,18 +11,34 @@
 namespace shared::digest {
 namespace {
 
+// The library looks an algorithm up by name, under a process-wide lock, each
+// time a digest starts from one of its built-in handles; a check of thousands
+// of files would spend more on those look-ups than on hashing. Each is fetched
+// once and kept for the life of the process.
+const EVP_MD* fetched(const char* name, const EVP_MD* builtin) {
+  const EVP_MD* md = EVP_MD_fetch(nullptr, name, nullptr);
+  return md != nullptr ? md : builtin;
+}
+
 const EVP_MD* md_of(Algorithm algorithm) {
   switch (algorithm) {
-    case Algorithm::Md5:
-      return EVP_md5();
+    case Algorithm::Md5: {
+      static const EVP_MD* md = fetched("MD5", EVP_md5());
+      return md;
+    }
     case Algorithm::Sha1:
-      return EVP_sha1();
-    case Algorithm::Sha256:
-      return EVP_sha256();
-    case Algorithm::Sha512:
-      return EVP_sha512();
+      break;
+    case Algorithm::Sha256: {
+      static const EVP_MD* md = fetched("SHA256", EVP_sha256());
+      return md;
+    }
+    case Algorithm::Sha512: {
+      static const EVP_MD* md = fetched("SHA512", EVP_sha512());
+      return md;
+    }
   }
-  return EVP_sha1();
+  static const EVP_MD* md = fetched("SHA1", EVP_sha1());
+  return md;
 }
 
 std::string to_hex(const unsigned char* data, unsigned len) {

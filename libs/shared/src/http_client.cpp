@@ -163,6 +163,8 @@ constexpr std::size_t kPauseAtBytes = 4 * 1024 * 1024;
 // 16 KiB: a file arrives in a few pieces, each a wake-up of its caller, rather
 // than in many.
 constexpr long kReceiveBuffer = 128 * 1024;
+// How often a handler that holds its transfer is asked again.
+constexpr std::chrono::milliseconds kHoldCheck{100};
 
 // Transfer handles kept for the next request once theirs has ended: a handle
 // keeps its receive buffer, so a run of many small files does not build and
@@ -231,6 +233,15 @@ struct Transfer {
   CURLcode result = CURLE_OK;
   bool request_sent = false;  // the connection stood and the request went out
 
+  // A handler that runs on the client's thread, and what it said; the client's
+  // thread only, until `done`.
+  const StreamHandler* direct = nullptr;
+  bool* any_held = nullptr;  // the client's note that some transfer is held
+  bool head_delivered = false;
+  bool ended_at_head = false;  // its `on_head` said false
+  bool aborted = false;        // its `on_chunk` said false
+  bool held = false;           // paused until its `hold` lets go
+
   ~Transfer() {
     if (easy != nullptr) pool->give(easy);
     curl_slist_free_all(header_list);
@@ -271,8 +282,38 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+// Hands a piece of the body to a handler that runs on the client's thread.
+size_t deliver(Transfer& t, char* data, size_t size) {
+  const StreamHandler& handler = *t.direct;
+  if (!t.head_delivered) {
+    {
+      std::lock_guard lock(t.mutex);
+      if (t.cancel_requested) return 0;
+      fill_head(t);
+    }
+    // The caller reads the head only once the transfer is done.
+    t.head_delivered = true;
+    if (handler.on_head && !handler.on_head(t.head)) {
+      t.ended_at_head = true;
+      return 0;
+    }
+  }
+  if (handler.hold && handler.hold()) {
+    // Not consumed: the library hands the same bytes over again after resuming.
+    t.held = true;
+    *t.any_held = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  if (handler.on_chunk && !handler.on_chunk(std::string_view(data, size))) {
+    t.aborted = true;
+    return 0;
+  }
+  return size;
+}
+
 size_t on_body(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<Transfer*>(user);
+  if (t.direct != nullptr) return deliver(t, data, size * count);
   std::lock_guard lock(t.mutex);
   if (t.cancel_requested) return 0;
   fill_head(t);
@@ -444,8 +485,12 @@ struct HttpClient::Impl {
   std::vector<std::shared_ptr<Transfer>> to_resume;
   std::vector<std::shared_ptr<Transfer>> to_cancel;
   bool stopping = false;
+  bool polling = false;  // the client's thread waits in the transfer handle
 
   std::map<CURL*, std::shared_ptr<Transfer>> active;  // client thread only
+  // Transfers whose handler holds them are asked again from this time on.
+  bool any_held = false;  // client thread only
+  std::chrono::steady_clock::time_point next_release{};
   std::shared_ptr<EasyPool> easy_pool = std::make_shared<EasyPool>();
   // Open connections to one host at most, 0 for no limit; applied by the
   // client's thread (guarded by `mutex`).
@@ -463,24 +508,52 @@ struct HttpClient::Impl {
     if (CURLM* m = current_multi()) curl_multi_wakeup(m);
   }
 
+  // A command for the client's thread, which is woken only when it waits:
+  // otherwise it finds the command before it waits next.
   void post(std::vector<std::shared_ptr<Transfer>>& queue, std::shared_ptr<Transfer> t) {
+    bool waiting = false;
     {
       std::lock_guard lock(mutex);
       queue.push_back(std::move(t));
+      waiting = polling || multi == nullptr;
     }
-    wake();
+    if (waiting) wake();
+  }
+
+  // Whether the client's thread may wait for its sockets: nothing was posted
+  // since it ran the commands. From then until it is awake again, a post wakes it.
+  bool begin_wait() {
+    std::lock_guard lock(mutex);
+    polling =
+        to_add.empty() && to_resume.empty() && to_cancel.empty() && !host_connections && !stopping;
+    return polling;
+  }
+  void end_wait() {
+    std::lock_guard lock(mutex);
+    polling = false;
   }
 
   void finish(const std::shared_ptr<Transfer>& t, CURLcode result) {
     curl_multi_remove_handle(multi, t->easy);
     active.erase(t->easy);
-    std::lock_guard lock(t->mutex);
-    fill_head(*t);
-    curl_off_t pretransfer = 0;
-    curl_easy_getinfo(t->easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
-    t->request_sent = pretransfer > 0;
-    t->result = result;
-    t->done = true;
+    {
+      std::lock_guard lock(t->mutex);
+      fill_head(*t);
+    }
+    // A reply without a body shows its head at its end.
+    if (t->direct != nullptr && !t->head_delivered && result == CURLE_OK) {
+      t->head_delivered = true;
+      if (t->direct->on_head && !t->direct->on_head(t->head)) t->ended_at_head = true;
+    }
+    {
+      std::lock_guard lock(t->mutex);
+      curl_off_t pretransfer = 0;
+      curl_easy_getinfo(t->easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+      t->request_sent = pretransfer > 0;
+      t->result = result;
+      t->done = true;
+    }
+    // Outside the lock, so that the woken caller finds it free.
     t->changed.notify_all();
   }
 
@@ -504,6 +577,20 @@ struct HttpClient::Impl {
     }
     for (auto& t : resume) {
       if (active.contains(t->easy)) curl_easy_pause(t->easy, CURLPAUSE_CONT);
+    }
+  }
+
+  // Asks the handlers that hold their transfers again, every `kHoldCheck`.
+  void release_held() {
+    if (!any_held) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_release) return;
+    any_held = false;
+    next_release = now + kHoldCheck;
+    for (auto& [easy, t] : active) {
+      // Resuming hands the held piece over again at once, and its handler
+      // may hold it again.
+      if (std::exchange(t->held, false)) curl_easy_pause(easy, CURLPAUSE_CONT);
     }
   }
 
@@ -542,7 +629,11 @@ struct HttpClient::Impl {
         auto it = active.find(msg->easy_handle);
         if (it != active.end()) finish(std::shared_ptr<Transfer>(it->second), msg->data.result);
       }
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      if (begin_wait()) {
+        curl_multi_poll(multi, nullptr, 0, any_held ? kHoldCheck.count() : 1000, nullptr);
+        end_wait();
+      }
+      release_held();
     }
     for (auto& [easy, t] : std::map(active)) finish(t, CURLE_ABORTED_BY_CALLBACK);
   }
@@ -619,6 +710,7 @@ struct HttpClient::Impl {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
     if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
     auto t = prepare(request);
+    if (handler.on_client_thread) return run_direct(request, handler, stop, t);
     // Never above the pause: a paused transfer must wake its caller.
     t->wake_at = std::clamp<std::size_t>(handler.batch_bytes, 1, kPauseAtBytes);
     post(to_add, t);
@@ -664,13 +756,34 @@ struct HttpClient::Impl {
       if (!done) continue;
 
       std::lock_guard final_lock(t->mutex);
-      if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
-      if (t->result == CURLE_OPERATION_TIMEDOUT && past_deadline(request))
-        return std::unexpected(HttpError{HttpError::Kind::TooSlow, t->error_buffer});
-      if (t->result != CURLE_OK)
-        return std::unexpected(error_of(t->result, t->error_buffer, t->request_sent));
-      return t->head;
+      return outcome(request, *t, stop);
     }
+  }
+
+  // The transfer's handler runs on this client's thread; the caller waits for the end.
+  std::expected<HttpHead, HttpError> run_direct(const HttpRequest& request,
+                                                const StreamHandler& handler, std::stop_token stop,
+                                                const std::shared_ptr<Transfer>& t) {
+    t->direct = &handler;
+    t->any_held = &any_held;
+    post(to_add, t);
+    std::stop_callback on_stop(stop, [&] { cancel(t); });
+    std::unique_lock lock(t->mutex);
+    t->changed.wait(lock, [&] { return t->done; });
+    if (t->ended_at_head) return t->head;
+    if (t->aborted) return std::unexpected(HttpError{HttpError::Kind::Aborted});
+    return outcome(request, *t, stop);
+  }
+
+  // What an ended transfer gives its caller; with its mutex held.
+  static std::expected<HttpHead, HttpError> outcome(const HttpRequest& request, Transfer& t,
+                                                    const std::stop_token& stop) {
+    if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    if (t.result == CURLE_OPERATION_TIMEDOUT && past_deadline(request))
+      return std::unexpected(HttpError{HttpError::Kind::TooSlow, t.error_buffer});
+    if (t.result != CURLE_OK)
+      return std::unexpected(error_of(t.result, t.error_buffer, t.request_sent));
+    return t.head;
   }
 };
 
@@ -719,7 +832,8 @@ std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request
                                 }
                                 return !handler.on_head || handler.on_head(head);
                               },
-                              handler.on_chunk};
+                              handler.on_chunk, handler.batch_bytes, handler.on_client_thread,
+                              handler.hold};
     auto head = impl_->run(hop, watch, stop);
     if (!head || !redirect) return head;
     if (!may_follow_redirect(hop.url, redirect->redirect_url, true)) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "shared/http_client.hpp"
@@ -16,6 +17,23 @@ using pelmo_testing::RecordedRequest;
 using pelmo_testing::Response;
 using shared::HttpError;
 using shared::HttpRequest;
+
+namespace {
+
+// A body whose bytes are not all alike.
+std::string patterned(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 131 % 251);
+  return bytes;
+}
+
+// "/cut" announces 4,096 bytes and sends 100.
+void serve_cut(FakeService& fake) {
+  fake.serve("/cut", std::string(4096, 'x'));
+  fake.inject("/cut", {.truncate_after = 100});
+}
+
+}  // namespace
 
 TEST(HttpClient, IdentifiesItselfAndNeverTurnsStatusIntoError) {
   pelmo_testing::TempHome home;
@@ -220,8 +238,7 @@ TEST(HttpClient, SendsMethodsBodiesAndDecodesReplies) {
 
 TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
   FakeService fake;
-  std::string big(20 * 1024 * 1024, '\0');
-  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  const std::string big = patterned(20 * 1024 * 1024);
   fake.serve("/big", big);
   fake.serve("/small", "s");
 
@@ -252,12 +269,10 @@ TEST(HttpClient, ReusesItsConnectionAndStreamsLargeBodiesIntact) {
 // before it stops reading (a slow reader), and a body cut short still fails.
 TEST(HttpClient, HandsTheBodyOverInBatchesOfAnySize) {
   FakeService fake;
-  std::string big(9 * 1024 * 1024, '\0');
-  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  const std::string big = patterned(9 * 1024 * 1024);
   fake.serve("/big", big);
   fake.serve("/small", "s");
-  fake.serve("/cut", std::string(4096, 'x'));
-  fake.inject("/cut", {.truncate_after = 100});
+  serve_cut(fake);
   for (std::size_t batch : {std::size_t{0}, std::size_t{256 * 1024}, std::size_t{64 << 20}}) {
     SCOPED_TRACE("batch " + std::to_string(batch));
     for (const std::string path : {"/big", "/small", "/cut"}) {
@@ -288,12 +303,100 @@ TEST(HttpClient, HandsTheBodyOverInBatchesOfAnySize) {
   }
 }
 
+// Callbacks on the client's own thread: the head before the body, every byte,
+// an empty body's head at its end, and a body cut short still fails.
+TEST(HttpClient, RunsCallbacksOnItsOwnThread) {
+  FakeService fake;
+  const std::string big = patterned(3 * 1024 * 1024);
+  fake.serve("/big", big);
+  fake.serve("/empty", "");
+  serve_cut(fake);
+  auto client = pelmo_testing::http();
+  for (const std::string path : {"/big", "/empty", "/cut"}) {
+    SCOPED_TRACE(path);
+    std::string received;
+    bool head_first = false;
+    std::set<std::thread::id> threads;
+    shared::StreamHandler handler{[&](const shared::HttpHead&) {
+                                    head_first = received.empty();
+                                    threads.insert(std::this_thread::get_id());
+                                    return true;
+                                  },
+                                  [&](std::string_view chunk) {
+                                    received.append(chunk);
+                                    threads.insert(std::this_thread::get_id());
+                                    return true;
+                                  }};
+    handler.on_client_thread = true;
+    auto head = client->stream(HttpRequest::get(fake.url(path)), handler);
+    EXPECT_TRUE(head_first);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+    EXPECT_EQ(threads.size(), 1u);
+    if (path == "/cut") {
+      EXPECT_FALSE(head);
+      continue;
+    }
+    ASSERT_TRUE(head) << head.error().message();
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(received, path == "/big" ? big : "");
+  }
+}
+
+// A transfer held back by its handler gets no byte, however often it is asked
+// again, takes every byte once let go, and stops when cancelled while held.
+TEST(HttpClient, AHeldTransferWaitsUntilLetGoAndStopsWhenCancelled) {
+  FakeService fake;
+  const std::string body(512 * 1024, 'h');
+  fake.serve("/file", body);
+  auto client = pelmo_testing::http();
+  std::atomic<bool> holding = true;
+  std::atomic<int> asked = 0;
+  std::atomic<std::size_t> received = 0;
+  shared::StreamHandler handler{nullptr, [&](std::string_view chunk) {
+                                  received += chunk.size();
+                                  return true;
+                                }};
+  handler.on_client_thread = true;
+  handler.hold = [&] {
+    ++asked;
+    asked.notify_all();
+    return holding.load();
+  };
+  auto asked_at_least = [&](int times) {
+    for (int seen = asked.load(); seen < times; seen = asked.load()) asked.wait(seen);
+  };
+
+  std::size_t received_while_held = 0;
+  std::jthread releaser([&] {
+    asked_at_least(3);  // held, and asked again twice since
+    received_while_held = received.load();
+    holding = false;
+  });
+  auto head = client->stream(HttpRequest::get(fake.url("/file")), handler);
+  releaser.join();
+  ASSERT_TRUE(head) << head.error().message();
+  EXPECT_EQ(received_while_held, 0u);
+  EXPECT_EQ(received.load(), body.size());
+
+  holding = true;
+  asked = 0;
+  received = 0;
+  std::stop_source stop;
+  std::jthread canceller([&] {
+    asked_at_least(2);
+    stop.request_stop();
+  });
+  auto cancelled = client->stream(HttpRequest::get(fake.url("/file")), handler, stop.get_token());
+  ASSERT_FALSE(cancelled);
+  EXPECT_EQ(cancelled.error().kind, HttpError::Kind::Cancelled);
+  EXPECT_EQ(received.load(), 0u);
+}
+
 // A body cut short may arrive, with the transfer's end, before the reader
 // looks: its head still comes first, and the transfer ends as a failure.
 TEST(HttpClient, ABodyCutShortComesAfterItsHead) {
   FakeService fake;
-  fake.serve("/cut", std::string(4096, 'x'));
-  fake.inject("/cut", {.truncate_after = 100});
+  serve_cut(fake);
   for (int i = 0; i < 20; ++i) {
     bool head_seen = false;
     std::size_t before_head = 0;

@@ -7,7 +7,7 @@
 
 #include "command.hpp"
 #include "download/download.hpp"
-#include "records/json.hpp"
+#include "records/json_stream.hpp"
 #include "shared/fd.hpp"
 
 namespace {
@@ -55,8 +55,10 @@ std::expected<std::vector<download::DownloadItem>, std::string> read_items(
     const std::string& file) {
   auto text = shared::read_whole_file(file);
   if (!text) return std::unexpected("cannot read items file " + file);
-  auto entries = records::json::parse<std::vector<ItemEntry>>(*text);
-  if (!entries) return std::unexpected("items file " + file + ": " + entries.error());
+  // In one pass, as the launcher reads its long lists: a list of thousands of
+  // files would otherwise cost more to hold as a tree than to read.
+  auto entries = records::json::parse_text<std::vector<ItemEntry>>(*text);
+  if (!entries) return std::unexpected("items file " + file + ": " + entries.error().to_string());
   std::vector<download::DownloadItem> items;
   for (std::size_t i = 0; i < entries->size(); ++i) {
     auto item = item_from(std::move((*entries)[i]), i);
@@ -91,7 +93,9 @@ int run(pelmo_dev::Context& ctx) {
                                 {"downloading", s.downloading}});
   });
   auto result = download::track_progress(
-      [&, items = std::move(*items)] { return download::download_all(items, settings, progress); },
+      [&, items = std::move(*items)]() mutable {
+        return download::download_all(std::move(items), settings, progress);
+      },
       progress, [&](const download::ProgressSnapshot& s) { notifier.update(s); });
   if (!result) {
     pelmo_dev::print_json_line({{"outcome", "failed"}, {"error", result.error().message()}});

@@ -74,6 +74,8 @@ class Node {
 };
 
 // Parsed JSON text: the value tree, where each value ends, and repeated members.
+// Where values end is only needed for a message, so it is found when the first
+// message asks for it (a second pass over the text), not while reading.
 class Document {
  public:
   [[nodiscard]] static std::expected<Document, std::string> parse(std::string_view text);
@@ -82,12 +84,14 @@ class Document {
  private:
   friend class Node;
   friend class DocumentBuilder;
+  struct Places;
   std::string position(std::size_t offset) const;
+  const Places& places() const;
 
   std::string text_;
   nlohmann::json root_;
-  std::unordered_map<std::string, std::size_t> ends_;     // value path -> end offset
-  std::unordered_map<std::string, std::size_t> repeats_;  // member path -> offset of the repeat
+  bool repeats_ = false;  // some object has a member more than once
+  std::shared_ptr<Places> places_;
 };
 
 // "invalid type: string \"x\", expected u64" at the node.
@@ -142,7 +146,7 @@ struct ObjectReader {
         failure = node.repeated_error(spelling);
         return;
       }
-      if (!node.value().contains(std::string(spelling))) continue;
+      if (!node.value().contains(spelling)) continue;
       if (!given.empty()) {
         failure = node.error(message::duplicate_field(name));
         return;

@@ -161,7 +161,8 @@ struct HttpResponse : HttpHead {
   [[nodiscard]] std::expected<nlohmann::json, HttpError> json() const;
 };
 
-// Callbacks of a streamed request. Both run on the calling thread.
+// Callbacks of a streamed request. They run on the calling thread, or with
+// `on_client_thread` on the client's own.
 struct StreamHandler {
   // Sees the final response's status and headers before any body byte; false
   // ends the transfer there and `stream` returns the head.
@@ -172,6 +173,13 @@ struct StreamHandler {
   // body's end, rather than each as it arrives: a caller that only stores
   // them is woken once for a small body instead of once a piece.
   std::size_t batch_bytes = 0;
+  // The callbacks run on the client's thread as each piece arrives, and the
+  // caller only waits for the end: no hand-over and no wake-up of the caller
+  // per piece, for a caller that stores many bodies at once. They must not
+  // block; the next piece waits while `hold` says true (asked before each
+  // piece, and again every 100 ms while it holds).
+  bool on_client_thread = false;
+  std::function<bool()> hold;
 };
 
 class HttpClient {
