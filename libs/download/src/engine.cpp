@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -30,10 +31,17 @@ namespace {
 constexpr std::string_view kTarget = "download";
 constexpr int kMaxAttempts = 5;
 constexpr std::size_t kReadBuffer = 64 * 1024;
-// A file of this size or more whose sync waits for the end of the run starts
-// going to storage as soon as it is whole, so the final sync finds less left
-// to write; smaller ones are left for that sync, which writes them together.
-constexpr std::uint64_t kWritebackFrom = 1024 * 1024;
+// A file of this size or more whose sync waits for the end of the run goes to
+// storage in steps of this many bytes as it arrives, so the final sync finds
+// little left to write; smaller ones are left for that sync, which writes them
+// together.
+constexpr std::uint64_t kWritebackStep = 1024 * 1024;
+// A body smaller than this is written and hashed on the client's thread as it
+// arrives: most files of a run are small, and their hand-over to this thread
+// would cost more than the work. Larger ones (and those of unknown size) are
+// handed over in batches and hashed here, so that several are hashed at once.
+constexpr std::uint64_t kClientThreadBelow = 1024 * 1024;
+constexpr std::size_t kBodyBatch = 256 * 1024;
 
 // ---------------------------------------------------------------- existing files
 
@@ -67,7 +75,8 @@ bool already_present(const DownloadItem& item, const Progress& progress) {
 
 // ---------------------------------------------------------------- one transfer
 
-// Called on the client's thread as the body arrives: none of them blocks.
+// Called as the body arrives, on the client's thread for a small body: none
+// of them blocks.
 struct Hooks {
   std::function<void(const shared::HttpHead&)> on_head;  // after a good status
   std::function<bool()> hold;                            // the next chunk waits (speed limit)
@@ -93,10 +102,10 @@ std::expected<void, Error> verify_digest(checksum::Hasher& hasher, const Checksu
 }
 
 // Fetches `url` into a temporary file beside the item's target, checks the
-// digest, and only then moves the file into place. The body is written and
-// hashed on the client's thread as it arrives, which spares a hand-over and a
-// wake-up of this thread per piece; this thread opens the folder and moves
-// the finished file into place.
+// digest, and only then moves the file into place. A small body is written
+// and hashed on the client's thread as it arrives, which spares a hand-over
+// and a wake-up of this thread; a large one comes here in batches. This thread
+// opens the folder and moves the finished file into place.
 std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::string& url,
                                       const DownloadItem& item, const Hooks& hooks,
                                       Durability durability, std::stop_token stop) {
@@ -116,6 +125,8 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
   // A body longer than the declared size is wrong whatever its digest; it ends
   // at once rather than after it has filled the disk.
   std::uint64_t received = 0;
+  std::uint64_t unsent = 0;  // written since the last writeback step
+  const bool on_client_thread = item.size && *item.size < kClientThreadBelow;
   auto over_size = [&](std::uint64_t bytes) {
     if (!item.size || bytes <= *item.size) return false;
     failure = Error::too_large(url, *item.size);
@@ -134,15 +145,31 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
       [&](std::string_view chunk) {
         received += chunk.size();
         if (over_size(received)) return false;
+        // Handed over here, the transfer's pieces wait in the client while
+        // this thread holds back.
+        if (!on_client_thread && hooks.hold) {
+          while (hooks.hold() && !stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          }
+          if (stop.stop_requested()) {
+            failure = Error::cancelled();
+            return false;
+          }
+        }
         if (auto written = file->write(chunk); !written) {
           failure = Error::io_error(file->temp_path(), written.error());
           return false;
         }
         hasher.update(chunk);
+        unsent += chunk.size();
+        if (!on_client_thread && durability == Durability::Deferred && unsent >= kWritebackStep) {
+          file->start_writeback();
+          unsent = 0;
+        }
         if (hooks.on_bytes) hooks.on_bytes(chunk.size());
         return true;
       },
-      0, true, hooks.hold};
+      on_client_thread ? 0 : kBodyBatch, on_client_thread, on_client_thread ? hooks.hold : nullptr};
   auto head = http.stream(shared::HttpRequest::get(url), handler, stop);
   if (failure) return std::unexpected(*failure);
   if (!head) {
@@ -152,7 +179,8 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
   }
 
   if (auto verified = verify_digest(hasher, item.checksum, url); !verified) return verified;
-  if (durability == Durability::Deferred && received >= kWritebackFrom) file->start_writeback();
+  // A file that grew past a writeback step sends its tail on too.
+  if (durability == Durability::Deferred && received >= kWritebackStep) file->start_writeback();
   if (auto committed = file->commit(durability == Durability::Now); !committed) {
     return std::unexpected(Error::io_error(item.path, committed.error()));
   }

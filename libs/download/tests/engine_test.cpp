@@ -392,7 +392,12 @@ TEST(DownloadAll, StopsWhenTheCallerCancels) {
 // Over its speed limit a run holds its transfers: a file asked for once the
 // limit is passed gets no byte, even when its whole body has been sent, and
 // the run still stops when cancelled.
-TEST(DownloadAll, HoldsItsTransfersOverTheSpeedLimit) {
+// Small files of a declared size are written on the client's thread, others
+// on the run's own: both hold back over the limit.
+class HeldOverTheSpeedLimit : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HeldOverTheSpeedLimit, TheNextFileWaitsAndAStopEndsIt) {
+  const bool sized = GetParam();
   pelmo_testing::Gate later;
   std::atomic<bool> sent = false;  // outlives the fake, whose threads may still set it
   FakeService fake;
@@ -412,9 +417,12 @@ TEST(DownloadAll, HoldsItsTransfersOverTheSpeedLimit) {
   auto settings = settings_for(fake);
   settings.max_download_speed = 2048;
   settings.concurrency_limit = 1;
+  auto size = [&](std::uint64_t bytes) {
+    return sized ? std::optional<std::uint64_t>(bytes) : std::nullopt;
+  };
   std::vector<DownloadItem> items{
-      {std::nullopt, Checksum::none(), fake.url("/first"), home.root() / "first"},
-      {std::nullopt, Checksum::none(), fake.url("/second"), home.root() / "second"}};
+      {size(first.size()), Checksum::none(), fake.url("/first"), home.root() / "first"},
+      {size(512 * 1024), Checksum::none(), fake.url("/second"), home.root() / "second"}};
 
   download::Progress progress;
   std::stop_source stop;
@@ -436,6 +444,11 @@ TEST(DownloadAll, HoldsItsTransfersOverTheSpeedLimit) {
   EXPECT_FALSE(fs::exists(home.root() / "second"));
   EXPECT_EQ(progress.downloaded_bytes->load(), first.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothThreads, HeldOverTheSpeedLimit, ::testing::Values(true, false),
+                         [](const auto& info) {
+                           return info.param ? "DeclaredSmall" : "UnknownSize";
+                         });
 
 TEST(DownloadAll, LogsAnEmptyRun) {
   pelmo_testing::LogCapture logs;
