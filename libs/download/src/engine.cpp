@@ -36,11 +36,10 @@ constexpr std::size_t kReadBuffer = 64 * 1024;
 // little left to write; smaller ones are left for that sync, which writes them
 // together.
 constexpr std::uint64_t kWritebackStep = 1024 * 1024;
-// A body smaller than this is written and hashed on the client's thread as it
-// arrives: most files of a run are small, and their hand-over to this thread
-// would cost more than the work. Larger ones (and those of unknown size) are
-// handed over in batches and hashed here, so that several are hashed at once.
-constexpr std::uint64_t kClientThreadBelow = 1024 * 1024;
+// Body taken from the client at a time: most files of a run are smaller, and
+// arrive in one hand-over. Written and hashed on the run's threads, several
+// files are hashed at once; on the client's one thread, a run of large files
+// took half as long again.
 constexpr std::size_t kBodyBatch = 256 * 1024;
 
 // ---------------------------------------------------------------- existing files
@@ -75,8 +74,6 @@ bool already_present(const DownloadItem& item, const Progress& progress) {
 
 // ---------------------------------------------------------------- one transfer
 
-// Called as the body arrives, on the client's thread for a small body: none
-// of them blocks.
 struct Hooks {
   std::function<void(const shared::HttpHead&)> on_head;  // after a good status
   std::function<bool()> hold;                            // the next chunk waits (speed limit)
@@ -102,10 +99,7 @@ std::expected<void, Error> verify_digest(checksum::Hasher& hasher, const Checksu
 }
 
 // Fetches `url` into a temporary file beside the item's target, checks the
-// digest, and only then moves the file into place. A small body is written
-// and hashed on the client's thread as it arrives, which spares a hand-over
-// and a wake-up of this thread; a large one comes here in batches. This thread
-// opens the folder and moves the finished file into place.
+// digest, and only then moves the file into place.
 std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::string& url,
                                       const DownloadItem& item, const Hooks& hooks,
                                       Durability durability, std::stop_token stop) {
@@ -115,8 +109,8 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
     if (ec) return std::unexpected(Error::io_error(parent, ec));
   }
 
-  // Opened here rather than when the reply begins, which would be on the
-  // client's thread, where every other transfer waits for it.
+  // Opened before the request: a folder that cannot be written fails before
+  // anything is fetched for it.
   auto file = shared::AtomicFile::create(item.path);
   if (!file) return std::unexpected(Error::io_error(item.path, file.error()));
   std::optional<Error> failure;
@@ -126,7 +120,6 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
   // at once rather than after it has filled the disk.
   std::uint64_t received = 0;
   std::uint64_t unsent = 0;  // written since the last writeback step
-  const bool on_client_thread = item.size && *item.size < kClientThreadBelow;
   auto over_size = [&](std::uint64_t bytes) {
     if (!item.size || bytes <= *item.size) return false;
     failure = Error::too_large(url, *item.size);
@@ -145,9 +138,9 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
       [&](std::string_view chunk) {
         received += chunk.size();
         if (over_size(received)) return false;
-        // Handed over here, the transfer's pieces wait in the client while
-        // this thread holds back.
-        if (!on_client_thread && hooks.hold) {
+        // The transfer's next pieces wait in the client while this thread
+        // holds back.
+        if (hooks.hold) {
           while (hooks.hold() && !stop.stop_requested()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
           }
@@ -162,14 +155,14 @@ std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::strin
         }
         hasher.update(chunk);
         unsent += chunk.size();
-        if (!on_client_thread && durability == Durability::Deferred && unsent >= kWritebackStep) {
+        if (durability == Durability::Deferred && unsent >= kWritebackStep) {
           file->start_writeback();
           unsent = 0;
         }
         if (hooks.on_bytes) hooks.on_bytes(chunk.size());
         return true;
       },
-      on_client_thread ? 0 : kBodyBatch, on_client_thread, on_client_thread ? hooks.hold : nullptr};
+      kBodyBatch};
   auto head = http.stream(shared::HttpRequest::get(url), handler, stop);
   if (failure) return std::unexpected(*failure);
   if (!head) {

@@ -392,8 +392,7 @@ TEST(DownloadAll, StopsWhenTheCallerCancels) {
 // Over its speed limit a run holds its transfers: a file asked for once the
 // limit is passed gets no byte, even when its whole body has been sent, and
 // the run still stops when cancelled.
-// Small files of a declared size are written on the client's thread, others
-// on the run's own: both hold back over the limit.
+// Files of a declared size and of none hold back over the limit alike.
 class HeldOverTheSpeedLimit : public ::testing::TestWithParam<bool> {};
 
 TEST_P(HeldOverTheSpeedLimit, TheNextFileWaitsAndAStopEndsIt) {
@@ -447,7 +446,7 @@ TEST_P(HeldOverTheSpeedLimit, TheNextFileWaitsAndAStopEndsIt) {
 
 INSTANTIATE_TEST_SUITE_P(BothThreads, HeldOverTheSpeedLimit, ::testing::Values(true, false),
                          [](const auto& info) {
-                           return info.param ? "DeclaredSmall" : "UnknownSize";
+                           return info.param ? "DeclaredSize" : "UnknownSize";
                          });
 
 TEST(DownloadAll, LogsAnEmptyRun) {
