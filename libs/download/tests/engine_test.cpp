@@ -432,7 +432,10 @@ TEST_P(HeldOverTheSpeedLimit, TheNextFileWaitsAndAStopEndsIt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     later.release();
-    while (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The second reply's first piece is on its way: the run now holds it.
+    for (int i = 0; i < 30000 && !sent; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(sent);
     stop.request_stop();
   });
   auto result = download::download_all(items, settings, progress, stop.get_token());

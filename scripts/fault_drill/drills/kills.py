@@ -33,16 +33,19 @@ class KillDrills:
         self.settings_kept(home, lost)
         return lost, "6 kills"
 
-    def kills_during_saves(self, home):
-        """kill -9 while settings and accounts are written from pelmo-dev."""
-        before = self.seed(home)
-        for delay in (0.0, 0.01, 0.03, 0.1):
-            proc = subprocess.Popen([str(self.dev), "setup", "keep"], env=home.env(),
-                                    cwd=home.home, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
+    def kill_dev(self, home, commands, delays):
+        """Starts the developer tool with each command and kills it -9 after its delay."""
+        for args, delay in zip(commands, delays):
+            proc = subprocess.Popen([str(self.dev), *args], env=home.env(), cwd=home.home,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(delay)
             proc.kill()
             proc.wait()
+
+    def kills_during_saves(self, home):
+        """kill -9 while settings and accounts are written from pelmo-dev."""
+        before = self.seed(home)
+        self.kill_dev(home, [["setup", "keep"]] * 4, (0.0, 0.01, 0.03, 0.1))
         self.run_once(home)
         lost = self.lost(before, home.data, changed_by_player=("config.toml",))
         self.settings_kept(home, lost)
@@ -50,13 +53,8 @@ class KillDrills:
 
     def kills_during_creation(self, home):
         before = self.seed(home)
-        for i, delay in enumerate((0.0, 0.01, 0.05, 0.2)):
-            proc = subprocess.Popen([str(self.dev), "create-instance", f"New {i}", "1.20.1"],
-                                    env=home.env(), cwd=home.home,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(delay)
-            proc.kill()
-            proc.wait()
+        self.kill_dev(home, [["create-instance", f"New {i}", "1.20.1"] for i in range(4)],
+                      (0.0, 0.01, 0.05, 0.2))
         self.run_once(home)
         lost = self.lost(before, home.data)
         self.settings_kept(home, lost)

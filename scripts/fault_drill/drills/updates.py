@@ -22,15 +22,14 @@ class UpdateDrills:
             ("update-forged-release-signature", self.wrongly_signed_update("forged")),
         ]
 
-    def unsigned_update(self, home):
-        """A staged update that no release key signed must never replace the program."""
-        self.seed(home)
+    def portable_with_staged_update(self, home):
+        """A portable copy of the program and, staged beside the player's data,
+        an update whose program only prints "replaced"."""
         program_dir = home.root / "portable"
         program_dir.mkdir()
         program = program_dir / "pelmo-launcher"
         shutil.copy2(self.launcher, program)
         (program_dir / "update-policy").write_text("portable\n")
-        digest = hashlib.sha256(program.read_bytes()).hexdigest()
         updates = home.data / "updates"
         updates.mkdir(parents=True, exist_ok=True)
         artifact = updates / "pelmo-launcher.tar.gz"
@@ -40,7 +39,12 @@ class UpdateDrills:
         (stage / "pelmo-launcher").chmod(0o755)
         subprocess.run(["tar", "-czf", str(artifact), "-C", str(stage), "pelmo-launcher"],
                        check=True)
-        (updates / "pending.json").write_text(json.dumps({
+        return program, artifact
+
+    def run_staged(self, home, program, artifact):
+        """Records the staged update as pending, starts the portable copy and
+        stops it once it stands; returns its error output's path."""
+        (artifact.parent / "pending.json").write_text(json.dumps({
             "version": "99.0.0", "artifact": str(artifact), "kind": "portable",
             "sha256": hashlib.sha256(artifact.read_bytes()).hexdigest()}))
         err_path = home.root / "portable.err"
@@ -52,6 +56,14 @@ class UpdateDrills:
         proc.logs_before = logs_before
         self.wait_started(home, proc)
         self.stop(proc)
+        return err_path
+
+    def unsigned_update(self, home):
+        """A staged update that no release key signed must never replace the program."""
+        self.seed(home)
+        program, artifact = self.portable_with_staged_update(home)
+        digest = hashlib.sha256(program.read_bytes()).hexdigest()
+        self.run_staged(home, program, artifact)
         lost = []
         if hashlib.sha256(program.read_bytes()).hexdigest() != digest:
             lost.append("the program was replaced by an unsigned update")
@@ -70,21 +82,9 @@ class UpdateDrills:
         the program stays as it was, the player's update record too."""
         def run(home):
             self.seed(home)
-            program_dir = home.root / "portable"
-            program_dir.mkdir()
-            program = program_dir / "pelmo-launcher"
-            shutil.copy2(self.launcher, program)
-            (program_dir / "update-policy").write_text("portable\n")
+            program, artifact = self.portable_with_staged_update(home)
+            program_dir = program.parent
             digest = hashlib.sha256(program.read_bytes()).hexdigest()
-            updates = home.data / "updates"
-            updates.mkdir(parents=True, exist_ok=True)
-            artifact = updates / "pelmo-launcher.tar.gz"
-            stage = home.root / "evil"
-            stage.mkdir()
-            (stage / "pelmo-launcher").write_text("#!/bin/sh\necho replaced\n")
-            (stage / "pelmo-launcher").chmod(0o755)
-            subprocess.run(["tar", "-czf", str(artifact), "-C", str(stage), "pelmo-launcher"],
-                           check=True)
             signature = Path(str(artifact) + ".minisig")
             keys = home.root / "keys"
             keys.mkdir()
@@ -101,19 +101,7 @@ class UpdateDrills:
                     base64.b64encode(raw).decode() + "\n" +
                     "trusted comment: timestamp:1700000000\tfile:pelmo-launcher.tar.gz\n" +
                     base64.b64encode(os.urandom(64)).decode() + "\n")
-            record = json.dumps({
-                "version": "99.0.0", "artifact": str(artifact), "kind": "portable",
-                "sha256": hashlib.sha256(artifact.read_bytes()).hexdigest()})
-            (updates / "pending.json").write_text(record)
-            err_path = home.root / "portable.err"
-            logs_before = home.logs()
-            with open(err_path, "wb") as err:
-                proc = subprocess.Popen([str(program)], env=home.env(), cwd=home.home,
-                                        stdout=subprocess.DEVNULL, stderr=err)
-            proc.err_path = err_path
-            proc.logs_before = logs_before
-            self.wait_started(home, proc)
-            self.stop(proc)
+            err_path = self.run_staged(home, program, artifact)
             lost, silent = [], []
             if hashlib.sha256(program.read_bytes()).hexdigest() != digest:
                 lost.append("the program was replaced by a wrongly signed update")
