@@ -3,6 +3,7 @@
 #include "testing/gate.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -145,8 +146,17 @@ FakeService::FakeService() : impl_(std::make_unique<Impl>()) {
   // wait for the client's delayed acknowledgement.
   impl_->server.set_tcp_nodelay(true);
   impl_->server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+  // A real server's queue of connections not yet accepted, not the library's
+  // 5: a client that opens several connections at once has none of them
+  // dropped and tried again a second later. Listening again sets the queue.
+  socket_t listening = -1;
+  impl_->server.set_socket_options([&](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
+  });
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("fake service: cannot bind a loopback port");
+  if (::listen(listening, 128) != 0) throw std::runtime_error("fake service: cannot listen");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

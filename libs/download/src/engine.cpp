@@ -36,10 +36,9 @@ constexpr std::size_t kReadBuffer = 64 * 1024;
 // little left to write; smaller ones are left for that sync, which writes them
 // together.
 constexpr std::uint64_t kWritebackStep = 1024 * 1024;
-// Body taken from the client at a time: most files of a run are smaller, and
-// arrive in one hand-over. Written and hashed on the run's threads, several
-// files are hashed at once; on the client's one thread, a run of large files
-// took half as long again.
+// Body taken from the client at a time by a single download: most files are
+// smaller, and arrive in one hand-over. (A run's threads each drive their own
+// transfers and take the pieces as they arrive.)
 constexpr std::size_t kBodyBatch = 256 * 1024;
 
 // ---------------------------------------------------------------- existing files
@@ -99,19 +98,32 @@ std::expected<void, Error> verify_digest(checksum::Hasher& hasher, const Checksu
 }
 
 // Fetches `url` into a temporary file beside the item's target, checks the
-// digest, and only then moves the file into place.
-std::expected<void, Error> fetch_into(shared::HttpClient& http, const std::string& url,
-                                      const DownloadItem& item, const Hooks& hooks,
-                                      Durability durability, std::stop_token stop) {
-  if (auto parent = item.path.parent_path(); !parent.empty()) {
+// digest, and only then moves the file into place. `http` is the client, or
+// a run's lane. `folder_known`: the run has made or found the target's folder
+// before, so it is not looked for again unless it has gone since.
+template <class Http>
+std::expected<void, Error> fetch_into(Http& http, const std::string& url, const DownloadItem& item,
+                                      const Hooks& hooks, Durability durability,
+                                      std::stop_token stop, bool folder_known = false) {
+  auto make_folder = [&]() -> std::expected<void, Error> {
+    auto parent = item.path.parent_path();
+    if (parent.empty()) return {};
     std::error_code ec;
     fs::create_directories(parent, ec);
     if (ec) return std::unexpected(Error::io_error(parent, ec));
+    return {};
+  };
+  if (!folder_known) {
+    if (auto made = make_folder(); !made) return made;
   }
 
   // Opened before the request: a folder that cannot be written fails before
   // anything is fetched for it.
   auto file = shared::AtomicFile::create(item.path);
+  if (!file && folder_known && file.error() == std::errc::no_such_file_or_directory) {
+    if (auto made = make_folder(); !made) return made;
+    file = shared::AtomicFile::create(item.path);
+  }
   if (!file) return std::unexpected(Error::io_error(item.path, file.error()));
   std::optional<Error> failure;
   checksum::Hasher hasher(item.checksum.kind);
@@ -194,8 +206,15 @@ struct Run {
   std::size_t next = 0;
   std::optional<Error> failure;
   // Folders as text: a run of many files compares them often, and a path
-  // compares part by part.
+  // compares part by part. Those that hold files of the run, and those of
+  // them whose files' sync waits for the end of the run.
+  std::unordered_set<std::string> known_dirs;
   std::unordered_set<std::string> deferred_dirs;
+
+  bool folder_known(const std::string& dir) {
+    std::lock_guard lock(mutex);
+    return known_dirs.contains(dir);
+  }
 
   Hooks hooks() {
     return Hooks{nullptr, [this] { return settings.over_speed_limit(progress.speed->load()); },
@@ -207,8 +226,9 @@ struct Run {
 
   // Mirrors of the item's class first, least busy first and each at most once;
   // then the item's own address for the remaining attempts.
-  std::expected<void, Error> download_item(const DownloadItem& item) {
+  std::expected<void, Error> download_item(const DownloadItem& item, shared::HttpLane& lane) {
     std::vector<std::string> excluded;
+    const std::string dir = item.path.parent_path().native();
     auto official = mirror::official_base(item.mirror_class, settings.endpoints);
     for (int attempt = 1;; ++attempt) {
       std::string url = item.url;
@@ -224,12 +244,14 @@ struct Run {
       // for the end of the run; a file without one must be whole when it appears.
       auto durability =
           item.checksum.kind == Checksum::Kind::None ? Durability::Now : Durability::Deferred;
-      auto result = fetch_into(*settings.http, url, item, hooks(), durability, stop.get_token());
+      auto result =
+          fetch_into(lane, url, item, hooks(), durability, stop.get_token(), folder_known(dir));
       if (chosen) chosen->active->fetch_sub(1);
       if (result) {
-        if (durability == Durability::Deferred) {
+        {
           std::lock_guard lock(mutex);
-          deferred_dirs.insert(item.path.parent_path().native());
+          known_dirs.insert(dir);
+          if (durability == Durability::Deferred) deferred_dirs.insert(dir);
         }
         progress.completed_files->fetch_add(1);
         logging::info(kTarget, "Download succeeded: {}", item.url);
@@ -242,7 +264,10 @@ struct Run {
     }
   }
 
+  // Each slot drives its own transfers: the pieces of a body are written and
+  // hashed as they arrive, on the thread that received them.
   void slot() {
+    auto lane = settings.http->lane();
     for (;;) {
       const DownloadItem* item = nullptr;
       {
@@ -250,7 +275,7 @@ struct Run {
         if (failure || stop.stop_requested() || next == items.size()) return;
         item = &items[next++];
       }
-      if (auto result = download_item(*item); !result) {
+      if (auto result = download_item(*item, lane); !result) {
         std::lock_guard lock(mutex);
         if (!failure) failure = result.error();
         stop.request_stop();  // the items still in flight are cancelled where they stand
@@ -344,10 +369,8 @@ std::expected<void, Error> download_all(std::vector<DownloadItem> items,
   progress.total_bytes->store(total);
   progress.set_downloading(true);
 
-  // The slots keep that many transfers in flight; the cap keeps a new one
-  // from opening a connection of its own while the one it could reuse is
-  // still on its way back to the pool.
-  if (!run.items.empty()) settings.http->limit_host_connections(run.slot_count());
+  // Each slot holds one connection to a host at a time, so the run opens no
+  // more than the concurrency limit.
   std::stop_callback forward(stop, [&run] { run.stop.request_stop(); });
   auto result = run.drive();
   if (result) logging::info(kTarget, "Concurrent download finished");

@@ -125,6 +125,31 @@ TEST(DownloadAll, OpensNoMoreConnectionsThanItsLimit) {
   }
 }
 
+// A folder the run has filled before is made again when it is taken away
+// while the run goes on.
+TEST(DownloadAll, MakesAgainAFolderTakenAwayMidRun) {
+  pelmo_testing::TempHome home;
+  FakeService fake;
+  const fs::path kept = home.root() / "kept", taken = home.root() / "taken";
+  fake.serve("/first", "first");
+  fake.handle("GET", "/between", [&](const RecordedRequest&) {
+    fs::remove_all(taken);  // its first file is in place: one slot takes them in turn
+    return Response{200, "between"};
+  });
+  fake.serve("/last", "last");
+  std::vector<DownloadItem> items{sha1_item(fake, "/first", "first", taken / "first"),
+                                  sha1_item(fake, "/between", "between", kept / "between"),
+                                  sha1_item(fake, "/last", "last", taken / "last")};
+  auto settings = settings_for(fake);
+  settings.concurrency_limit = 1;
+  download::Progress progress;
+  auto result = download::download_all(items, settings, progress);
+  ASSERT_TRUE(result) << result.error().message();
+  EXPECT_EQ(pelmo_testing::read_file(taken / "last"), "last");
+  EXPECT_FALSE(fs::exists(taken / "first"));
+  EXPECT_EQ(pelmo_testing::read_file(kept / "between"), "between");
+}
+
 TEST(DownloadAll, RetriesAFailingFileUpToFiveTimes) {
   FakeService fake;
   pelmo_testing::TempHome home;

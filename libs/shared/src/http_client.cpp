@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdlib>
@@ -163,8 +164,6 @@ constexpr std::size_t kPauseAtBytes = 4 * 1024 * 1024;
 // 16 KiB: a file arrives in a few pieces, each a wake-up of its caller, rather
 // than in many.
 constexpr long kReceiveBuffer = 128 * 1024;
-// How often a handler that holds its transfer is asked again.
-constexpr std::chrono::milliseconds kHoldCheck{100};
 
 // Transfer handles kept for the next request once theirs has ended: a handle
 // keeps its receive buffer, so a run of many small files does not build and
@@ -233,14 +232,12 @@ struct Transfer {
   CURLcode result = CURLE_OK;
   bool request_sent = false;  // the connection stood and the request went out
 
-  // A handler that runs on the client's thread, and what it said; the client's
-  // thread only, until `done`.
+  // A handler called by the thread that drives the transfer (a lane's), and
+  // what it said; that thread only, until `done`.
   const StreamHandler* direct = nullptr;
-  bool* any_held = nullptr;  // the client's note that some transfer is held
   bool head_delivered = false;
   bool ended_at_head = false;  // its `on_head` said false
   bool aborted = false;        // its `on_chunk` said false
-  bool held = false;           // paused until its `hold` lets go
 
   ~Transfer() {
     if (easy != nullptr) pool->give(easy);
@@ -268,6 +265,25 @@ void fill_head(Transfer& t) {
   t.head_ready = true;
 }
 
+// Records the end of a transfer that is out of its transfer handle.
+void settle(Transfer& t, CURLcode result) {
+  {
+    std::lock_guard lock(t.mutex);
+    fill_head(t);
+  }
+  // A reply without a body shows its head at its end.
+  if (t.direct != nullptr && !t.head_delivered && result == CURLE_OK) {
+    t.head_delivered = true;
+    if (t.direct->on_head && !t.direct->on_head(t.head)) t.ended_at_head = true;
+  }
+  std::lock_guard lock(t.mutex);
+  curl_off_t pretransfer = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+  t.request_sent = pretransfer > 0;
+  t.result = result;
+  t.done = true;
+}
+
 size_t on_header(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<Transfer*>(user);
   std::string_view line(data, size * count);
@@ -282,7 +298,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// Hands a piece of the body to a handler that runs on the client's thread.
+// Hands a piece of the body to a handler on the thread that drives the transfer.
 size_t deliver(Transfer& t, char* data, size_t size) {
   const StreamHandler& handler = *t.direct;
   if (!t.head_delivered) {
@@ -297,12 +313,6 @@ size_t deliver(Transfer& t, char* data, size_t size) {
       t.ended_at_head = true;
       return 0;
     }
-  }
-  if (handler.hold && handler.hold()) {
-    // Not consumed: the library hands the same bytes over again after resuming.
-    t.held = true;
-    *t.any_held = true;
-    return CURL_WRITEFUNC_PAUSE;
   }
   if (handler.on_chunk && !handler.on_chunk(std::string_view(data, size))) {
     t.aborted = true;
@@ -358,6 +368,16 @@ constexpr std::chrono::milliseconds kDeadlineSlack{50};
 
 bool past_deadline(const HttpRequest& request) {
   return request.deadline && std::chrono::steady_clock::now() + kDeadlineSlack >= *request.deadline;
+}
+
+CURLM* make_multi(long kept_connections) {
+  CURLM* made = curl_multi_init();
+  if (made == nullptr) {
+    std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
+    std::abort();
+  }
+  curl_multi_setopt(made, CURLMOPT_MAXCONNECTS, kept_connections);
+  return made;
 }
 
 HttpError error_of(CURLcode code, const char* buffer, bool request_sent) {
@@ -488,13 +508,7 @@ struct HttpClient::Impl {
   bool polling = false;  // the client's thread waits in the transfer handle
 
   std::map<CURL*, std::shared_ptr<Transfer>> active;  // client thread only
-  // Transfers whose handler holds them are asked again from this time on.
-  bool any_held = false;  // client thread only
-  std::chrono::steady_clock::time_point next_release{};
   std::shared_ptr<EasyPool> easy_pool = std::make_shared<EasyPool>();
-  // Open connections to one host at most, 0 for no limit; applied by the
-  // client's thread (guarded by `mutex`).
-  std::optional<long> host_connections;
 
   // The transfer handle, made by the client's thread for the first transfer:
   // until then the thread waits on `posted`, and nothing waits in the handle.
@@ -524,8 +538,7 @@ struct HttpClient::Impl {
   // since it ran the commands. From then until it is awake again, a post wakes it.
   bool begin_wait() {
     std::lock_guard lock(mutex);
-    polling =
-        to_add.empty() && to_resume.empty() && to_cancel.empty() && !host_connections && !stopping;
+    polling = to_add.empty() && to_resume.empty() && to_cancel.empty() && !stopping;
     return polling;
   }
   void end_wait() {
@@ -536,23 +549,7 @@ struct HttpClient::Impl {
   void finish(const std::shared_ptr<Transfer>& t, CURLcode result) {
     curl_multi_remove_handle(multi, t->easy);
     active.erase(t->easy);
-    {
-      std::lock_guard lock(t->mutex);
-      fill_head(*t);
-    }
-    // A reply without a body shows its head at its end.
-    if (t->direct != nullptr && !t->head_delivered && result == CURLE_OK) {
-      t->head_delivered = true;
-      if (t->direct->on_head && !t->direct->on_head(t->head)) t->ended_at_head = true;
-    }
-    {
-      std::lock_guard lock(t->mutex);
-      curl_off_t pretransfer = 0;
-      curl_easy_getinfo(t->easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
-      t->request_sent = pretransfer > 0;
-      t->result = result;
-      t->done = true;
-    }
+    settle(*t, result);
     // Outside the lock, so that the woken caller finds it free.
     t->changed.notify_all();
   }
@@ -561,9 +558,6 @@ struct HttpClient::Impl {
     std::vector<std::shared_ptr<Transfer>> add, resume, cancel;
     {
       std::lock_guard lock(mutex);
-      if (auto limit = std::exchange(host_connections, std::nullopt)) {
-        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, *limit);
-      }
       add.swap(to_add);
       resume.swap(to_resume);
       cancel.swap(to_cancel);
@@ -580,20 +574,6 @@ struct HttpClient::Impl {
     }
   }
 
-  // Asks the handlers that hold their transfers again, every `kHoldCheck`.
-  void release_held() {
-    if (!any_held) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now < next_release) return;
-    any_held = false;
-    next_release = now + kHoldCheck;
-    for (auto& [easy, t] : active) {
-      // Resuming hands the held piece over again at once, and its handler
-      // may hold it again.
-      if (std::exchange(t->held, false)) curl_easy_pause(easy, CURLPAUSE_CONT);
-    }
-  }
-
   // Whether the first transfer came before the end; the library loads with
   // its first call, here, off the caller's thread.
   bool start() {
@@ -602,12 +582,7 @@ struct HttpClient::Impl {
       posted.wait(lock, [&] { return stopping || !to_add.empty(); });
       if (stopping) return false;
     }
-    CURLM* made = curl_multi_init();
-    if (made == nullptr) {
-      std::fprintf(stderr, "Failed to build HTTP client: cannot create a transfer handle\n");
-      std::abort();
-    }
-    curl_multi_setopt(made, CURLMOPT_MAXCONNECTS, 200L);
+    CURLM* made = make_multi(200);
     std::lock_guard lock(mutex);
     multi = made;
     return true;
@@ -630,10 +605,9 @@ struct HttpClient::Impl {
         if (it != active.end()) finish(std::shared_ptr<Transfer>(it->second), msg->data.result);
       }
       if (begin_wait()) {
-        curl_multi_poll(multi, nullptr, 0, any_held ? kHoldCheck.count() : 1000, nullptr);
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
         end_wait();
       }
-      release_held();
     }
     for (auto& [easy, t] : std::map(active)) finish(t, CURLE_ABORTED_BY_CALLBACK);
   }
@@ -710,7 +684,6 @@ struct HttpClient::Impl {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
     if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
     auto t = prepare(request);
-    if (handler.on_client_thread) return run_direct(request, handler, stop, t);
     // Never above the pause: a paused transfer must wake its caller.
     t->wake_at = std::clamp<std::size_t>(handler.batch_bytes, 1, kPauseAtBytes);
     post(to_add, t);
@@ -760,21 +733,6 @@ struct HttpClient::Impl {
     }
   }
 
-  // The transfer's handler runs on this client's thread; the caller waits for the end.
-  std::expected<HttpHead, HttpError> run_direct(const HttpRequest& request,
-                                                const StreamHandler& handler, std::stop_token stop,
-                                                const std::shared_ptr<Transfer>& t) {
-    t->direct = &handler;
-    t->any_held = &any_held;
-    post(to_add, t);
-    std::stop_callback on_stop(stop, [&] { cancel(t); });
-    std::unique_lock lock(t->mutex);
-    t->changed.wait(lock, [&] { return t->done; });
-    if (t->ended_at_head) return t->head;
-    if (t->aborted) return std::unexpected(HttpError{HttpError::Kind::Aborted});
-    return outcome(request, *t, stop);
-  }
-
   // What an ended transfer gives its caller; with its mutex held.
   static std::expected<HttpHead, HttpError> outcome(const HttpRequest& request, Transfer& t,
                                                     const std::stop_token& stop) {
@@ -802,21 +760,17 @@ HttpClient::~HttpClient() {
   if (impl_->multi != nullptr) curl_multi_cleanup(impl_->multi);
 }
 
-void HttpClient::limit_host_connections(std::size_t most) {
-  {
-    std::lock_guard lock(impl_->mutex);
-    impl_->host_connections = static_cast<long>(most);
-  }
-  impl_->wake();
-}
+namespace {
 
-std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request,
-                                                      const StreamHandler& handler,
-                                                      std::stop_token stop) {
+// A request made with `impl.run` (one transfer, redirects followed by the
+// library as the request says), except that the library would take a secret along to
+// wherever a redirect points: every hop of such a request is looked at here
+// before it is followed.
+template <class Impl>
+std::expected<HttpHead, HttpError> stream_with(Impl& impl, const HttpRequest& request,
+                                               const StreamHandler& handler, std::stop_token stop) {
   if (!request.follow_redirects || !carries_secret(request))
-    return impl_->run(request, handler, stop);
-  // The library would take the secret along to wherever a redirect points:
-  // every hop is looked at here before it is followed.
+    return impl.run(request, handler, stop);
   HttpRequest hop = request;
   hop.follow_redirects = false;
   const auto deadline = request.timeout
@@ -832,9 +786,8 @@ std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request
                                 }
                                 return !handler.on_head || handler.on_head(head);
                               },
-                              handler.on_chunk, handler.batch_bytes, handler.on_client_thread,
-                              handler.hold};
-    auto head = impl_->run(hop, watch, stop);
+                              handler.on_chunk, handler.batch_bytes};
+    auto head = impl.run(hop, watch, stop);
     if (!head || !redirect) return head;
     if (!may_follow_redirect(hop.url, redirect->redirect_url, true)) {
       logging::warn(kTarget, "not following a redirect from {} to {}: the request carries a secret",
@@ -849,6 +802,77 @@ std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request
     }
     to_next_hop(hop, redirect->status, redirect->redirect_url);
   }
+}
+
+}  // namespace
+
+std::expected<HttpHead, HttpError> HttpClient::stream(const HttpRequest& request,
+                                                      const StreamHandler& handler,
+                                                      std::stop_token stop) {
+  return stream_with(*impl_, request, handler, std::move(stop));
+}
+
+// ---------------------------------------------------------------- lanes
+
+struct HttpLane::Impl {
+  HttpClient::Impl& client;
+  CURLM* multi = nullptr;  // made for the first request
+
+  explicit Impl(HttpClient::Impl& owner) : client(owner) {}
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+  ~Impl() {
+    if (multi != nullptr) curl_multi_cleanup(multi);
+  }
+
+  std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
+                                         std::stop_token stop) {
+    if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
+    // A few hosts at a time (mirrors and the official one), one connection each.
+    if (multi == nullptr) multi = make_multi(8);
+    auto t = client.prepare(request);
+    t->direct = &handler;
+    curl_multi_add_handle(multi, t->easy);
+    std::atomic<bool> stopped = false;
+    std::stop_callback on_stop(stop, [&] {
+      stopped = true;
+      curl_multi_wakeup(multi);
+    });
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (bool done = false; !done && !stopped;) {
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        result = msg->data.result;
+        done = true;
+      }
+      if (!done) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    curl_multi_remove_handle(multi, t->easy);
+    settle(*t, result);
+    if (t->ended_at_head) return t->head;
+    if (t->aborted) return std::unexpected(HttpError{HttpError::Kind::Aborted});
+    std::lock_guard lock(t->mutex);
+    return HttpClient::Impl::outcome(request, *t, stop);
+  }
+};
+
+HttpLane::HttpLane(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+HttpLane::HttpLane(HttpLane&&) noexcept = default;
+HttpLane& HttpLane::operator=(HttpLane&&) noexcept = default;
+HttpLane::~HttpLane() = default;
+
+std::expected<HttpHead, HttpError> HttpLane::stream(const HttpRequest& request,
+                                                    const StreamHandler& handler,
+                                                    std::stop_token stop) {
+  return stream_with(*impl_, request, handler, std::move(stop));
+}
+
+HttpLane HttpClient::lane() {
+  return HttpLane(std::make_unique<HttpLane::Impl>(*impl_));
 }
 
 std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& request,

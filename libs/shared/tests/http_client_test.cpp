@@ -33,6 +33,23 @@ void serve_cut(FakeService& fake) {
   fake.inject("/cut", {.truncate_after = 100});
 }
 
+// A handler that refuses the head gets no body and the head as the answer;
+// one that refuses a piece ends the transfer as aborted. `url` serves a body.
+template <class Http>
+void expect_handler_refusals_end_transfers(Http& http, const std::string& url) {
+  auto declined = http.stream(HttpRequest::get(url), {[](const shared::HttpHead&) { return false; },
+                                                      [](std::string_view) {
+                                                        ADD_FAILURE() << "body after refusal";
+                                                        return true;
+                                                      }});
+  ASSERT_TRUE(declined);
+  EXPECT_EQ(declined->status, 200);
+  auto aborted =
+      http.stream(HttpRequest::get(url), {nullptr, [](std::string_view) { return false; }});
+  ASSERT_FALSE(aborted);
+  EXPECT_EQ(aborted.error().kind, HttpError::Kind::Aborted);
+}
+
 }  // namespace
 
 TEST(HttpClient, IdentifiesItselfAndNeverTurnsStatusIntoError) {
@@ -303,35 +320,35 @@ TEST(HttpClient, HandsTheBodyOverInBatchesOfAnySize) {
   }
 }
 
-// Callbacks on the client's own thread: the head before the body, every byte,
-// an empty body's head at its end, and a body cut short still fails.
-TEST(HttpClient, RunsCallbacksOnItsOwnThread) {
+// A lane's callbacks run on the thread that uses it: the head before the
+// body, every byte, an empty body's head at its end, and a body cut short
+// still fails. Its requests share one kept-alive connection.
+TEST(HttpLane, RunsItsTransfersOnTheCallingThread) {
   FakeService fake;
   const std::string big = patterned(3 * 1024 * 1024);
   fake.serve("/big", big);
   fake.serve("/empty", "");
   serve_cut(fake);
   auto client = pelmo_testing::http();
-  for (const std::string path : {"/big", "/empty", "/cut"}) {
+  auto lane = client->lane();
+  for (const std::string path : {"/big", "/empty", "/big", "/cut"}) {
     SCOPED_TRACE(path);
     std::string received;
     bool head_first = false;
     std::set<std::thread::id> threads;
-    shared::StreamHandler handler{[&](const shared::HttpHead&) {
-                                    head_first = received.empty();
-                                    threads.insert(std::this_thread::get_id());
-                                    return true;
-                                  },
-                                  [&](std::string_view chunk) {
-                                    received.append(chunk);
-                                    threads.insert(std::this_thread::get_id());
-                                    return true;
-                                  }};
-    handler.on_client_thread = true;
-    auto head = client->stream(HttpRequest::get(fake.url(path)), handler);
+    auto head =
+        lane.stream(HttpRequest::get(fake.url(path)), {[&](const shared::HttpHead&) {
+                                                         head_first = received.empty();
+                                                         threads.insert(std::this_thread::get_id());
+                                                         return true;
+                                                       },
+                                                       [&](std::string_view chunk) {
+                                                         received.append(chunk);
+                                                         threads.insert(std::this_thread::get_id());
+                                                         return true;
+                                                       }});
     EXPECT_TRUE(head_first);
-    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
-    EXPECT_EQ(threads.size(), 1u);
+    EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
     if (path == "/cut") {
       EXPECT_FALSE(head);
       continue;
@@ -339,57 +356,58 @@ TEST(HttpClient, RunsCallbacksOnItsOwnThread) {
     ASSERT_TRUE(head) << head.error().message();
     EXPECT_EQ(head->status, 200);
     EXPECT_EQ(received, path == "/big" ? big : "");
+    EXPECT_EQ(fake.connections(), 1u);
   }
 }
 
-// A transfer held back by its handler gets no byte, however often it is asked
-// again, takes every byte once let go, and stops when cancelled while held.
-TEST(HttpClient, AHeldTransferWaitsUntilLetGoAndStopsWhenCancelled) {
+// A lane ends a transfer when its caller stops it, when its handler refuses
+// the head or a piece, and when the server cannot be reached; a secret does
+// not follow a redirect to another origin.
+TEST(HttpLane, StopsAsTheClientDoes) {
+  Gate gate;  // outlives the fake, whose threads may still hold it
   FakeService fake;
-  const std::string body(512 * 1024, 'h');
-  fake.serve("/file", body);
-  auto client = pelmo_testing::http();
-  std::atomic<bool> holding = true;
-  std::atomic<int> asked = 0;
-  std::atomic<std::size_t> received = 0;
-  shared::StreamHandler handler{nullptr, [&](std::string_view chunk) {
-                                  received += chunk.size();
-                                  return true;
-                                }};
-  handler.on_client_thread = true;
-  handler.hold = [&] {
-    ++asked;
-    asked.notify_all();
-    return holding.load();
-  };
-  auto asked_at_least = [&](int times) {
-    for (int seen = asked.load(); seen < times; seen = asked.load()) asked.wait(seen);
-  };
-
-  std::size_t received_while_held = 0;
-  std::jthread releaser([&] {
-    asked_at_least(3);  // held, and asked again twice since
-    received_while_held = received.load();
-    holding = false;
+  fake.handle("GET", "/held", [&](const RecordedRequest&) {
+    gate.hold();
+    return Response{200, "late"};
   });
-  auto head = client->stream(HttpRequest::get(fake.url("/file")), handler);
-  releaser.join();
-  ASSERT_TRUE(head) << head.error().message();
-  EXPECT_EQ(received_while_held, 0u);
-  EXPECT_EQ(received.load(), body.size());
+  fake.serve("/refused", "never read");
+  FakeService elsewhere;
+  elsewhere.serve("/token", "stolen");
+  fake.handle("GET", "/away", [&](const RecordedRequest&) {
+    Response moved{302, ""};
+    moved.headers.emplace("Location", elsewhere.url("/token"));
+    return moved;
+  });
+  auto client = pelmo_testing::http();
+  auto lane = client->lane();
 
-  holding = true;
-  asked = 0;
-  received = 0;
   std::stop_source stop;
   std::jthread canceller([&] {
-    asked_at_least(2);
+    gate.wait_arrivals(1);
     stop.request_stop();
   });
-  auto cancelled = client->stream(HttpRequest::get(fake.url("/file")), handler, stop.get_token());
+  auto cancelled = lane.stream(HttpRequest::get(fake.url("/held")), {}, stop.get_token());
   ASSERT_FALSE(cancelled);
   EXPECT_EQ(cancelled.error().kind, HttpError::Kind::Cancelled);
-  EXPECT_EQ(received.load(), 0u);
+  gate.release();
+
+  expect_handler_refusals_end_transfers(lane, fake.url("/refused"));
+
+  auto with_secret = HttpRequest::get(fake.url("/away"));
+  with_secret.header("Authorization", "Bearer secret");
+  auto kept = lane.stream(with_secret, {});
+  ASSERT_TRUE(kept) << kept.error().message();
+  EXPECT_EQ(kept->status, 302);
+  EXPECT_TRUE(elsewhere.requests().empty());
+
+  std::string closed;
+  {
+    FakeService gone;
+    closed = gone.url("/x");
+  }
+  auto refused = lane.stream(HttpRequest::get(closed), {});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, HttpError::Kind::Connect);
 }
 
 // A body cut short may arrive, with the transfer's end, before the reader
@@ -482,18 +500,7 @@ TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
   EXPECT_EQ(timeout.error().kind, HttpError::Kind::NoAnswer);
   gate.release();
 
-  auto declined = client->stream(HttpRequest::get(fake.url("/refused")),
-                                 {[](const shared::HttpHead&) { return false; },
-                                  [](std::string_view) {
-                                    ADD_FAILURE() << "body delivered after refusal";
-                                    return true;
-                                  }});
-  ASSERT_TRUE(declined);
-  EXPECT_EQ(declined->status, 200);
-  auto aborted = client->stream(HttpRequest::get(fake.url("/refused")),
-                                {nullptr, [](std::string_view) { return false; }});
-  ASSERT_FALSE(aborted);
-  EXPECT_EQ(aborted.error().kind, HttpError::Kind::Aborted);
+  expect_handler_refusals_end_transfers(*client, fake.url("/refused"));
 
   // A closed port is a connection failure.
   std::string closed;

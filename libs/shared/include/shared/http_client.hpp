@@ -2,7 +2,8 @@
 // The HTTP client. The launcher builds one (`make_http_client`) and hands it to
 // everything that makes requests, so all of them share one connection pool, one
 // proxy choice and one User-Agent. Requests are blocking calls that may be made
-// from any thread; one background thread drives every transfer.
+// from any thread; one background thread drives every transfer, except those of
+// a lane (below), which its own thread drives.
 //
 //   auto reply = http->send(shared::HttpRequest::get(url));
 //   if (reply && reply->status == 200) use(reply->json());
@@ -161,8 +162,7 @@ struct HttpResponse : HttpHead {
   [[nodiscard]] std::expected<nlohmann::json, HttpError> json() const;
 };
 
-// Callbacks of a streamed request. They run on the calling thread, or with
-// `on_client_thread` on the client's own.
+// Callbacks of a streamed request. They run on the calling thread.
 struct StreamHandler {
   // Sees the final response's status and headers before any body byte; false
   // ends the transfer there and `stream` returns the head.
@@ -173,13 +173,33 @@ struct StreamHandler {
   // body's end, rather than each as it arrives: a caller that only stores
   // them is woken once for a small body instead of once a piece.
   std::size_t batch_bytes = 0;
-  // The callbacks run on the client's thread as each piece arrives, and the
-  // caller only waits for the end: no hand-over and no wake-up of the caller
-  // per piece, for a caller that stores many bodies at once. They must not
-  // block; the next piece waits while `hold` says true (asked before each
-  // piece, and again every 100 ms while it holds).
-  bool on_client_thread = false;
-  std::function<bool()> hold;
+};
+
+class HttpClient;
+
+// Requests made one after another on one thread, which drives its own
+// transfers: the callbacks run there as the pieces arrive, with no hand-over
+// between threads. For a caller that keeps several threads busy fetching many
+// files. A lane keeps its connections (one to each host it reached) for its
+// next requests and closes them when it goes; it must not outlive its client,
+// and only one thread at a time may use it.
+class HttpLane {
+ public:
+  HttpLane(HttpLane&&) noexcept;
+  HttpLane& operator=(HttpLane&&) noexcept;
+  ~HttpLane();
+
+  // As `HttpClient::stream`; the body comes in the pieces that arrive
+  // (`batch_bytes` does not apply).
+  [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
+                                                          const StreamHandler& handler,
+                                                          std::stop_token stop = {});
+
+ private:
+  friend class HttpClient;
+  struct Impl;
+  explicit HttpLane(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
 };
 
 class HttpClient {
@@ -205,17 +225,17 @@ class HttpClient {
   // Sends the request and reads the whole reply, up to its `max_body_bytes`.
   [[nodiscard]] std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
                                                             std::stop_token stop = {});
-  // Holds every host to at most `most` open connections (0: no limit) from the
-  // next transfer on: a transfer that would need another waits until one is
-  // free. Idle connections count; the oldest idle one is closed to make room.
-  void limit_host_connections(std::size_t most);
 
   // Sends the request and hands the body over piece by piece.
   [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
                                                           const StreamHandler& handler,
                                                           std::stop_token stop = {});
 
+  // A lane of this client's options (proxy, User-Agent, time limits).
+  HttpLane lane();
+
  private:
+  friend class HttpLane;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
