@@ -226,7 +226,8 @@ struct Run {
 
   // Mirrors of the item's class first, least busy first and each at most once;
   // then the item's own address for the remaining attempts.
-  std::expected<void, Error> download_item(const DownloadItem& item, shared::HttpLane& lane) {
+  template <class Http>
+  std::expected<void, Error> download_item(const DownloadItem& item, Http& http) {
     std::vector<std::string> excluded;
     const std::string dir = item.path.parent_path().native();
     auto official = mirror::official_base(item.mirror_class, settings.endpoints);
@@ -245,7 +246,7 @@ struct Run {
       auto durability =
           item.checksum.kind == Checksum::Kind::None ? Durability::Now : Durability::Deferred;
       auto result =
-          fetch_into(lane, url, item, hooks(), durability, stop.get_token(), folder_known(dir));
+          fetch_into(http, url, item, hooks(), durability, stop.get_token(), folder_known(dir));
       if (chosen) chosen->active->fetch_sub(1);
       if (result) {
         {
@@ -265,9 +266,16 @@ struct Run {
   }
 
   // Each slot drives its own transfers: the pieces of a body are written and
-  // hashed as they arrive, on the thread that received them.
+  // hashed as they arrive, on the thread that received them. A run of one
+  // file goes through the client, whose pool may hold a connection to its host.
   void slot() {
+    if (items.size() == 1) return take_items(*settings.http);
     auto lane = settings.http->lane();
+    take_items(lane);
+  }
+
+  template <class Http>
+  void take_items(Http& http) {
     for (;;) {
       const DownloadItem* item = nullptr;
       {
@@ -275,7 +283,7 @@ struct Run {
         if (failure || stop.stop_requested() || next == items.size()) return;
         item = &items[next++];
       }
-      if (auto result = download_item(*item, lane); !result) {
+      if (auto result = download_item(*item, http); !result) {
         std::lock_guard lock(mutex);
         if (!failure) failure = result.error();
         stop.request_stop();  // the items still in flight are cancelled where they stand
