@@ -733,7 +733,8 @@ struct HttpClient::Impl {
     }
   }
 
-  // What an ended transfer gives its caller; with its mutex held.
+  // What an ended transfer gives its caller, which takes its head; with its
+  // mutex held.
   static std::expected<HttpHead, HttpError> outcome(const HttpRequest& request, Transfer& t,
                                                     const std::stop_token& stop) {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
@@ -741,7 +742,7 @@ struct HttpClient::Impl {
       return std::unexpected(HttpError{HttpError::Kind::TooSlow, t.error_buffer});
     if (t.result != CURLE_OK)
       return std::unexpected(error_of(t.result, t.error_buffer, t.request_sent));
-    return t.head;
+    return std::move(t.head);
   }
 };
 
