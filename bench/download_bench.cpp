@@ -9,7 +9,9 @@
 //   opened (target at both sizes: ratio to curl and one sync <= 1.15, CPU per
 //   file <= 1.5x curl's, connections <= 8; and the larger size's ratio to curl
 //   within 1.05 of the smaller one's: the cost per file does not grow with the
-//   number of files);
+//   number of files); beside curl's CPU, curl's and that of the SHA-1 of every
+//   byte at `openssl speed`'s rate, which is the same work as ours (every
+//   file's digest is checked);
 // - warm: the smaller size's files already present and all verified, against
 //   `sha1sum` over the same files (target: ratio >= cores / 2, or what hashing
 //   every file once allows when that is less: no check ends before the
@@ -103,6 +105,25 @@ Timing timed(const std::string& command) {
 constexpr int kColdPairs = 7;
 constexpr int kPairs = 7;
 
+// What the digest of every byte costs on this machine, the work that curl
+// leaves out and ours does: `openssl speed`'s SHA-1 rate, in bytes per second
+// of one core (the same library's code as ours).
+double sha1_bytes_per_second() {
+  FILE* pipe = ::popen("openssl speed -evp sha1 -bytes 65536 -seconds 1 2>/dev/null", "r");
+  double rate = 0;
+  char line[256];
+  while (pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr) {
+    double thousands = 0;
+    if (std::sscanf(line, "sha1 %lfk", &thousands) == 1) rate = thousands * 1000;
+  }
+  if (pipe != nullptr) ::pclose(pipe);
+  if (rate <= 0) {
+    std::fprintf(stderr, "openssl speed gave no SHA-1 rate\n");
+    std::exit(1);
+  }
+  return rate;
+}
+
 double median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
@@ -164,7 +185,9 @@ Spread spread(const std::vector<double>& values) {
 // the median ratio to curl.
 double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
             const pelmo_testing::FakeService& fake, const Sides& sides) {
-  std::vector<double> ours_s, curl_s, ratios, synced_ratios, cpu_ratios, ours_cpu, curl_cpu;
+  const double sha1_rate = sha1_bytes_per_second();
+  std::vector<double> ours_s, curl_s, ratios, synced_ratios, cpu_ratios, ours_cpu, curl_cpu,
+      hashed_cpu_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;
   for (int pair = -1; pair < kColdPairs; ++pair) {  // -1: the warm-up
     Timing curl, ours;
@@ -192,20 +215,26 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
     fs::remove_all(sides.curl_dir);
     ::sync();
     synced_ratios.push_back(ours.wall / timed(sides.curl_synced).wall);
+    hashed_cpu_ratios.push_back(ours.cpu / (curl.cpu + total_bytes / sha1_rate));
   }
   const auto wall = spread(ratios);
   const auto synced = spread(synced_ratios);
+  const auto hashed = spread(hashed_cpu_ratios);
   std::printf(
       "cold download of %zu files (%.0f MiB), whole processes: ours %.3f s, curl --parallel "
       "%.3f s, ratio %.3f (pairs %.3f to %.3f); against curl and one sync of the file system, as "
       "ours ends, ratio %.3f (pairs %.3f to %.3f); CPU ours %.1f us per file, curl %.1f, ratio "
-      "%.3f; connections: ours %zu, curl %zu (limit 8); median of %d pairs\n"
-      "  reference: curl --parallel --parallel-max 8 over the same list, and that curl run "
-      "followed by sync -f of the file system\n",
+      "%.3f; CPU ours against curl's and the SHA-1 of every byte at %.0f MB/s (the same work) "
+      "ratio %.3f (pairs %.3f to %.3f); connections: ours %zu, curl %zu (limit 8); median of %d "
+      "pairs\n"
+      "  reference: curl --parallel --parallel-max 8 over the same list, that curl run "
+      "followed by sync -f of the file system, and openssl speed -evp sha1 for the digest's "
+      "rate\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), wall.median,
       wall.min, wall.max, synced.median, synced.min, synced.max,
       median(ours_cpu) / sources.size() * 1e6, median(curl_cpu) / sources.size() * 1e6,
-      median(cpu_ratios), ours_connections, curl_connections, kColdPairs);
+      median(cpu_ratios), sha1_rate / 1e6, hashed.median, hashed.min, hashed.max, ours_connections,
+      curl_connections, kColdPairs);
   std::fflush(stdout);
   fs::remove_all(sides.curl_dir);
   fs::remove_all(sides.ours_dir);

@@ -834,7 +834,9 @@ struct HttpLane::Impl {
     if (multi == nullptr) multi = make_multi(8);
     auto t = client.prepare(request);
     t->direct = &handler;
-    curl_multi_add_handle(multi, t->easy);
+    if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+      return std::unexpected(HttpError{HttpError::Kind::Transfer, "cannot start the transfer"});
+    }
     std::atomic<bool> stopped = false;
     std::stop_callback on_stop(stop, [&] {
       stopped = true;
@@ -843,7 +845,10 @@ struct HttpLane::Impl {
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     for (bool done = false; !done && !stopped;) {
       int running = 0;
-      curl_multi_perform(multi, &running);
+      if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        result = CURLE_OUT_OF_MEMORY;  // in practice, memory ran out: the transfer cannot go on
+        break;
+      }
       int left = 0;
       while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
