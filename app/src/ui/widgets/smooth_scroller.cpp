@@ -89,6 +89,7 @@ void SmoothScroller::set_content_height(double value) {
   content_height_ = value;
   emit geometryChanged();
   if (!hold_) clamp_target();
+  reveal_again();
   emit positionChanged();
   update_active(was);
 }
@@ -99,6 +100,7 @@ void SmoothScroller::set_view_height(double value) {
   view_height_ = value;
   emit geometryChanged();
   if (!hold_) clamp_target();
+  reveal_again();
   emit positionChanged();
   update_active(was);
 }
@@ -122,7 +124,9 @@ void SmoothScroller::set_popup_open(bool open) {
   if (popup_open_ == open) return;
   popup_open_ = open;
   emit popup_openChanged();
-  if (open) set_target(position_);  // stop where it stands
+  if (!open) return;
+  reveal_.reset();
+  set_target(position_);  // stop where it stands
 }
 
 void SmoothScroller::clamp_target() {
@@ -153,6 +157,7 @@ bool SmoothScroller::wheel(double delta, bool direct) {
   if (popup_open_) return true;
   if (hold_) return false;
   if (!(max_position() > 0)) return consume_idle_wheel_;
+  reveal_.reset();
   if (direct) {
     jump_to(position_ - delta);
   } else {
@@ -169,6 +174,7 @@ bool SmoothScroller::sideways_wheel(double dx, double dy, bool precise, bool mod
   const bool horizontal = std::abs(dx) > std::abs(dy);
   if (!horizontal && (precise || !modifier)) return false;
   if (!(max_position() > 0)) return true;
+  reveal_.reset();
   if (precise) {
     jump_to(position_ - dx);
   } else {
@@ -180,6 +186,7 @@ bool SmoothScroller::sideways_wheel(double dx, double dy, bool precise, bool mod
 void SmoothScroller::apply_pointer(double y) {
   double travel = track_length_ - thumb_length();
   if (!(max_position() > 0) || !(travel > 0)) return;
+  reveal_.reset();
   double f = std::clamp((y - grab_offset_) / travel, 0.0, 1.0);
   set_target(f * max_position());
   set_position(f * max_position());
@@ -208,20 +215,31 @@ void SmoothScroller::release() {
 
 void SmoothScroller::centre_on(double top, double height, bool eased) {
   if (!(top >= 0)) return;
+  reveal_.reset();
   double centre = top + height / 2 - view_height_ / 2;
   set_target(std::clamp(centre, 0.0, max_position()));
   if (!eased) set_position(target_);
 }
 
 void SmoothScroller::ensure_visible(double top, double height, double margin) {
+  reveal_.reset();
   if (top < position_) {
     set_target(std::clamp(top - margin, 0.0, max_position()));
   } else if (top + height > position_ + view_height_) {
-    set_target(std::clamp(top + height - view_height_ + margin, 0.0, max_position()));
+    const double wanted = top + height - view_height_ + margin;
+    if (wanted > max_position()) reveal_ = Reveal{top, height, margin};
+    set_target(std::clamp(wanted, 0.0, max_position()));
   }
 }
 
+void SmoothScroller::reveal_again() {
+  if (!reveal_ || hold_) return;
+  const Reveal asked = *reveal_;
+  ensure_visible(asked.top, asked.height, asked.margin);
+}
+
 void SmoothScroller::jump_to(double value) {
+  reveal_.reset();
   double at = std::isnan(value) ? 0.0 : std::clamp(value, 0.0, max_position());
   set_position(at);
   set_target(at);

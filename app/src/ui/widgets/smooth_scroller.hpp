@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace ui::widgets {
 
@@ -134,6 +135,15 @@ class SmoothScroller : public QObject {
   bool consume_idle_wheel_ = false;
   bool manual_ = false;
   bool gliding_ = false;  // a value glide runs
+  // A place `ensure_visible` was asked to show that lay past the end of the
+  // content as it stood (the content had not grown to it yet): it is shown
+  // again as the content grows, until the player scrolls or another place is
+  // asked for.
+  struct Reveal {
+    double top, height, margin;
+  };
+  std::optional<Reveal> reveal_;
+  void reveal_again();
   double base_ = 0.84;
   double snap_ = 0;
   std::function<double()> clock_;

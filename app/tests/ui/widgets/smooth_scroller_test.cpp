@@ -261,6 +261,25 @@ TEST_F(Scroller, EnsureVisibleKeepsAMarginAndStaysInRange) {
   }
 }
 
+// A place asked for before the content has grown to it is shown once the
+// content has; the player's own scroll, or a jump, ends that.
+TEST_F(Scroller, APlacePastTheContentsEndIsShownOnceTheContentGrows) {
+  for (int ended_by = 0; ended_by < 3; ++ended_by) {
+    SCOPED_TRACE(ended_by);
+    scroller_.set_content_height(2000);
+    scroller_.jump_to(1400);
+    scroller_.ensure_visible(1900, 200, 16);  // ends at 2100, past the content's 2000
+    EXPECT_DOUBLE_EQ(scroller_.target(), 1500);
+    if (ended_by == 1) scroller_.wheel(40, false);
+    if (ended_by == 2) scroller_.jump_to(0);
+    const double before = scroller_.target();
+    scroller_.set_content_height(2300);
+    EXPECT_DOUBLE_EQ(scroller_.target(), ended_by == 0 ? 1900 + 200 - 500 + 16 : before);
+    scroller_.set_content_height(2600);  // shown already: nothing more
+    EXPECT_DOUBLE_EQ(scroller_.target(), ended_by == 0 ? 1616 : before);
+  }
+}
+
 TEST_F(Scroller, JumpsClampAndPointerCasesDoNothingWithoutRange) {
   for (const auto& [asked, at] : std::vector<std::pair<double, double>>{
            {-1, 0}, {700, 700}, {1600, 1500}, {std::nan(""), 0}}) {
