@@ -33,6 +33,33 @@ void serve_cut(FakeService& fake) {
   fake.inject("/cut", {.truncate_after = 100});
 }
 
+// A service whose "/held" answers only once the test lets its gate go, and
+// whose "/refused" has a body for a handler to refuse.
+struct HeldReplies {
+  Gate gate;  // outlives the fake, whose threads may still hold it
+  FakeService fake;
+  HeldReplies() {
+    fake.handle("GET", "/held", [this](const RecordedRequest&) {
+      gate.hold();
+      return Response{200, "late"};
+    });
+    fake.serve("/refused", "never read");
+  }
+};
+
+// A stop while the server holds the reply ends the transfer as cancelled.
+template <class Http>
+void expect_a_stop_ends_a_held_transfer(Http& http, HeldReplies& service) {
+  std::stop_source stop;
+  std::jthread canceller([&] {
+    service.gate.wait_arrivals(1);
+    stop.request_stop();
+  });
+  auto cancelled = http.stream(HttpRequest::get(service.fake.url("/held")), {}, stop.get_token());
+  ASSERT_FALSE(cancelled);
+  EXPECT_EQ(cancelled.error().kind, HttpError::Kind::Cancelled);
+}
+
 // A handler that refuses the head gets no body and the head as the answer;
 // one that refuses a piece ends the transfer as aborted. `url` serves a body.
 template <class Http>
@@ -364,13 +391,8 @@ TEST(HttpLane, RunsItsTransfersOnTheCallingThread) {
 // the head or a piece, and when the server cannot be reached; a secret does
 // not follow a redirect to another origin.
 TEST(HttpLane, StopsAsTheClientDoes) {
-  Gate gate;  // outlives the fake, whose threads may still hold it
-  FakeService fake;
-  fake.handle("GET", "/held", [&](const RecordedRequest&) {
-    gate.hold();
-    return Response{200, "late"};
-  });
-  fake.serve("/refused", "never read");
+  HeldReplies service;
+  FakeService& fake = service.fake;
   FakeService elsewhere;
   elsewhere.serve("/token", "stolen");
   fake.handle("GET", "/away", [&](const RecordedRequest&) {
@@ -380,16 +402,8 @@ TEST(HttpLane, StopsAsTheClientDoes) {
   });
   auto client = pelmo_testing::http();
   auto lane = client->lane();
-
-  std::stop_source stop;
-  std::jthread canceller([&] {
-    gate.wait_arrivals(1);
-    stop.request_stop();
-  });
-  auto cancelled = lane.stream(HttpRequest::get(fake.url("/held")), {}, stop.get_token());
-  ASSERT_FALSE(cancelled);
-  EXPECT_EQ(cancelled.error().kind, HttpError::Kind::Cancelled);
-  gate.release();
+  expect_a_stop_ends_a_held_transfer(lane, service);
+  service.gate.release();
 
   expect_handler_refusals_end_transfers(lane, fake.url("/refused"));
 
@@ -474,23 +488,10 @@ TEST(HttpClient, SendReadsNoBodyLongerThanItsLimit) {
 }
 
 TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
-  Gate gate;  // outlives the fake, whose threads may still hold it
-  FakeService fake;
-  fake.handle("GET", "/held", [&](const RecordedRequest&) {
-    gate.hold();
-    return Response{200, "late"};
-  });
-  fake.serve("/refused", "never read");
+  HeldReplies service;
+  FakeService& fake = service.fake;
   auto client = pelmo_testing::http();
-
-  std::stop_source stop;
-  std::jthread canceller([&] {
-    gate.wait_arrivals(1);
-    stop.request_stop();
-  });
-  auto cancelled = client->send(HttpRequest::get(fake.url("/held")), stop.get_token());
-  ASSERT_FALSE(cancelled);
-  EXPECT_EQ(cancelled.error().kind, HttpError::Kind::Cancelled);
+  expect_a_stop_ends_a_held_transfer(*client, service);
 
   auto timed = HttpRequest::get(fake.url("/held"));
   timed.timeout = std::chrono::milliseconds(100);
@@ -498,7 +499,7 @@ TEST(HttpClient, StopsOnCancellationTimeoutAndHandlerRefusal) {
   ASSERT_FALSE(timeout);
   // The server had the request: its answer did not come.
   EXPECT_EQ(timeout.error().kind, HttpError::Kind::NoAnswer);
-  gate.release();
+  service.gate.release();
 
   expect_handler_refusals_end_transfers(*client, fake.url("/refused"));
 
