@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -40,6 +41,10 @@ constexpr std::uint64_t kWritebackStep = 1024 * 1024;
 // smaller, and arrive in one hand-over. (A run's threads each drive their own
 // transfers and take the pieces as they arrive.)
 constexpr std::size_t kBodyBatch = 256 * 1024;
+// Transfers one thread drives at once. One each would leave every thread
+// asleep for each reply; more than this many and the digests of large files
+// wait behind each other.
+constexpr std::size_t kTransfersPerLane = 4;
 
 // ---------------------------------------------------------------- existing files
 
@@ -98,98 +103,147 @@ std::expected<void, Error> verify_digest(checksum::Hasher& hasher, const Checksu
 }
 
 // Fetches `url` into a temporary file beside the item's target, checks the
-// digest, and only then moves the file into place. `http` is the client, or
-// a run's lane. `folder_known`: the run has made or found the target's folder
-// before, so it is not looked for again unless it has gone since.
-template <class Http>
-std::expected<void, Error> fetch_into(Http& http, const std::string& url, const DownloadItem& item,
-                                      const Hooks& hooks, Durability durability,
-                                      std::stop_token stop, bool folder_known = false) {
-  auto make_folder = [&]() -> std::expected<void, Error> {
-    auto parent = item.path.parent_path();
+// digest, and only then moves the file into place: `open`, then a request
+// with `handler`, then `finish` with its end.
+class Fetch {
+ public:
+  Fetch(std::string url, const DownloadItem& item, Hooks hooks, Durability durability,
+        std::stop_token stop)
+      : url_(std::move(url)),
+        item_(item),
+        hooks_(std::move(hooks)),
+        durability_(durability),
+        stop_(std::move(stop)),
+        hasher_(item.checksum.kind) {}
+  Fetch(const Fetch&) = delete;
+  Fetch& operator=(const Fetch&) = delete;
+
+  const std::string& url() const { return url_; }
+
+  // Opened before the request: a folder that cannot be written fails before
+  // anything is fetched for it. `folder_known`: the run has made or found the
+  // target's folder before, so it is not looked for again unless it has gone since.
+  std::expected<void, Error> open(bool folder_known) {
+    if (!folder_known) {
+      if (auto made = make_folder(); !made) return made;
+    }
+    // Unnamed: the target is missing or wrong, and a killed run leaves no part.
+    auto create = [&] {
+      return shared::AtomicFile::create(item_.path, std::nullopt,
+                                        shared::AtomicFile::Temporary::Unnamed);
+    };
+    auto file = create();
+    if (!file && folder_known && file.error() == std::errc::no_such_file_or_directory) {
+      if (auto made = make_folder(); !made) return made;
+      file = create();
+    }
+    if (!file) return std::unexpected(Error::io_error(item_.path, file.error()));
+    file_.emplace(std::move(*file));
+    return {};
+  }
+
+  // Refers to this fetch, which must outlive the request.
+  shared::StreamHandler handler() {
+    return shared::StreamHandler{[this](const shared::HttpHead& head) { return on_head(head); },
+                                 [this](std::string_view chunk) { return on_chunk(chunk); },
+                                 kBodyBatch};
+  }
+
+  std::expected<void, Error> finish(
+      const std::expected<shared::HttpHead, shared::HttpError>& head) {
+    if (failure_) return std::unexpected(*failure_);
+    if (!head) {
+      if (head.error().kind == shared::HttpError::Kind::Cancelled)
+        return std::unexpected(Error::cancelled());
+      return std::unexpected(Error::request(head.error()));
+    }
+    if (auto verified = verify_digest(hasher_, item_.checksum, url_); !verified) return verified;
+    // A file that grew past a writeback step sends its tail on too.
+    if (durability_ == Durability::Deferred && received_ >= kWritebackStep)
+      file_->start_writeback();
+    if (auto committed = file_->commit(durability_ == Durability::Now); !committed) {
+      return std::unexpected(Error::io_error(item_.path, committed.error()));
+    }
+    return {};
+  }
+
+ private:
+  std::expected<void, Error> make_folder() {
+    auto parent = item_.path.parent_path();
     if (parent.empty()) return {};
     std::error_code ec;
     fs::create_directories(parent, ec);
     if (ec) return std::unexpected(Error::io_error(parent, ec));
     return {};
-  };
-  if (!folder_known) {
-    if (auto made = make_folder(); !made) return made;
   }
-
-  // Opened before the request: a folder that cannot be written fails before
-  // anything is fetched for it.
-  auto file = shared::AtomicFile::create(item.path);
-  if (!file && folder_known && file.error() == std::errc::no_such_file_or_directory) {
-    if (auto made = make_folder(); !made) return made;
-    file = shared::AtomicFile::create(item.path);
-  }
-  if (!file) return std::unexpected(Error::io_error(item.path, file.error()));
-  std::optional<Error> failure;
-  checksum::Hasher hasher(item.checksum.kind);
 
   // A body longer than the declared size is wrong whatever its digest; it ends
   // at once rather than after it has filled the disk.
-  std::uint64_t received = 0;
-  std::uint64_t unsent = 0;  // written since the last writeback step
-  auto over_size = [&](std::uint64_t bytes) {
-    if (!item.size || bytes <= *item.size) return false;
-    failure = Error::too_large(url, *item.size);
+  bool over_size(std::uint64_t bytes) {
+    if (!item_.size || bytes <= *item_.size) return false;
+    failure_ = Error::too_large(url_, *item_.size);
     return true;
-  };
-  shared::StreamHandler handler{
-      [&](const shared::HttpHead& head) {
-        if (head.status >= 400 && head.status <= 599) {
-          failure = Error::request(shared::HttpError::from_status(head.status, url));
-          return false;
-        }
-        if (auto length = head.content_length(); length && over_size(*length)) return false;
-        if (hooks.on_head) hooks.on_head(head);
-        return true;
-      },
-      [&](std::string_view chunk) {
-        received += chunk.size();
-        if (over_size(received)) return false;
-        // The transfer's next pieces wait in the client while this thread
-        // holds back.
-        if (hooks.hold) {
-          while (hooks.hold() && !stop.stop_requested()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-          }
-          if (stop.stop_requested()) {
-            failure = Error::cancelled();
-            return false;
-          }
-        }
-        if (auto written = file->write(chunk); !written) {
-          failure = Error::io_error(file->temp_path(), written.error());
-          return false;
-        }
-        hasher.update(chunk);
-        unsent += chunk.size();
-        if (durability == Durability::Deferred && unsent >= kWritebackStep) {
-          file->start_writeback();
-          unsent = 0;
-        }
-        if (hooks.on_bytes) hooks.on_bytes(chunk.size());
-        return true;
-      },
-      kBodyBatch};
-  auto head = http.stream(shared::HttpRequest::get(url), handler, stop);
-  if (failure) return std::unexpected(*failure);
-  if (!head) {
-    if (head.error().kind == shared::HttpError::Kind::Cancelled)
-      return std::unexpected(Error::cancelled());
-    return std::unexpected(Error::request(head.error()));
   }
 
-  if (auto verified = verify_digest(hasher, item.checksum, url); !verified) return verified;
-  // A file that grew past a writeback step sends its tail on too.
-  if (durability == Durability::Deferred && received >= kWritebackStep) file->start_writeback();
-  if (auto committed = file->commit(durability == Durability::Now); !committed) {
-    return std::unexpected(Error::io_error(item.path, committed.error()));
+  bool on_head(const shared::HttpHead& head) {
+    if (head.status >= 400 && head.status <= 599) {
+      failure_ = Error::request(shared::HttpError::from_status(head.status, url_));
+      return false;
+    }
+    if (auto length = head.content_length(); length && over_size(*length)) return false;
+    if (hooks_.on_head) hooks_.on_head(head);
+    return true;
   }
-  return {};
+
+  bool on_chunk(std::string_view chunk) {
+    received_ += chunk.size();
+    if (over_size(received_)) return false;
+    // The transfer's next pieces wait while this thread holds back.
+    if (hooks_.hold) {
+      while (hooks_.hold() && !stop_.stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      if (stop_.stop_requested()) {
+        failure_ = Error::cancelled();
+        return false;
+      }
+    }
+    if (auto written = file_->write(chunk); !written) {
+      failure_ = Error::io_error(file_->temp_path().empty() ? item_.path : file_->temp_path(),
+                                 written.error());
+      return false;
+    }
+    hasher_.update(chunk);
+    unsent_ += chunk.size();
+    if (durability_ == Durability::Deferred && unsent_ >= kWritebackStep) {
+      file_->start_writeback();
+      unsent_ = 0;
+    }
+    if (hooks_.on_bytes) hooks_.on_bytes(chunk.size());
+    return true;
+  }
+
+  std::string url_;
+  const DownloadItem& item_;
+  Hooks hooks_;
+  Durability durability_;
+  std::stop_token stop_;
+  std::optional<shared::AtomicFile> file_;
+  std::optional<Error> failure_;
+  checksum::Hasher hasher_;
+  std::uint64_t received_ = 0;
+  std::uint64_t unsent_ = 0;  // written since the last writeback step
+};
+
+// One fetch made with `http`, the client or a lane, from start to end.
+template <class Http>
+std::expected<void, Error> fetch_into(Http& http, const std::string& url, const DownloadItem& item,
+                                      const Hooks& hooks, Durability durability,
+                                      std::stop_token stop, bool folder_known = false) {
+  Fetch fetch(url, item, hooks, durability, stop);
+  if (auto opened = fetch.open(folder_known); !opened) return opened;
+  auto head = http.stream(shared::HttpRequest::get(url), fetch.handler(), stop);
+  return fetch.finish(head);
 }
 
 // ---------------------------------------------------------------- a concurrent run
@@ -224,81 +278,153 @@ struct Run {
                  }};
   }
 
-  // Mirrors of the item's class first, least busy first and each at most once;
-  // then the item's own address for the remaining attempts.
-  template <class Http>
-  std::expected<void, Error> download_item(const DownloadItem& item, Http& http) {
+  // An item through its attempts: mirrors of its class first, least busy
+  // first and each at most once; then the item's own address for the
+  // remaining attempts.
+  struct Attempts {
+    const DownloadItem* item;
+    std::string dir;
+    int attempt = 0;
     std::vector<std::string> excluded;
-    const std::string dir = item.path.parent_path().native();
-    auto official = mirror::official_base(item.mirror_class, settings.endpoints);
-    for (int attempt = 1;; ++attempt) {
-      std::string url = item.url;
-      std::optional<mirror::MirrorSet::Selection> chosen;
-      if (official) chosen = mirrors.select(item.mirror_class, excluded);
-      if (chosen) {
-        url = mirror::rewrite_address(item.url, *official, chosen->base);
-        logging::trace(kTarget, "Assigned mirror {} for {}", chosen->base, url);
+    std::optional<mirror::MirrorSet::Selection> chosen;
+  };
+
+  static Attempts attempts_of(const DownloadItem& item) {
+    return Attempts{&item, item.path.parent_path().native()};
+  }
+
+  // A digest proves a file on the next run's check, so its sync can wait for
+  // the end of the run; a file without one must be whole when it appears.
+  static Durability durability_of(const DownloadItem& item) {
+    return item.checksum.kind == Checksum::Kind::None ? Durability::Now : Durability::Deferred;
+  }
+
+  // The address of the next attempt.
+  std::string begin_attempt(Attempts& a) {
+    ++a.attempt;
+    std::string url = a.item->url;
+    a.chosen.reset();
+    if (auto official = mirror::official_base(a.item->mirror_class, settings.endpoints)) {
+      a.chosen = mirrors.select(a.item->mirror_class, a.excluded);
+      if (a.chosen) {
+        url = mirror::rewrite_address(a.item->url, *official, a.chosen->base);
+        logging::trace(kTarget, "Assigned mirror {} for {}", a.chosen->base, url);
       }
-      logging::debug(kTarget, "Download attempt {}: {}", attempt, url);
-      logging::debug(kTarget, "Using sequential download for {}", url);
-      // A digest proves a file on the next run's check, so its sync can wait
-      // for the end of the run; a file without one must be whole when it appears.
-      auto durability =
-          item.checksum.kind == Checksum::Kind::None ? Durability::Now : Durability::Deferred;
-      auto result =
-          fetch_into(http, url, item, hooks(), durability, stop.get_token(), folder_known(dir));
-      if (chosen) chosen->active->fetch_sub(1);
-      if (result) {
-        {
-          std::lock_guard lock(mutex);
-          known_dirs.insert(dir);
-          if (durability == Durability::Deferred) deferred_dirs.insert(dir);
-        }
-        progress.completed_files->fetch_add(1);
-        logging::info(kTarget, "Download succeeded: {}", item.url);
-        return {};
-      }
-      if (stop.stop_requested()) return std::unexpected(Error::cancelled());
-      logging::warn(kTarget, "Download failed: {}, retried: {}", url, attempt);
-      if (chosen) excluded.push_back(chosen->base);
-      if (attempt >= kMaxAttempts) return result;
     }
+    logging::debug(kTarget, "Download attempt {}: {}", a.attempt, url);
+    logging::debug(kTarget, "Using sequential download for {}", url);
+    return url;
   }
 
-  // Each slot drives its own transfers: the pieces of a body are written and
-  // hashed as they arrive, on the thread that received them. A run of one
-  // file goes through the client, whose pool may hold a connection to its host.
-  void slot() {
-    if (items.size() == 1) return take_items(*settings.http);
-    auto lane = settings.http->lane();
-    take_items(lane);
-  }
-
-  template <class Http>
-  void take_items(Http& http) {
-    for (;;) {
-      const DownloadItem* item = nullptr;
+  // The item's outcome after an attempt, or none when it is tried again.
+  std::optional<std::expected<void, Error>> end_attempt(Attempts& a, const std::string& url,
+                                                        std::expected<void, Error> result) {
+    if (a.chosen) a.chosen->active->fetch_sub(1);
+    if (result) {
       {
         std::lock_guard lock(mutex);
-        if (failure || stop.stop_requested() || next == items.size()) return;
-        item = &items[next++];
+        known_dirs.insert(a.dir);
+        if (durability_of(*a.item) == Durability::Deferred) deferred_dirs.insert(a.dir);
       }
-      if (auto result = download_item(*item, http); !result) {
-        std::lock_guard lock(mutex);
-        if (!failure) failure = result.error();
-        stop.request_stop();  // the items still in flight are cancelled where they stand
+      progress.completed_files->fetch_add(1);
+      logging::info(kTarget, "Download succeeded: {}", a.item->url);
+      return result;
+    }
+    if (stop.stop_requested()) return std::unexpected(Error::cancelled());
+    logging::warn(kTarget, "Download failed: {}, retried: {}", url, a.attempt);
+    if (a.chosen) a.excluded.push_back(a.chosen->base);
+    if (a.attempt >= kMaxAttempts) return result;
+    return std::nullopt;
+  }
+
+  // An item's failure ends the run: the items still in flight are cancelled
+  // where they stand.
+  void fail(const Error& error) {
+    std::lock_guard lock(mutex);
+    if (!failure) failure = error;
+    stop.request_stop();
+  }
+
+  // The next item of the run, if the run goes on.
+  const DownloadItem* take_item() {
+    std::lock_guard lock(mutex);
+    if (failure || stop.stop_requested() || next == items.size()) return nullptr;
+    return &items[next++];
+  }
+
+  // A run of one file goes through the client, whose pool may hold a
+  // connection to its host.
+  void only_item() {
+    const DownloadItem* item = take_item();
+    if (item == nullptr) return;
+    auto a = attempts_of(*item);
+    for (;;) {
+      auto url = begin_attempt(a);
+      auto result = fetch_into(*settings.http, url, *item, hooks(), durability_of(*item),
+                               stop.get_token(), folder_known(a.dir));
+      if (auto end = end_attempt(a, url, std::move(result))) {
+        if (!*end) fail(end->error());
         return;
       }
     }
   }
 
+  // Each lane drives `width` transfers on its own thread: the pieces of a
+  // body are written and hashed as they arrive, on the thread that received
+  // them, and a thread that waits for one reply has the others to go on with.
+  void lane(std::size_t width) {
+    auto http = settings.http->lane();
+    std::deque<std::shared_ptr<Attempts>> again;  // this lane's items to try again
+    auto next = [&]() -> std::optional<shared::LaneTransfer> {
+      for (;;) {
+        std::shared_ptr<Attempts> a;
+        if (!again.empty() && !stop.stop_requested()) {
+          a = std::move(again.front());
+          again.pop_front();
+        } else if (const DownloadItem* item = take_item()) {
+          a = std::make_shared<Attempts>(attempts_of(*item));
+        } else {
+          return std::nullopt;
+        }
+        auto url = begin_attempt(*a);
+        auto fetch = std::make_shared<Fetch>(url, *a->item, hooks(), durability_of(*a->item),
+                                             stop.get_token());
+        auto ended = [this, &again, a, fetch](std::expected<void, Error> result) {
+          auto end = end_attempt(*a, fetch->url(), std::move(result));
+          if (!end) {
+            again.push_back(a);
+          } else if (!*end) {
+            fail(end->error());
+          }
+        };
+        if (auto opened = fetch->open(folder_known(a->dir)); !opened) {
+          ended(std::move(opened));
+          continue;
+        }
+        return shared::LaneTransfer{
+            shared::HttpRequest::get(url), fetch->handler(),
+            [fetch, ended](std::expected<shared::HttpHead, shared::HttpError> head) {
+              ended(fetch->finish(head));
+            }};
+      }
+    };
+    http.run(width, next, stop.get_token());
+  }
+
   std::size_t slot_count() const { return std::max<std::size_t>(settings.concurrency_limit, 1); }
 
   std::expected<void, Error> drive() {
-    std::size_t slots = std::min(slot_count(), items.size());
-    {
+    const std::size_t slots = std::min(slot_count(), items.size());
+    if (items.size() == 1) {
+      only_item();
+    } else {
+      // Transfers spread evenly over the fewest lanes that hold them.
+      const std::size_t lanes = (slots + kTransfersPerLane - 1) / kTransfersPerLane;
       std::vector<std::jthread> workers;
-      for (std::size_t i = 0; i < slots; ++i) workers.emplace_back([this] { slot(); });
+      for (std::size_t i = 0; i < lanes; ++i) {
+        const std::size_t width = slots / lanes + (i < slots % lanes ? 1 : 0);
+        workers.emplace_back([this, width] { lane(width); });
+      }
     }
     if (failure) return std::unexpected(*failure);
     if (stop.stop_requested()) return std::unexpected(Error::cancelled());

@@ -30,6 +30,23 @@ std::string random_suffix() {
   return text;
 }
 
+// Hidden, and short enough that a long target name still leaves room for the suffix.
+std::filesystem::path temporary_beside(const std::filesystem::path& target) {
+  const std::string stem = target.filename().string().substr(0, kStemLimit);
+  return target.parent_path() / ("." + stem + "." + random_suffix() + std::string(kPartSuffix));
+}
+
+// An unnamed file is given its name through its descriptor's entry under
+// /proc, which needs no privilege (the descriptor itself would).
+bool proc_links_descriptors() {
+  static const bool mounted = ::access("/proc/self/fd", X_OK) == 0;
+  return mounted;
+}
+
+std::string descriptor_path(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
 // Links followed before a write gives up, as the system's own limit.
 constexpr int kMostLinks = 40;
 
@@ -132,12 +149,25 @@ AtomicFile::AtomicFile(std::filesystem::path target, std::filesystem::path temp,
     : target_(std::move(target)), temp_(std::move(temp)), fd_(fd) {}
 
 std::expected<AtomicFile, std::error_code> AtomicFile::create(const std::filesystem::path& target,
-                                                              std::optional<mode_t> mode) {
-  // Hidden, and short enough that a long target name still leaves room for the suffix.
-  std::string stem = target.filename().string().substr(0, kStemLimit);
+                                                              std::optional<mode_t> mode,
+                                                              Temporary kind) {
+  if (kind == Temporary::Unnamed && proc_links_descriptors()) {
+    const auto dir = target.parent_path();
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                    mode.value_or(0666));
+    if (fd >= 0) {
+      AtomicFile file(target, {}, fd);
+      if (mode && ::fchmod(fd, *mode) != 0) return std::unexpected(last_error());
+      return file;
+    }
+    // Only a file system (or kernel) without unnamed files gets a named one; a
+    // missing or read-only folder fails as it would for that.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      return std::unexpected(last_error());
+    }
+  }
   for (int tries = 0; tries < 16; ++tries) {
-    auto temp =
-        target.parent_path() / ("." + stem + "." + random_suffix() + std::string(kPartSuffix));
+    auto temp = temporary_beside(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
     if (fd >= 0) {
       // Held until the file is committed or discarded, and dropped by the
@@ -201,11 +231,48 @@ void AtomicFile::start_writeback() {
 
 std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
   if (sync && ::fsync(fd_) != 0) return std::unexpected(last_error());
+  if (temp_.empty()) {
+    // Named only once whole; the descriptor holds the file until then.
+    auto linked = link_unnamed();
+    int fd = std::exchange(fd_, -1);
+    if (!linked) {
+      ::close(fd);
+      return linked;
+    }
+    if (::close(fd) != 0) return std::unexpected(last_error());
+    return {};
+  }
   int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0) return std::unexpected(last_error());
   if (::rename(temp_.c_str(), target_.c_str()) != 0) return std::unexpected(last_error());
   temp_.clear();
   return {};
+}
+
+std::expected<void, std::error_code> AtomicFile::link_unnamed() {
+  const std::string source = descriptor_path(fd_);
+  if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return {};
+  }
+  if (errno != EEXIST) return std::unexpected(last_error());
+  // Something is there by now (an older copy, a second writer's): a named
+  // link first, then moved over it in one step, as a named temporary is.
+  // Locked as a named temporary is while it lives.
+  (void)::flock(fd_, LOCK_EX | LOCK_NB);
+  for (int tries = 0; tries < 16; ++tries) {
+    auto temp = temporary_beside(target_);
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      if (errno == EEXIST) continue;
+      return std::unexpected(last_error());
+    }
+    if (::rename(temp.c_str(), target_.c_str()) != 0) {
+      auto failed = last_error();
+      ::unlink(temp.c_str());
+      return std::unexpected(failed);
+    }
+    return {};
+  }
+  return std::unexpected(std::make_error_code(std::errc::file_exists));
 }
 
 void AtomicFile::discard() {

@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "logging/log.hpp"
 #include "shared/text.hpp"
@@ -826,17 +827,50 @@ struct HttpLane::Impl {
     if (multi != nullptr) curl_multi_cleanup(multi);
   }
 
-  std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
-                                         std::stop_token stop) {
-    if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
-    if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
-    // A few hosts at a time (mirrors and the official one), one connection each.
+  // A few hosts at a time (mirrors and the official one); `most` connections
+  // at a time in all, when not 0.
+  void ready(long most) {
     if (multi == nullptr) multi = make_multi(8);
+    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, most);
+  }
+
+  // Why a request cannot start, before a transfer is made for it.
+  static std::optional<HttpError> refused(const HttpRequest& request, const std::stop_token& stop) {
+    if (stop.stop_requested()) return HttpError{HttpError::Kind::Cancelled};
+    if (past_deadline(request)) return HttpError{HttpError::Kind::TooSlow};
+    return std::nullopt;
+  }
+
+  // Starts `request` in the lane's handle; none when the library refuses it.
+  std::shared_ptr<Transfer> start(const HttpRequest& request, const StreamHandler& handler) {
     auto t = client.prepare(request);
     t->direct = &handler;
-    if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
-      return std::unexpected(HttpError{HttpError::Kind::Transfer, "cannot start the transfer"});
-    }
+    if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) return nullptr;
+    return t;
+  }
+
+  // The end of a transfer taken out of the lane's handle.
+  static std::expected<HttpHead, HttpError> ended(CURLM* multi, const HttpRequest& request,
+                                                  Transfer& t, CURLcode result,
+                                                  const std::stop_token& stop) {
+    curl_multi_remove_handle(multi, t.easy);
+    settle(t, result);
+    if (t.ended_at_head) return std::move(t.head);
+    if (t.aborted) return std::unexpected(HttpError{HttpError::Kind::Aborted});
+    std::lock_guard lock(t.mutex);
+    return HttpClient::Impl::outcome(request, t, stop);
+  }
+
+  static HttpError not_started() {
+    return HttpError{HttpError::Kind::Transfer, "cannot start the transfer"};
+  }
+
+  std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
+                                         std::stop_token stop) {
+    if (auto why = refused(request, stop)) return std::unexpected(*why);
+    ready(0);
+    auto t = start(request, handler);
+    if (!t) return std::unexpected(not_started());
     std::atomic<bool> stopped = false;
     std::stop_callback on_stop(stop, [&] {
       stopped = true;
@@ -857,12 +891,74 @@ struct HttpLane::Impl {
       }
       if (!done) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    curl_multi_remove_handle(multi, t->easy);
-    settle(*t, result);
-    if (t->ended_at_head) return t->head;
-    if (t->aborted) return std::unexpected(HttpError{HttpError::Kind::Aborted});
-    std::lock_guard lock(t->mutex);
-    return HttpClient::Impl::outcome(request, *t, stop);
+    return ended(multi, request, *t, result, stop);
+  }
+
+  void run_many(std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
+                const std::stop_token& stop) {
+    width = std::max<std::size_t>(width, 1);
+    ready(static_cast<long>(width));
+    struct Running {
+      LaneTransfer job;
+      std::shared_ptr<Transfer> t;
+    };
+    // Node-based: a running transfer's handler keeps its address.
+    std::unordered_map<CURL*, std::unique_ptr<Running>> running;
+    std::atomic<bool> stopped = false;
+    std::stop_callback on_stop(stop, [&] {
+      stopped = true;
+      curl_multi_wakeup(multi);
+    });
+    auto fill = [&] {
+      while (!stopped && running.size() < width) {
+        auto job = next();
+        if (!job) return;
+        if (auto why = refused(job->request, stop)) {
+          job->done(std::unexpected(*why));
+          continue;
+        }
+        if (job->request.follow_redirects && carries_secret(job->request)) {
+          // Its hops are looked at one by one, on a handle of its own.
+          Impl alone(client);
+          job->done(stream_with(alone, job->request, job->handler, stop));
+          continue;
+        }
+        auto entry = std::make_unique<Running>(Running{std::move(*job), nullptr});
+        entry->t = start(entry->job.request, entry->job.handler);
+        if (!entry->t) {
+          entry->job.done(std::unexpected(not_started()));
+          continue;
+        }
+        CURL* easy = entry->t->easy;
+        running.emplace(easy, std::move(entry));
+      }
+    };
+    auto finish = [&](CURL* easy, CURLcode result) {
+      auto it = running.find(easy);
+      if (it == running.end()) return;
+      auto entry = std::move(it->second);
+      running.erase(it);
+      entry->job.done(ended(multi, entry->job.request, *entry->t, result, stop));
+    };
+    fill();
+    while (!running.empty() && !stopped) {
+      int still = 0;
+      if (curl_multi_perform(multi, &still) != CURLM_OK) {
+        // In practice, memory ran out: none of them can go on.
+        while (!running.empty()) finish(running.begin()->first, CURLE_OUT_OF_MEMORY);
+        break;
+      }
+      bool ended_one = false;
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        finish(msg->easy_handle, msg->data.result);
+        ended_one = true;
+      }
+      if (ended_one) fill();
+      if (!ended_one && !running.empty()) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    while (!running.empty()) finish(running.begin()->first, CURLE_ABORTED_BY_CALLBACK);
   }
 };
 
@@ -871,10 +967,9 @@ HttpLane::HttpLane(HttpLane&&) noexcept = default;
 HttpLane& HttpLane::operator=(HttpLane&&) noexcept = default;
 HttpLane::~HttpLane() = default;
 
-std::expected<HttpHead, HttpError> HttpLane::stream(const HttpRequest& request,
-                                                    const StreamHandler& handler,
-                                                    std::stop_token stop) {
-  return stream_with(*impl_, request, handler, std::move(stop));
+void HttpLane::run(std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
+                   std::stop_token stop) {
+  impl_->run_many(width, next, stop);
 }
 
 HttpLane HttpClient::lane() {

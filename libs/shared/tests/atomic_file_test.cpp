@@ -130,6 +130,60 @@ TEST(AtomicWrite, FailureLeavesTheOldFileAndNoLeftovers) {
   EXPECT_EQ(pelmo_testing::read_file(file), "old");
 }
 
+// An unnamed temporary has no name in the folder while it is written, so a
+// writer that dies leaves nothing; its commit makes or replaces the target
+// (another writer may have put one there meanwhile) and leaves nothing else.
+TEST(AtomicWrite, AnUnnamedTemporaryShowsOnlyAsTheWholeTarget) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "libraries";
+  fs::create_directories(dir);
+  const fs::path target = dir / "lwjgl.jar";
+  constexpr auto kUnnamed = shared::AtomicFile::Temporary::Unnamed;
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;  // the target before the write, if any
+    bool commit;
+  };
+  const Case cases[] = {
+      {"a new file", std::nullopt, true},
+      {"a file put there meanwhile", "a second writer's", true},
+      {"a discarded write", "the old copy", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(target);
+    auto file = shared::AtomicFile::create(target, 0640, kUnnamed);
+    ASSERT_TRUE(file) << file.error().message();
+    ASSERT_TRUE(file->write("the whole jar"));
+    EXPECT_EQ(entries_in(dir), 0u);
+    if (c.before) pelmo_testing::write_file(target, *c.before);
+    if (c.commit) {
+      ASSERT_TRUE(file->commit(false));
+      EXPECT_EQ(pelmo_testing::read_file(target), "the whole jar");
+      EXPECT_EQ(mode_of(target), 0640);
+    } else {
+      file->discard();
+      EXPECT_EQ(pelmo_testing::read_file(target), *c.before);
+    }
+    EXPECT_EQ(entries_in(dir), 1u);
+  }
+
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto file = shared::AtomicFile::create(dir / "killed.jar", std::nullopt, kUnnamed);
+    if (file) (void)file->write("half a file");
+    ::_exit(file ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(entries_in(dir), 1u);
+
+  auto missing = shared::AtomicFile::create(dir / "gone/x.jar", std::nullopt, kUnnamed);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), std::errc::no_such_file_or_directory);
+}
+
 // The temporary a killed writer leaves: made by the real writer in a child
 // that ends before it commits or discards.
 fs::path left_by_a_killed_writer(const fs::path& target) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <set>
 #include <thread>
 
@@ -76,6 +77,27 @@ void expect_handler_refusals_end_transfers(Http& http, const std::string& url) {
   ASSERT_FALSE(aborted);
   EXPECT_EQ(aborted.error().kind, HttpError::Kind::Aborted);
 }
+
+// A lane's requests one at a time, each answered as the client's `stream` answers.
+struct OneAtATime {
+  shared::HttpLane& lane;
+  std::expected<shared::HttpHead, HttpError> stream(const HttpRequest& request,
+                                                    const shared::StreamHandler& handler,
+                                                    std::stop_token stop = {}) {
+    std::optional<std::expected<shared::HttpHead, HttpError>> end;
+    bool given = false;
+    lane.run(
+        1,
+        [&]() -> std::optional<shared::LaneTransfer> {
+          if (std::exchange(given, true)) return std::nullopt;
+          return shared::LaneTransfer{request, handler, [&](auto head) { end = std::move(head); }};
+        },
+        stop);
+    EXPECT_TRUE(end) << "the transfer never ended";
+    if (!end) return std::unexpected(HttpError{HttpError::Kind::Transfer});
+    return std::move(*end);
+  }
+};
 
 }  // namespace
 
@@ -357,7 +379,8 @@ TEST(HttpLane, RunsItsTransfersOnTheCallingThread) {
   fake.serve("/empty", "");
   serve_cut(fake);
   auto client = pelmo_testing::http();
-  auto lane = client->lane();
+  auto lane_itself = client->lane();
+  OneAtATime lane{lane_itself};
   for (const std::string path : {"/big", "/empty", "/big", "/cut"}) {
     SCOPED_TRACE(path);
     std::string received;
@@ -401,7 +424,8 @@ TEST(HttpLane, StopsAsTheClientDoes) {
     return moved;
   });
   auto client = pelmo_testing::http();
-  auto lane = client->lane();
+  auto lane_itself = client->lane();
+  OneAtATime lane{lane_itself};
   expect_a_stop_ends_a_held_transfer(lane, service);
   service.gate.release();
 
@@ -422,6 +446,90 @@ TEST(HttpLane, StopsAsTheClientDoes) {
   auto refused = lane.stream(HttpRequest::get(closed), {});
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().kind, HttpError::Kind::Connect);
+}
+
+// A lane runs up to its width of transfers at once, all on the calling
+// thread, over no more connections than its width; it asks for more as each
+// ends, also for what an end gave it. A stop ends the running ones as
+// cancelled and asks for no more.
+TEST(HttpLane, RunsUpToItsWidthAtOnce) {
+  struct Job {
+    std::string path;
+    std::optional<std::expected<shared::HttpHead, HttpError>> end;
+    std::string body;
+    std::set<std::thread::id> threads;
+  };
+  // Hands out `jobs` in order, and those pushed onto it meanwhile.
+  auto run = [](shared::HttpLane& lane, std::size_t width, std::deque<Job>& jobs,
+                const std::string& base, std::function<void(Job&)> on_end,
+                std::stop_token stop = {}) {
+    std::size_t handed = 0;
+    lane.run(
+        width,
+        [&]() -> std::optional<shared::LaneTransfer> {
+          if (handed == jobs.size()) return std::nullopt;
+          Job& job = jobs[handed++];
+          return shared::LaneTransfer{HttpRequest::get(base + job.path),
+                                      {nullptr,
+                                       [&job](std::string_view piece) {
+                                         job.body.append(piece);
+                                         job.threads.insert(std::this_thread::get_id());
+                                         return true;
+                                       }},
+                                      [&job, on_end](auto head) {
+                                        job.threads.insert(std::this_thread::get_id());
+                                        job.end = std::move(head);
+                                        on_end(job);
+                                      }};
+        },
+        stop);
+    return handed;
+  };
+
+  HeldReplies service;
+  service.fake.serve("/a", "alpha");
+  auto client = pelmo_testing::http();
+  auto lane = client->lane();
+  std::deque<Job> jobs;
+  for (const char* path : {"/held", "/held", "/held", "/a", "/a", "/a", "/a"})
+    jobs.push_back({path});
+  // The three held replies are only let go once all three were asked for at once.
+  std::jthread releaser([&] {
+    EXPECT_TRUE(service.gate.wait_arrivals(3));
+    service.gate.release();
+  });
+  bool followed = false;
+  const std::size_t handed = run(lane, 3, jobs, service.fake.url(""), [&](Job& job) {
+    if (job.path == "/a" && !std::exchange(followed, true)) jobs.push_back({"/a"});
+  });
+  EXPECT_EQ(handed, 8u);
+  for (const auto& job : jobs) {
+    SCOPED_TRACE(job.path);
+    ASSERT_TRUE(job.end && *job.end) << (job.end ? job.end->error().message() : "not ended");
+    EXPECT_EQ((*job.end)->status, 200);
+    EXPECT_EQ(job.body, job.path == "/a" ? "alpha" : "late");
+    EXPECT_EQ(job.threads, std::set{std::this_thread::get_id()});
+  }
+  EXPECT_LE(service.fake.connections(), 3u);
+
+  HeldReplies stopped_service;
+  std::deque<Job> held;
+  for (int i = 0; i < 4; ++i) held.push_back({"/held"});
+  std::stop_source stop;
+  std::jthread canceller([&] {
+    EXPECT_TRUE(stopped_service.gate.wait_arrivals(2));
+    stop.request_stop();
+  });
+  EXPECT_EQ(run(
+                lane, 2, held, stopped_service.fake.url(""), [](Job&) {}, stop.get_token()),
+            2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(held[i].end);
+    ASSERT_FALSE(*held[i].end);
+    EXPECT_EQ(held[i].end->error().kind, HttpError::Kind::Cancelled);
+  }
+  canceller.join();
+  stopped_service.gate.release();
 }
 
 // A body cut short may arrive, with the transfer's end, before the reader

@@ -16,10 +16,20 @@ namespace shared {
 
 class AtomicFile {
  public:
-  // Creates a fresh hidden temporary file in the target's directory (which must
+  enum class Temporary {
+    Named,  // a hidden file beside the target, for targets that are usually replaced
+    // No name in the folder until the commit gives it the target's, so a killed
+    // writer leaves nothing behind and the folder is changed once instead of
+    // three times: for new files. A file system without such files gets a
+    // named one; a target that exists by the commit is replaced all the same.
+    Unnamed,
+  };
+
+  // Creates a fresh temporary file in the target's directory (which must
   // exist), mode 0666 before the process's file-mode mask, or exactly `mode`.
   [[nodiscard]] static std::expected<AtomicFile, std::error_code> create(
-      const std::filesystem::path& target, std::optional<mode_t> mode = std::nullopt);
+      const std::filesystem::path& target, std::optional<mode_t> mode = std::nullopt,
+      Temporary kind = Temporary::Named);
 
   AtomicFile(AtomicFile&& other) noexcept;
   AtomicFile& operator=(AtomicFile&& other) noexcept;
@@ -35,16 +45,19 @@ class AtomicFile {
   // together later (syncfs). Called as a long file grows, its data is on its
   // way while the rest arrives instead of all waiting for the final sync.
   void start_writeback();
-  // Closes the file (after writing it to storage when `sync`) and renames it over the target.
+  // Closes the file (after writing it to storage when `sync`) and renames it
+  // over the target (an unnamed one is linked there, or renamed over it).
   [[nodiscard]] std::expected<void, std::error_code> commit(bool sync);
   // Closes and removes the temporary file; the target stays as it was.
   void discard();
 
   const std::filesystem::path& target() const { return target_; }
+  // Empty for an unnamed temporary.
   const std::filesystem::path& temp_path() const { return temp_; }
 
  private:
   AtomicFile(std::filesystem::path target, std::filesystem::path temp, int fd);
+  [[nodiscard]] std::expected<void, std::error_code> link_unnamed();
 
   std::filesystem::path target_;
   std::filesystem::path temp_;

@@ -177,23 +177,35 @@ struct StreamHandler {
 
 class HttpClient;
 
-// Requests made one after another on one thread, which drives its own
-// transfers: the callbacks run there as the pieces arrive, with no hand-over
-// between threads. For a caller that keeps several threads busy fetching many
-// files. A lane keeps its connections (one to each host it reached) for its
-// next requests and closes them when it goes; it must not outlive its client,
-// and only one thread at a time may use it.
+// One of the transfers a lane runs side by side: its request, its handler, and
+// what is done with its end (the head, or why it failed), on the lane's thread.
+struct LaneTransfer {
+  HttpRequest request;
+  StreamHandler handler;
+  std::function<void(std::expected<HttpHead, HttpError>)> done;
+};
+
+// Requests made on one thread, which drives its own transfers: the callbacks
+// run there as the pieces arrive, with no hand-over between threads. For a
+// caller that keeps a few threads busy fetching many files. A lane keeps its
+// connections (one to each host per transfer it runs at once) for its next
+// requests and closes them when it goes; it must not outlive its client, and
+// only one thread at a time may use it.
 class HttpLane {
  public:
   HttpLane(HttpLane&&) noexcept;
   HttpLane& operator=(HttpLane&&) noexcept;
   ~HttpLane();
 
-  // As `HttpClient::stream`; the body comes in the pieces that arrive
-  // (`batch_bytes` does not apply).
-  [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
-                                                          const StreamHandler& handler,
-                                                          std::stop_token stop = {});
+  // Runs up to `width` transfers at once, each taken from `next`, which is
+  // asked again whenever one ends (its `done` may have given it more to hand
+  // out); returns once `next` has none and none runs. Each is made as
+  // `HttpClient::stream` makes it, except that its body comes in the pieces
+  // that arrive (`batch_bytes` does not apply); they use `width` connections
+  // at most in all. A stop ends the running ones as cancelled and takes no
+  // more. While one transfer's callback runs, the others wait.
+  void run(std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
+           std::stop_token stop = {});
 
  private:
   friend class HttpClient;
