@@ -411,10 +411,12 @@ struct Run {
     http.run(width, next, stop.get_token());
   }
 
-  std::size_t slot_count() const { return std::max<std::size_t>(settings.concurrency_limit, 1); }
+  std::size_t transfer_limit() const {
+    return std::max<std::size_t>(settings.concurrency_limit, 1);
+  }
 
   std::expected<void, Error> drive() {
-    const std::size_t slots = std::min(slot_count(), items.size());
+    const std::size_t slots = std::min(transfer_limit(), items.size());
     if (items.size() == 1) {
       only_item();
     } else {
@@ -503,8 +505,8 @@ std::expected<void, Error> download_all(std::vector<DownloadItem> items,
   progress.total_bytes->store(total);
   progress.set_downloading(true);
 
-  // Each slot holds one connection to a host at a time, so the run opens no
-  // more than the concurrency limit.
+  // Each lane opens no more connections than the transfers it runs at once,
+  // so the run opens no more than the concurrency limit.
   std::stop_callback forward(stop, [&run] { run.stop.request_stop(); });
   auto result = run.drive();
   if (result) logging::info(kTarget, "Concurrent download finished");

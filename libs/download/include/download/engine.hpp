@@ -8,8 +8,9 @@
 // connections per host as it has downloads in flight. `download_file` fetches one item once, from
 // its own address. Both count into the caller's progress record.
 //
-// A file is written beside its target and renamed over it only after its digest
-// matched (or, without a digest, after the whole body arrived): a failed
+// A file is written in its target's folder, with no name there (or a hidden
+// one, where the file system has no unnamed files), and put in place only after
+// its digest matched (or, without a digest, after the whole body arrived): a failed
 // download never truncates or replaces the file that was there. When either
 // operation succeeds, every file it wrote is on storage: files without a digest
 // are synced one by one, the others with one sync of their file system at the

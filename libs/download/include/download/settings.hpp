@@ -13,7 +13,7 @@ namespace download {
 
 // The range of downloads in flight that a user's "max connections" is held to:
 // at least one, and no more than a server or this machine serves usefully at
-// once (each one holds a thread, a file and a transfer).
+// once (each one holds a file and a transfer; a thread drives four).
 inline constexpr std::size_t kMinConnections = 1;
 inline constexpr std::size_t kMaxConnections = 128;
 
