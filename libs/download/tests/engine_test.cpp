@@ -102,11 +102,11 @@ TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
 
 TEST(DownloadAll, OpensNoMoreConnectionsThanItsLimit) {
   pelmo_testing::TempHome home;
-  for (std::size_t limit : {3u, 1u, 8u}) {
+  for (std::size_t limit : {3u, 1u, 8u, 5u}) {
     FakeService fake;  // its own host: no connection of an earlier run to reuse
     std::vector<DownloadItem> items;
     for (int i = 0; i < 120; ++i) {
-      // Small files end while long ones still arrive, so slots free up and
+      // Small files end while long ones still arrive, so transfers free up and
       // start again all through the run.
       std::string body = content_of(i % 5 == 1 ? 0 : i);
       std::string path = "/objects/" + std::to_string(i);
