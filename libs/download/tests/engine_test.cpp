@@ -133,7 +133,7 @@ TEST(DownloadAll, MakesAgainAFolderTakenAwayMidRun) {
   const fs::path kept = home.root() / "kept", taken = home.root() / "taken";
   fake.serve("/first", "first");
   fake.handle("GET", "/between", [&](const RecordedRequest&) {
-    fs::remove_all(taken);  // its first file is in place: one slot takes them in turn
+    fs::remove_all(taken);  // its first file is in place: one transfer at a time
     return Response{200, "between"};
   });
   fake.serve("/last", "last");

@@ -827,13 +827,6 @@ struct HttpLane::Impl {
     if (multi != nullptr) curl_multi_cleanup(multi);
   }
 
-  // A few hosts at a time (mirrors and the official one); `most` connections
-  // at a time in all, when not 0.
-  void ready(long most) {
-    if (multi == nullptr) multi = make_multi(8);
-    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, most);
-  }
-
   // Why a request cannot start, before a transfer is made for it.
   static std::optional<HttpError> refused(const HttpRequest& request, const std::stop_token& stop) {
     if (stop.stop_requested()) return HttpError{HttpError::Kind::Cancelled};
@@ -850,9 +843,8 @@ struct HttpLane::Impl {
   }
 
   // The end of a transfer taken out of the lane's handle.
-  static std::expected<HttpHead, HttpError> ended(CURLM* multi, const HttpRequest& request,
-                                                  Transfer& t, CURLcode result,
-                                                  const std::stop_token& stop) {
+  std::expected<HttpHead, HttpError> ended(const HttpRequest& request, Transfer& t, CURLcode result,
+                                           const std::stop_token& stop) {
     curl_multi_remove_handle(multi, t.easy);
     settle(t, result);
     if (t.ended_at_head) return std::move(t.head);
@@ -861,43 +853,30 @@ struct HttpLane::Impl {
     return HttpClient::Impl::outcome(request, t, stop);
   }
 
-  static HttpError not_started() {
-    return HttpError{HttpError::Kind::Transfer, "cannot start the transfer"};
-  }
-
+  // One transfer, as the client's `run` makes it: what a request that carries
+  // a secret is walked with, hop by hop.
   std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
                                          std::stop_token stop) {
-    if (auto why = refused(request, stop)) return std::unexpected(*why);
-    ready(0);
-    auto t = start(request, handler);
-    if (!t) return std::unexpected(not_started());
-    std::atomic<bool> stopped = false;
-    std::stop_callback on_stop(stop, [&] {
-      stopped = true;
-      curl_multi_wakeup(multi);
-    });
-    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    for (bool done = false; !done && !stopped;) {
-      int running = 0;
-      if (curl_multi_perform(multi, &running) != CURLM_OK) {
-        result = CURLE_OUT_OF_MEMORY;  // in practice, memory ran out: the transfer cannot go on
-        break;
-      }
-      int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        result = msg->data.result;
-        done = true;
-      }
-      if (!done) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-    }
-    return ended(multi, request, *t, result, stop);
+    std::optional<std::expected<HttpHead, HttpError>> end;
+    bool given = false;
+    run_many(
+        1,
+        [&]() -> std::optional<LaneTransfer> {
+          if (std::exchange(given, true)) return std::nullopt;
+          return LaneTransfer{request, handler, [&](auto head) { end = std::move(head); }};
+        },
+        stop);
+    if (!end) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    return std::move(*end);
   }
 
   void run_many(std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
                 const std::stop_token& stop) {
     width = std::max<std::size_t>(width, 1);
-    ready(static_cast<long>(width));
+    // A few hosts at a time (mirrors and the official one), `width`
+    // connections at a time in all.
+    if (multi == nullptr) multi = make_multi(8);
+    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(width));
     struct Running {
       LaneTransfer job;
       std::shared_ptr<Transfer> t;
@@ -926,7 +905,8 @@ struct HttpLane::Impl {
         auto entry = std::make_unique<Running>(Running{std::move(*job), nullptr});
         entry->t = start(entry->job.request, entry->job.handler);
         if (!entry->t) {
-          entry->job.done(std::unexpected(not_started()));
+          entry->job.done(
+              std::unexpected(HttpError{HttpError::Kind::Transfer, "cannot start the transfer"}));
           continue;
         }
         CURL* easy = entry->t->easy;
@@ -938,7 +918,7 @@ struct HttpLane::Impl {
       if (it == running.end()) return;
       auto entry = std::move(it->second);
       running.erase(it);
-      entry->job.done(ended(multi, entry->job.request, *entry->t, result, stop));
+      entry->job.done(ended(entry->job.request, *entry->t, result, stop));
     };
     fill();
     while (!running.empty() && !stopped) {
