@@ -12,6 +12,7 @@
 #include "ui/views/settings/settings_bridge.hpp"
 #include "ui/views/setup/setup_bridge.hpp"
 #include "ui_globals.hpp"
+#include "usecases/storage/activity.hpp"
 
 namespace ui::globals {
 
@@ -70,6 +71,7 @@ bool launch_shown(UiGlobals& owner) {
 bool waits_for_move(UiGlobals& owner, DialogFlags& flags) {
   if (!owner.settings_bridge().storage_busy()) return false;
   flags.set_close_after_move(true);
+  usecases::storage::moves().end_soon();
   return true;
 }
 

@@ -57,6 +57,7 @@ void on_quit_signal(int signal) {
 // (no restart follows a signal).
 void end_after_moves() {
   logging::info(kSignalsTarget, "the data is being moved; the run ends once that is done");
+  usecases::storage::moves().end_soon();
   if (auto* globals = globals::UiGlobals::maybe()) {
     globals->dialog_flags().set_close_after_move(true);
   }

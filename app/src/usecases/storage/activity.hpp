@@ -41,8 +41,14 @@ class Moves {
   int running() const;
   // Returns once none runs.
   void wait_until_none();
+  // The run is ending (a closed window, a termination signal): a move past its
+  // switch leaves the removal of the old copies to the next start, which
+  // finishes it from the journal, so the end waits only for what is unsafe to stop.
+  void end_soon() { ending_.store(true, std::memory_order_release); }
+  bool ending() const { return ending_.load(std::memory_order_acquire); }
 
  private:
+  std::atomic<bool> ending_{false};
   mutable std::mutex lock_;
   std::condition_variable ended_;
   int running_ = 0;

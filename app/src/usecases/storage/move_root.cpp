@@ -52,6 +52,33 @@ fs::path existing_ancestor(fs::path path) {
   return path;
 }
 
+// Removes a tree that the move copied, a link as a link, entry by entry, and
+// stops between entries once `ending` says so (then false). Failures are kept
+// in `ec` and the rest is still removed, as remove_all would.
+bool remove_old_copy(const fs::path& path, const std::function<bool()>& ending,
+                     std::error_code& ec) {
+  if (ending && ending()) return false;
+  std::error_code own;
+  const auto status = fs::symlink_status(path, own);
+  if (own) {
+    if (own != std::errc::no_such_file_or_directory) ec = own;
+    return true;
+  }
+  if (status.type() == fs::file_type::directory) {
+    // Read first, then remove: a folder changed while it is read may list an entry twice.
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(path, own), end; !own && it != end; it.increment(own)) {
+      entries.push_back(it->path());
+    }
+    if (own) ec = own;
+    for (const auto& entry : entries) {
+      if (!remove_old_copy(entry, ending, ec)) return false;
+    }
+  }
+  if (!fs::remove(path, own) && own) ec = own;
+  return true;
+}
+
 bool real_same_file_system(const fs::path& a, const fs::path& b) {
   struct stat sa {};
   struct stat sb {};
@@ -333,6 +360,7 @@ MoveHooks MoveHooks::defaults() {
   };
   hooks.same_file_system = real_same_file_system;
   hooks.leftover = [](const fs::path&, const std::string&) {};
+  hooks.ending = [] { return moves().ending(); };
   return hooks;
 }
 
@@ -443,7 +471,14 @@ std::expected<Plan, Error> move_root(const MoveRequest& request, const MoveHooks
   report(MoveStep::Recorded, {});
   for (const auto& step : moved) {
     if (step.renamed) continue;
-    fs::remove_all(step.source, ec);
+    ec.clear();
+    if (!remove_old_copy(step.source, hooks.ending, ec)) {
+      // The journal stays at "recorded": the next start removes the rest.
+      logging::info(kMoveTarget,
+                    "the run is ending; the rest of the old '{}' goes at the next start",
+                    step.source.string());
+      return Plan::Move;
+    }
     if (ec && hooks.leftover) hooks.leftover(step.source, ec.message());
     report(MoveStep::Cleaned, step.source);
   }

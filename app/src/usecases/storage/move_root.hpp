@@ -118,6 +118,10 @@ struct MoveHooks {
   std::filesystem::path journal;
   // Told after each step, with the entry it concerned (empty for the whole move).
   std::function<void(MoveStep, const std::filesystem::path&)> step;
+  // Whether the run is ending: once the new folder is recorded, the removal of
+  // the old copies then stops between entries and the journal stays, so that
+  // the next start removes the rest. None: the removal runs to its end.
+  std::function<bool()> ending;
 
   // The real copy and file-system test; the request's records are written.
   static MoveHooks defaults();

@@ -230,6 +230,35 @@ TEST_F(MoveRoot, TheJournalFollowsEachPhaseAndGoesWhenDone) {
   }
 }
 
+// A run that ends while the old copies go (a closed window, a termination
+// signal) stops between entries once the move is recorded: the new folder is
+// whole, the journal stays, and the next start removes what is left.
+TEST_F(MoveRoot, AnEndingRunLeavesTheOldCopiesToTheNextStart) {
+  for (int i = 0; i < 40; ++i) {
+    pelmo_testing::write_file(from_ / "alpha" / "saves" / ("r." + std::to_string(i)), "x");
+  }
+  auto h = hooks(false);
+  int removed_before_end = 0;
+  bool recorded = false;
+  h.step = [&](MoveStep step, const fs::path&) { recorded |= step == MoveStep::Recorded; };
+  h.ending = [&] { return recorded && ++removed_before_end > 5; };
+  auto moved = move_root({from_, to_, {}, RootKind::Instances, {{RootKind::Instances, to_}}}, h);
+  ASSERT_TRUE(moved.has_value()) << moved.error().text();
+  EXPECT_EQ(pelmo_testing::read_file(to_ / "alpha" / "saves" / "r.39"), "x");
+  EXPECT_TRUE(fs::exists(from_ / "alpha"));
+  auto journal = read_journal(journal_path());
+  ASSERT_TRUE(journal.has_value() && journal->has_value());
+  EXPECT_EQ((*journal)->phase, MoveJournal::Phase::Recorded);
+
+  auto recovery = recover_interrupted_move(journal_path());
+  ASSERT_TRUE(recovery.has_value());
+  EXPECT_EQ(recovery->outcome, Recovery::Outcome::Finished);
+  EXPECT_FALSE(fs::exists(from_ / "alpha"));
+  EXPECT_FALSE(fs::exists(from_ / "link.jar"));
+  EXPECT_EQ(pelmo_testing::read_file(to_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
+  EXPECT_FALSE(fs::exists(journal_path()));
+}
+
 // Another process that moves the data holds the journal: a second move waits
 // its turn rather than write over that journal.
 TEST_F(MoveRoot, AMoveWhileAnotherRunsIsRefused) {
