@@ -79,8 +79,7 @@ std::expected<OwnName, std::error_code> clear_own_name(const std::filesystem::pa
   }
   auto aside = move_aside_now(path);
   if (!aside) return std::unexpected(aside.error());
-  logging::warn(kTarget, "{} was no plain file; moved it aside as {}", shown(path),
-                shown(*aside));
+  logging::warn(kTarget, "{} was no plain file; moved it aside as {}", shown(path), shown(*aside));
   return OwnName::MovedAside;
 }
 

@@ -32,10 +32,10 @@ std::string aside_stamp();
 
 // What was at the name of one of the launcher's own files.
 enum class OwnName {
-  Missing,     // nothing
-  Plain,       // a regular file, left as it is
-  LinkRemoved, // a symbolic link, removed (what it led to is untouched)
-  MovedAside,  // a folder, FIFO, socket or device, moved aside
+  Missing,      // nothing
+  Plain,        // a regular file, left as it is
+  LinkRemoved,  // a symbolic link, removed (what it led to is untouched)
+  MovedAside,   // a folder, FIFO, socket or device, moved aside
 };
 
 // Makes `path` fit for one of the launcher's own files: a link there is
