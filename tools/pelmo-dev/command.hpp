@@ -21,8 +21,16 @@ struct Context {
   shared::Endpoints endpoints;    // from --endpoints FILE, else the real services
   std::vector<std::string> args;  // the command's own arguments
 
+  Context() = default;
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+  // Removes the temporary directory the layout made for this run.
+  ~Context();
+
   // The launcher's directory layout, built by the first command that asks (a
-  // failure ends the process with its message): most commands need none.
+  // failure ends the process with its message): most commands need none. As
+  // at the launcher's start, the temporaries of writes that were killed (this
+  // tool's or the launcher's) are swept first.
   const storage::LauncherPaths& paths();
   // The HTTP client of the run, built by the first command that asks, as the
   // launcher builds it (the system's proxy settings allowed).

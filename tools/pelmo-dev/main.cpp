@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
 #include "command.hpp"
 #include "context/app_context.hpp"
 #include "logging/setup.hpp"
+#include "usecases/storage/interrupted_writes.hpp"
 #include "usecases/storage/move_journal.hpp"
 
 namespace pelmo_dev {
@@ -53,9 +56,17 @@ const storage::LauncherPaths& Context::paths() {
     if (auto recovery = usecases::storage::recover_interrupted_move()) {
       usecases::storage::log_recovery(*recovery);
     }
+    const auto started = std::chrono::system_clock::now();
     paths_ = storage::launcher::build_paths_or_exit();
+    (void)usecases::storage::remove_interrupted_writes(*paths_, started);
   }
   return *paths_;
+}
+
+Context::~Context() {
+  if (!paths_) return;
+  std::error_code ec;
+  std::filesystem::remove_all(paths_->temp_dir, ec);
 }
 
 const shared::HttpClientHandle& Context::http() {

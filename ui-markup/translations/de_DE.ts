@@ -902,8 +902,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Es wird nicht mehr verhindert, dass zwei Kopien von Pelmo Launcher gleichzeitig den Datenordner %1 verwenden: Seine Sperrdatei %2 kann nicht verwendet werden (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Es wird nicht mehr verhindert, dass zwei Kopien von Pelmo Launcher gleichzeitig den Datenordner %1 verwenden: Seine Sperrdatei %2 kann nicht verwendet werden (%3), ebenso wenig ihr Ersatz %4 (%5).</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1607,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Wird beim nächsten Eintrag angehalten…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Teilweise entfernt: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>Die Instanz %1 war eine Verknüpfung zu einem Ordner an anderer Stelle: Nur die Verknüpfung wurde entfernt, die Dateien, auf die sie zeigt, bleiben erhalten.</translation>
     </message>
 </context>
 <context>

@@ -902,8 +902,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1607,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Stopping at the next entry…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Partly removed: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</translation>
     </message>
 </context>
 <context>

@@ -902,8 +902,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Ya no se impide que dos copias de Pelmo Launcher usen a la vez la carpeta de datos %1: su archivo de bloqueo %2 no se puede usar (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Ya no se impide que dos copias de Pelmo Launcher usen a la vez la carpeta de datos %1: su archivo de bloqueo %2 no se puede usar (%3), ni tampoco su sustituto %4 (%5).</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1607,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Deteniendo en la siguiente entrada…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Eliminado en parte: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>La instancia %1 era un enlace a una carpeta en otro lugar: solo se eliminó el enlace, y los archivos a los que señala se conservan.</translation>
     </message>
 </context>
 <context>

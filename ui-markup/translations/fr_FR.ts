@@ -902,8 +902,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Rien n&apos;empêche plus deux copies de Pelmo Launcher d&apos;utiliser en même temps le dossier de données %1 : son fichier de verrou %2 est inutilisable (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Rien n&apos;empêche plus deux copies de Pelmo Launcher d&apos;utiliser en même temps le dossier de données %1 : son fichier de verrou %2 est inutilisable (%3), et son remplaçant %4 aussi (%5).</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1607,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Arrêt à la prochaine entrée…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Supprimé en partie : %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>L’instance %1 était un lien vers un dossier situé ailleurs : seul le lien a été supprimé, les fichiers vers lesquels il pointe sont conservés.</translation>
     </message>
 </context>
 <context>

@@ -901,8 +901,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Pelmo Launcher の 2 つのコピーがデータフォルダー %1 を同時に使うことを防げなくなっています。ロックファイル %2 を使用できません（%3）。</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Pelmo Launcher の 2 つのコピーがデータフォルダー %1 を同時に使うことを防げなくなっています。ロックファイル %2 を使用できず（%3）、その代わりのロック %4 も使用できません（%5）。</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1606,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>次の項目で停止します…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>一部だけ削除されたもの：%1。</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>インスタンス %1 は別の場所にあるフォルダーへのリンクでした。削除したのはリンクだけで、リンク先のファイルはそのままです。</translation>
     </message>
 </context>
 <context>

@@ -901,8 +901,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>두 개의 Pelmo Launcher가 데이터 폴더 %1에서 동시에 실행되는 것을 더 이상 막을 수 없습니다. 잠금 파일(%2)을 사용할 수 없습니다(%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>두 개의 Pelmo Launcher가 데이터 폴더 %1에서 동시에 실행되는 것을 더 이상 막을 수 없습니다. 잠금 파일(%2)을 사용할 수 없고(%3), 그 대체 잠금(%4)도 사용할 수 없습니다(%5).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1606,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>다음 항목에서 중지합니다…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>일부만 삭제된 항목: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>인스턴스 %1은(는) 다른 곳에 있는 폴더를 가리키는 링크였습니다. 링크만 삭제했으며, 링크가 가리키는 파일은 유지됩니다.</translation>
     </message>
 </context>
 <context>

@@ -903,8 +903,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Dwie kopie Pelmo Launcher nie są już powstrzymywane przed jednoczesnym używaniem folderu danych %1: jego pliku blokady %2 nie można użyć (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Dwie kopie Pelmo Launcher nie są już powstrzymywane przed jednoczesnym używaniem folderu danych %1: jego pliku blokady %2 nie można użyć (%3), ani jego zastępczej blokady %4 (%5).</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1608,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Zatrzymywanie przy następnym wpisie…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Usunięto częściowo: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>Instancja %1 była dowiązaniem do folderu w innym miejscu: usunięto tylko dowiązanie, a pliki, na które wskazuje, zachowano.</translation>
     </message>
 </context>
 <context>

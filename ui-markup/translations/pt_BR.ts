@@ -902,8 +902,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Duas cópias do Pelmo Launcher não são mais impedidas de usar a pasta de dados %1 ao mesmo tempo: o arquivo de bloqueio %2 não pode ser usado (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Duas cópias do Pelmo Launcher não são mais impedidas de usar a pasta de dados %1 ao mesmo tempo: o arquivo de bloqueio %2 não pode ser usado (%3), nem o seu substituto %4 (%5).</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1607,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Parando na próxima entrada…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Removido em parte: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>A instância %1 era um link para uma pasta em outro lugar: só o link foi removido, e os arquivos para os quais ele aponta foram mantidos.</translation>
     </message>
 </context>
 <context>

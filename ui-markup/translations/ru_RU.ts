@@ -903,8 +903,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Больше ничто не мешает двум копиям Pelmo Launcher одновременно работать с папкой данных %1: её файл блокировки %2 нельзя использовать (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Больше ничто не мешает двум копиям Pelmo Launcher одновременно работать с папкой данных %1: её файл блокировки %2 нельзя использовать (%3), как и его замену %4 (%5).</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1608,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Остановка на следующей записи…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Удалено частично: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>Сборка %1 была ссылкой на папку в другом месте: удалена только ссылка, а файлы, на которые она указывает, сохранены.</translation>
     </message>
 </context>
 <context>

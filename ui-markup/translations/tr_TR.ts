@@ -901,8 +901,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>Pelmo Launcher&apos;ın iki kopyasının %1 veri klasörünü aynı anda kullanması artık engellenmiyor: kilit dosyası %2 kullanılamıyor (%3).</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>Pelmo Launcher&apos;ın iki kopyasının %1 veri klasörünü aynı anda kullanması artık engellenmiyor: kilit dosyası %2 kullanılamıyor (%3), yerine geçen kilit %4 de kullanılamıyor (%5).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1606,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>Bir sonraki öğede durduruluyor…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>Kısmen silindi: %1.</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>%1 örneği başka bir yerdeki klasöre giden bir bağlantıydı: yalnızca bağlantı silindi, gösterdiği dosyalar korundu.</translation>
     </message>
 </context>
 <context>

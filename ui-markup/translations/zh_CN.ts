@@ -901,8 +901,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>已无法阻止两个 Pelmo Launcher 同时使用数据文件夹 %1：其锁文件 %2 无法使用（%3）。</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>已无法阻止两个 Pelmo Launcher 同时使用数据文件夹 %1：其锁文件 %2 无法使用（%3），其替代锁 %4 也无法使用（%5）。</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1606,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>将在下一个条目处停止…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>部分已删除：%1。</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>实例 %1 是指向别处文件夹的链接：只删除了该链接，其指向的文件保留。</translation>
     </message>
 </context>
 <context>

@@ -901,8 +901,8 @@
 <context>
     <name>DataFolderLock</name>
     <message>
-        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3).</source>
-        <translation>已無法阻止兩個 Pelmo Launcher 同時使用資料夾 %1：其鎖定檔 %2 無法使用（%3）。</translation>
+        <source>Two copies of Pelmo Launcher are no longer prevented from using the data folder %1 at once: its lock file %2 cannot be used (%3), nor its stand-in %4 (%5).</source>
+        <translation>已無法阻止兩個 Pelmo Launcher 同時使用資料夾 %1：其鎖定檔 %2 無法使用（%3），其替代鎖 %4 也無法使用（%5）。</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1606,14 @@
     <message>
         <source>Stopping at the next entry…</source>
         <translation>將在下一個項目處停止…</translation>
+    </message>
+    <message>
+        <source>Partly removed: %1.</source>
+        <translation>部分已刪除：%1。</translation>
+    </message>
+    <message>
+        <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
+        <translation>實例 %1 是指向別處資料夾的連結：只刪除了該連結，其指向的檔案保留。</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@
 
 #include "launcher_process.hpp"
 #include "pelmo_build_paths.h"
+#include "shared/folder_lock.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/screen.hpp"
@@ -940,11 +941,12 @@ class BusWithoutTheGuard {
   std::string address_;
 };
 
-// A pipe in the lock file's place still locks; a folder cannot be locked, and
-// the lock that stands in for it in the runtime folder keeps the second copy
-// out the same way. Only where neither can be used (the runtime folder
-// missing too) does each copy's window say that two copies are no longer
-// prevented, and why.
+// A pipe or a folder in the lock file's place is no lock: it is moved aside
+// (the folder with what it holds) and the lock is taken on a plain file, which
+// keeps the second copy out. Only where neither the lock file nor its stand-in
+// in the runtime folder can be used (here both another user's) does each
+// copy's window say that two copies are no longer prevented, and why, for
+// both.
 TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
   const BusWithoutTheGuard bus(home_.root());
   ASSERT_TRUE(bus.address().starts_with("unix:")) << bus.address();
@@ -959,38 +961,43 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
       n += node.showing && node.name == text && node.role != "dialog";
     return n;
   };
+  const fs::path runtime = home_.root() / "runtime";
+  fs::create_directories(runtime);
+  pelmo_testing::ScopedEnv in_runtime("XDG_RUNTIME_DIR", runtime.string());
+  fs::create_directories(data);
+  const auto stand_in = shared::stand_in_lock(data, "launcher.lock");
+  ASSERT_TRUE(stand_in);
   const std::string guard_off =
       "Two copies of Pelmo Launcher are no longer prevented from using the data folder " +
       data.string() + " at once: its lock file " + lock.string() +
-      " cannot be used (Is a directory).";
+      " cannot be used (Operation not permitted), nor its stand-in " + stand_in->string() +
+      " (Operation not permitted).";
   const std::string kept_out = "Another copy of Pelmo Launcher is running on the data folder " +
                                data.string() + ". Close it before you start the launcher again.";
-  enum class Place { Pipe, Folder, FolderWithoutRuntime };
-  for (const Place place : {Place::Pipe, Place::Folder, Place::FolderWithoutRuntime}) {
+  enum class Place { Pipe, Folder, AnotherUsers };
+  for (const Place place : {Place::Pipe, Place::Folder, Place::AnotherUsers}) {
     SCOPED_TRACE(place == Place::Pipe     ? "a pipe"
                  : place == Place::Folder ? "a folder"
-                                          : "a folder, and no runtime folder");
-    const bool pipe = place == Place::Pipe;
-    // A file where the runtime folder should be; the temporary folder stands
-    // in only where none is named.
-    std::optional<pelmo_testing::ScopedEnv> no_runtime;
-    if (place == Place::FolderWithoutRuntime) {
-      pelmo_testing::write_file(home_.root() / "not-a-folder", "");
-      no_runtime.emplace("XDG_RUNTIME_DIR", (home_.root() / "not-a-folder").string());
-    }
-    fs::create_directories(data);
-    fs::remove_all(lock);
-    if (pipe) {
+                                          : "another user's lock file and stand-in");
+    for (const auto& entry : fs::directory_iterator(data))
+      if (entry.path().filename().string().starts_with("launcher.lock")) fs::remove_all(entry);
+    fs::remove(*stand_in);
+    if (place == Place::Pipe) {
       ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
-    } else {
+    } else if (place == Place::Folder) {
       pelmo_testing::write_file(lock / "kept.txt", "mine");
+    } else {
+      for (const fs::path& file : {lock, *stand_in}) {
+        pelmo_testing::write_file(file, "");
+        ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
+      }
     }
     launcher_process::Launcher first(home_.root() / "first.err", home_.home());
     ASSERT_TRUE(
         pelmo_testing::wait_until([&] { return x_.window_of(first.pid()).has_value(); }, 60s))
         << pelmo_testing::read_file(home_.root() / "first.err");
     launcher_process::Launcher second(home_.root() / "second.err", home_.home());
-    if (place != Place::FolderWithoutRuntime) {
+    if (place != Place::AnotherUsers) {
       EXPECT_TRUE(pelmo_testing::wait_until([&] { return shown(kept_out) == 1; }, 60s))
           << pelmo_testing::read_file(home_.root() / "second.err");
       EXPECT_EQ(shown(guard_off), 0);
@@ -1016,9 +1023,14 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
     EXPECT_EQ(first.wait(), 0);
     struct stat there {};
     ASSERT_EQ(::lstat(lock.c_str(), &there), 0);
-    EXPECT_TRUE(pipe ? S_ISFIFO(there.st_mode) : S_ISDIR(there.st_mode));
-    if (!pipe) {
-      EXPECT_EQ(pelmo_testing::read_file(lock / "kept.txt"), "mine");
+    EXPECT_TRUE(S_ISREG(there.st_mode));
+    if (place == Place::Folder) {
+      std::size_t kept = 0;
+      for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().starts_with("launcher.lock.broken-"))
+          kept += pelmo_testing::read_file(entry.path() / "kept.txt") == "mine";
+      }
+      EXPECT_EQ(kept, 1u);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "instances_internal.hpp"
 #include "logging/log.hpp"
 #include "shared/fd.hpp"
+#include "shared/folder_lock.hpp"
 #include "shared/path_segment.hpp"
 
 namespace fs = std::filesystem;
@@ -206,6 +208,17 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
   return std::unexpected(Error::io("no free instance id for '" + base + "'"));
 }
 
+namespace {
+
+bool untouched_for(int fd, std::chrono::seconds age) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  const auto changed = std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec);
+  return std::chrono::system_clock::now() - changed > age;
+}
+
+}  // namespace
+
 std::size_t remove_interrupted_creations(const fs::path& instances_root) {
   std::size_t count = 0;
   std::error_code ec;
@@ -213,8 +226,11 @@ std::size_t remove_interrupted_creations(const fs::path& instances_root) {
     if (!it->path().filename().native().starts_with(kCreatingPrefix)) continue;
     const shared::UniqueFd dir(
         ::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    // Its creator still holds it: a creation under way, whatever its age.
+    // Its creator still holds it: a creation under way, whatever its age. Where
+    // the lock may be another machine's to hold unseen, its age must tell too.
     if (!dir || ::flock(dir.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (shared::locks_may_be_local(dir.get()) && !untouched_for(dir.get(), shared::kUntoldLockAge))
+      continue;
     if (removed(dir.get())) continue;
     // Removed while locked, so that a creator that just made it sees it gone.
     std::error_code removing;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -28,11 +29,12 @@ struct Look {
   bool ok = false;
   bool dir = false;
   bool link = false;
+  bool marked = false;  // the kernel told whether it is a mount's root
   bool mount_root = false;
   dev_t dev = 0;
 };
 
-Look look_at(int dirfd, const char* name) {
+Look look_at(int dirfd, const char* name, bool kernel_mark) {
   struct statx st {};
   Look look;
   if (::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &st) != 0)
@@ -42,8 +44,8 @@ Look look_at(int dirfd, const char* name) {
   look.link = S_ISLNK(st.stx_mode);
   look.dev = makedev(st.stx_dev_major, st.stx_dev_minor);
   // A bind mount of the same disk has the same device: the kernel marks its root.
-  look.mount_root = (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-                    (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  look.marked = kernel_mark && (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0;
+  look.mount_root = look.marked && (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
   return look;
 }
 
@@ -72,19 +74,39 @@ std::vector<std::string> names_in(int dirfd, int& error) {
   return names;
 }
 
+// Inside a folder, what makes the game list it goes first, then the rest by name.
+void order_inside(std::vector<std::string>& names) {
+  const auto rank = [](const std::string& name) {
+    const auto* at = std::ranges::find(kListedBy, name);
+    return at - std::ranges::begin(kListedBy);
+  };
+  std::ranges::sort(names, [&](const std::string& a, const std::string& b) {
+    const auto ra = rank(a), rb = rank(b);
+    return ra != rb ? ra < rb : a < b;
+  });
+}
+
 class Walk {
  public:
-  Walk(const RemovalWatch& watch, Removal& out, dev_t dev) : watch_(watch), out_(out), dev_(dev) {}
+  Walk(const RemovalWatch& watch, Removal& out, dev_t dev, bool kernel_mark,
+       std::set<std::string> mounts)
+      : watch_(watch),
+        out_(out),
+        dev_(dev),
+        kernel_mark_(kernel_mark),
+        mounts_(std::move(mounts)) {}
 
   // Removes `name` in `dirfd` (shown as `shown`); false when anything of it is left.
   bool remove(int dirfd, const std::string& name, const fs::path& shown) {
-    const Look look = look_at(dirfd, name.c_str());
+    const Look look = look_at(dirfd, name.c_str(), kernel_mark_);
     if (!look.ok) {
       const int error = errno;
       return error == ENOENT || fail(error);  // gone already counts as removed
     }
-    // Another disk, or a bind mount (of a folder or a file): not ours.
-    if ((look.dir && look.dev != dev_) || look.mount_root) {
+    // Another disk, or a bind mount (of a folder or a file): not ours. Where
+    // the kernel does not mark a mount's root, the mount table tells it.
+    const bool mount_root = look.marked ? look.mount_root : mounts_.contains(shown.native());
+    if ((look.dir && look.dev != dev_) || mount_root) {
       out_.mounts.push_back(shown.string());
       return false;
     }
@@ -98,6 +120,9 @@ class Walk {
     if (fd < 0) return fail(errno);
     int error = 0;
     auto names = names_in(fd, error);
+    order_inside(names);
+    const auto removed_before = out_.removed;
+    const auto partly_before = out_.partly.size();
     bool whole = error == 0 || fail(error);  // what was listed still goes
     for (const auto& inner : names) {
       if (before_entry()) {
@@ -107,7 +132,13 @@ class Walk {
       whole = remove(fd, inner, shown / inner) && whole;
     }
     ::close(fd);
-    if (!whole) return false;
+    if (!whole) {
+      // Named down to the second level, unless a folder below it already is.
+      const auto depth = std::distance(shown.begin(), shown.end());
+      if (out_.removed != removed_before && depth <= 2 && out_.partly.size() == partly_before)
+        out_.partly.push_back(shown.string());
+      return false;
+    }
     if (::unlinkat(dirfd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) return fail(errno);
     ++out_.removed;
     return true;
@@ -141,6 +172,8 @@ class Walk {
   const RemovalWatch& watch_;
   Removal& out_;
   dev_t dev_;
+  bool kernel_mark_;
+  std::set<std::string> mounts_;  // mount points below the folder, relative to it
   RemovalStep at_;
 };
 
@@ -162,6 +195,8 @@ Removal remove_entries(const fs::path& dir, const RemovalPlan& plan, const Remov
     out.error = error_text(error);
     return out;
   }
+  // The mark of the run is no entry of the player's: it goes with the folder.
+  std::erase(names, std::string(kRemovalMark));
   if (plan.take) std::erase_if(names, [&](const std::string& name) { return !plan.take(name); });
   // The unlisted first, by name, then the listed in the plan's order.
   const auto rank = [&](const std::string& name) {
@@ -173,7 +208,9 @@ Removal remove_entries(const fs::path& dir, const RemovalPlan& plan, const Remov
     return ra != rb ? ra < rb : a < b;
   });
 
-  Walk walk(watch, out, own.st_dev);
+  std::set<std::string> mounts;
+  for (const auto& mount : mounts_under(dir)) mounts.insert(mount.native());
+  Walk walk(watch, out, own.st_dev, plan.kernel_mount_mark, std::move(mounts));
   for (std::size_t i = 0; i < names.size(); ++i) {
     walk.entering(names[i], i + 1, names.size());
     if (walk.before_entry()) {
@@ -186,9 +223,11 @@ Removal remove_entries(const fs::path& dir, const RemovalPlan& plan, const Remov
       out.left.push_back(names[i]);
     }
   }
-  ::close(fd);
   // An entry that holds a mount point is named as left too, since it is still there.
-  if (plan.remove_dir && out.left.empty() && out.mounts.empty() && out.error.empty()) {
+  const bool empty = out.left.empty() && out.mounts.empty() && out.error.empty();
+  if (plan.remove_dir && empty) (void)::unlinkat(fd, std::string(kRemovalMark).c_str(), 0);
+  ::close(fd);
+  if (plan.remove_dir && empty) {
     if (::rmdir(dir.c_str()) != 0 && errno != ENOENT) {
       out.error = error_text(errno);
     } else {
@@ -222,7 +261,12 @@ std::string unescape(std::string_view field) {
 std::vector<fs::path> mounts_under(const fs::path& dir) {
   std::vector<fs::path> found;
   std::ifstream table("/proc/self/mountinfo");
-  const fs::path base = dir.lexically_normal();
+  // The table holds real paths: so must the folder they are compared with.
+  std::error_code ec;
+  fs::path base = fs::canonical(dir, ec);
+  if (ec) base = fs::weakly_canonical(dir, ec);
+  if (ec) base = dir;
+  base = base.lexically_normal();
   std::string line;
   while (std::getline(table, line)) {
     std::istringstream fields(line);
@@ -230,7 +274,8 @@ std::vector<fs::path> mounts_under(const fs::path& dir) {
     if (!(fields >> id >> parent >> devices >> root >> point)) continue;
     const fs::path mounted = fs::path(unescape(point)).lexically_normal();
     const auto rel = mounted.lexically_relative(base);
-    if (!rel.empty() && *rel.begin() != "..") found.push_back(mounted);
+    if (rel.empty() || *rel.begin() == "..") continue;
+    found.push_back(rel == "." ? fs::path() : rel);
   }
   return found;
 }
@@ -247,6 +292,7 @@ std::expected<Removal, Error> remove_instance(const fs::path& instances_root, st
     // The link itself; its target belongs to someone else.
     if (::unlink(dir->c_str()) != 0) return std::unexpected(Error::io(error_text(errno)));
     out.removed = 1;
+    out.only_link = true;
   } else {
     out = remove_entries(
         *dir, {.take = {}, .last = {"background", "instance.toml"}, .remove_dir = true}, watch);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shared/fd.hpp"
+#include "shared/own_file.hpp"
 #include "shared/utf8.hpp"
 
 namespace records {
@@ -35,43 +36,16 @@ std::expected<std::string, std::error_code> read_text_file(const std::filesystem
 std::expected<std::filesystem::path, std::error_code> move_aside(const std::filesystem::path& path,
                                                                  std::string_view stamp,
                                                                  int first_number) {
-  const auto taken = [](const std::filesystem::path& candidate) {
-    struct stat metadata {};
-    return ::lstat(candidate.c_str(), &metadata) == 0;
-  };
-  const auto name = [&](int n) {
-    std::filesystem::path aside = path;
-    aside += ".broken-" + std::string(stamp);
-    if (n >= first_number) aside += "-" + std::to_string(n);
-    return aside;
-  };
-  for (int n = first_number - 1;; ++n) {
-    const std::filesystem::path aside = name(n);
-    if (taken(aside)) continue;
-    // Never over a file that appeared since: a copy kept earlier stays.
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-      return aside;
-    }
-    if (errno == EEXIST) continue;
-    if (errno != EINVAL && errno != ENOSYS) return std::unexpected(shared::last_error());
-    // A file system without the flag: the check above has to do.
-    if (::rename(path.c_str(), aside.c_str()) != 0) return std::unexpected(shared::last_error());
-    return aside;
-  }
+  return shared::move_aside(path, stamp, first_number);
 }
 
 std::string aside_stamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  ::gmtime_r(&now, &utc);
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
+  return shared::aside_stamp();
 }
 
 std::expected<std::filesystem::path, std::error_code> move_aside_now(
     const std::filesystem::path& path) {
-  return move_aside(path, aside_stamp(), 2);
+  return shared::move_aside_now(path);
 }
 
 std::optional<std::filesystem::path> link_target(const std::filesystem::path& path) {

@@ -1,6 +1,8 @@
 #include "shared/atomic_file.hpp"
 
 #include "shared/fd.hpp"
+#include "shared/folder_lock.hpp"
+#include "shared/own_file.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -95,6 +98,8 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
     return;
   }
   const int at = ::dirfd(dir);
+  const bool locks_tell = !locks_may_be_local(at);
+  const auto long_ago = std::chrono::system_clock::now() - kUntoldLockAge;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
@@ -105,10 +110,12 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
       const int child =
           ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (child >= 0) remove_stale_in(child, cutoff, depth + 1, removed);
-    } else if (S_ISREG(st.st_mode) && is_temporary_name(name) && changed_before(st, cutoff)) {
+    } else if (S_ISREG(st.st_mode) && is_temporary_name(name) &&
+               changed_before(st, locks_tell ? cutoff : std::min(cutoff, long_ago))) {
       // Its writer holds its lock while it lives, in this process or another
       // (a second launcher on a shared game folder, the developer tool). A
-      // file system without locks leaves only the age to go by.
+      // file system without locks leaves only the age to go by, and so does
+      // one whose locks may be another machine's.
       const UniqueFd file(
           ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
       if (!file) continue;
@@ -189,6 +196,7 @@ AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : target_(std::move(other.target_)),
       temp_(std::move(other.temp_)),
       fd_(std::exchange(other.fd_, -1)),
+      held_(std::move(other.held_)),
       written_(std::exchange(other.written_, 0)),
       writeback_from_(std::exchange(other.writeback_from_, 0)) {
   other.temp_.clear();
@@ -200,6 +208,7 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
     target_ = std::move(other.target_);
     temp_ = std::move(other.temp_);
     fd_ = std::exchange(other.fd_, -1);
+    held_ = std::move(other.held_);
     written_ = std::exchange(other.written_, 0);
     writeback_from_ = std::exchange(other.writeback_from_, 0);
     other.temp_.clear();
@@ -242,10 +251,15 @@ std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
     if (::close(fd) != 0) return std::unexpected(last_error());
     return {};
   }
+  // The lock stays on a second descriptor until the rename (or the discard
+  // of a file whose rename failed): released before it, another copy's
+  // sweep could take the temporary in that gap.
+  held_.reset(::dup(fd_));
   int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0) return std::unexpected(last_error());
   if (::rename(temp_.c_str(), target_.c_str()) != 0) return std::unexpected(last_error());
   temp_.clear();
+  held_.reset();
   return {};
 }
 
@@ -281,12 +295,18 @@ void AtomicFile::discard() {
     ::unlink(temp_.c_str());
     temp_.clear();
   }
+  held_.reset();
 }
 
 std::expected<void, std::error_code> write_file_atomically(const std::filesystem::path& path,
                                                            std::string_view bytes,
                                                            const WriteOptions& options) {
-  const auto resolved = write_target(path);
+  if (options.own) {
+    if (auto cleared = clear_own_name(path); !cleared) return std::unexpected(cleared.error());
+  }
+  // The rename puts the file at the name itself, whatever arrived there since.
+  const auto resolved = options.own ? std::expected<std::filesystem::path, std::error_code>(path)
+                                    : write_target(path);
   if (!resolved) return std::unexpected(resolved.error());
   const std::filesystem::path& target = *resolved;
   auto file = AtomicFile::create(target, options.mode);

@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 
+#include "shared/own_file.hpp"
 #include "testing/fixtures.hpp"
 
 namespace fs = std::filesystem;
@@ -316,6 +319,120 @@ TEST(InterruptedWrites, AWriterThatStillRunsKeepsItsTemporary) {
   ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
   EXPECT_EQ(shared::remove_stale_temporaries(root, now - std::chrono::seconds(1)).files, 1u);
   EXPECT_FALSE(fs::exists(temporary));
+}
+
+// The launcher's own files: whatever is at the name and is no plain file is
+// never followed. A link goes (the player's file it led to, another
+// instance's world, stays as it was; a dangling one makes nothing where it
+// led), a FIFO or folder is moved aside, and the write makes a plain file.
+TEST(AtomicWrite, AnOwnFileIsWrittenAsAPlainFileWhateverIsAtItsName) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "data";
+  const fs::path picture = home.root() / "Pictures" / "cat.png";
+  const fs::path world = home.root() / "instances" / "beta" / "saves" / "W" / "level.dat";
+  pelmo_testing::write_file(picture, "png");
+  pelmo_testing::write_file(world, "level");
+  const fs::path nowhere = home.root() / "elsewhere" / "made.json";
+  fs::create_directories(nowhere.parent_path());
+  enum class Aside { None, Moved };
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> place;
+    Aside aside;
+  };
+  const std::vector<Case> cases = {
+      {"a link to a picture", [&](const fs::path& at) { fs::create_symlink(picture, at); },
+       Aside::None},
+      {"a link to a world", [&](const fs::path& at) { fs::create_symlink(world, at); },
+       Aside::None},
+      {"a dangling link", [&](const fs::path& at) { fs::create_symlink(nowhere, at); },
+       Aside::None},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       Aside::Moved},
+      {"a folder", [](const fs::path& at) { pelmo_testing::write_file(at / "kept", "k"); },
+       Aside::Moved},
+      {"a stale copy", [](const fs::path& at) { pelmo_testing::write_file(at, "stale"); },
+       Aside::None},
+      {"nothing", [](const fs::path&) {}, Aside::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "record.json";
+    c.place(file);
+    ASSERT_TRUE(shared::write_file_atomically(file, "{}\n", shared::kOwnRecord));
+    struct stat st {};
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(pelmo_testing::read_file(file), "{}\n");
+    EXPECT_EQ(pelmo_testing::read_file(picture), "png");
+    EXPECT_EQ(pelmo_testing::read_file(world), "level");
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(entries_in(dir), c.aside == Aside::Moved ? 2u : 1u);
+  }
+  // The folder moved aside keeps what it held.
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename() != "record.json")
+      EXPECT_EQ(pelmo_testing::read_file(entry.path() / "kept"), "k");
+  }
+}
+
+// Reading one of them follows no link either: what is no plain file reads as
+// missing and is cleared, so that the next write cannot follow it.
+TEST(OwnFile, ReadingClearsWhatIsNoPlainFile) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "data";
+  const fs::path file = dir / "record.json";
+  const fs::path picture = dir / "cat.png";
+  pelmo_testing::write_file(picture, "png");
+  fs::create_symlink(picture, file);
+  auto read = shared::read_own_file(file);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error(), std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+  EXPECT_EQ(pelmo_testing::read_file(picture), "png");
+
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_FALSE(shared::read_own_file(file));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+  EXPECT_EQ(entries_in(dir), 2u);  // the picture and the FIFO, moved aside
+
+  pelmo_testing::write_file(file, "text");
+  ::chmod(file.c_str(), 0666);
+  struct stat st {};
+  EXPECT_EQ(shared::read_own_file(file, &st), "text");
+  EXPECT_FALSE(shared::only_mine(st));
+  ::chmod(file.c_str(), 0600);
+  ASSERT_TRUE(shared::read_own_file(file, &st));
+  EXPECT_TRUE(shared::only_mine(st));
+  ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
+  ASSERT_TRUE(shared::read_own_file(file, &st));
+  EXPECT_FALSE(shared::only_mine(st));
+}
+
+// A named temporary stays locked until its rename: a commit whose rename
+// fails (a folder at the target) leaves it locked while the file lives, and
+// no sweep takes it.
+TEST(InterruptedWrites, ANamedTemporaryIsHeldThroughItsRename) {
+  pelmo_testing::TempHome home;
+  const fs::path target = home.root() / "pack.zip";
+  pelmo_testing::write_file(target / "inside", "a folder in the way");
+  auto file = shared::AtomicFile::create(target);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(file->write("bytes"));
+  const fs::path temp = file->temp_path();
+  ASSERT_FALSE(file->commit(false));
+  ASSERT_TRUE(fs::exists(temp));
+  const shared::UniqueFd other(::open(temp.c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_TRUE(other);
+  EXPECT_NE(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+  const auto later = std::chrono::system_clock::now() + std::chrono::hours(1);
+  EXPECT_EQ(shared::remove_stale_temporaries(home.root(), later).files, 0u);
+  EXPECT_TRUE(fs::exists(temp));
+  file->discard();
+  EXPECT_FALSE(fs::exists(temp));
 }
 
 }  // namespace

@@ -121,11 +121,57 @@ TEST(FolderLock, TheStandInIsOnePerFolderHoweverItIsReached) {
     ASSERT_FALSE(second);
     EXPECT_TRUE(shared::held_elsewhere(second.error()));
   }
-  pelmo_testing::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
-  const auto file = shared::stand_in_lock(dir, "launcher.lock");
-  ASSERT_TRUE(file);
-  EXPECT_EQ(file->parent_path(), home.tmp());
-  EXPECT_FALSE(shared::stand_in_lock(home.root() / "missing", "launcher.lock"));
+  {
+    pelmo_testing::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const auto file = shared::stand_in_lock(dir, "launcher.lock");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->parent_path(), home.tmp());
+    EXPECT_FALSE(shared::stand_in_lock(home.root() / "missing", "launcher.lock"));
+  }
+  // A runtime folder that is missing, or no folder, is passed over as well.
+  pelmo_testing::write_file(home.root() / "a-file", "");
+  for (const char* runtime_dir : {"gone", "a-file"}) {
+    SCOPED_TRACE(runtime_dir);
+    pelmo_testing::ScopedEnv missing("XDG_RUNTIME_DIR", (home.root() / runtime_dir).string());
+    const auto file = shared::stand_in_lock(dir, "launcher.lock");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->parent_path(), home.tmp());
+    EXPECT_TRUE(shared::lock_file(*file));
+  }
+}
+
+// A link, FIFO or folder in a lock file's place is no lock of ours: it goes
+// (a link removed, what it led to kept; the rest moved aside) and the lock is
+// taken on a plain file. Another user's lock file is refused.
+TEST(FolderLock, WhatIsNoPlainFileAtTheLocksNameIsCleared) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "launcher";
+  const fs::path file = dir / "launcher.lock";
+  const fs::path mine = home.root() / "mine.txt";
+  for (const char* what : {"link", "dangling link", "fifo", "folder"}) {
+    SCOPED_TRACE(what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    pelmo_testing::write_file(mine, "mine");
+    const std::string kind = what;
+    if (kind == "link") fs::create_symlink(mine, file);
+    if (kind == "dangling link") fs::create_symlink(home.root() / "nowhere", file);
+    if (kind == "fifo") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    if (kind == "folder") pelmo_testing::write_file(file / "kept", "k");
+    auto lock = shared::lock_folder(dir, "launcher.lock");
+    ASSERT_TRUE(lock) << lock.error().message();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(pelmo_testing::read_file(mine), "mine");
+    EXPECT_FALSE(fs::exists(home.root() / "nowhere"));
+    EXPECT_FALSE(free_for_another_process(file));
+  }
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  pelmo_testing::write_file(file, "");
+  ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
+  auto refused = shared::lock_folder(dir, "launcher.lock");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), std::errc::operation_not_permitted);
 }
 
 }  // namespace

@@ -30,10 +30,6 @@ Error no_file_name() {
   return Error(Error::Kind::Unsupported, kNoFileName);
 }
 
-std::error_code last_error() {
-  return {errno, std::generic_category()};
-}
-
 // The path of an http(s) URL exactly as written, dot segments and escapes kept.
 std::expected<std::string, Error> raw_path(std::string_view url) {
   struct UrlDeleter {
@@ -106,14 +102,18 @@ struct Download {
   std::uint64_t count = 0;
   std::string sha256;
   minisign::Digest blake2b{};
+  // The body beside `target`, named as a temporary (locked while it lives, so
+  // that only a killed run's is swept at the next start) until committed.
+  std::optional<shared::AtomicFile> file;
 };
 
-// Streams the body into `part`, both digests fed as the chunks arrive.
+// Streams the body into a temporary beside `target`, both digests fed as the
+// chunks arrive. A failed transfer leaves nothing behind.
 std::expected<Download, Error> download(const Context& context, const std::string& url,
-                                        const fs::path& dir, const fs::path& part,
+                                        const fs::path& dir, const fs::path& target,
                                         const manifest::UpdateInfo& info,
                                         const UpdateProgressListener& progress) {
-  shared::UniqueFd fd;
+  std::optional<shared::AtomicFile> file;
   std::optional<Error> failure;
   std::optional<std::uint64_t> total = info.size;
   std::uint64_t last_report = 0;
@@ -131,30 +131,27 @@ std::expected<Download, Error> download(const Context& context, const std::strin
       failure = Error::io(ec);
       return false;
     }
-    fd = shared::UniqueFd(::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd) {
-      failure = Error::io(last_error());
+    if (file) file->discard();  // a redirect's answer first
+    auto created = shared::AtomicFile::create(target, 0644);
+    if (!created) {
+      failure = Error::io(created.error());
       return false;
     }
+    file = std::move(*created);
     report(progress, 0, total);
     return true;
   };
   handler.on_chunk = [&](std::string_view chunk) {
     // Pieces without a head belong to a transfer that already failed; its
     // error follows.
-    if (!fd) return true;
+    if (!file) return true;
     sha256.update(chunk);
     blake2b.update(chunk);
-    while (!chunk.empty()) {
-      const auto n = ::write(fd.get(), chunk.data(), chunk.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failure = Error::io(n < 0 ? last_error() : std::make_error_code(std::errc::io_error));
-        return false;
-      }
-      chunk.remove_prefix(static_cast<std::size_t>(n));
-      out.count += static_cast<std::uint64_t>(n);
+    if (auto written = file->write(chunk); !written) {
+      failure = Error::io(written.error());
+      return false;
     }
+    out.count += chunk.size();
     if (out.count - last_report >= kProgressStep) {
       last_report = out.count;
       report(progress, out.count, total);
@@ -169,15 +166,13 @@ std::expected<Download, Error> download(const Context& context, const std::strin
     return std::unexpected(
         Error(Error::Kind::Request, shared::HttpError::from_status(head->status, url).message()));
   }
-  if (!fd) {
+  if (!file) {
     // An answer without a body still leaves an (empty) working file.
     if (!handler.on_head(*head)) {
       return std::unexpected(failure.value_or(Error(Error::Kind::Request, "no answer")));
     }
   }
-  if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
-    return std::unexpected(Error::io(last_error()));
-  }
+  out.file = std::move(file);
   out.sha256 = sha256.finish_hex();
   out.blake2b = blake2b.finish();
   return out;
@@ -247,27 +242,24 @@ std::expected<Staged, Error> download_and_stage(const Context& context,
   const auto& [key, signature] = *inputs;
 
   const fs::path dir = updates_dir(context);
-  const fs::path part = dir / (*name + ".part");
   const fs::path final_path = dir / *name;
-  auto fetched = download(context, info.url, dir, part, info, progress);
+  auto fetched = download(context, info.url, dir, final_path, info, progress);
   if (!fetched) return std::unexpected(fetched.error());
 
-  std::error_code ignored;
+  // A body that fails its checks goes with its temporary.
   if (!minisign::verify_prehashed(key, signature, fetched->blake2b)) {
-    fs::remove(part, ignored);
     return std::unexpected(Error(Error::Kind::SignatureInvalid));
   }
   if (info.sha256 && lower_hex(*info.sha256) != fetched->sha256) {
     logging::error(kTarget, "update checksum mismatch: expected {}, got {}", *info.sha256,
                    fetched->sha256);
-    fs::remove(part, ignored);
     return std::unexpected(Error(Error::Kind::ChecksumMismatch));
   }
-  std::error_code ec;
-  fs::rename(part, final_path, ec);
-  if (ec) return std::unexpected(Error::io(ec));
+  if (auto committed = fetched->file->commit(true); !committed)
+    return std::unexpected(Error::io(committed.error()));
   report(progress, fetched->count, fetched->count);
 
+  std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) return std::unexpected(Error::io(ec));
   if (auto kept = shared::write_file_atomically(signature_path(final_path), info.signature);

@@ -193,6 +193,25 @@ TEST_F(UpdateStaging, ATamperedBodyFailsTheSignature) {
   EXPECT_FALSE(fs::exists(updates() / "b.bin"));
 }
 
+// A transfer cut off midway, or a body that fails its check, leaves no part
+// of itself in the updates folder: nothing there for a later start to find.
+TEST_F(UpdateStaging, AFailedTransferLeavesNothingBehind) {
+  for (const bool cut : {true, false}) {
+    SCOPED_TRACE(cut ? "cut off" : "tampered");
+    auto info = offer(artifact_bytes(256 * 1024), cut ? "cut.bin" : "tampered.bin");
+    info.sha256.reset();
+    fake_.inject(
+        cut ? "/files/cut.bin" : "/files/tampered.bin",
+        cut ? pelmo_testing::Fault{.truncate_after = 1000} : pelmo_testing::Fault{.corrupt = true});
+    ASSERT_FALSE(stage(info));
+    std::vector<std::string> left;
+    if (fs::exists(updates()))
+      for (const auto& entry : fs::directory_iterator(updates()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{});
+  }
+}
+
 TEST_F(UpdateStaging, WrongDigestKeepsTheEarlierRecord) {
   ASSERT_TRUE(stage(offer("first build", "first.bin")));
   const std::string earlier = pelmo_testing::read_file(updates() / "pending.json");

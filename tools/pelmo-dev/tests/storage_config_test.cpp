@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "run_pelmo_dev.hpp"
 #include "testing/fixtures.hpp"
@@ -49,6 +51,25 @@ TEST(PelmoDevPaths, PrintsTheLayoutInOrder) {
   auto failed = pelmo_dev("paths", home.root());
   EXPECT_NE(failed.status, 0);
   EXPECT_NE(failed.err.find("Could not find home"), std::string::npos) << failed.err;
+}
+
+// A run leaves no folder of its own in the temporary directory, and sweeps
+// what a killed run left: a version document's temporary, unlocked and older
+// than the run.
+TEST(PelmoDevPaths, ARunLeavesNothingBehindAndSweepsAKilledRunsTemporaries) {
+  pelmo_testing::TempHome home;
+  const fs::path versions = home.data_home() / "pelmo" / "minecraft" / "versions" / "1.21.1";
+  const fs::path left = versions / ".1.21.1.json.0123456789abcdef.part";
+  pelmo_testing::write_file(left, "{\"id\": ");
+  const auto before = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  fs::last_write_time(left, before);
+  auto run = pelmo_dev("add-offline Steve", home.root());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(fs::exists(left));
+  std::vector<std::string> in_temp;
+  for (const auto& entry : fs::directory_iterator(home.tmp()))
+    in_temp.push_back(entry.path().filename().string());
+  EXPECT_EQ(in_temp, std::vector<std::string>{});
 }
 
 TEST(PelmoDevConfig, LoadsNormalisesAndPrintsTheRecord) {

@@ -68,9 +68,13 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
     return claim;
   }
   claim.guard_off = lock.error().message();
+  claim.stand_in_off = stand_in.error().message();
+  if (stand_in_file) claim.stand_in_file = *stand_in_file;
   logging::warn(kTarget,
-                "could not lock {}: {}, nor its stand-in: {}; a second copy on it is not kept out",
-                lock_text, claim.guard_off, stand_in.error().message());
+                "could not lock {}: {}, nor its stand-in {}: {}; a second copy on it is not kept "
+                "out",
+                lock_text, claim.guard_off, shared::utf8::lossy(claim.stand_in_file.string()),
+                claim.stand_in_off);
   return claim;
 }
 
@@ -80,15 +84,20 @@ void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& l
   const QString file = QString::fromStdString(
       shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string()));
   const QString reason = QString::fromStdString(claim.guard_off);
-  globals::DataNotices::get().post(QStringLiteral("data-folder-lock"), [folder, file, reason] {
-    // One pass, so that a path holding "%1" stays as it is.
-    return text::translated(kNoticeContext,
-                            QT_TRANSLATE_NOOP("DataFolderLock",
-                                              "Two copies of Pelmo Launcher are no longer "
-                                              "prevented from using the data folder %1 at once: "
-                                              "its lock file %2 cannot be used (%3)."))
-        .arg(folder, file, reason);
-  });
+  const QString stand_in =
+      QString::fromStdString(shared::utf8::lossy(claim.stand_in_file.string()));
+  const QString stand_in_reason = QString::fromStdString(claim.stand_in_off);
+  globals::DataNotices::get().post(
+      QStringLiteral("data-folder-lock"), [folder, file, reason, stand_in, stand_in_reason] {
+        // One pass, so that a path holding "%1" stays as it is.
+        return text::translated(kNoticeContext,
+                                QT_TRANSLATE_NOOP("DataFolderLock",
+                                                  "Two copies of Pelmo Launcher are no longer "
+                                                  "prevented from using the data folder %1 at "
+                                                  "once: its lock file %2 cannot be used (%3), "
+                                                  "nor its stand-in %4 (%5)."))
+            .arg(folder, file, reason, stand_in, stand_in_reason);
+      });
 }
 
 int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths) {

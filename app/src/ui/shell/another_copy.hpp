@@ -24,18 +24,22 @@ struct DataFolderClaim {
   std::optional<shared::FolderLock> stand_in;
   // Another copy holds the folder: this one writes nothing and ends.
   bool taken = false;
-  // Neither lock could be taken, the lock file's for this reason. The run
-  // goes on without the guard and the window says so (tell_guard_off).
+  // Neither lock could be taken, the lock file's for this reason and the
+  // stand-in (at `stand_in_file`, when it has a name) for `stand_in_off`. The
+  // run goes on without the guard and the window says so (tell_guard_off).
   std::string guard_off;
+  std::string stand_in_off;
+  std::filesystem::path stand_in_file;
 
   bool held() const { return lock || stand_in; }
 };
 
 // Takes the lock of `launcher_dir` and its stand-in; a restart
 // (PELMO_RELAUNCH) waits up to 30 s for the old copy to end. Another copy
-// holding either keeps this one out. A lock file that cannot be used (a
-// read-only folder, a folder or a link in its place) is logged, and the
-// stand-in alone guards the run; without either the run goes on unguarded.
+// holding either keeps this one out. A link, folder or FIFO in a lock file's
+// place is cleared (shared::lock_file); a lock file that still cannot be used
+// (a read-only folder, another user's file) is logged, and the stand-in alone
+// guards the run; without either the run goes on unguarded.
 DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir);
 
 // When the claim holds no lock and no other copy holds the folder, shows a notice

@@ -2,13 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <random>
 #include <set>
 
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
-#include "records/file_store.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/own_file.hpp"
 #include "shared/utf8.hpp"
 
 namespace usecases::instance_removal {
@@ -22,18 +25,11 @@ constexpr std::string_view kLogTarget = "instance";
 
 // The entries of an instance's folder that a reset keeps: its configuration.
 bool kept_by_reset(std::string_view name) {
-  return name == "instance.toml" || name == "background";
+  return name == "instance.toml" || name == "background" || name == instance::kRemovalMark;
 }
 
 std::string shown(const fs::path& path) {
   return shared::utf8::lossy(path.native());
-}
-
-// The first entry of `path` below `dir` and the rest of it, or none.
-std::optional<fs::path> below(const fs::path& path, const fs::path& dir) {
-  const auto rel = path.lexically_relative(dir.lexically_normal());
-  if (rel.empty() || rel == "." || *rel.begin() == "..") return std::nullopt;
-  return rel;
 }
 
 // Each entry to the trash, in name order; what holds a mount stays whole.
@@ -44,10 +40,9 @@ Outcome reset_to_trash(const fs::path& dir, const Trash& trash,
   auto& removal = out.removal;
   std::set<std::string> holding;  // entries with a mount point at or below them
   for (const auto& mount : instance::mounts_under(dir)) {
-    auto rel = below(mount, dir);
-    if (!rel) continue;
-    removal.mounts.push_back(shown(*rel));
-    holding.insert(rel->begin()->native());
+    if (mount.empty()) continue;  // the folder itself: its entries are what goes
+    removal.mounts.push_back(shown(mount));
+    holding.insert(mount.begin()->native());
   }
   std::vector<std::string> names;
   std::error_code ec;
@@ -162,22 +157,30 @@ fs::path journal_file(const fs::path& data_dir) {
 std::expected<void, std::string> write_journal(const fs::path& file, const Journal& journal) {
   const json doc{{"kind", to_name(journal.kind)},
                  {"id", hex_of(journal.id)},
-                 {"name", shared::utf8::lossy(journal.name)}};
+                 {"name", shared::utf8::lossy(journal.name)},
+                 {"token", journal.token}};
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) return std::unexpected(ec.message());
-  auto written = shared::write_file_atomically(file, doc.dump(2) + "\n",
-                                               {.mode = 0600, .sync = true, .sync_dir = true});
+  auto written = shared::write_file_atomically(file, doc.dump(2) + "\n", shared::kOwnRecord);
   if (!written) return std::unexpected(written.error().message());
   return {};
 }
 
 std::optional<Journal> read_journal(const fs::path& file) {
-  auto text = records::read_text_file(file);
+  struct stat st {};
+  auto text = shared::read_own_file(file, &st);
   if (!text) {
     if (text.error() != std::errc::no_such_file_or_directory)
       logging::warn(kLogTarget, "the record of an unfinished removal does not read: {}",
                     text.error().message());
+    return std::nullopt;
+  }
+  if (!shared::only_mine(st)) {
+    logging::warn(kLogTarget,
+                  "the record of an unfinished removal {} is not the player's alone; dropped",
+                  shown(file));
+    remove_journal(file);
     return std::nullopt;
   }
   const json doc = json::parse(*text, nullptr, false);
@@ -188,19 +191,89 @@ std::optional<Journal> read_journal(const fs::path& file) {
   const auto kind = text_at("kind");
   const auto hex = text_at("id");
   const auto id = hex ? bytes_of(*hex) : std::nullopt;
-  if (!kind || (*kind != "delete" && *kind != "reset") || !id || !instance::is_valid_id(*id)) {
-    logging::warn(kLogTarget, "the record of an unfinished removal is not usable; removed: {}",
-                  file.string());
-    remove_journal(file);
+  if (!kind || (*kind != "delete" && *kind != "reset") || !id || !instance::is_valid_id(*id) ||
+      !shared::utf8::is_valid(*text)) {
+    auto aside = shared::move_aside_now(file);
+    logging::warn(kLogTarget, "the record of an unfinished removal is not usable; {}",
+                  aside ? "moved aside as " + shown(*aside) : "removed");
+    if (!aside) remove_journal(file);
     return std::nullopt;
   }
-  return Journal{*kind == "delete" ? Kind::Delete : Kind::Reset, *id,
-                 text_at("name").value_or(*id)};
+  return Journal{*kind == "delete" ? Kind::Delete : Kind::Reset, *id, text_at("name").value_or(*id),
+                 text_at("token").value_or("")};
 }
 
 void remove_journal(const fs::path& file) {
   std::error_code ec;
   fs::remove(file, ec);
+}
+
+namespace {
+
+std::string fresh_token() {
+  std::random_device random;
+  std::string bytes;
+  for (int i = 0; i < 4; ++i) {
+    const std::uint32_t word = random();
+    bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
+  }
+  return hex_of(bytes);
+}
+
+// The mark's place: none unless the instance's entry is a real folder.
+std::optional<fs::path> mark_file(const fs::path& instances_root, const std::string& id) {
+  auto dir = instance::instance_dir(instances_root, id);
+  std::error_code ec;
+  if (!dir || !fs::is_directory(fs::symlink_status(*dir, ec))) return std::nullopt;
+  return *dir / instance::kRemovalMark;
+}
+
+}  // namespace
+
+std::expected<Journal, std::string> begin_run(const fs::path& file, const fs::path& instances_root,
+                                              Journal journal) {
+  journal.token = fresh_token();
+  if (auto written = write_journal(file, journal); !written)
+    return std::unexpected(written.error());
+  if (const auto mark = mark_file(instances_root, journal.id)) {
+    if (auto marked =
+            shared::write_file_atomically(*mark, journal.token + "\n", shared::kOwnRecord);
+        !marked) {
+      return std::unexpected(marked.error().message());
+    }
+  }
+  return journal;
+}
+
+void end_run(const fs::path& file, const fs::path& instances_root, const std::string& id) {
+  if (const auto mark = mark_file(instances_root, id)) {
+    std::error_code ec;
+    fs::remove(*mark, ec);
+  }
+  remove_journal(file);
+}
+
+std::optional<Journal> interrupted_run(const fs::path& file, const fs::path& instances_root) {
+  auto journal = read_journal(file);
+  if (!journal) return std::nullopt;
+  const auto drop = [&](std::string_view why) -> std::optional<Journal> {
+    logging::info(kLogTarget, "the record of the {} of '{}' is dropped: {}", to_name(journal->kind),
+                  shared::utf8::lossy(journal->id), why);
+    remove_journal(file);
+    return std::nullopt;
+  };
+  auto dir = instance::instance_dir(instances_root, journal->id);
+  std::error_code ec;
+  if (!dir || !fs::exists(fs::symlink_status(*dir, ec))) return drop("it had ended");
+  const auto mark = mark_file(instances_root, journal->id);
+  if (!mark) return drop("the instance's entry is no folder");
+  struct stat st {};
+  auto token = shared::read_own_file(*mark, &st);
+  if (!token || !shared::only_mine(st) || journal->token.empty() ||
+      *token != journal->token + "\n") {
+    return drop("its instance's folder holds no mark of that run");
+  }
+  return journal;
 }
 
 }  // namespace usecases::instance_removal

@@ -57,17 +57,36 @@ struct Outcome {
 struct Journal {
   Kind kind = Kind::Delete;
   std::string id;
-  std::string name;  // the instance's name as the question showed it
+  std::string name;   // the instance's name as the question showed it
+  std::string token;  // repeated by the run's mark in the instance's folder
   bool operator==(const Journal&) const = default;
 };
 
 inline constexpr std::string_view kJournalName = "instance_removal.json";
 std::filesystem::path journal_file(const std::filesystem::path& data_dir);
-// Written atomically and synced before the first entry goes.
+// Written atomically and synced, owner-only, as a plain file whatever is at
+// its name (a link there is removed, never followed).
 [[nodiscard]] std::expected<void, std::string> write_journal(const std::filesystem::path& file,
                                                              const Journal& journal);
-// None when there is none; a journal that does not read is logged and removed.
+// None when there is none. A record that does not read is moved aside (a
+// link in its place removed); one that is not the player's, or that others
+// may write, is dropped. Each with a log line.
 std::optional<Journal> read_journal(const std::filesystem::path& file);
 void remove_journal(const std::filesystem::path& file);
+
+// Before the first entry goes: the record (with a fresh token), then the mark
+// in the instance's folder that repeats it (none in an entry that is a link,
+// whose removal is one step). The journal as written.
+[[nodiscard]] std::expected<Journal, std::string> begin_run(
+    const std::filesystem::path& file, const std::filesystem::path& instances_root,
+    Journal journal);
+// The run is over, or its outcome was told: its mark and its record go.
+void end_run(const std::filesystem::path& file, const std::filesystem::path& instances_root,
+             const std::string& id);
+// The run an earlier start cut short: a record of the player's whose
+// instance folder holds the mark with its token. Anything else is dropped
+// with a log line, and none is returned.
+std::optional<Journal> interrupted_run(const std::filesystem::path& file,
+                                       const std::filesystem::path& instances_root);
 
 }  // namespace usecases::instance_removal

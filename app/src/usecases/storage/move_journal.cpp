@@ -14,6 +14,7 @@
 #include "records/file_store.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
+#include "shared/own_file.hpp"
 #include "shared/utf8.hpp"
 #include "storage/paths.hpp"
 
@@ -273,14 +274,16 @@ std::expected<void, std::string> write_journal(const fs::path& file, const MoveJ
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) return std::unexpected(ec.message());
-  auto written = shared::write_file_atomically(file, doc.dump(2) + "\n",
-                                               {.mode = 0600, .sync = true, .sync_dir = true});
+  auto written = shared::write_file_atomically(file, doc.dump(2) + "\n", shared::kOwnRecord);
   if (!written) return std::unexpected(written.error().message());
   return {};
 }
 
 std::expected<std::optional<MoveJournal>, std::string> read_journal(const fs::path& file) {
-  auto text = records::read_text_file(file);
+  auto text = shared::read_own_file(file);
+  if (text && !shared::utf8::is_valid(*text)) {
+    text = std::unexpected(std::make_error_code(std::errc::illegal_byte_sequence));
+  }
   if (!text) {
     if (text.error() == std::errc::no_such_file_or_directory) return std::nullopt;
     return std::unexpected(text.error().message());
@@ -301,8 +304,7 @@ void remove_journal(const fs::path& file) {
 std::optional<Recovery> recover_interrupted_move(const fs::path& file) {
   if (!present(file)) return std::nullopt;
   // A move that runs holds the lock: it is not ours to finish.
-  shared::UniqueFd lock(
-      ::open((file.parent_path() / kJournalLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  shared::UniqueFd lock = shared::open_own_lock(file.parent_path() / kJournalLockName);
   if (lock.valid() && ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
     logging::info(kTarget, "another copy moves the data; its journal is left alone");
     return std::nullopt;

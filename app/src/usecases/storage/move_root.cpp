@@ -15,6 +15,7 @@
 
 #include "logging/log.hpp"
 #include "shared/fd.hpp"
+#include "shared/own_file.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "usecases/storage/activity.hpp"
@@ -211,7 +212,7 @@ std::expected<shared::UniqueFd, Error> lock_journal(const fs::path& journal) {
   std::error_code ec;
   fs::create_directories(journal.parent_path(), ec);
   const fs::path file = journal.parent_path() / kJournalLockName;
-  shared::UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  shared::UniqueFd fd = shared::open_own_lock(file);
   if (!fd.valid()) {
     return std::unexpected(
         Error(Error::Kind::Journal, "could not record the move", shared::last_error().message()));

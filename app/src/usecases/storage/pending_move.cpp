@@ -48,7 +48,9 @@ std::expected<void, std::string> save_pending_move(const fs::path& launcher_dir,
   std::error_code ec;
   fs::create_directories(launcher_dir, ec);
   if (ec) return std::unexpected(ec.message());
-  if (auto written = shared::write_file_atomically(pending_move_file(launcher_dir), record.dump());
+  // The launcher's own record: never written through a link at its name.
+  if (auto written = shared::write_file_atomically(pending_move_file(launcher_dir), record.dump(),
+                                                   shared::kOwnRecord);
       !written) {
     return std::unexpected(written.error().message());
   }

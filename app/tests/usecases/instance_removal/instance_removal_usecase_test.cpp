@@ -3,6 +3,11 @@
 #include "usecases/instance_removal/instance_removal.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 #include <set>
 #include <string>
@@ -99,6 +104,7 @@ TEST(InstanceRemovalFiles, TheRecordOfARunReadsBackAndABrokenOneIsDropped) {
   remove_journal(file);
   EXPECT_FALSE(fs::exists(file));
 
+  // Moved aside, once: the next run's record does not go where it was.
   for (const char* text :
        {"", "{", R"({"kind": "delete", "id": "2e2e"})", R"({"kind": "burn", "id": "61"})"}) {
     SCOPED_TRACE(text);
@@ -106,6 +112,106 @@ TEST(InstanceRemovalFiles, TheRecordOfARunReadsBackAndABrokenOneIsDropped) {
     EXPECT_FALSE(read_journal(file));
     EXPECT_FALSE(fs::exists(file));
   }
+  std::size_t aside = 0;
+  for (const auto& entry : fs::directory_iterator(file.parent_path()))
+    aside += entry.path().filename().string().starts_with("instance_removal.json.broken-");
+  EXPECT_EQ(aside, 4u);
+}
+
+// Two instances, Alpha and Beta, and the data folder the record goes in.
+class InstanceRemovalRecord : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(data);
+    ASSERT_TRUE(
+        instance::create_instance(root, instance::InstanceConfig{.name = "Alpha"}, "alpha"));
+    ASSERT_TRUE(instance::create_instance(root, instance::InstanceConfig{.name = "Beta"}, "beta"));
+  }
+  pelmo_testing::TempHome home;
+  const fs::path root = home.root() / "instances";
+  const fs::path data = home.root() / "data";
+};
+
+// The record's name may hold anything by the next run: a link to a player's
+// picture or to another instance's world, a dangling link, a FIFO. Neither
+// the start's read nor the next run's write follows it: what it led to stays
+// as it was, and the record is a plain file of the player's in the data folder.
+TEST_F(InstanceRemovalRecord, IsNeverWrittenThroughWhatIsAtItsName) {
+  const fs::path level = root / "beta" / "saves" / "World" / "level.dat";
+  const fs::path picture = home.root() / "Pictures" / "cat.png";
+  const fs::path outside = home.root() / "elsewhere" / "instance_removal.json";
+  pelmo_testing::write_file(level, "beta's world");
+  pelmo_testing::write_file(picture, "png");
+  fs::create_directories(outside.parent_path());
+  const fs::path file = journal_file(data);
+  for (const fs::path& to : {picture, level, outside}) {
+    SCOPED_TRACE(to.string());
+    fs::create_symlink(to, file);
+    EXPECT_FALSE(read_journal(file));  // the start: the link goes, unread
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    fs::create_symlink(to, file);
+    auto begun = begin_run(file, root, {Kind::Delete, "alpha", "Alpha", {}});
+    ASSERT_TRUE(begun) << begun.error();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(read_journal(file), *begun);
+    EXPECT_EQ(pelmo_testing::read_file(picture), "png");
+    EXPECT_EQ(pelmo_testing::read_file(level), "beta's world");
+    EXPECT_FALSE(fs::exists(outside));
+    end_run(file, root, "alpha");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    EXPECT_FALSE(fs::exists(root / "alpha" / instance::kRemovalMark));
+  }
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  ASSERT_TRUE(begin_run(file, root, {Kind::Reset, "alpha", "Alpha", {}}));
+  EXPECT_TRUE(read_journal(file));
+}
+
+// Only the run that was really cut short is offered to be finished: its
+// record is the player's alone and the instance's folder carries its mark.
+// A record naming an untouched instance, one another user wrote or may
+// write, one whose mark is another run's: dropped, and nothing is asked.
+TEST_F(InstanceRemovalRecord, OnlyARunCutShortIsTakenForOne) {
+  const fs::path file = journal_file(data);
+  const fs::path mark = root / "alpha" / instance::kRemovalMark;
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    bool asked;
+  };
+  const std::vector<Case> cases = {
+      {"the run cut short", [] {}, true},
+      {"a record naming an untouched instance",
+       [&] {
+         ASSERT_TRUE(write_journal(file, {Kind::Delete, "beta", "Beta", "0123"}));
+       },
+       false},
+      {"a record others may write", [&] { ::chmod(file.c_str(), 0666); }, false},
+      {"a record of another user", [&] { ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0); },
+       false},
+      {"a mark of another run", [&] { pelmo_testing::write_file(mark, "0123\n"); }, false},
+      {"a mark of another user", [&] { ASSERT_EQ(::chown(mark.c_str(), 12345, 12345), 0); }, false},
+      {"a link at the mark",
+       [&] {
+         const auto token = pelmo_testing::read_file(mark);
+         pelmo_testing::write_file(home.root() / "token", token);
+         fs::remove(mark);
+         fs::create_symlink(home.root() / "token", mark);
+       },
+       false},
+      {"no mark", [&] { fs::remove(mark); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto begun = begin_run(file, root, {Kind::Delete, "alpha", "Alpha", {}});
+    ASSERT_TRUE(begun);
+    c.spoil();
+    EXPECT_EQ(interrupted_run(file, root), c.asked ? std::optional(*begun) : std::nullopt);
+    if (!c.asked) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    }
+    end_run(file, root, "alpha");
+  }
+  EXPECT_TRUE(instance::read_instance(root, "beta"));
 }
 
 }  // namespace

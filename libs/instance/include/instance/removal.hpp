@@ -36,8 +36,13 @@ struct Removal {
   std::vector<std::string> links;   // links removed, whose targets were left
   std::vector<std::string> left;    // entries of the folder still there (a mount point
                                     // itself is named among the mounts only)
-  bool stopped = false;             // the stop request ended it
-  std::string error;                // the first failure
+  // Entries left with only part of what they held, down to the folder at the
+  // second level that the work was in ("saves/New World"): named in `left`
+  // too by their first part.
+  std::vector<std::string> partly;
+  bool stopped = false;    // the stop request ended it
+  bool only_link = false;  // the instance's entry was a link: it alone went
+  std::string error;       // the first failure
 
   // Everything that should have gone went.
   bool whole() const { return left.empty() && mounts.empty() && error.empty() && !stopped; }
@@ -51,12 +56,28 @@ struct RemovalPlan {
   // Entries named here go last, in this order (what keeps an instance listed).
   std::vector<std::string> last;
   bool remove_dir = false;
+  // A same-disk bind mount is known by the kernel's mark on its root and, where
+  // the kernel does not report that mark (older kernels), by the mount table.
+  // Off, the mark is not looked at, as on such a kernel.
+  bool kernel_mount_mark = true;
 };
+
+// Inside each folder these go first: without them the game no longer lists
+// what a stopped removal left half (a world, a resource pack), instead of
+// opening it with parts missing.
+inline constexpr std::string_view kListedBy[] = {"level.dat", "level.dat_old", "pack.mcmeta"};
+
+// The file a deletion or reset writes into the instance's folder before its
+// first entry goes and removes last: it tells a run that was really cut short.
+// A removal passes it over; one that removes the folder removes it just before.
+inline constexpr std::string_view kRemovalMark = ".pelmo-removal";
 Removal remove_entries(const std::filesystem::path& dir, const RemovalPlan& plan,
                        const RemovalWatch& watch);
 
-// The mount points at or below `dir`, from the process's mount table (a bind
-// mount of the same disk included, which no device number tells apart).
+// The mount points at or below `dir`, relative to it ("" for `dir` itself),
+// from the process's mount table (a bind mount of the same disk included,
+// which no device number tells apart). Both sides are compared as real paths,
+// so a `dir` reached through a link finds them too.
 std::vector<std::filesystem::path> mounts_under(const std::filesystem::path& dir);
 
 }  // namespace instance

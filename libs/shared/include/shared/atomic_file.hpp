@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "shared/fd.hpp"
+
 namespace shared {
 
 class AtomicFile {
@@ -62,6 +64,7 @@ class AtomicFile {
   std::filesystem::path target_;
   std::filesystem::path temp_;
   int fd_ = -1;
+  UniqueFd held_;  // the temporary's lock, from the close before its rename to the rename
   std::uint64_t written_ = 0;
   std::uint64_t writeback_from_ = 0;  // where the next start_writeback begins
 };
@@ -72,15 +75,23 @@ struct WriteOptions {
   std::optional<mode_t> mode;
   bool sync = true;       // write the content to storage before the rename
   bool sync_dir = false;  // and the directory entry after it
+  // One of the launcher's own files (a record, a journal): a link at `path`
+  // is removed, never followed, and a folder, FIFO or other non-file there is
+  // moved aside (clear_own_name), so that the write always makes a plain file.
+  bool own = false;
 };
 
 inline constexpr WriteOptions kOwnerOnly{.mode = 0600, .sync = true, .sync_dir = true};
+// A record of the launcher's own, owner-only and durable.
+inline constexpr WriteOptions kOwnRecord{.mode = 0600, .sync = true, .sync_dir = true, .own = true};
 
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so a
 // crash or a full disk leaves either the old or the new file whole. A symbolic
 // link at `path` is followed (link by link) and its target replaced or made,
 // never the link itself: a loop fails with ELOOP, and a target whose folder is
 // missing (a drive not plugged in) with ENOENT. The directory must exist.
+// `options.own` writes one of the launcher's own files instead: no link is
+// followed.
 [[nodiscard]] std::expected<void, std::error_code> write_file_atomically(
     const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
 

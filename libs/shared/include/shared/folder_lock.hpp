@@ -51,6 +51,15 @@ inline bool held_elsewhere(const std::error_code& error) {
     const std::filesystem::path& file, int further_attempts = 0,
     std::chrono::milliseconds pause = std::chrono::milliseconds(100));
 
+// Whether a lock on the file system of the open file `fd` may be local to this
+// machine (a network or FUSE file system): a writer on another machine holds
+// it where no lock here shows it.
+bool locks_may_be_local(int fd);
+
+// On such a file system a left temporary is taken for a dead writer's only
+// once it is this old, whatever its lock says.
+inline constexpr std::chrono::hours kUntoldLockAge{24};
+
 // The file whose lock stands in for `dir`/`name` where that one cannot be
 // used (a folder or a link in its place, a read-only or full disk): in the
 // user's runtime folder ($XDG_RUNTIME_DIR), else in the system's temporary

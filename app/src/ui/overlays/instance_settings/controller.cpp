@@ -606,6 +606,11 @@ QString outcome_text(const removal::Outcome& outcome) {
                  kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Still in the folder: %1."))
                  .arg(names_of(removal.left));
   }
+  if (!removal.partly.empty()) {
+    parts << text::translated(kContext,
+                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Partly removed: %1."))
+                 .arg(names_of(removal.partly));
+  }
   if (auto kept = kept_text(removal); !kept.isEmpty()) parts << kept;
   return parts.join(QLatin1Char(' '));
 }
@@ -613,7 +618,12 @@ QString outcome_text(const removal::Outcome& outcome) {
 // Where the data of a run that ended whole went: the notice after it.
 QString done_text(removal::Kind kind, const std::string& name, const removal::Outcome& outcome) {
   QString text;
-  if (kind == removal::Kind::Delete) {
+  if (outcome.removal.only_link) {
+    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                        "The instance %1 was a link to a folder "
+                                                        "elsewhere: only the link was removed, "
+                                                        "and the files it points to are kept."));
+  } else if (kind == removal::Kind::Delete) {
     text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
                                                         "The instance %1 was deleted for good."));
   } else if (outcome.where == removal::Where::Trash) {
@@ -677,7 +687,7 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   }
   s.interrupted.reset();
   if (!whole && !s.setup.data_dir.empty())
-    removal::remove_journal(removal::journal_file(s.setup.data_dir));
+    removal::end_run(removal::journal_file(s.setup.data_dir), s.setup.instances_root, id);
   if (whole) {
     globals::DialogFlags::get().set_instance_removal_open(false);
     notices.post(removal_notice_key(id),
@@ -689,6 +699,26 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   // Whatever went, the lists and counts read the folder again.
   if (s.services.refresh_game_view) s.services.refresh_game_view();
   if (kind == removal::Kind::Reset && s.services.content_changed) s.services.content_changed(id);
+}
+
+// A kept mount is the guard working, and a stop was asked for: only a
+// failure is an error.
+void log_outcome(removal::Kind kind, const std::string& id,
+                 const std::expected<removal::Outcome, std::string>& outcome) {
+  const auto what = removal::to_name(kind);
+  if (!outcome) {
+    logging::error(kDialogsTarget, "failed to {} the instance: {}", what, outcome.error());
+    return;
+  }
+  const auto& removal = outcome->removal;
+  if (!removal.error.empty()) {
+    logging::error(kDialogsTarget, "the {} of '{}' did not end whole: {}", what, id, removal.error);
+  } else if (removal.stopped) {
+    logging::info(kDialogsTarget, "the {} of '{}' was stopped", what, id);
+  } else if (!removal.mounts.empty()) {
+    logging::info(kDialogsTarget, "the {} of '{}' left {} mount points whole", what, id,
+                  removal.mounts.size());
+  }
 }
 
 void on_confirm(State& s) {
@@ -732,9 +762,9 @@ void on_confirm(State& s) {
           // Recorded before the first entry goes, so that a run cut short is
           // told at the next start.
           if (!journal.empty()) {
-            if (auto written = removal::write_journal(journal, {kind, id, name}); !written)
+            if (auto begun = removal::begin_run(journal, root, {kind, id, name, {}}); !begun)
               logging::warn(kDialogsTarget, "the {} of '{}' is not recorded: {}",
-                            removal::to_name(kind), id, written.error());
+                            removal::to_name(kind), id, begun.error());
           }
           outcome = kind == removal::Kind::Reset ? removal::reset(root, id, where, trash, watch)
                                                  : removal::remove(root, id, watch);
@@ -742,16 +772,9 @@ void on_confirm(State& s) {
           // fell short left is shown by the dialog, which then drops it (one cut
           // short by the end of the program keeps it for the next start).
           if (!journal.empty() && (!outcome || outcome->removal.whole()))
-            removal::remove_journal(journal);
+            removal::end_run(journal, root, id);
         });
-        if (!outcome) {
-          logging::error(kDialogsTarget, "failed to {} the instance: {}",
-                         kind == removal::Kind::Reset ? "reset" : "delete", outcome.error());
-        } else if (!outcome->removal.whole()) {
-          logging::error(
-              kDialogsTarget, "the {} of '{}' did not end whole: {}", removal::to_name(kind), id,
-              outcome->removal.stopped ? std::string("stopped") : outcome->removal.error);
-        }
+        log_outcome(kind, id, outcome);
         held.reset();  // before the dialog hears of the end
         support::ui::post(window, [weak, question, kind, id, name, outcome] {
           auto s = weak.lock();
@@ -776,27 +799,21 @@ void on_cancel(State& s) {
   }
   // The player chose not to finish a run cut short: it is not asked again.
   if (s.interrupted && !s.setup.data_dir.empty()) {
-    removal::remove_journal(removal::journal_file(s.setup.data_dir));
+    removal::end_run(removal::journal_file(s.setup.data_dir), s.setup.instances_root,
+                     s.interrupted->id);
     s.interrupted.reset();
   }
   s.questions.retire();
   globals::DialogFlags::get().set_instance_removal_open(false);
 }
 
-// A deletion or reset that an earlier run did not finish is asked about again.
+// A deletion or reset that an earlier run did not finish is asked about
+// again: only the one whose folder still carries its mark.
 void ask_about_interrupted(State& s) {
   if (s.setup.data_dir.empty()) return;
-  const auto file = removal::journal_file(s.setup.data_dir);
-  auto journal = removal::read_journal(file);
+  auto journal =
+      removal::interrupted_run(removal::journal_file(s.setup.data_dir), s.setup.instances_root);
   if (!journal) return;
-  auto dir = instance::instance_dir(s.setup.instances_root, journal->id);
-  std::error_code ec;
-  if (!dir || !fs::exists(fs::symlink_status(*dir, ec))) {
-    logging::info(kDialogsTarget, "the {} of '{}' cut short by an earlier run had ended",
-                  removal::to_name(journal->kind), journal->id);
-    removal::remove_journal(file);
-    return;
-  }
   logging::warn(kDialogsTarget, "the {} of '{}' was cut short by an earlier run",
                 removal::to_name(journal->kind), journal->id);
   s.interrupted = journal;

@@ -36,14 +36,15 @@ namespace removal = usecases::instance_removal;
 using ui::globals::InstanceRemovalBridge;
 using ui::globals::InstanceSettingsBridge;
 
-// Holds the work before the entry `at` (its place in the folder, from 1) until
-// the work is asked to stop or the test lets it go.
+// Holds the work before the entry `at` (its place in the folder, from 1), or
+// at the `nth` step inside it, until the work is asked to stop or the test
+// lets it go.
 class StepGate {
  public:
-  explicit StepGate(std::size_t at) : at_(at) {}
+  explicit StepGate(std::size_t at, int nth = 1) : at_(at), nth_(nth) {}
   void operator()(const instance::RemovalStep& step, std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    if (step.index != at_ || held_) return;
+    if (step.index != at_ || held_ || ++seen_ < nth_) return;
     held_ = true;
     changed_.notify_all();
     changed_.wait(lock, stop, [&] { return open_; });
@@ -60,6 +61,8 @@ class StepGate {
 
  private:
   std::size_t at_;
+  int nth_;
+  int seen_ = 0;
   std::mutex mutex_;
   std::condition_variable_any changed_;
   bool held_ = false;
@@ -97,10 +100,10 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
     pelmo_testing::write_file(dir_ / "config" / "a.toml", "a");
   }
 
-  // The controller with a gate before the entry `at`, and a trash of the test's
-  // own (a folder), or none.
-  void install_gated(std::size_t at, bool with_trash) {
-    gate_ = std::make_shared<StepGate>(at);
+  // The controller with a gate before the entry `at` (at its `nth` step), and
+  // a trash of the test's own (a folder), or none.
+  void install_gated(std::size_t at, bool with_trash, int nth = 1) {
+    gate_ = std::make_shared<StepGate>(at, nth);
     auto services = is::Services::defaults();
     if (with_trash) {
       services.trash_takes = [](const fs::path&) { return true; };
@@ -232,8 +235,9 @@ TEST_F(InstanceRemoval, AResetCutShortByTheWindowClosingIsAskedAboutAtTheNextSta
   wait_held();
   controller_.reset();  // the end of the program: finish_writes
   EXPECT_TRUE(recorded());
-  EXPECT_EQ(folder_entries(dir_),
-            (std::set<std::string>{"instance.toml", "mods", "options.txt", "saves"}));
+  // The run's mark stays in the folder with what is left, for the next start.
+  EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{".pelmo-removal", "instance.toml", "mods",
+                                                         "options.txt", "saves"}));
   flags().set_instance_removal_open(false);
   confirm().set_busy(false);
 
@@ -334,7 +338,10 @@ TEST_F(InstanceRemoval, AnOldDeletesOutcomeNeverClosesAnotherQuestion) {
 
 // The body of the next test, in a mount namespace of its own.
 void bind_mount_case(const fs::path& home) {
-  const fs::path root = home / "instances";
+  // The data folder reached through a link, as one moved elsewhere can be.
+  fs::create_directories(home / "real" / "instances");
+  fs::create_directory_symlink(home / "real", home / "linked");
+  const fs::path root = home / "linked" / "instances";
   const fs::path shared_worlds = home / "shared";
   pelmo_testing::write_file(shared_worlds / "World" / "level.dat", "shared world");
   for (const char* id : {"deleted", "reset"}) {
@@ -357,12 +364,17 @@ void bind_mount_case(const fs::path& home) {
   EXPECT_EQ(reset->removal.mounts, std::vector<std::string>{"saves"});
   EXPECT_FALSE(fs::exists(root / "reset" / "mods"));
   EXPECT_TRUE(fs::exists(root / "reset" / "instance.toml"));
-  auto trashed =
-      removal::reset(root, "reset", removal::Where::Trash,
-                     [](const fs::path&) -> std::expected<void, std::string> { return {}; }, {});
+  std::vector<std::string> offered;
+  auto trashed = removal::reset(root, "reset", removal::Where::Trash,
+                                [&](const fs::path& entry) -> std::expected<void, std::string> {
+                                  offered.push_back(entry.filename().string());
+                                  return {};
+                                },
+                                {});
   ASSERT_TRUE(trashed);
   EXPECT_EQ(trashed->removal.mounts, std::vector<std::string>{"saves"});
   EXPECT_EQ(trashed->trashed, 0u);
+  EXPECT_TRUE(offered.empty());
   EXPECT_EQ(pelmo_testing::read_file(shared_worlds / "World" / "level.dat"), "shared world");
 }
 
@@ -381,7 +393,7 @@ TEST_F(InstanceRemoval, ABindMountInTheInstanceIsLeftWholeAndNamed) {
   if (!child) GTEST_SKIP() << "no unshare: " << child.error().message();
   auto status = child->wait();
   ASSERT_TRUE(status);
-  if (status->code() == 1 && !fs::exists(home_.root() / "instances" / "deleted")) {
+  if (status->code() == 1 && !fs::exists(home_.root() / "real" / "instances" / "deleted")) {
     // unshare itself failed: no mount namespace here; a disk of the test's own stands in.
     pelmo_testing::SmallDisk disk(dir_ / "saves", 64 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "no mount namespace, and " << disk.why_not();
@@ -436,6 +448,89 @@ TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
   EXPECT_TRUE(flags().instance_removal_open());
   EXPECT_EQ(confirm().detail(), "It did not finish (Device or resource busy). Entries removed: 3.");
   confirm().cancel();
+}
+
+// Cancel in the middle of a world: its level.dat went first, so the game no
+// longer lists it half gone, and the dialog names it as partly removed.
+TEST_F(InstanceRemoval, ACancelInsideAWorldNamesItAsPartlyRemoved) {
+  struct Case {
+    bool reset;
+    const char* words;
+  };
+  const std::vector<Case> cases = {
+      {false,
+       "Stopped. Entries removed: 6. Still in the folder: saves, instance.toml. Partly removed: "
+       "saves/A."},
+      {true, "Stopped. Entries removed: 6. Still in the folder: saves. Partly removed: saves/A."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reset ? "reset" : "delete");
+    pelmo_testing::write_file(dir_ / "saves" / "A" / "region" / "r.0.0.mca", "chunks");
+    pelmo_testing::write_file(dir_ / "saves" / "A" / "level.dat", "A");
+    pelmo_testing::write_file(dir_ / "mods" / "sodium.jar", "jar");
+    pelmo_testing::write_file(dir_ / "options.txt", "lang:de_de\n");
+    pelmo_testing::write_file(dir_ / "config" / "a.toml", "a");
+    // saves is the fourth entry; its fourth step is before A/region, after A/level.dat.
+    install_gated(4, false, 4);
+    ask("survival", c.reset);
+    confirm().confirm();
+    wait_held();
+    confirm().cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+    EXPECT_EQ(confirm().detail(), c.words);
+    EXPECT_FALSE(fs::exists(dir_ / "saves" / "A" / "level.dat"));
+    EXPECT_EQ(pelmo_testing::read_file(dir_ / "saves" / "A" / "region" / "r.0.0.mca"), "chunks");
+    EXPECT_EQ(pelmo_testing::read_file(dir_ / "saves" / "B" / "level.dat"), "B");
+    EXPECT_FALSE(recorded());
+    EXPECT_FALSE(fs::exists(dir_ / instance::kRemovalMark));
+    confirm().cancel();
+  }
+}
+
+// A record left by no run cut short here (naming an instance that nothing
+// touched, or written by another user) asks nothing at the start: it goes.
+TEST_F(InstanceRemoval, ARecordOfNoRunCutShortAsksNothing) {
+  const fs::path file = removal::journal_file(data_dir_);
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "another user's record" : "an untouched instance");
+    auto begun =
+        removal::begin_run(file, root_, {removal::Kind::Delete, "survival", "Survival", {}});
+    ASSERT_TRUE(begun);
+    if (foreign) {
+      ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
+      ::chmod(file.c_str(), 0666);
+    } else {
+      ASSERT_TRUE(
+          removal::write_journal(file, {removal::Kind::Delete, "plain", "Plain", begun->token}));
+    }
+    install_gated(0, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(flags().instance_removal_open());
+    EXPECT_FALSE(recorded());
+    removal::end_run(file, root_, "survival");
+  }
+  EXPECT_TRUE(instance::read_instance(root_, "plain"));
+  EXPECT_TRUE(instance::read_instance(root_, "survival"));
+}
+
+// An instance entry that is a link loses only the link, and the notice says so.
+TEST_F(InstanceRemoval, ALinkedInstanceEntrySaysOnlyTheLinkWent) {
+  const fs::path elsewhere = home_.root() / "elsewhere" / "victim";
+  fs::create_directories(elsewhere.parent_path());
+  fs::rename(root_ / "plain", elsewhere);
+  fs::create_directory_symlink(elsewhere, root_ / "victim");
+  install_gated(0, false);
+  controller_->request_delete("victim");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return flags().instance_removal_open() && confirm().instance_id() == "victim"; },
+      10000));
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "victim")));
+  EXPECT_TRUE(fs::exists(elsewhere / "instance.toml"));
+  EXPECT_EQ(notices().text(),
+            "The instance Plain was a link to a folder elsewhere: only the link was removed, and "
+            "the files it points to are kept.");
 }
 
 }  // namespace
