@@ -27,6 +27,7 @@ constexpr std::uint32_t kStateChecked = 4;
 constexpr std::uint32_t kStateEnabled = 8;
 constexpr std::uint32_t kStateExpandable = 9;
 constexpr std::uint32_t kStateExpanded = 10;
+constexpr std::uint32_t kStateFocusable = 11;
 constexpr std::uint32_t kStateFocused = 12;
 constexpr std::uint32_t kStateSelected = 23;
 constexpr std::uint32_t kStateShowing = 25;
@@ -139,6 +140,7 @@ void ScreenReader::walk(const std::string& bus, const std::string& path, int par
   Node n{bus, path};
   n.parent = parent;
   n.name = name_of(*node);
+  n.description = node->getProperty("Description").onInterface(kAccessible).get<std::string>();
   node->callMethod("GetRoleName").onInterface(kAccessible).withTimeout(5s).storeResultsTo(n.role);
   std::vector<std::uint32_t> state;
   node->callMethod("GetState").onInterface(kAccessible).withTimeout(5s).storeResultsTo(state);
@@ -149,6 +151,7 @@ void ScreenReader::walk(const std::string& bus, const std::string& path, int par
   n.expandable = bit(state, kStateExpandable);
   n.expanded = bit(state, kStateExpanded);
   n.focused = bit(state, kStateFocused);
+  n.focusable = bit(state, kStateFocusable);
   node->callMethod("GetInterfaces")
       .onInterface(kAccessible)
       .withTimeout(5s)

@@ -70,7 +70,7 @@ Item {
                     font.pointSize: 10.125
                     Tint.color: "foreground"
                     Tint.color_fade: 10
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
                 Item {

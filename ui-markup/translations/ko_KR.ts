@@ -2989,6 +2989,13 @@
     </message>
 </context>
 <context>
+    <name>SetupStepTitle</name>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, %3단계 중 %2단계</translation>
+    </message>
+</context>
+<context>
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>

@@ -2990,6 +2990,13 @@
     </message>
 </context>
 <context>
+    <name>SetupStepTitle</name>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, etapa %2 de %3</translation>
+    </message>
+</context>
+<context>
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>

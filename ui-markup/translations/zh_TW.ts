@@ -2989,6 +2989,13 @@
     </message>
 </context>
 <context>
+    <name>SetupStepTitle</name>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1，第 %2 步，共 %3 步</translation>
+    </message>
+</context>
+<context>
     <name>SetupStorageStep</name>
     <message>
         <source>Data storage</source>

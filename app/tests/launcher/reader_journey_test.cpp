@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -552,6 +553,288 @@ class ReaderJourney : public ::testing::Test {
   std::set<std::string> game_view_;
 };
 
+// The few texts the walks below look for, as each of their languages shows them.
+struct Words {
+  std::string welcome, started, storage, step_pattern, settings, close, mods, last_played,
+      never_played, search, audio, volume, group, window_settings;
+  std::string step(const std::string& title, int n, int of) const {
+    std::string out = step_pattern;
+    const auto fill = [&](const std::string& mark, const std::string& value) {
+      out.replace(out.find(mark), mark.size(), value);
+    };
+    fill("%1", title);
+    fill("%2", std::to_string(n));
+    fill("%3", std::to_string(of));
+    return out;
+  }
+  std::string close_of(const std::string& title) const {
+    std::string out = close;
+    out.replace(out.find("%1"), 2, title);
+    return out;
+  }
+};
+
+const Words& words(const std::string& locale) {
+  static const Words english{"Welcome",
+                             "Let's get started!",
+                             "Data storage",
+                             "%1, step %2 of %3",
+                             "Instance settings",
+                             "Close %1",
+                             "Mods",
+                             "Last played: ",
+                             "Never played",
+                             "Search...",
+                             "Audio",
+                             "Master volume",
+                             "Group",
+                             "Settings"};
+  static const Words german{
+      "Willkommen",           "Los geht's!",  "Datenspeicher", "%1, Schritt %2 von %3",
+      "Instanzeinstellungen", "%1 schließen", "Mods",          "Zuletzt gespielt: ",
+      "Nie gespielt",         "Suchen...",    "Audio",         "Gesamtlautstärke",
+      "Gruppieren",           "Einstellungen"};
+  return locale == "de_DE" ? german : english;
+}
+
+// A text, a label or a heading that a reader's "next focusable" would stop on.
+Check no_focusable_texts() {
+  return [](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    std::vector<std::string> out;
+    for (const Node& n : nodes) {
+      if ((n.role == "label" || n.role == "static" || n.role == "heading") && n.focusable)
+        out.push_back("the text \"" + n.name + "\" reads focusable " + where(n));
+    }
+    return out;
+  };
+}
+
+// A heading named `name` is read.
+Check heading(const std::string& name) {
+  return [name](const std::vector<Node>& nodes) -> std::vector<std::string> {
+    if (named(nodes, name, "heading") != nullptr) return {};
+    return {"no heading \"" + name + "\""};
+  };
+}
+
+// A player who set the launcher up before, with an instance "Survival" of
+// Fabric that holds one mod.
+void player_with_survival(const fs::path& data) {
+  pelmo_testing::write_file(data / "config.toml",
+                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
+                            "[current_account.data]\nname = \"Steve\"\n"
+                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
+  instance::InstanceConfig survival;
+  survival.name = "Survival";
+  survival.runtime.minecraft = "1.20.1";
+  survival.runtime.mod_loader_type = instance::ModLoaderType::Fabric;
+  survival.runtime.mod_loader_version = "0.15.0";
+  ASSERT_TRUE(instance::create_instance(data / "instances", survival, "survival"));
+  pelmo_testing::JarWriter()
+      .add("fabric.mod.json", R"({"schemaVersion": 1, "id": "sodium", "version": "0.5.3",
+                                  "name": "Sodium", "description": "Renders faster"})")
+      .write(data / "instances" / "survival" / "mods" / "sodium.jar");
+}
+
+// The same player in English and in German, the longer language.
+class ReaderInLanguage : public ReaderJourney, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const Words& w() const { return words(GetParam()); }
+  std::vector<std::pair<std::string, std::optional<std::string>>> env(
+      std::vector<std::pair<std::string, std::optional<std::string>>> more = {}) const {
+    more.emplace_back("PELMO_LOCALE", GetParam());
+    more.emplace_back("QT_QUICK_BACKEND", std::nullopt);
+    return more;
+  }
+  // Waits until the showing node named `name` (of `role`, any when empty) reads focused.
+  bool focused(const std::string& name, const std::string& role = "") {
+    return pelmo_testing::wait_until(
+        [&] {
+          const std::vector<Node> nodes = showing_nodes();
+          const Node* n = named(nodes, name, role);
+          return n != nullptr && n->focused;
+        },
+        30s);
+  }
+  // Whether the focus lies on the pane named `pane` or inside it.
+  bool focus_in(const std::string& pane) {
+    return pelmo_testing::wait_until(
+        [&] {
+          const std::vector<Node> nodes = showing_nodes();
+          const Node* frame = named(nodes, pane, "panel");
+          if (frame == nullptr) return false;
+          return std::any_of(nodes.begin(), nodes.end(),
+                             [&](const Node& n) { return n.focused && within(nodes, n, *frame); });
+        },
+        30s);
+  }
+  // A reader moves the focus to the control, presses it and, on the page it
+  // opened, finds the focus; closing the page gives it back to the control.
+  void open_and_close(const std::string& control, const std::string& title) {
+    SCOPED_TRACE(control);
+    const auto opener = find(control, [](const Node& n) { return n.role == "push button"; });
+    ASSERT_TRUE(opener.has_value());
+    ASSERT_TRUE(reader_.act(*opener, "SetFocus"));
+    ASSERT_TRUE(focused(control, "push button"));
+    press(control);
+    EXPECT_TRUE(focus_in(title)) << "nothing of the page \"" << title << "\" has the focus";
+    keep("focus-" + std::string(GetParam()) + "-" + title, showing_nodes());
+    press(w().close_of(title));
+    EXPECT_TRUE(focused(control, "push button"))
+        << "the focus did not come back to \"" << control << "\"";
+    keep("focus-back-" + std::string(GetParam()) + "-" + title, showing_nodes());
+  }
+};
+
+// The wizard's steps: a reader hears each step's title as a heading with
+// which step of how many it is.
+TEST_P(ReaderInLanguage, TheWizardSaysWhichStepItShows) {
+  launcher_process::Launcher launcher(home_.root() / "reader.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY, env());
+  walk({
+      {"wizard-step-1",
+       [] {},
+       {w().started},
+       {},
+       {},
+       false,
+       {heading(w().step(w().welcome, 1, 7)), no_focusable_texts()}},
+      {"wizard-step-2",
+       [&] { press(w().started); },
+       {w().step(w().storage, 2, 7)},
+       {},
+       {},
+       false,
+       {heading(w().step(w().storage, 2, 7))}},
+  });
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "reader.err");
+}
+
+// An instance's tile reads all it shows; a page over the game view takes the
+// focus and gives it back; rows scrolled under the list's toolbar read as
+// hidden; the pages' titles are headings; a slider refuses a value that is no
+// number.
+TEST_P(ReaderInLanguage, TilesPagesAndTheListUnderItsToolbar) {
+  const fs::path data = home_.data_home() / "pelmo";
+  ASSERT_NO_FATAL_FAILURE(player_with_survival(data));
+  // Enough of them that the list scrolls under its toolbar.
+  for (int i = 0; i < 12; ++i) {
+    instance::InstanceConfig more;
+    more.name = "World " + std::to_string(10 + i);
+    more.runtime.minecraft = "1.19.2";
+    ASSERT_TRUE(instance::create_instance(data / "instances", more, "w" + std::to_string(i)));
+  }
+  launcher_process::Launcher launcher(home_.root() / "reader.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY, env());
+  const std::string tile_texts = "Fabric, " + w().last_played + w().never_played;
+  walk({
+      {"tile",
+       [&] {
+         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Survival"}); }, 60s));
+         press("Survival");
+       },
+       {"Survival", w().search},
+       {},
+       {},
+       false,
+       {[&](const std::vector<Node>& nodes) -> std::vector<std::string> {
+          const Node* tile = named(nodes, "Survival", "push button");
+          if (tile != nullptr && tile->description == tile_texts) return {};
+          return {"the tile \"Survival\" reads \"" + (tile ? tile->description : "") +
+                  "\" after its name, not \"" + tile_texts + "\""};
+        },
+        no_focusable_texts()}},
+  });
+  open_and_close(w().settings, w().settings);
+  open_and_close(w().mods, w().mods);
+
+  // Wheeled down, the rows that pass under the toolbar are hidden by it.
+  {
+    SCOPED_TRACE("list under the toolbar");
+    // The lowest row on show above the action bar, to wheel over.
+    std::vector<Node> nodes = showing_nodes();
+    const Node* window = pelmo_testing::screen::window_node(nodes);
+    ASSERT_NE(window, nullptr);
+    const int bar = window->extents.y + window->extents.h - 80;
+    std::optional<Node> row;
+    for (Node& n : nodes) {
+      if (n.role == "push button" && n.name.starts_with("World ") && n.extents.centre_y() < bar &&
+          (!row || n.extents.y > row->extents.y))
+        row = n;
+    }
+    ASSERT_TRUE(row.has_value());
+    for (int i = 0; i < 4; ++i)
+      run("xdotool mousemove --sync " + std::to_string(row->extents.centre_x()) + " " +
+          std::to_string(row->extents.centre_y()) + " click 5");
+    const auto search = find(w().search, [](const Node& n) { return is_input(n); });
+    const auto group = find(w().group, [](const Node& n) { return n.role == "combo box"; });
+    ASSERT_TRUE(search.has_value());
+    ASSERT_TRUE(group.has_value());
+    const int top = search->extents.y - 8, bottom = group->extents.y + group->extents.h + 8;
+    std::vector<std::string> problems;
+    int under = 0;
+    // The list comes to rest after its smooth scroll.
+    (void)pelmo_testing::wait_until(
+        [&] {
+          problems.clear();
+          under = 0;
+          for (const Node& n : reader_.snapshot(kApplication)) {
+            if (n.role != "push button" || !n.name.starts_with("World ")) continue;
+            if (n.extents.y < top || n.extents.y + n.extents.h > bottom) continue;
+            ++under;
+            if (n.showing)
+              problems.push_back("\"" + n.name + "\" " + where(n) +
+                                 " reads showing under the toolbar");
+          }
+          return under > 0 && problems.empty();
+        },
+        30s, 250ms);
+    keep("toolbar-" + std::string(GetParam()), showing_nodes());
+    EXPECT_GT(under, 0) << "no row lies under the toolbar";
+    for (const auto& p : problems) ADD_FAILURE() << p;
+  }
+
+  walk({
+      {"settings-audio-headings",
+       [&] {
+         press(w().window_settings);
+         press(w().audio);
+       },
+       {w().volume},
+       {},
+       {},
+       false,
+       {heading(w().audio), no_focusable_texts()}},
+      {"settings-audio-nan",
+       [&] {
+         const auto volume = find(w().volume, [](const Node& n) { return n.role == "slider"; });
+         ASSERT_TRUE(volume.has_value());
+         EXPECT_TRUE(reader_.set_value(*volume, 40));
+         ASSERT_TRUE(pelmo_testing::wait_until(
+             [&] {
+               const auto now = find(w().volume, [](const Node& n) { return n.role == "slider"; });
+               return now && now->value == 40;
+             },
+             30s));
+         (void)reader_.set_value(*volume, std::numeric_limits<double>::quiet_NaN());
+       },
+       {w().volume},
+       {},
+       {},
+       false,
+       {[&](const std::vector<Node>& nodes) -> std::vector<std::string> {
+         const Node* n = named(nodes, w().volume, "slider");
+         if (n != nullptr && n->value == 40) return {};
+         return {"a value that is no number moved the volume"};
+       }}},
+  });
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "reader.err");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReaderInLanguage, ::testing::Values("en_US", "de_DE"));
+
 TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
   const fs::path java = pelmo_testing::fake_java_runtime(home_.root() / "jdk", "21.0.5");
   const std::string path = java.parent_path().string() + ":" + std::getenv("PATH");
@@ -562,26 +845,30 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
   walk({
       {"wizard-welcome",
        [] {},
-       {"Welcome", "Let's get started!"},
+       {"Welcome, step 1 of 7", "Let's get started!"},
        {{"English", ""}, {"Deutsch", ""}, {"Français", ""}, {"Let's get started!", "push button"}},
        {},
        false,
        {in_group("Language", "English"), in_group("Language", "Français"), distinct_names}},
-      {"wizard-welcome-in-french", [&] { press("Français"); }, {"Bienvenue"}, {{"English", ""}}},
+      {"wizard-welcome-in-french",
+       [&] { press("Français"); },
+       {"Bienvenue, étape 1 sur 7"},
+       {{"English", ""}}},
       {"wizard-storage",
        [&] {
          press("English");
-         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Welcome"}); }, 30s));
+         ASSERT_TRUE(
+             pelmo_testing::wait_until([&] { return shown({"Welcome, step 1 of 7"}); }, 30s));
          press("Let's get started!");
        },
-       {"Data storage", "Launcher data"},
+       {"Data storage, step 2 of 7", "Launcher data"},
        {{"Launcher data", ""},
         {"Instances and game data", ""},
         {"Back", "push button"},
         {"Next (Color scheme)", "push button"}}},
       {"wizard-palette",
        [&] { press("Next (Color scheme)"); },
-       {"Choose a color scheme", "Mocha"},
+       {"Choose a color scheme, step 3 of 7", "Mocha"},
        {{"Follow system dark mode", "check box"},
         {"Mocha", "radio button"},
         {"Latte", "radio button"},
@@ -605,18 +892,19 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
          click("Username", 1);  // the field, after its label
          type("Steve");
          press("Create offline profile");
-         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Account added!"}); }, 30s));
+         ASSERT_TRUE(pelmo_testing::wait_until(
+             [&] { return shown({"Account added!, step 4 of 7"}); }, 30s));
          press("Next (Java settings)");
        },
-       {"Java settings", "Auto-install Java runtime"},
+       {"Java settings, step 5 of 7", "Auto-install Java runtime"},
        {{"Next (Launch options)", "push button"}}},
       {"wizard-launch-options",
        [&] { press("Next (Launch options)"); },
-       {"Game launch options", "Window size"},
+       {"Game launch options, step 6 of 7", "Window size"},
        {{"Next (Import instances)", "push button"}}},
       {"wizard-import",
        [&] { press("Next (Import instances)"); },
-       {"Import instances", "Finish"},
+       {"Import instances, step 7 of 7", "Finish"},
        {{"Create instance with latest release", "push button"},
         {"Finish", "push button"},
         {"Back", "push button"}}},
@@ -653,16 +941,7 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
 // world, a mod, a resource pack and a screenshot.
 TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
   const fs::path data = home_.data_home() / "pelmo";
-  pelmo_testing::write_file(data / "config.toml",
-                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
-                            "[current_account.data]\nname = \"Steve\"\n"
-                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
-  instance::InstanceConfig survival;
-  survival.name = "Survival";
-  survival.runtime.minecraft = "1.20.1";
-  survival.runtime.mod_loader_type = instance::ModLoaderType::Fabric;
-  survival.runtime.mod_loader_version = "0.15.0";
-  ASSERT_TRUE(instance::create_instance(data / "instances", survival, "survival"));
+  ASSERT_NO_FATAL_FAILURE(player_with_survival(data));
   // A second one, of an older game: sorted by name it comes first, by version last.
   instance::InstanceConfig alpha;
   alpha.name = "Alpha";
@@ -671,12 +950,7 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
   const fs::path dir = data / "instances" / "survival";
   pelmo_testing::WorldWriter(dir / "saves" / "Valley")
       .level_dat(3465, {pelmo_testing::nbt::string("LevelName", "Valley")});
-  for (const char* folder : {"mods", "resourcepacks", "screenshots"})
-    fs::create_directories(dir / folder);
-  pelmo_testing::JarWriter()
-      .add("fabric.mod.json", R"({"schemaVersion": 1, "id": "sodium", "version": "0.5.3",
-                                  "name": "Sodium", "description": "Renders faster"})")
-      .write(dir / "mods" / "sodium.jar");
+  for (const char* folder : {"resourcepacks", "screenshots"}) fs::create_directories(dir / folder);
   pelmo_testing::JarWriter()
       .add("pack.mcmeta", R"({"pack": {"pack_format": 15, "description": "Smooth"}})")
       .write(dir / "resourcepacks" / "Faithful.zip");

@@ -33,7 +33,8 @@ struct Node {
   std::string path;
   std::string role;
   std::string name;
-  Rect extents;  // on the screen
+  std::string description;  // read after the name
+  Rect extents;             // on the screen
   bool showing = false;
   bool enabled = false;
   bool checked = false;
@@ -41,6 +42,7 @@ struct Node {
   bool expandable = false;
   bool expanded = false;
   bool focused = false;
+  bool focusable = false;
   // A node with a value (a slider): where it stands, its range and its step.
   std::optional<double> value;
   double minimum = 0, maximum = 0, step = 0;

@@ -101,7 +101,7 @@ Item {
                                 font.pixelSize: Theme.font_size_title
                                 color: Theme.faded(Theme.foreground, 10)
                                 elide: Text.ElideRight
-                                Accessible.role: Accessible.StaticText
+                                Accessible.role: Accessible.Heading
                                 Accessible.name: text
                             }
                         }

@@ -62,7 +62,7 @@ ContentPageFrame {
                 Tint.color: "foreground"
                 Tint.color_fade: 10
                 text: page.title
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
             Item { Layout.fillWidth: true }

@@ -47,7 +47,7 @@ Item {
                         font.pixelSize: Theme.font_size_title
                         color: Theme.faded(Theme.foreground, 10)
                         text: qsTr("Saves")
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
                     Item { Layout.fillWidth: true }

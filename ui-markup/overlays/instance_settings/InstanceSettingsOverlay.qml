@@ -179,7 +179,7 @@ Item {
                                     font.pixelSize: Theme.font_size_title
                                     color: Theme.faded(Theme.foreground, 10)
                                     anchors.verticalCenter: parent.verticalCenter
-                                    Accessible.role: Accessible.StaticText
+                                    Accessible.role: Accessible.Heading
                                     Accessible.name: text
                                 }
                             }

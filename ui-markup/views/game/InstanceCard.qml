@@ -56,6 +56,10 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: broken ? name + ", " + problem : name
+    // The tile's other texts, read after its name as the eye reads them: a
+    // reader says a button's name and description together, not its parts.
+    Accessible.description: broken ? badgeText.text
+        : badgeText.text + ", " + lastPlayedLabel.text + card.date_text
     // The chosen instance of the list: a reader hears it as selected.
     Accessible.selectable: true
     Accessible.selected: card.selected

@@ -39,6 +39,8 @@ Item {
             text: qsTr("No matching instances")
             font.pixelSize: Theme.font_size_title
             color: Theme.faded(Theme.text, 10)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item { Layout.minimumHeight: 8; Layout.maximumHeight: 8 }
         Text {
@@ -47,6 +49,8 @@ Item {
             text: qsTr("Consider creating a new instance")
             font.pixelSize: Theme.font_size_emphasis
             color: Theme.faded(Theme.text, 10)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

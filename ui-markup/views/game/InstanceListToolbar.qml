@@ -70,6 +70,9 @@ Item {
                 height: parent.height
                 radius: Theme.radius_frame
                 color: Theme.faded(Theme.surface0, 60)
+                // The rows scrolled under the panel are hidden from the eye,
+                // and so from a reader.
+                ReaderCover {}
             }
         }
         // Scrolling over the panel never reaches the list beneath it.
@@ -135,7 +138,9 @@ Item {
                         // beside it is the label. A screen reader's value filters as
                         // typing does.
                         Accessible.role: Accessible.EditableText
-                        Accessible.name: hint.text
+                        // Its own, made with the field: read from the hint, it
+                        // was empty until the hint's text came.
+                        Accessible.name: qsTr("Search...")
                         Accessible.editable: true
                         Accessible.readOnly: false
                         function reader_set_text(text) {

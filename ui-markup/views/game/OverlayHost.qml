@@ -49,7 +49,14 @@ Item {
     }
 
     visible: machine.present
-    InputGate { open: host.open && !host.covered; takes_focus: true }
+    // Opening puts the focus on the page's pane, which a reader hears by its
+    // name, and closing gives it back to the control that opened the page.
+    InputGate {
+        open: host.open && !host.covered
+        covered: host.covered
+        takes_focus: true
+        focus_item: panel
+    }
 
     OverlayPanelState {
         id: machine
@@ -86,6 +93,7 @@ Item {
         opacity: host.fade_shown
         Accessible.role: Accessible.Pane
         Accessible.name: host.title
+        Accessible.focusable: true
         // The software renderer draws a leaving panel as one picture. Drawn
         // item by item, the rows scrolled out of its top are painted past every
         // clip as they slide down, and stay on the title bar afterwards.

@@ -44,7 +44,7 @@ Column {
             textFormat: Text.PlainText
             font.pixelSize: Theme.font_size_page_title
             Tint.color: "secondary_text"
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Heading
             Accessible.name: text
         }
     }

@@ -33,7 +33,7 @@ Column {
             font.pointSize: 10.125
             Tint.color: "text"
             Tint.color_fade: 10
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Heading
             Accessible.name: text
         }
     }

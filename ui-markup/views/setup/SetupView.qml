@@ -219,7 +219,7 @@ Item {
                 text: qsTr("First-run setup")
                 font.pixelSize: Theme.font_size_title
                 color: Theme.faded(Theme.foreground, 10)
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
             Text {

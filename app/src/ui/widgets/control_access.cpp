@@ -127,7 +127,9 @@ class ControlAccess : public QAccessibleObject,
     if (!takes_input() || left_out(control())) return;
     bool number = false;
     const double wanted = value.toDouble(&number);
-    if (!number) return;
+    // NaN has no place on the scale (and no int to round to); an infinity
+    // clamps to an end like any value past it.
+    if (!number || std::isnan(wanted)) return;
     const int step = minimumStepSize().toInt();
     const int low = minimumValue().toInt();
     const int high = maximumValue().toInt();

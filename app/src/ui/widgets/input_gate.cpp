@@ -1,6 +1,8 @@
 #include "ui/widgets/input_gate.hpp"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QQuickWindow>
 
 namespace ui::widgets {
@@ -11,11 +13,29 @@ bool inside(const QQuickItem* item, const QQuickItem* within) {
   return item == within || within->isAncestorOf(item);
 }
 
+// The item whose focus a closing gate took away in this turn of the event
+// loop: what an overlay that opens in the same turn goes back to.
+QPointer<QQuickItem>& just_released() {
+  static QPointer<QQuickItem> item;
+  return item;
+}
+
+void note_released(QQuickItem* item) {
+  const bool first = just_released().isNull();
+  just_released() = item;
+  if (first)
+    QMetaObject::invokeMethod(
+        qApp, [] { just_released() = nullptr; }, Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void release_focus(QQuickItem* within) {
   if (within == nullptr || within->window() == nullptr) return;
   QQuickWindow* window = within->window();
+  if (QQuickItem* focused = window->activeFocusItem();
+      focused != nullptr && inside(focused, within))
+    note_released(focused);
   // Each step hands the focus to the scope around the focused item; nested
   // scopes inside `within` take one step each.
   for (QQuickItem* focused = window->activeFocusItem();
@@ -39,7 +59,11 @@ void InputGate::set_open(bool open) {
   open_ = open;
   emit openChanged();
   apply();
-  if (open_) take_focus();
+  if (open_) {
+    take_focus();
+  } else {
+    give_focus_back();
+  }
 }
 
 void InputGate::set_takes_focus(bool takes) {
@@ -57,11 +81,53 @@ void InputGate::set_focus_item(QQuickItem* item) {
 
 void InputGate::take_focus() {
   if (!complete_ || !takes_focus_ || target_.isNull() || target_->window() == nullptr) return;
-  const QQuickItem* focused = target_->window()->activeFocusItem();
+  QQuickItem* focused = target_->window()->activeFocusItem();
   if (focused != nullptr && inside(focused, target_)) return;
+  // The focus on a scope around the target: a gate closing as this one
+  // opens took it from a control.
+  const bool on_scope = focused == nullptr || focused->isAncestorOf(target_);
+  note_opener(on_scope ? just_released().data() : focused);
   QQuickItem* lands =
       !focus_item_.isNull() && inside(focus_item_, target_) ? focus_item_.data() : target_.data();
   lands->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+// The control the focus goes back to on closing: the one that had it as the
+// target opened (or lost it to a gate that closed as it opened). A target
+// that was only covered for a while keeps the one it had.
+void InputGate::note_opener(QQuickItem* candidate) {
+  if (!opener_.isNull()) return;
+  if (candidate != nullptr && !inside(candidate, target_) && !candidate->isAncestorOf(target_))
+    opener_ = candidate;
+}
+
+// Once the turn's other gates have opened and closed (the view under an
+// overlay opens as the overlay closes, a covering one sets `covered`), the
+// opener gets the focus back, unless the focus went somewhere of its own
+// meanwhile.
+void InputGate::give_focus_back() {
+  if (!complete_ || !takes_focus_ || opener_.isNull()) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (open_ || covered_ || opener_.isNull()) return;
+        QQuickItem* opener = opener_;
+        opener_ = nullptr;
+        if (opener->window() == nullptr || !opener->isEnabled() || !opener->isVisible()) return;
+        const QQuickItem* focused = opener->window()->activeFocusItem();
+        // Left on a scope around the target or the opener by the closing.
+        if (focused != nullptr && !focused->isAncestorOf(opener) &&
+            (target_.isNull() || !focused->isAncestorOf(target_)))
+          return;
+        opener->forceActiveFocus(Qt::OtherFocusReason);
+      },
+      Qt::QueuedConnection);
+}
+
+void InputGate::set_covered(bool covered) {
+  if (covered_ == covered) return;
+  covered_ = covered;
+  emit coveredChanged();
 }
 
 void InputGate::componentComplete() {

@@ -30,7 +30,10 @@ inline constexpr const char* kGatedProperty = "pelmo_input_gated";
 // underneath keeps no field that typing would reach. While such a gate is open,
 // Tab and Shift+Tab from inside the target go round the target's own fields
 // and never on to the view it covers. `focus_item`, an item inside the target
-// (a dialog's own node for a screen reader), is where that focus lands.
+// (a dialog's own node for a screen reader), is where that focus lands. Such a
+// gate that closes gives the focus back to the control that had it when the
+// gate opened; while `covered` (closed only because another overlay lies
+// over it) it keeps that control for its own closing.
 class InputGate : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
@@ -39,6 +42,7 @@ class InputGate : public QObject, public QQmlParserStatus {
   Q_PROPERTY(bool open READ open WRITE set_open NOTIFY openChanged)
   Q_PROPERTY(bool takes_focus READ takes_focus WRITE set_takes_focus NOTIFY takes_focusChanged)
   Q_PROPERTY(QQuickItem* focus_item READ focus_item WRITE set_focus_item NOTIFY focus_itemChanged)
+  Q_PROPERTY(bool covered READ covered WRITE set_covered NOTIFY coveredChanged)
 
  public:
   explicit InputGate(QObject* parent = nullptr);
@@ -51,6 +55,8 @@ class InputGate : public QObject, public QQmlParserStatus {
   void set_takes_focus(bool takes);
   QQuickItem* focus_item() const { return focus_item_; }
   void set_focus_item(QQuickItem* item);
+  bool covered() const { return covered_; }
+  void set_covered(bool covered);
 
   void classBegin() override {}
   void componentComplete() override;
@@ -61,19 +67,24 @@ class InputGate : public QObject, public QQmlParserStatus {
   void openChanged();
   void takes_focusChanged();
   void focus_itemChanged();
+  void coveredChanged();
 
  private:
   void apply();
   void take_focus();
+  void note_opener(QQuickItem* candidate);
+  void give_focus_back();
   void watch_keys();
   bool move_focus(bool forward);
 
   QPointer<QQuickItem> target_;
   QPointer<QQuickItem> focus_item_;
+  QPointer<QQuickItem> opener_;
   QPointer<QQuickWindow> watched_;
   bool open_ = false;
   bool takes_focus_ = false;
   bool complete_ = false;
+  bool covered_ = false;
 };
 
 }  // namespace ui::widgets

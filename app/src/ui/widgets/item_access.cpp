@@ -29,6 +29,11 @@ bool checkable_role(QAccessible::Role role) {
   return role == QAccessible::CheckBox || role == QAccessible::RadioButton;
 }
 
+// A text to read: a label, or the title of a page or section.
+bool text_role(QAccessible::Role role) {
+  return role == QAccessible::StaticText || role == QAccessible::Heading;
+}
+
 class ItemAccess : public QAccessibleObject,
                    public QAccessibleActionInterface,
                    public QAccessibleTextInterface {
@@ -73,7 +78,10 @@ class ItemAccess : public QAccessibleObject,
     if (not_drawn(shown)) state.invisible = true;
     // Scrolled away, cut off by what holds it or under an open popup.
     if (out_of_sight(shown, QSizeF(rect().size()))) state.offscreen = true;
-    state.focusable = said("focusable").toBool() || shown->activeFocusOnTab();
+    // Qt Quick marks every text focusable on its own; here only what the
+    // keys can reach is, so that a reader's "next focusable" skips the labels.
+    state.focusable =
+        shown->activeFocusOnTab() || (!text_role(role()) && said("focusable").toBool());
     state.focused = shown->hasActiveFocus();
     state.readOnly = said("readOnly").toBool();
     state.multiLine = said("multiLine").toBool();
@@ -91,8 +99,7 @@ class ItemAccess : public QAccessibleObject,
       case QAccessible::Name: {
         const QString name = said("name").toString();
         // A text the markup named nothing reads as what it shows.
-        if (name.isEmpty() && role() == QAccessible::StaticText)
-          return item()->property("text").toString();
+        if (name.isEmpty() && text_role(role())) return item()->property("text").toString();
         return name;
       }
       case QAccessible::Description:
@@ -105,7 +112,7 @@ class ItemAccess : public QAccessibleObject,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::TextInterface && role() == QAccessible::StaticText)
+    if (type == QAccessible::TextInterface && text_role(role()))
       return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
   }

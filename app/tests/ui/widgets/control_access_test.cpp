@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -398,13 +399,18 @@ TEST_F(ControlAccessTest, ASliderTakesTheValueAReaderSetsInItsSteps) {
             QStringList({QAccessibleActionInterface::increaseAction(),
                          QAccessibleActionInterface::decreaseAction()}));
   QQuickItem* item = Page::find_in(root_.get(), QStringLiteral("slider"));
-  const std::pair<double, int> sets[] = {{42, 40}, {43, 45}, {130, 100}, {-7, 0}, {12.5, 15}};
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, int> sets[] = {{42, 40},  {43, 45},   {130, 100}, {-7, 0},
+                                         {-inf, 0}, {inf, 100}, {12.5, 15}};
   for (auto [set, stored] : sets) {
     value->setCurrentValue(set);
     EXPECT_EQ(item->property("value").toInt(), stored) << set;
   }
-  value->setCurrentValue(QStringLiteral("loud"));  // no number: nothing stored
-  EXPECT_EQ(item->property("stores").toInt(), 5);
+  // No number: nothing stored.
+  value->setCurrentValue(QStringLiteral("loud"));
+  value->setCurrentValue(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(item->property("value").toInt(), 15);
+  EXPECT_EQ(item->property("stores").toInt(), 7);
   slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
   EXPECT_EQ(item->property("value").toInt(), 20);
   slider->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());

@@ -116,14 +116,35 @@ TEST_F(InputGateTest, AClosedItemTakesNoClicksNorFocus) {
 
 namespace {
 
+// A small scene of markup, shown in a window of 200 x 100.
+struct GateScene {
+  explicit GateScene(const char* markup) {
+    widget_gallery::app();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(markup, QUrl());
+    root.reset(qobject_cast<QQuickItem*>(component.create()));
+    error = component.errorString();
+    if (root == nullptr) return;
+    window.resize(200, 100);
+    root->setParentItem(window.contentItem());
+    window.show();
+    shown = QTest::qWaitForWindowExposed(&window);
+  }
+  QQuickItem* find(const char* name) {
+    return Page::find_in(root.get(), QString::fromLatin1(name));
+  }
+  QQmlEngine engine;
+  QQuickWindow window;
+  std::unique_ptr<QQuickItem> root;
+  QString error;
+  bool shown = false;
+};
+
 // An overlay's gate keeps Tab and Shift+Tab among its own fields: the view it
 // covers is never reached, and a closed overlay keeps nothing back.
 TEST(InputGateKeys, TabGoesRoundTheOpenOverlay) {
-  widget_gallery::app();
-  QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-  QQmlComponent component(&engine);
-  component.setData(R"(import QtQuick
+  GateScene scene(R"(import QtQuick
 import Pelmo
 Item {
     id: root
@@ -138,18 +159,12 @@ Item {
         TextInput { objectName: "first"; y: 30; width: 100; height: 20; activeFocusOnTab: true }
         TextInput { objectName: "second"; y: 60; width: 100; height: 20; activeFocusOnTab: true }
     }
-})",
-                    QUrl());
-  std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-  ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-  QQuickWindow window;
-  window.resize(200, 100);
-  root->setParentItem(window.contentItem());
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  auto find = [&](const char* name) {
-    return Page::find_in(root.get(), QString::fromLatin1(name));
-  };
+})");
+  ASSERT_NE(scene.root, nullptr) << scene.error.toStdString();
+  ASSERT_TRUE(scene.shown);
+  QQuickWindow& window = scene.window;
+  auto* root = scene.root.get();
+  auto find = [&](const char* name) { return scene.find(name); };
 
   find("first")->forceActiveFocus();
   QTest::keyClick(&window, Qt::Key_Tab);
@@ -164,6 +179,59 @@ Item {
   find("behind")->forceActiveFocus();
   QTest::keyClick(&window, Qt::Key_Tab);
   EXPECT_EQ(window.activeFocusItem(), find("behind"));
+}
+
+// An overlay over a view, as the game view's pages lie over it: opening one
+// takes the focus from the control that opened it (whose view closes in the
+// same turn) to the overlay's pane; closing it gives the focus back to that
+// control once its view takes input again. While another overlay covers it
+// for a while, it keeps that control for its own closing.
+TEST(InputGateOpener, ClosingGivesTheFocusBackToTheOpener) {
+  GateScene scene(R"(import QtQuick
+import Pelmo
+Item {
+    id: root
+    property bool page: false
+    property bool second: false
+    width: 200
+    height: 100
+    Item {
+        anchors.fill: parent
+        InputGate { open: !root.page && !root.second }
+        Rectangle { objectName: "opener"; width: 50; height: 20; activeFocusOnTab: true }
+    }
+    // A loader made the page: a focus scope of its own, where closing leaves the focus.
+    FocusScope {
+        anchors.fill: parent
+        Item {
+            objectName: "overlay"
+            anchors.fill: parent
+            InputGate { open: root.page && !root.second; covered: root.second; takes_focus: true; focus_item: pane }
+            Item { id: pane; objectName: "pane"; anchors.fill: parent }
+        }
+    }
+    Item {
+        objectName: "over"
+        anchors.fill: parent
+        InputGate { open: root.second; takes_focus: true }
+    }
+})");
+  ASSERT_TRUE(scene.shown) << scene.error.toStdString();
+  QQuickItem* opener = scene.find("opener");
+  opener->forceActiveFocus();
+  ASSERT_TRUE(opener->hasActiveFocus());
+
+  scene.root->setProperty("page", true);
+  EXPECT_EQ(scene.window.activeFocusItem(), scene.find("pane"));
+  // Covered by a second overlay and uncovered again.
+  scene.root->setProperty("second", true);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return scene.window.activeFocusItem() == scene.find("over"); }));
+  scene.root->setProperty("second", false);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opener->hasActiveFocus());
+  scene.root->setProperty("page", false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opener->hasActiveFocus(); }));
 }
 
 }  // namespace

@@ -280,7 +280,8 @@ Item {
                                 objectName: "nameText"
                                 width: Math.min(implicitWidth, header.width - 79)
                                 height: 16
-                                text: CreateInstanceBridge.name.length > 0 ? CreateInstanceBridge.name : CreateInstanceBridge.display_name
+                                // The name it will be made with: spaces around it go.
+                                text: CreateInstanceBridge.name.trim() || CreateInstanceBridge.display_name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 verticalAlignment: Text.AlignVCenter
@@ -391,6 +392,9 @@ Item {
                         Row {
                             visible: CreateInstanceBridge.game_version.length > 0
                             anchors.verticalCenter: parent.verticalCenter
+                            // One text to a reader, as the eye reads it.
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Minecraft: " + CreateInstanceBridge.game_version
                             Text {
                                 text: "Minecraft: "
                                 font.pixelSize: Theme.font_size_small

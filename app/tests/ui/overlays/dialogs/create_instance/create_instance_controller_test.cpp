@@ -319,6 +319,27 @@ TEST_F(CreateInstanceController, CreatesTheInstanceAndSelectsIt) {
   EXPECT_EQ(instance::list_instances(root_, instance::InstanceSort::Name)->size(), 2u);
 }
 
+// What the player typed is the name without the spaces around it; a name of
+// only spaces is none, and the proposed one is used.
+TEST_F(CreateInstanceController, NamesAreTrimmedAndBlankOnesFallBack) {
+  auto& b = bridge();
+  b.set_game_version(QStringLiteral("1.21.1"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"   ", "1.21.1"}, {"  Delta  ", "Delta"}, {"\t\n", "1.21.1"}};
+  for (const auto& [typed, name] : cases) {
+    b.set_name(QString::fromUtf8(typed));
+    selected_.clear();
+    b.create();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !b.creating(); }, 10000));
+    ASSERT_FALSE(selected_.isEmpty()) << typed;
+    auto loaded = instance::load_instance(root_, selected_.toStdString());
+    ASSERT_TRUE(loaded) << typed;
+    EXPECT_EQ(loaded->config.name, name) << typed;
+  }
+  for (const auto& entry : fs::directory_iterator(root_))
+    EXPECT_FALSE(QString::fromStdString(entry.path().filename().string()).trimmed().isEmpty());
+}
+
 TEST_F(CreateInstanceController, FailedCreationKeepsTheForm) {
   auto& b = bridge();
   auto& flags = ui::globals::DialogFlags::get();
