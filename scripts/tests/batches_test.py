@@ -82,7 +82,7 @@ class Batches(unittest.TestCase):
         self.assertEqual(len(entries), 4)
         self.assertIn(str(self.batch), by_file)
         self.assertTrue(by_file[lists].endswith(f" -c {lists}"), by_file[lists])
-        self.assertIn("-std=gnu++23 -Wall -o ", by_file[lists])
+        self.assertIn("-std=gnu++23 -Wall -o lib.dir/", by_file[lists])
         # Run again (a build after no configure), it lists nothing twice.
         self.assertEqual(run("database", str(self.build))[0], 0)
         self.assertEqual(self.entries(), entries)
