@@ -7,7 +7,7 @@ TEST_JOBS ?= $(shell n=$(JOBS); echo $$(( n + (n < 4 ? n : 4) )))
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test asan bench fuzz fuzz-build fuzz-targets lupdate check-translations clean
+.PHONY: setup configure build run test asan bench fuzz fuzz-build fuzz-targets files-alone lupdate check-translations clean
 
 setup:
 	scripts/setup
@@ -23,14 +23,15 @@ run: build
 
 # The fuzz targets build while the tests run, at the idle priority: the tests
 # keep the cores they use (about three quarters of two), and the build takes
-# what they leave. After the tests, every fuzz target replays its committed
-# corpus and fuzzes for a few seconds (fuzz/CMakeLists.txt); then the
-# translation catalogues are checked.
+# what they leave; then, still idle, each library and program file that
+# compiles in a batch compiles alone (files-alone). After the tests, every fuzz
+# target replays its committed corpus and fuzzes for a few seconds
+# (fuzz/CMakeLists.txt); then the translation catalogues are checked.
 IDLE ?= chrt --idle 0
 test: build
-	@setsid $(IDLE) $(MAKE) --no-print-directory fuzz-targets >build/fuzz-build.log 2>&1 & fuzz=$$!; \
+	@setsid $(IDLE) $(MAKE) --no-print-directory fuzz-targets files-alone >build/fuzz-build.log 2>&1 & fuzz=$$!; \
 	ctest --preset default -j $(TEST_JOBS) || { kill -- -$$fuzz 2>/dev/null; exit 1; }; \
-	echo "Waiting for the fuzz build (build/fuzz-build.log)"; \
+	echo "Waiting for the fuzz build and the files alone (build/fuzz-build.log)"; \
 	wait $$fuzz || { cat build/fuzz-build.log; exit 1; }; tail -n 1 build/fuzz-build.log
 	ctest --preset fuzz
 	$(MAKE) check-translations
@@ -40,6 +41,12 @@ fuzz-build: setup fuzz-targets
 fuzz-targets:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+# Each library and program file of a batch compiles alone, syntax only, as
+# -DPELMO_UNITY_LIBRARIES=OFF builds it (scripts/batches; the compiler cache
+# keeps the files that did not change).
+files-alone:
+	scripts/batches alone build -j $(JOBS)
 
 fuzz: fuzz-build
 	fuzz/run --build build-fuzz --seconds $(FUZZ_SECONDS)

@@ -195,6 +195,24 @@ function(pelmo_unity target)
   endif()
 endfunction()
 
+# CMake's compile database lists each batch, not the files it includes: after
+# each configure (which writes build.ninja) `scripts/batches database` adds an
+# entry for every file of a batch, with that batch's flags, so that an editor
+# finds the flags of each file in compile_commands.json.
+function(pelmo_compile_database)
+  if(NOT CMAKE_EXPORT_COMPILE_COMMANDS OR NOT CMAKE_GENERATOR STREQUAL "Ninja")
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(stamp ${PROJECT_BINARY_DIR}/CMakeFiles/compile_database.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/batches database ${PROJECT_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${PROJECT_BINARY_DIR}/build.ninja ${PROJECT_SOURCE_DIR}/scripts/batches
+    COMMENT "Listing each file of the batches in compile_commands.json" VERBATIM)
+  add_custom_target(compile_database ALL DEPENDS ${stamp})
+endfunction()
+
 # The compiled markup: qmlcachegen writes one C++ file per QML or JavaScript file,
 # each in a namespace of its own, and each pays about 2.5 s for the Qt headers
 # before its own code. They compile PELMO_MARKUP_BATCH to a translation unit,

@@ -381,7 +381,9 @@ TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
 
     close_window();
     EXPECT_EQ(first->wait(), 0);
-    if (!usable) EXPECT_EQ(pelmo_testing::read_file(lock / "kept.txt"), "mine");
+    if (!usable) {
+      EXPECT_EQ(pelmo_testing::read_file(lock / "kept.txt"), "mine");
+    }
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include "shared/utf8.hpp"
 
-// A kind without a case in the switches below is an error, not a warning.
+// A kind without a case in the switches below is an error, not a warning (in
+// this file only: it may compile in one batch with others).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace account {
@@ -78,3 +80,5 @@ std::string Error::message() const {
 }
 
 }  // namespace account
+
+#pragma GCC diagnostic pop

@@ -8,7 +8,7 @@ namespace json_form = account::json_form;
 namespace {
 
 template <class T>
-std::string error_of(const std::string& text) {
+std::string wire_error_of(const std::string& text) {
   auto parsed = json_form::parse<T>(text);
   EXPECT_FALSE(parsed) << text;
   return parsed ? std::string() : parsed.error();
@@ -26,11 +26,11 @@ TEST(WireRecords, DeviceCodeReplyNeedsEveryMember) {
   EXPECT_EQ(reply->interval, 5u);
   auto doc = nlohmann::json::parse(full);
   doc.erase("message");
-  EXPECT_NE(error_of<account::DeviceCodeResponse>(doc.dump()).find("missing field `message`"),
+  EXPECT_NE(wire_error_of<account::DeviceCodeResponse>(doc.dump()).find("missing field `message`"),
             std::string::npos);
   doc = nlohmann::json::parse(full);
   doc["interval"] = -5;
-  EXPECT_NE(error_of<account::DeviceCodeResponse>(doc.dump()).find("expected u64"),
+  EXPECT_NE(wire_error_of<account::DeviceCodeResponse>(doc.dump()).find("expected u64"),
             std::string::npos);
   EXPECT_TRUE(
       json_form::parse<account::DeviceCodeResponse>(R"(["u", "d", "https://v", 1, 2, "m"])"));
@@ -47,10 +47,10 @@ TEST(WireRecords, ServerInfoKeepsMetaWhole) {
   EXPECT_EQ(info->skin_domains.size(), 2u);
   EXPECT_TRUE(json_form::parse<account::YggdrasilServerInfo>(
       R"({"meta": {}, "skinDomains": [], "signaturePublickey": ""})"));
-  EXPECT_NE(error_of<account::YggdrasilServerInfo>(R"({"meta": {}, "skinDomains": []})")
+  EXPECT_NE(wire_error_of<account::YggdrasilServerInfo>(R"({"meta": {}, "skinDomains": []})")
                 .find("missing field `signaturePublickey`"),
             std::string::npos);
-  EXPECT_NE(error_of<account::YggdrasilServerInfo>(
+  EXPECT_NE(wire_error_of<account::YggdrasilServerInfo>(
                 R"({"meta": [], "skinDomains": [], "signaturePublickey": ""})")
                 .find("invalid type: sequence, expected a map"),
             std::string::npos);
@@ -74,21 +74,21 @@ TEST(WireRecords, AuthAndRefreshRepliesMaySelectNoProfile) {
   EXPECT_EQ(auth->available_profiles.at(0).name, "Player");
   EXPECT_EQ(auth->selected_profile->id.to_string(), "a01e3843-e521-3998-958a-f459800e4d11");
 
+  EXPECT_NE(wire_error_of<account::AuthResponse>("{" + tokens + "}")
+                .find("missing field `availableProfiles`"),
+            std::string::npos);
   EXPECT_NE(
-      error_of<account::AuthResponse>("{" + tokens + "}").find("missing field `availableProfiles`"),
-      std::string::npos);
-  EXPECT_NE(
-      error_of<account::AuthResponse>(
+      wire_error_of<account::AuthResponse>(
           R"({"error": "ForbiddenOperationException", "errorMessage": "Invalid credentials."})")
           .find("missing field `accessToken`"),
       std::string::npos);
-  EXPECT_NE(error_of<account::RefreshResponse>(
+  EXPECT_NE(wire_error_of<account::RefreshResponse>(
                 "{" + tokens + R"(, "accessToken": "again", "selectedProfile": null})")
                 .find("duplicate field `accessToken`"),
             std::string::npos);
   EXPECT_TRUE(
       json_form::parse<account::RefreshResponse>(std::string(R"(["at", "ct", )") + kProfile + "]"));
-  EXPECT_NE(error_of<account::RefreshResponse>(R"(["at", "ct"])").find("invalid length 2"),
+  EXPECT_NE(wire_error_of<account::RefreshResponse>(R"(["at", "ct"])").find("invalid length 2"),
             std::string::npos);
 }
 
@@ -109,10 +109,10 @@ TEST(WireRecords, ProfileIdsReadInTheFourUuidForms) {
   for (const char* bad :
        {"a01e3843-e521-3998-958a-f459800e4d1", "(a01e3843e5213998958af459800e4d11)",
         "urn:uuid:a01e3843e5213998958af459800e4d11x", ""}) {
-    EXPECT_NE(
-        error_of<account::YggdrasilProfile>(std::string(R"({"id": ")") + bad + R"(", "name": "P"})")
-            .find("UUID parsing failed: "),
-        std::string::npos)
+    EXPECT_NE(wire_error_of<account::YggdrasilProfile>(std::string(R"({"id": ")") + bad +
+                                                       R"(", "name": "P"})")
+                  .find("UUID parsing failed: "),
+              std::string::npos)
         << bad;
   }
 }

@@ -1,6 +1,8 @@
 #include "content/error.hpp"
 
-// A kind without a case in the switches below is an error, not a warning.
+// A kind without a case in the switches below is an error, not a warning (in
+// this file only: it may compile in one batch with others).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace content {
@@ -56,3 +58,5 @@ shared::KindText message_of(ErrorKind kind) {
 }
 
 }  // namespace content
+
+#pragma GCC diagnostic pop

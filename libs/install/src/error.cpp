@@ -4,7 +4,9 @@
 #include "shared/http_client.hpp"
 #include "version/error.hpp"
 
-// A kind without a case in the switches below is an error, not a warning.
+// A kind without a case in the switches below is an error, not a warning (in
+// this file only: it may compile in one batch with others).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace install {
@@ -141,3 +143,5 @@ std::string_view to_name(Error::Kind kind) {
 }
 
 }  // namespace install
+
+#pragma GCC diagnostic pop

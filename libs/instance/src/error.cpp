@@ -1,6 +1,8 @@
 #include "instance/error.hpp"
 
-// A kind without a case in the switches below is an error, not a warning.
+// A kind without a case in the switches below is an error, not a warning (in
+// this file only: it may compile in one batch with others).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace instance {
@@ -21,3 +23,5 @@ shared::KindText message_of(ErrorKind kind) {
 }
 
 }  // namespace instance
+
+#pragma GCC diagnostic pop

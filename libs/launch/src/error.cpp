@@ -1,6 +1,8 @@
 #include "launch/error.hpp"
 
-// A kind without a case in the switches below is an error, not a warning.
+// A kind without a case in the switches below is an error, not a warning (in
+// this file only: it may compile in one batch with others).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace launch {
@@ -163,3 +165,5 @@ std::string_view to_name(Error::Kind kind) {
 }
 
 }  // namespace launch
+
+#pragma GCC diagnostic pop

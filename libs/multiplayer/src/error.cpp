@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-// A kind without a case in the switches below is an error, not a warning.
+// A kind without a case in the switches below is an error, not a warning (in
+// this file only: it may compile in one batch with others).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace multiplayer {
@@ -60,3 +62,5 @@ std::string Error::message() const {
 }
 
 }  // namespace multiplayer
+
+#pragma GCC diagnostic pop

@@ -3,24 +3,20 @@
 #include <memory>
 #include <set>
 
-#include "shared/utf8.hpp"
 #include "support/ui/post.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::common {
 namespace {
 
 constexpr const char* kContext = "AccountNotices";
 
-QString path_text(const std::filesystem::path& path) {
-  return QString::fromStdString(shared::utf8::lossy(path.string()));
-}
-
 }  // namespace
 
 QString set_aside_text(const account::stores::SetAside& set_aside) {
-  const QString file = path_text(set_aside.file);
+  const QString file = text::path_text(set_aside.file);
   const QString reason = QString::fromStdString(set_aside.reason);
   // One pass each, so that a path holding "%1" stays as it is.
   if (set_aside.folder) {
@@ -46,7 +42,7 @@ QString set_aside_text(const account::stores::SetAside& set_aside) {
     return text::translated(kContext, QT_TRANSLATE_NOOP("AccountNotices",
                                                         "The stored accounts in %1 could not be "
                                                         "read (%2). The file was kept as %3."))
-        .arg(file, reason, path_text(*set_aside.kept));
+        .arg(file, reason, text::path_text(*set_aside.kept));
   }
   return text::translated(kContext,
                           QT_TRANSLATE_NOOP("AccountNotices",
@@ -61,8 +57,9 @@ AccountStoreNotices::AccountStoreNotices(QPointer<QObject> window) {
   account::stores::on_set_aside([window, told](const account::stores::SetAside& set_aside) {
     support::ui::post(window, [set_aside, told] {
       if (!set_aside.kept && !told->insert(set_aside.file).second) return;
-      globals::DataNotices::get().post(QStringLiteral("accounts:") + path_text(set_aside.file),
-                                       [set_aside] { return set_aside_text(set_aside); });
+      globals::DataNotices::get().post(
+          QStringLiteral("accounts:") + text::path_text(set_aside.file),
+          [set_aside] { return set_aside_text(set_aside); });
     });
   });
 }

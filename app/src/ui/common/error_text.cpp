@@ -7,7 +7,9 @@
 #include "ui/text/catalogue.hpp"
 #include "usecases/launch/launch.hpp"
 
-// A kind without a case in the switches below is an error, not a warning.
+// A kind without a case in the switches below is an error, not a warning (in
+// this file only: it may compile in one batch with others).
+#pragma GCC diagnostic push
 #pragma GCC diagnostic error "-Wswitch"
 
 namespace ui::common {
@@ -454,3 +456,5 @@ QString failure_text(const Failure& failure) {
 }
 
 }  // namespace ui::common
+
+#pragma GCC diagnostic pop

@@ -15,6 +15,7 @@
 #include "ui/services/app_config/language.hpp"
 #include "ui/shell/another_copy.hpp"
 #include "ui/shell/window_handlers.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace fs = std::filesystem;
 
@@ -51,10 +52,6 @@ const char* problem_name(RootTrouble::Kind kind) {
       break;
   }
   return "unusable";
-}
-
-QString text(const fs::path& path) {
-  return QString::fromStdString(shared::utf8::lossy(path.string()));
 }
 
 // The folder as the launcher uses it: a relative one (an empty one is the
@@ -123,7 +120,7 @@ FolderAnswer ask_about_folder(QQmlApplicationEngine& engine, const RootTrouble& 
   std::unique_ptr<QObject> made(component.createWithInitialProperties(
       {{QStringLiteral("root_kind"), QString::fromLatin1(root_name(trouble.root))},
        {QStringLiteral("problem"), QString::fromLatin1(problem_name(trouble.kind))},
-       {QStringLiteral("folder"), text(in_full(trouble.folder))},
+       {QStringLiteral("folder"), text::path_text(in_full(trouble.folder))},
        {QStringLiteral("cause"), QString::fromStdString(trouble.cause)}}));
   auto* window = qobject_cast<QQuickWindow*>(made.get());
   if (window == nullptr) {

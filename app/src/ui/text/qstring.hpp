@@ -3,14 +3,23 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "shared/utf8.hpp"
 
 namespace ui::text {
 
 inline QString qstring(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A path as the window names it: bytes that are not UTF-8 (a name another
+// system wrote) each show as U+FFFD rather than end the text.
+inline QString path_text(const std::filesystem::path& path) {
+  return qstring(shared::utf8::lossy(path.native()));
 }
 
 // The text of one of a few fixed names (an enumeration's): made once per

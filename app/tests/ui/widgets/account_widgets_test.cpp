@@ -12,7 +12,7 @@ using widget_gallery::screenshot_path;
 
 namespace {
 
-QColor colour(QQuickItem* item, const char* name) {
+QColor colour_of(QQuickItem* item, const char* name) {
   return item->property(name).value<QColor>();
 }
 
@@ -20,7 +20,7 @@ QQuickItem* part(QQuickItem* box, const char* name) {
   return Page::find_in(box, QString::fromLatin1(name));
 }
 
-void click(Page& page, QQuickItem* item) {
+void click_item(Page& page, QQuickItem* item) {
   QTest::mouseClick(&page.view(), Qt::LeftButton, {}, item->mapToScene(QPointF(9, 9)).toPoint());
 }
 
@@ -68,12 +68,12 @@ TEST(AccountWidgets, CheckBoxColoursTickAndClicks) {
   // Unchecked: transparent, the palette's border, no tick; checked: accent and tick.
   auto* off = page.find("boxOff");
   auto* on = page.find("boxOn");
-  EXPECT_EQ(colour(part(off, "box"), "color").alpha(), 0);
+  EXPECT_EQ(colour_of(part(off, "box"), "color").alpha(), 0);
   EXPECT_EQ(
       part(off, "box")->property("border").value<QObject*>()->property("color").value<QColor>(),
       theme->property("overlay0").value<QColor>());
   EXPECT_EQ(part(off, "tick"), nullptr);
-  EXPECT_EQ(colour(part(on, "box"), "color"), accent);
+  EXPECT_EQ(colour_of(part(on, "box"), "color"), accent);
   ASSERT_NE(part(on, "tick"), nullptr);
   EXPECT_EQ(part(on, "tick")->rotation(), 45);
 
@@ -91,23 +91,23 @@ TEST(AccountWidgets, CheckBoxColoursTickAndClicks) {
   QSignalSpy toggled(owned, SIGNAL(toggled()));
   auto* plain = page.find("boxOff");
   QSignalSpy plain_toggled(plain, SIGNAL(toggled()));
-  click(page, plain);
+  click_item(page, plain);
   EXPECT_EQ(plain_toggled.count(), 1);
   EXPECT_FALSE(plain->property("checked").toBool());
-  click(page, owned);
+  click_item(page, owned);
   EXPECT_EQ(toggled.count(), 1);
   EXPECT_TRUE(owned->property("checked").toBool());
   EXPECT_NE(part(owned, "tick"), nullptr);
   clock.advance_by(70);
-  const QColor midway = colour(part(owned, "box"), "color");
+  const QColor midway = colour_of(part(owned, "box"), "color");
   EXPECT_GT(midway.alpha(), 0);
   EXPECT_LT(midway.alpha(), 255);
   clock.advance_by(200);
-  EXPECT_EQ(colour(part(owned, "box"), "color"), accent);
-  click(page, owned);
+  EXPECT_EQ(colour_of(part(owned, "box"), "color"), accent);
+  click_item(page, owned);
   EXPECT_EQ(part(owned, "tick"), nullptr);
   clock.advance_by(200);
-  EXPECT_EQ(colour(part(owned, "box"), "color").alpha(), 0);
+  EXPECT_EQ(colour_of(part(owned, "box"), "color").alpha(), 0);
 
   // Disabled: half opacity, colours kept, no hover and no clicks.
   for (const char* name : {"boxDisabledOn", "boxDisabledOff"}) {
@@ -116,10 +116,10 @@ TEST(AccountWidgets, CheckBoxColoursTickAndClicks) {
     EXPECT_EQ(part(box, "faded")->opacity(), 0.5);
     QTest::mouseMove(&page.view(), box->mapToScene(QPointF(9, 9)).toPoint());
     clock.advance_by(200);
-    click(page, box);
+    click_item(page, box);
     EXPECT_EQ(spy.count(), 0) << name;
   }
-  EXPECT_EQ(colour(part(page.find("boxDisabledOn"), "box"), "color"), accent);
+  EXPECT_EQ(colour_of(part(page.find("boxDisabledOn"), "box"), "color"), accent);
   EXPECT_EQ(part(page.find("boxDisabledOff"), "box")
                 ->property("border")
                 .value<QObject*>()

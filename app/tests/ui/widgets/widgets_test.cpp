@@ -39,6 +39,16 @@ QPointF centre(Page& /*page*/, QQuickItem* item) {
   return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
+// The pointer comes onto the row's description from the page's empty corner:
+// the last test may have left it at that very point, and a move to where the
+// pointer already is gives the new window no hover.
+void point_at_help_text(Page& page) {
+  QTest::mouseMove(&page.view(), QPoint(4, 196));
+  QTest::mouseMove(
+      &page.view(),
+      centre(page, Page::find_in(page.find("owner"), QStringLiteral("helpText"))).toPoint());
+}
+
 }  // namespace
 
 TEST(WidgetIcons, GalleryAtBothSizesAndStrokeWidths) {
@@ -525,9 +535,7 @@ TEST(WidgetSettingsRows, TheTooltipClosesWithItsOwner) {
   QObject* anchor = page.global("PopupAnchor");
   QQuickItem* tooltip = page.find("tooltip");
   ASSERT_TRUE(anchor && tooltip);
-  QTest::mouseMove(
-      &page.view(),
-      centre(page, Page::find_in(page.find("owner"), QStringLiteral("helpText"))).toPoint());
+  point_at_help_text(page);
   ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip->isVisible(); }, 10000));
   page.find("holder")->setProperty("active", false);
   EXPECT_FALSE(tooltip->isVisible());
@@ -546,9 +554,7 @@ TEST(WidgetSettingsRows, TheTooltipEndsWhenItsOwnerIsCovered) {
   QQuickItem* tooltip = page.find("tooltip");
   QQuickItem* panel = page.find("tooltipPanel");
   ASSERT_TRUE(anchor && tooltip && panel);
-  QTest::mouseMove(
-      &page.view(),
-      centre(page, Page::find_in(page.find("owner"), QStringLiteral("helpText"))).toPoint());
+  point_at_help_text(page);
   ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip->isVisible(); }, 10000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return panel->opacity() == 1; }, 5000));
   QTest::qWait(100);  // the panel stands over its row, under the pointer

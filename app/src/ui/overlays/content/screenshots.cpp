@@ -79,7 +79,7 @@ QImage read_whole(const std::string& path) {
 }
 
 // Runs only for the newest list load (the post drops older ones).
-void deliver(Overlay& o, std::vector<Shot> shots, QImage first) {
+void deliver_shots(Overlay& o, std::vector<Shot> shots, QImage first) {
   auto& state = o.state;
   state.screenshot_paths.clear();
   state.screenshot_problems.clear();
@@ -127,7 +127,7 @@ void load_screenshots(Overlay& o, const std::string& instance_id) {
         shots.empty() || !shots.front().problem.empty() ? QImage() : read_whole(shots.front().path);
     support::ui::post_result(
         window, ticket, on_overlay(weak, [shots = std::move(shots), first](Overlay& o) mutable {
-          deliver(o, std::move(shots), std::move(first));
+          deliver_shots(o, std::move(shots), std::move(first));
         }));
   });
 }

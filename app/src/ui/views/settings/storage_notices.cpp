@@ -4,6 +4,7 @@
 #include "support/ui/post.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/text/qstring.hpp"
 
 namespace ui::views::settings {
 namespace {
@@ -12,10 +13,6 @@ constexpr const char* kNoticesContext = "SettingsView";
 
 QString text(const std::string& bytes) {
   return QString::fromStdString(shared::utf8::lossy(bytes));
-}
-
-QString path_text(const std::filesystem::path& path) {
-  return text(path.native());
 }
 
 }  // namespace
@@ -28,7 +25,7 @@ QString set_aside_text(const storage::locations::SetAside& aside) {
                                  "The storage locations file could not be read (%1). It was "
                                  "kept as %2; the launcher uses its default folders until you "
                                  "choose others."))
-        .arg(text(aside.reason), path_text(aside.kept));
+        .arg(text(aside.reason), text::path_text(aside.kept));
   }
   return text::translated(
              kNoticesContext,
@@ -48,7 +45,7 @@ QString recovery_text(const usecases::storage::Recovery& recovery) {
                QT_TRANSLATE_NOOP("SettingsView",
                                  "A move of the data to %1 was interrupted. It has now been "
                                  "completed."))
-        .arg(path_text(journal->to));
+        .arg(text::path_text(journal->to));
   }
   if (journal && recovery.outcome == Outcome::RolledBack) {
     return text::translated(
@@ -56,7 +53,7 @@ QString recovery_text(const usecases::storage::Recovery& recovery) {
                QT_TRANSLATE_NOOP("SettingsView",
                                  "A move of the data to %1 was interrupted. The data is back "
                                  "in %2."))
-        .arg(path_text(journal->to), path_text(journal->from));
+        .arg(text::path_text(journal->to), text::path_text(journal->from));
   }
   const std::string where =
       journal ? journal->from.native() + " → " + journal->to.native() + ": " : std::string();
@@ -75,26 +72,27 @@ QString unusable_pending_move_text(const usecases::storage::UnusablePendingMove&
                QT_TRANSLATE_NOOP("SettingsView",
                                  "The move put off for later could not be read from %1 (%2). "
                                  "The file was kept as %3; choose the folder again to move it."))
-        .arg(path_text(unusable.file), text(unusable.reason), path_text(unusable.kept));
+        .arg(text::path_text(unusable.file), text(unusable.reason), text::path_text(unusable.kept));
   }
   return text::translated(
              kNoticesContext,
              QT_TRANSLATE_NOOP("SettingsView",
                                "The move put off for later could not be read from %1 (%2) and "
                                "could not be kept aside (%3). The file is left as it is."))
-      .arg(path_text(unusable.file), text(unusable.reason), text(unusable.error));
+      .arg(text::path_text(unusable.file), text(unusable.reason), text(unusable.error));
 }
 
 void show_storage_notices(QPointer<QObject> window, const std::filesystem::path& launcher_dir) {
   if (auto unusable = usecases::storage::set_aside_unusable_pending_move(launcher_dir)) {
     globals::DataNotices::get().post(
-        QStringLiteral("pending-move:") + path_text(unusable->file),
+        QStringLiteral("pending-move:") + text::path_text(unusable->file),
         [unusable = *unusable] { return unusable_pending_move_text(unusable); });
   }
   storage::locations::watch_set_aside([window](const storage::locations::SetAside& aside) {
     support::ui::post(window, [aside] {
       globals::DataNotices::get().post(
-          QStringLiteral("locations:") + path_text(aside.kept.empty() ? aside.file : aside.kept),
+          QStringLiteral("locations:") +
+              text::path_text(aside.kept.empty() ? aside.file : aside.kept),
           [aside] { return set_aside_text(aside); });
     });
   });
