@@ -374,8 +374,9 @@ TEST(AtomicWrite, AnOwnFileIsWrittenAsAPlainFileWhateverIsAtItsName) {
   }
   // The folder moved aside keeps what it held.
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().filename() != "record.json")
+    if (entry.path().filename() != "record.json") {
       EXPECT_EQ(pelmo_testing::read_file(entry.path() / "kept"), "k");
+    }
   }
 }
 

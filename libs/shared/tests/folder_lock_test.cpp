@@ -156,7 +156,9 @@ TEST(FolderLock, WhatIsNoPlainFileAtTheLocksNameIsCleared) {
     const std::string kind = what;
     if (kind == "link") fs::create_symlink(mine, file);
     if (kind == "dangling link") fs::create_symlink(home.root() / "nowhere", file);
-    if (kind == "fifo") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    if (kind == "fifo") {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
     if (kind == "folder") pelmo_testing::write_file(file / "kept", "k");
     auto lock = shared::lock_folder(dir, "launcher.lock");
     ASSERT_TRUE(lock) << lock.error().message();
