@@ -144,12 +144,11 @@ TEST_F(StartupFiles, APipeOrAFolderInAFilesPlaceIsRefusedAtOnceAndKept) {
        }},
       {"storage_move.json", [&] { return usecases::storage::default_journal_file().value(); },
        [&] {
-         const auto recovery = usecases::storage::recover_interrupted_move(
-             *usecases::storage::default_journal_file());
-         ASSERT_TRUE(recovery);
-         EXPECT_EQ(recovery->outcome, usecases::storage::Recovery::Outcome::Failed);
-         EXPECT_EQ(recovery->journal, std::nullopt);
-         reports_.add(recovery->error);
+         // The journal is the launcher's own: what is no plain file at its
+         // name holds no move, so it is moved aside and nothing is recovered.
+         EXPECT_EQ(usecases::storage::recover_interrupted_move(
+                       *usecases::storage::default_journal_file()),
+                   std::nullopt);
        }},
       {"locations.toml", [&] { return storage::platform::locations_file().value(); },
        [&] { EXPECT_EQ(storage::locations::load(), storage::Locations{}); }},
@@ -229,6 +228,7 @@ TEST_F(StartupFiles, APipeOrAFolderInAFilesPlaceIsRefusedAtOnceAndKept) {
       const std::string said = log_.text() + reports_.all();
       if (c.reports) {
         const bool named = said.find("not a regular file") != std::string::npos ||
+                           said.find("was no plain file; moved it aside") != std::string::npos ||
                            (!fifo && said.find("Is a directory") != std::string::npos);
         EXPECT_TRUE(named) << said;
       }

@@ -276,16 +276,22 @@ TEST_F(Journey, FromAnEmptyHomeThroughTheWizardToEveryMainScreen) {
   const std::vector<Screen> journey = {
       {"welcome",
        [] {},
-       {"First-run setup", "Welcome", "Welcome to the first-run setup wizard!", "English",
-        "Deutsch", "Let's get started!"}},
-      {"welcome-in-french", [&] { click("Français"); }, {"Bienvenue", "English", "Français"}},
-      {"welcome-in-english", [&] { click("English"); }, {"Welcome", "Let's get started!"}},
+       {"First-run setup", "Welcome, step 1 of 7", "Welcome to the first-run setup wizard!",
+        "English", "Deutsch", "Let's get started!"}},
+      {"welcome-in-french",
+       [&] { click("Français"); },
+       {"Bienvenue, étape 1 sur 7", "English", "Français"}},
+      {"welcome-in-english",
+       [&] { click("English"); },
+       {"Welcome, step 1 of 7", "Let's get started!"}},
       {"storage",
        [&] { click("Let's get started!"); },
-       {"Data storage", "Launcher data", "Instances and game data", "Next (Color scheme)"}},
+       {"Data storage, step 2 of 7", "Launcher data", "Instances and game data",
+        "Next (Color scheme)"}},
       {"palette",
        [&] { click("Next (Color scheme)"); },
-       {"Choose a color scheme", "Follow system dark mode", "Mocha", "Next (Add account)"}},
+       {"Choose a color scheme, step 3 of 7", "Follow system dark mode", "Mocha",
+        "Next (Add account)"}},
       {"account",
        [&] {
          click("Next (Add account)");
@@ -298,16 +304,17 @@ TEST_F(Journey, FromAnEmptyHomeThroughTheWizardToEveryMainScreen) {
          type("Steve");
          click("Create offline profile");
        },
-       {"Account added!", "Steve", "No auth service (Offline account)"}},
+       {"Account added!, step 4 of 7", "Steve", "No auth service (Offline account)"}},
       {"java",
        [&] { click("Next (Java settings)"); },
-       {"Java settings", "Auto-install Java runtime", "Manage installed Java runtimes"}},
+       {"Java settings, step 5 of 7", "Auto-install Java runtime",
+        "Manage installed Java runtimes"}},
       {"launch-options",
        [&] { click("Next (Launch options)"); },
-       {"Game launch options", "Basic settings", "Window size"}},
+       {"Game launch options, step 6 of 7", "Basic settings", "Window size"}},
       {"import",
        [&] { click("Next (Import instances)"); },
-       {"Import instances", "Create instance with latest release", "Finish"}},
+       {"Import instances, step 7 of 7", "Create instance with latest release", "Finish"}},
       {"game",
        [&] { click("Finish"); },
        {"no instance selected!", "Launch", "Steve", "New instance"}},
@@ -358,7 +365,7 @@ TEST_F(Journey, AMissingChosenFolderIsCreatedWhenThePlayerSaysSo) {
                 "Choose another folder…", "Create it", "Quit"});
   EXPECT_FALSE(fs::exists(gone.parent_path()));
   click("Create it");
-  expect_drawn("folder-created", {"First-run setup", "Welcome"});
+  expect_drawn("folder-created", {"First-run setup", "Welcome to the first-run setup wizard!"});
   EXPECT_TRUE(fs::is_directory(gone));
   EXPECT_TRUE(fs::is_directory(data / "music"));  // the default launcher folder, as always
 
@@ -398,7 +405,7 @@ TEST_F(Journey, AChosenFolderThatIsAFileIsReplacedByTheOneThePlayerPicks) {
        "Choose another folder…", "Quit"});
   EXPECT_FALSE(missing({"Create it"}).empty());
   click("Choose another folder…");
-  expect_drawn("folder-chosen", {"First-run setup", "Welcome"});
+  expect_drawn("folder-chosen", {"First-run setup", "Welcome to the first-run setup wizard!"});
   EXPECT_EQ(pelmo_testing::read_file(data / "locations.toml"),
             "initialized = true\nlauncher = \"" + picked.string() + "\"\nminecraft = \"" +
                 minecraft.string() + "\"\n");
@@ -808,7 +815,7 @@ TEST_F(Journey, AFinishStoppedByOneFailureThenTheWizardOpenedAgain) {
   // The wizard's header comes down once from above: the lowest row of its
   // colour, in a column of the card, never moves back up.
   const auto header_bottoms = header_entrance(launcher.pid());
-  expect_drawn("stopped-welcome", {"Welcome", "Let's get started!"});
+  expect_drawn("stopped-welcome", {"Welcome, step 1 of 7", "Let's get started!"});
   ASSERT_FALSE(header_bottoms.empty()) << "the header was never seen coming in";
   EXPECT_TRUE(std::ranges::is_sorted(header_bottoms)) << [&] {
     std::string rows;
@@ -823,7 +830,7 @@ TEST_F(Journey, AFinishStoppedByOneFailureThenTheWizardOpenedAgain) {
   click("Username", 1);
   type("Steve");
   click("Create offline profile");
-  expect_drawn("stopped-account", {"Account added!"});
+  expect_drawn("stopped-account", {"Account added!, step 4 of 7"});
   click("Next (Java settings)");
   click("Next (Launch options)");
   click("Next (Import instances)");
@@ -839,7 +846,7 @@ TEST_F(Journey, AFinishStoppedByOneFailureThenTheWizardOpenedAgain) {
 
   // Left and come back to: the stop is in the card, above the bottom bar.
   click("Back");
-  expect_drawn("stopped-back", {"Game launch options"});
+  expect_drawn("stopped-back", {"Game launch options, step 6 of 7"});
   click("Next (Import instances)");
   expect_drawn("stopped-returned", {stop, "Try again", "Skip and finish"});
   const auto bar = find("Back");
@@ -858,13 +865,13 @@ TEST_F(Journey, AFinishStoppedByOneFailureThenTheWizardOpenedAgain) {
   ASSERT_FALSE(HasFailure());
   click("Settings");
   click("Open setup wizard");
-  expect_drawn("stopped-reopened", {"Welcome", "Let's get started!"});
+  expect_drawn("stopped-reopened", {"Welcome, step 1 of 7", "Let's get started!"});
   for (const char* next :
        {"Let's get started!", "Next (Color scheme)", "Next (Add account)", "Next (Java settings)",
         "Next (Launch options)", "Next (Import instances)"}) {
     click(next);
   }
-  expect_drawn("stopped-import-again", {"Import instances", "1.21.1", "Finish"});
+  expect_drawn("stopped-import-again", {"Import instances, step 7 of 7", "1.21.1", "Finish"});
   EXPECT_FALSE(missing({stop}).empty()) << "the failure of before still shows";
   click("Finish");
   expect_drawn("stopped-game", {"Launch", "New instance"});

@@ -345,8 +345,8 @@ TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
 // Without a session bus the hand-over cannot work: a second copy on the same
 // data folder says that another copy runs, writes nothing and ends with a
 // failure once its window is closed; the first copy runs on. So also where
-// the folder's lock file cannot be used (a folder in its place): the lock
-// that stands in for it keeps the second copy out all the same.
+// a folder is in the lock file's place: it is moved aside whole, and the lock
+// made anew keeps the second copy out all the same.
 TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
   pelmo_testing::ScopedEnv no_bus("DBUS_SESSION_BUS_ADDRESS",
                                   "unix:path=" + (home_.root() / "no-bus").string());
@@ -382,7 +382,14 @@ TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
     close_window();
     EXPECT_EQ(first->wait(), 0);
     if (!usable) {
-      EXPECT_EQ(pelmo_testing::read_file(lock / "kept.txt"), "mine");
+      EXPECT_TRUE(fs::is_regular_file(lock));
+      std::string kept;
+      for (const auto& entry : fs::directory_iterator(data_dir())) {
+        if (entry.path().filename().string().starts_with(lock.filename().string() + ".broken-")) {
+          kept = pelmo_testing::read_file(entry.path() / "kept.txt");
+        }
+      }
+      EXPECT_EQ(kept, "mine");
     }
   }
 }

@@ -170,11 +170,6 @@ Item {
             Accessible.role: Accessible.Pane
             anchors.fill: parent
             clip: true
-            // The software renderer paints the cards' outlines (shapes) past
-            // this clip, over the toolbar and the title bar, and leaves them
-            // there as the list scrolls: there the list is drawn as one
-            // picture of the viewport, which nothing of it can leave.
-            layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
             Item {
                 id: listContent
                 y: -scroller.position
