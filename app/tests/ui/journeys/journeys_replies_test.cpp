@@ -571,7 +571,7 @@ TEST_F(AccountJourney, TheAuthServiceLineFollowsTheLookUp) {
   type_server(other_.url("/auth") + "?slow");
   EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
   ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
-  EXPECT_EQ(b.yggdrasil_server_error(), "Could not reach the server. (Request timed out)");
+  EXPECT_EQ(b.yggdrasil_server_error(), "The server took too long to answer.");
   slow_.release();
 
   // The address answers now: the name, and no failure.
@@ -609,7 +609,7 @@ TEST_F(AccountJourney, ASignInThatNeverAnswersEndsInAnErrorAndStoresNothing) {
   sign_in_as_alice();
   EXPECT_EQ(b.yggdrasil_state(), "processing");
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
-  EXPECT_EQ(b.yggdrasil_error(), "Could not reach the server. (Request timed out)");
+  EXPECT_EQ(b.yggdrasil_error(), "The server took too long to answer.");
 
   // The request itself has ended with the time limit, while its server still
   // holds it; what the server answers after all stores nothing and changes
