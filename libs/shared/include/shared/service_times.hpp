@@ -34,6 +34,8 @@ struct ServiceTimes {
   // A password sign-in with its profiles, or the look-up of a sign-in
   // server's name, all its requests together.
   std::chrono::milliseconds password_sign_in{std::chrono::seconds(45)};
+  // A Yggdrasil account's renewal before a launch, all its requests together.
+  std::chrono::milliseconds renewal{std::chrono::seconds(45)};
   // The skin and cape pictures of one profile, all together.
   std::chrono::milliseconds skins{std::chrono::seconds(30)};
 };
