@@ -448,13 +448,15 @@ TEST_F(ContentJourney, ADetailAndItsInstalledCheckBelongToTheShownProject) {
   platforms_.mirror.inject("/modrinth/v2/project/slow", {.hold = &held_, .times = 1});
   content::detail::open_project(overlay(), content::kModrinth, "slow");
   ASSERT_TRUE(held_.wait_arrivals(1));
+  const auto before = support::ui::dropped_results();
   content::detail::open_project(overlay(), content::kModrinth, "fast");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
   EXPECT_EQ(bridge().detail_title(), "Fast");
 
-  const auto before = support::ui::dropped_results();
-  held_.release();
+  // The first page's request ended with the opening of the second: what it
+  // still posts is turned away.
   ASSERT_TRUE(wait_dropped(before));
+  held_.release();
   EXPECT_EQ(bridge().detail_title(), "Fast");
   EXPECT_EQ(bridge().detail_project_id(), "fast");
 }

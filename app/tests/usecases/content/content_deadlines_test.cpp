@@ -34,14 +34,6 @@ std::string long_document(json document) {
   return document.dump();
 }
 
-shared::ServiceTimes within(std::chrono::milliseconds time) {
-  shared::ServiceTimes times;
-  for (auto* each : {&times.search, &times.project, &times.files, &times.lookup, &times.pictures,
-                     &times.icon, &times.sign_in_step, &times.password_sign_in, &times.skins})
-    *each = time;
-  return times;
-}
-
 // The flows' services against one slow server, as mirror and official APIs.
 uc::Services slow_services(const SlowService& server, std::chrono::milliseconds time) {
   uc::Services services;
@@ -49,7 +41,7 @@ uc::Services slow_services(const SlowService& server, std::chrono::milliseconds 
   services.endpoints.modrinth_api = server.base_url() + "/official-modrinth";
   services.endpoints.curseforge_api = server.base_url() + "/official-curseforge";
   services.http = pelmo_testing::http();
-  services.times = within(time);
+  services.times.project = services.times.files = services.times.lookup = time;
   return services;
 }
 
