@@ -1255,6 +1255,10 @@
         <source>The server took too long to answer.</source>
         <translation>Der Server hat zu lange für die Antwort gebraucht.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>Die Verbindung zum Server wurde unterbrochen.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

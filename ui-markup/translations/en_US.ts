@@ -1255,6 +1255,10 @@
         <source>The server took too long to answer.</source>
         <translation>The server took too long to answer.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>The connection to the server was cut.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1255,6 +1255,10 @@
         <source>The server took too long to answer.</source>
         <translation>El servidor tardó demasiado en responder.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>Se cortó la conexión con el servidor.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1255,6 +1255,10 @@
         <source>The server took too long to answer.</source>
         <translation>Le serveur a mis trop de temps à répondre.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>La connexion au serveur a été coupée.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1254,6 +1254,10 @@
         <source>The server took too long to answer.</source>
         <translation>サーバーの応答に時間がかかりすぎました。</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>サーバーとの接続が切断されました。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1254,6 +1254,10 @@
         <source>The server took too long to answer.</source>
         <translation>서버가 응답하는 데 너무 오래 걸렸습니다.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>서버와의 연결이 끊어졌습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1256,6 +1256,10 @@
         <source>The server took too long to answer.</source>
         <translation>Odpowiedź serwera trwała zbyt długo.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>Połączenie z serwerem zostało przerwane.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1255,6 +1255,10 @@
         <source>The server took too long to answer.</source>
         <translation>O servidor demorou demais para responder.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>A conexão com o servidor foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1256,6 +1256,10 @@
         <source>The server took too long to answer.</source>
         <translation>Сервер отвечал слишком долго.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>Соединение с сервером было прервано.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

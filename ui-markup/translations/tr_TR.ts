@@ -1254,6 +1254,10 @@
         <source>The server took too long to answer.</source>
         <translation>Sunucunun yanıt vermesi çok uzun sürdü.</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>Sunucuyla bağlantı kesildi.</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

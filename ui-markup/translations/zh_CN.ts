@@ -1254,6 +1254,10 @@
         <source>The server took too long to answer.</source>
         <translation>服务器响应时间过长。</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>与服务器的连接已中断。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -1254,6 +1254,10 @@
         <source>The server took too long to answer.</source>
         <translation>伺服器回應時間過長。</translation>
     </message>
+    <message>
+        <source>The connection to the server was cut.</source>
+        <translation>與伺服器的連線已中斷。</translation>
+    </message>
 </context>
 <context>
     <name>FailureNotice</name>

@@ -23,13 +23,13 @@ using Step = MicrosoftLoginStep::Kind;
 
 // A POST of a compact JSON body whose keys keep their order; the reply is read
 // as JSON whatever its status.
-std::expected<nlohmann::json, Error> post_json(shared::HttpClient& http, const std::string& url,
+std::expected<nlohmann::json, Error> post_json(const Services& services, const std::string& url,
                                                const nlohmann::ordered_json& body,
                                                std::stop_token stop) {
   auto request = shared::HttpRequest::post(url);
   request.header("Content-Type", "application/json").header("Accept", "application/json");
   request.body = body.dump();
-  auto reply = detail::send(http, request, stop);
+  auto reply = detail::send(services, request, stop);
   if (!reply) return std::unexpected(reply.error());
   return detail::reply_json(*reply);
 }
@@ -57,7 +57,7 @@ std::expected<XboxToken, Error> xbox_authenticate(const Services& services,
   properties["SiteName"] = services.client.site_name;
   properties["RpsTicket"] = "d=" + std::string(access_token);
   auto reply =
-      post_json(*services.http, services.endpoints.xbox_user_auth + "/user/authenticate",
+      post_json(services, services.endpoints.xbox_user_auth + "/user/authenticate",
                 xbox_body(std::move(properties), services.client.xbox_relying_party), stop);
   if (!reply) return std::unexpected(reply.error());
   auto token = detail::text_member(*reply, "Token", "xbl Token");
@@ -82,7 +82,7 @@ std::expected<std::string, Error> xsts_authorize(const Services& services,
   properties["SandboxId"] = "RETAIL";
   properties["UserTokens"] = nlohmann::ordered_json::array({std::string(xbox_token)});
   auto reply =
-      post_json(*services.http, services.endpoints.xbox_xsts + "/xsts/authorize",
+      post_json(services, services.endpoints.xbox_xsts + "/xsts/authorize",
                 xbox_body(std::move(properties), services.client.minecraft_relying_party), stop);
   if (!reply) return std::unexpected(reply.error());
   return detail::text_member(*reply, "Token", "Token");
@@ -99,9 +99,9 @@ std::expected<MinecraftToken, Error> minecraft_login(const Services& services,
                                                      std::stop_token stop) {
   nlohmann::ordered_json body;
   body["identityToken"] = "XBL3.0 x=" + xbox.user_hash + "; " + std::string(xsts_token);
-  auto reply = post_json(*services.http,
-                         services.endpoints.minecraft_services + "/authentication/login_with_xbox",
-                         body, stop);
+  auto reply =
+      post_json(services, services.endpoints.minecraft_services + "/authentication/login_with_xbox",
+                body, stop);
   if (!reply) return std::unexpected(reply.error());
   auto token = detail::text_member(*reply, "access_token", "access_token");
   if (!token) return std::unexpected(token.error());
@@ -130,14 +130,15 @@ Error cancelled() {
   return Error(Error::Kind::TaskJoin, "the sign-in task was cancelled");
 }
 
-std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
+std::expected<shared::HttpResponse, Error> send(const Services& services,
                                                 const shared::HttpRequest& request,
                                                 std::stop_token stop) {
   if (stop.stop_requested()) return std::unexpected(cancelled());
   // Each request of the sign-in carries a code or a token.
   shared::HttpRequest guarded = request;
   guarded.carries_secret = true;
-  auto reply = http.send(guarded, stop);
+  guarded.deadline = std::chrono::steady_clock::now() + services.times.sign_in_step;
+  auto reply = services.http->send(guarded, stop);
   if (!reply) {
     if (stop.stop_requested()) return std::unexpected(cancelled());
     return std::unexpected(http_error(reply.error()));
@@ -210,7 +211,8 @@ std::expected<MicrosoftAccount, Error> authenticate_chain(const Services& servic
   logging::info(kTarget, "Successfully get game profile");
   auto now = detail::unix_now();
   if (!now) return std::unexpected(now.error());
-  auto profile = account_profile_step::read_profile(*services.http, *reply, stop);
+  auto profile = account_profile_step::read_profile(
+      *services.http, *reply, stop, std::chrono::steady_clock::now() + services.times.skins);
   if (!profile) return std::unexpected(profile.error());
 
   MicrosoftAccount account;
@@ -248,7 +250,7 @@ std::expected<MicrosoftAccount, Error> refresh_account(const Services& services,
   request.form("client_id=" + services.client.client_id + "&grant_type=refresh_token" +
                "&refresh_token=" + shared::percent_encode(account.refresh_token) +
                "&scope=" + std::string(detail::kScopeEncoded));
-  auto reply = detail::send(*services.http, request, stop);
+  auto reply = detail::send(services, request, stop);
   if (!reply) return std::unexpected(reply.error());
   auto value = microsoft_auth_step::read_token_reply(*reply);
   if (!value) return std::unexpected(value.error());

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "account/error.hpp"
+#include "account/microsoft.hpp"
 #include "shared/http_client.hpp"
 
 namespace account::microsoft::detail {
@@ -23,8 +24,9 @@ Error http_error(const shared::HttpError& error);
 // A stop that fired while the operation waited.
 Error cancelled();
 
-// Sends as a request that carries a secret: no redirect to another origin.
-[[nodiscard]] std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
+// Sends with the services' client as a request that carries a secret (no
+// redirect to another origin), ending it within their `sign_in_step` time.
+[[nodiscard]] std::expected<shared::HttpResponse, Error> send(const Services& services,
                                                               const shared::HttpRequest& request,
                                                               std::stop_token stop);
 // The body as JSON whatever the status; a body that is not JSON is the

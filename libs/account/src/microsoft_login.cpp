@@ -69,7 +69,7 @@ std::expected<MicrosoftAccount, Error> redeem_code(const Services& services,
                     "&redirect_uri=" + percent_encode(method.redirect_uri) +
                     "&scope=" + std::string(detail::kScopeEncoded) +
                     "&code_verifier=" + percent_encode(method.code_verifier));
-  auto reply = detail::send(*services.http, request, stop);
+  auto reply = detail::send(services, request, stop);
   if (!reply) return std::unexpected(reply.error());
   auto value = microsoft_auth_step::read_token_reply(*reply);
   if (!value) return std::unexpected(value.error());
@@ -85,7 +85,7 @@ std::expected<DeviceCodeResponse, Error> request_device_code(const Services& ser
       shared::HttpRequest::post(services.endpoints.microsoft_login + std::string(kDeviceCodePath));
   request.header("Content-Type", "application/x-www-form-urlencoded");
   request.form("client_id=" + services.client.client_id + "&scope=XboxLive.signin offline_access");
-  auto reply = detail::send(*services.http, request, stop);
+  auto reply = detail::send(services, request, stop);
   if (!reply) return std::unexpected(reply.error());
   std::string text = reply->text();
   if (reply->status < 200 || reply->status > 299) {
@@ -143,7 +143,7 @@ std::expected<MicrosoftAccount, Error> device_code(const Services& services,
   while (true) {
     if (!clock.sleep(interval, stop)) return std::unexpected(detail::cancelled());
     if (clock.now() >= deadline) return std::unexpected(Error(Error::Kind::DeviceCodeExpired));
-    auto reply = detail::send(*services.http, token_request(services, body), stop);
+    auto reply = detail::send(services, token_request(services, body), stop);
     auto result = reply ? classify(*reply) : std::unexpected(reply.error());
     if (!result) {
       if (stop.stop_requested()) return std::unexpected(detail::cancelled());

@@ -38,9 +38,10 @@ std::expected<T, Error> read_member(const json_form::Node& root, std::string_vie
 // The image bytes whatever the status, up to the size of a Yggdrasil texture; a
 // larger image, a failed request or an address that is not http(s) (a file or
 // another scheme the HTTP library would follow) keeps the address.
-void embed_image(shared::HttpClient& http, std::string& url, std::stop_token stop) {
+void embed_image(shared::HttpClient& http, std::string& url, std::stop_token stop,
+                 std::optional<std::chrono::steady_clock::time_point> deadline) {
   if (!account::detail::is_web_url(url)) return;
-  if (auto image = account::detail::fetch_image(http, url, kProfileTarget, stop)) {
+  if (auto image = account::detail::fetch_image(http, url, kProfileTarget, stop, {}, deadline)) {
     url = shared::base64::png_data_url(*image);
   }
 }
@@ -56,7 +57,7 @@ std::expected<nlohmann::json, Error> fetch_profile(const Services& services,
       shared::HttpRequest::get(services.endpoints.minecraft_services + std::string(kProfilePath));
   request.header("Content-Type", "application/json")
       .header("Authorization", "Bearer " + std::string(minecraft_token));
-  auto reply = detail::send(*services.http, request, stop);
+  auto reply = detail::send(services, request, stop);
   if (!reply) return std::unexpected(reply.error());
   return detail::reply_json(*reply);
 }
@@ -73,9 +74,9 @@ std::expected<void, Error> check_reply(const shared::HttpResponse& reply) {
 
 namespace account_profile_step {
 
-std::expected<MinecraftProfile, Error> read_profile(shared::HttpClient& http,
-                                                    const nlohmann::json& reply,
-                                                    std::stop_token stop) {
+std::expected<MinecraftProfile, Error> read_profile(
+    shared::HttpClient& http, const nlohmann::json& reply, std::stop_token stop,
+    std::optional<std::chrono::steady_clock::time_point> deadline) {
   auto document = json_form::Document::parse(reply.dump());
   if (!document) return std::unexpected(json_error(document.error()));
   const auto root = document->root();
@@ -89,7 +90,7 @@ std::expected<MinecraftProfile, Error> read_profile(shared::HttpClient& http,
   if (!id) return std::unexpected(id.error());
   auto skins = read_member<std::vector<Skin>>(root, "skins");
   if (!skins) return std::unexpected(skins.error());
-  for (auto& skin : *skins) embed_image(http, skin.url, stop);
+  for (auto& skin : *skins) embed_image(http, skin.url, stop, deadline);
   if (stop.stop_requested()) return std::unexpected(detail::cancelled());
 
   auto capes = read_member<std::vector<Cape>>(root, "capes");
@@ -99,7 +100,7 @@ std::expected<MinecraftProfile, Error> read_profile(shared::HttpClient& http,
       capes->size(), kCapeDownloads,
       [&](std::size_t i) {
         Cape cape = (*capes)[i];
-        embed_image(http, cape.url, stop);
+        embed_image(http, cape.url, stop, deadline);
         std::lock_guard lock(arrived);
         profile.capes.push_back(std::move(cape));
       },
@@ -123,7 +124,8 @@ std::expected<MicrosoftAccount, Error> refresh_profile(const Services& services,
   auto reply =
       minecraft_profile_step::fetch_profile(services, account.minecraft_access_token, stop);
   if (!reply) return std::unexpected(reply.error());
-  auto profile = account_profile_step::read_profile(*services.http, *reply, stop);
+  auto profile = account_profile_step::read_profile(
+      *services.http, *reply, stop, std::chrono::steady_clock::now() + services.times.skins);
   if (!profile) return std::unexpected(profile.error());
   MicrosoftAccount updated = account;
   updated.profile = std::move(*profile);
@@ -150,7 +152,7 @@ std::expected<MicrosoftAccount, Error> set_active_cape(const Services& services,
     request = shared::HttpRequest::del(url);
     request.header("Authorization", bearer);
   }
-  auto reply = detail::send(*services.http, request, stop);
+  auto reply = detail::send(services, request, stop);
   if (!reply) return std::unexpected(reply.error());
   if (auto checked = minecraft_profile_step::check_reply(*reply); !checked) {
     return std::unexpected(checked.error());

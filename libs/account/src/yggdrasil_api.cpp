@@ -11,6 +11,7 @@
 #include "logging/log.hpp"
 #include "shared/base64.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "shared/text.hpp"
 #include "shared/url.hpp"
 #include "shared/utf8.hpp"
@@ -29,27 +30,17 @@ Error http_error(const shared::HttpError& error) {
 }
 
 // The request within the limits: stopped or out of time, it ends with the
-// client's own Cancelled, Timeout or NoAnswer (the server had the request),
-// whatever the transfer got to.
+// client's own Cancelled or TooSlow, whatever the transfer got to. Without a
+// deadline of the limits, the request has one of its own.
 std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
                                                 shared::HttpRequest request, const Limits& limits) {
   using Kind = shared::HttpError::Kind;
-  const auto timed_out = [](Kind kind = Kind::Timeout) {
-    return std::unexpected(http_error({kind, {}}));
-  };
   if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
-  if (limits.deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        *limits.deadline - std::chrono::steady_clock::now());
-    if (left <= std::chrono::milliseconds::zero()) return timed_out();
-    request.timeout = request.timeout ? std::min(*request.timeout, left) : left;
-  }
+  request.deadline = limits.deadline.value_or(std::chrono::steady_clock::now() +
+                                              shared::kServiceTimes.sign_in_step);
   auto reply = http.send(request, limits.stop);
   if (!reply) {
     if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
-    const Kind kind = reply.error().kind;
-    if (limits.deadline && (kind == Kind::Timeout || kind == Kind::NoAnswer))
-      return timed_out(kind);
     return std::unexpected(http_error(reply.error()));
   }
   return std::move(*reply);
@@ -144,13 +135,16 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::st
   for (auto& [kind, texture] : textures) entries.push_back(&texture);
   const std::string root(api_root);
   const auto allowed = [&root](const std::string& url) { return texture_host_allowed(url, root); };
+  // The pictures of one profile end together: one still coming keeps its address.
+  const auto deadline =
+      limits.deadline.value_or(std::chrono::steady_clock::now() + shared::kServiceTimes.skins);
   account::detail::run_bounded(
       entries.size(), kTextureRequests,
       [&](std::size_t i) {
         const std::string& url = entries[i]->url;
         if (!is_web_url(url)) return;
-        if (auto image = account::detail::fetch_image(http, url, kTarget, limits.stop, allowed,
-                                                      limits.deadline)) {
+        if (auto image =
+                account::detail::fetch_image(http, url, kTarget, limits.stop, allowed, deadline)) {
           entries[i]->url = shared::base64::png_data_url(*image);
         }
       },

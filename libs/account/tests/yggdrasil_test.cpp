@@ -580,9 +580,9 @@ TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
       server.service().inject(server.path(c.path), {.hold = &held, .times = 1});
       auto failed = c.run(ygg::Limits::within(300ms));
       ASSERT_TRUE(failed);
-      // The server had the request: it is its silence, not a server out of reach.
-      EXPECT_EQ(failed->message(), "The server stopped answering");
-      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::NoAnswer);
+      // The server had the request: it was slow, not out of reach.
+      EXPECT_TRUE(failed->message().starts_with("The reply took too long")) << failed->message();
+      EXPECT_EQ(failed->http_cause()->kind, shared::HttpError::Kind::TooSlow);
       EXPECT_EQ(held.arrived(), 1);
       held.release();
     }
@@ -604,7 +604,7 @@ TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
   const auto asked = server.service().requests().size();
   auto late = ygg::sign_in(http(), server.api_root(), "alex", "pw", ygg::Limits::within(0ms));
   ASSERT_FALSE(late);
-  EXPECT_EQ(late.error().message(), "Request timed out");
+  EXPECT_EQ(late.error().message(), "The reply took too long");
   EXPECT_EQ(server.service().requests().size(), asked);
 }
 

@@ -31,7 +31,8 @@ std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::st
     request.header("x-api-key", *api_key);
     request.carries_secret = true;
   }
-  request.deadline = wait.deadline;
+  request.deadline =
+      wait.deadline.value_or(std::chrono::steady_clock::now() + shared::kServiceTimes.lookup);
   try {
     auto reply = http.send(request, wait.stop);
     if (!reply) return std::unexpected(Error::http(reply.error()));
@@ -55,7 +56,10 @@ bool has_data(const nlohmann::json& reply) {
 std::expected<nlohmann::json, Error> request(const Settings& settings, std::string_view method,
                                              const std::vector<std::string>& segments,
                                              const std::optional<nlohmann::json>& params,
-                                             const shared::Wait& wait) {
+                                             const shared::Wait& given) {
+  // One deadline for both: the official API gets what the mirror left.
+  const shared::Wait wait =
+      given.deadline ? given : shared::Wait::within(settings.request_time, given.stop);
   auto mirrored =
       send_json(*settings.http, settings.mirror_base, method, segments, params, std::nullopt, wait);
   if (mirrored && has_data(*mirrored)) return mirrored;
@@ -74,14 +78,16 @@ std::expected<nlohmann::json, Error> get_v1(const Settings& settings, const nloh
   return request(settings, "GET", {"v1", "mods", "search"}, query, wait);
 }
 
-std::expected<nlohmann::json, Error> get_mod(const Settings& settings, std::int64_t id) {
-  return request(settings, "GET", {"v1", "mods", std::to_string(id)});
+std::expected<nlohmann::json, Error> get_mod(const Settings& settings, std::int64_t id,
+                                             const shared::Wait& wait) {
+  return request(settings, "GET", {"v1", "mods", std::to_string(id)}, {}, wait);
 }
 
 std::expected<nlohmann::json, Error> fingerprint_matches(
-    const Settings& settings, const std::vector<std::uint32_t>& fingerprints) {
+    const Settings& settings, const std::vector<std::uint32_t>& fingerprints,
+    const shared::Wait& wait) {
   return request(settings, "POST", {"v1", "fingerprints", std::to_string(kMinecraftGameId)},
-                 nlohmann::json{{"fingerprints", fingerprints}});
+                 nlohmann::json{{"fingerprints", fingerprints}}, wait);
 }
 
 }  // namespace curseforge

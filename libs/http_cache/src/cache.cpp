@@ -225,13 +225,15 @@ bool Cache::host_allowed(const std::string& url) {
 }
 
 // Follows redirects itself so that every hop passes the address check.
-Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& conditional) {
+Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& conditional,
+                            const shared::Wait& wait) {
   using Outcome = Fetched::Outcome;
   if (!http_) {  // built without a client: only stored copies can answer
     logging::debug(kTarget, "Failed to fetch {}: no HTTP client", url);
     return Fetched{Outcome::Failed};
   }
   auto deadline = std::chrono::steady_clock::now() + options_.request_timeout;
+  if (wait.deadline) deadline = std::min(deadline, *wait.deadline);
   std::string current = url;
   for (int hop = 0;; ++hop) {
     if (!host_allowed(current)) return Fetched{Outcome::Refused};
@@ -263,7 +265,7 @@ Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& 
       if (!too_large) fetched.body.append(chunk);
       return !too_large;
     };
-    auto head = http_->stream(request, handler);
+    auto head = http_->stream(request, handler, wait.stop);
     if (too_large) {
       logging::warn(kTarget, "Failed to fetch {}: the answer is larger than {} bytes", url, limit);
       return Fetched{Outcome::Failed};
@@ -296,7 +298,8 @@ Cache::Fetched Cache::fetch(const std::string& url, const std::optional<Entry>& 
   }
 }
 
-std::optional<std::string> Cache::get(std::string_view url_view, bool force_refresh) {
+std::optional<std::string> Cache::get(std::string_view url_view, bool force_refresh,
+                                      const shared::Wait& wait) {
   if (url_view.empty() || url_view.starts_with("data:")) return std::nullopt;
   std::string url(url_view);
 
@@ -313,7 +316,7 @@ std::optional<std::string> Cache::get(std::string_view url_view, bool force_refr
 
   std::optional<Entry> conditional;
   if (!force_refresh && stored) conditional = stored->entry;
-  auto fetched = fetch(url, conditional);
+  auto fetched = fetch(url, conditional, wait);
   auto stale = [&]() -> std::optional<std::string> {
     if (stored) return stored->body;
     return std::nullopt;

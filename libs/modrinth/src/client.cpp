@@ -20,8 +20,9 @@ std::expected<std::string, Error> url_of(const std::string& base,
 
 std::expected<shared::HttpResponse, Error> send(const Settings& settings,
                                                 shared::HttpRequest request,
-                                                const shared::Wait& wait = {}) {
-  request.deadline = wait.deadline;
+                                                const shared::Wait& wait) {
+  request.deadline =
+      wait.deadline.value_or(std::chrono::steady_clock::now() + settings.request_time);
   try {
     auto reply = settings.http->send(request, wait.stop);
     if (!reply) return std::unexpected(Error::http(reply.error()));
@@ -50,7 +51,7 @@ std::expected<nlohmann::json, Error> json_answer(std::expected<shared::HttpRespo
 
 std::expected<nlohmann::json, Error> get_json(const Settings& settings,
                                               std::expected<std::string, Error> url,
-                                              const shared::Wait& wait = {}) {
+                                              const shared::Wait& wait) {
   if (!url) return std::unexpected(url.error());
   return json_answer(send(settings, shared::HttpRequest::get(std::move(*url)), wait));
 }
@@ -74,7 +75,8 @@ std::expected<nlohmann::json, Error> search(const Settings& settings, const Sear
 
 std::expected<nlohmann::json, Error> project_versions(const Settings& settings,
                                                       const std::string& project_id,
-                                                      const VersionParams& params) {
+                                                      const VersionParams& params,
+                                                      const shared::Wait& wait) {
   Pairs query;
   if (params.loaders) query.emplace_back("loaders", *params.loaders);
   if (params.game_versions) query.emplace_back("game_versions", *params.game_versions);
@@ -83,17 +85,18 @@ std::expected<nlohmann::json, Error> project_versions(const Settings& settings,
     query.emplace_back("include_changelog", *params.include_changelog ? "true" : "false");
   }
   return get_json(settings,
-                  url_of(settings.mirror_base, {"v2", "project", project_id, "version"}, query));
+                  url_of(settings.mirror_base, {"v2", "project", project_id, "version"}, query),
+                  wait);
 }
 
 std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
-    const Settings& settings, const std::vector<std::string>& hashes,
-    const std::string& algorithm) {
+    const Settings& settings, const std::vector<std::string>& hashes, const std::string& algorithm,
+    const shared::Wait& wait) {
   auto url = url_of(settings.mirror_base, {"v2", "version_files"});
   if (!url) return std::unexpected(url.error());
   auto request = shared::HttpRequest::post(std::move(*url));
   request.json({{"hashes", hashes}, {"algorithm", algorithm}});
-  auto reply = send(settings, request);
+  auto reply = send(settings, request, wait);
   if (!reply) return std::unexpected(reply.error());
   if (reply->status >= 400 && reply->status <= 499) return std::map<std::string, nlohmann::json>{};
   // A server error body is no answer; read as one it would say "none of these".
@@ -114,31 +117,37 @@ std::expected<std::map<std::string, nlohmann::json>, Error> version_files(
 }
 
 std::expected<nlohmann::json, Error> projects(const Settings& settings,
-                                              const std::vector<std::string>& ids) {
+                                              const std::vector<std::string>& ids,
+                                              const shared::Wait& wait) {
   const std::string list =
       nlohmann::json(ids).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return get_json(settings, url_of(settings.mirror_base, {"v2", "projects"}, {{"ids", list}}));
+  return get_json(settings, url_of(settings.mirror_base, {"v2", "projects"}, {{"ids", list}}),
+                  wait);
 }
 
 std::expected<nlohmann::json, Error> project(const Settings& settings,
-                                             const std::string& project_id) {
-  return get_json(settings, url_of(settings.mirror_base, {"v2", "project", project_id}));
+                                             const std::string& project_id,
+                                             const shared::Wait& wait) {
+  return get_json(settings, url_of(settings.mirror_base, {"v2", "project", project_id}), wait);
 }
 
 std::expected<nlohmann::json, Error> translations(const Settings& settings,
                                                   const std::string& mirror_root,
-                                                  const std::vector<std::string>& ids) {
+                                                  const std::vector<std::string>& ids,
+                                                  const shared::Wait& wait) {
   auto url = url_of(mirror_root, {"translate", "modrinth"});
   if (!url) return std::unexpected(url.error());
   auto request = shared::HttpRequest::post(std::move(*url));
   request.json({{"project_ids", ids}});
   // A server error is a failure, not "no translations".
-  return json_answer(send(settings, request));
+  return json_answer(send(settings, request, wait));
 }
 
 std::expected<nlohmann::json, Error> team_members(const Settings& settings,
-                                                  const std::string& team_id) {
-  return get_json(settings, url_of(settings.official_base, {"v2", "team", team_id, "members"}));
+                                                  const std::string& team_id,
+                                                  const shared::Wait& wait) {
+  return get_json(settings, url_of(settings.official_base, {"v2", "team", team_id, "members"}),
+                  wait);
 }
 
 }  // namespace modrinth

@@ -84,6 +84,8 @@ std::string HttpError::message() const {
       return with("Response body too large");
     case Kind::TooSlow:
       return with("The reply took too long");
+    case Kind::Cut:
+      return with("The connection was cut");
   }
   return with("HTTP error");
 }
@@ -417,6 +419,13 @@ HttpError error_of(CURLcode code, const char* buffer, bool request_sent) {
   if (kind == K::Transfer && (code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR) &&
       detail.find("proxy") != std::string::npos) {
     kind = K::Proxy;
+  }
+  // The server was reached: a reset or an early close is a cut, not an
+  // unreachable server.
+  if (kind == K::Transfer && request_sent &&
+      (code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR || code == CURLE_PARTIAL_FILE ||
+       code == CURLE_GOT_NOTHING)) {
+    kind = K::Cut;
   }
   return HttpError{kind, std::move(detail)};
 }

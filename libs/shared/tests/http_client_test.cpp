@@ -11,6 +11,7 @@
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/slow_service.hpp"
 
 using pelmo_testing::FakeService;
 using pelmo_testing::Gate;
@@ -657,4 +658,23 @@ TEST(HttpClient, AStalledTransferEndsAsNoAnswer) {
         << reply.error().message();
   }
   gate.release();
+}
+
+// A server that was reached and then reset the connection, or closed it before
+// the body it announced was whole, cut the reply: that is no unreachable server.
+TEST(HttpClient, AConnectionBrokenMidBodyIsACut) {
+  pelmo_testing::SlowService slow;
+  slow.answer("/reset", {.manner = pelmo_testing::SlowService::Manner::Reset,
+                         .body = std::string(4096, 'x'),
+                         .reset_after = 100});
+  FakeService fake;
+  serve_cut(fake);
+  for (const auto& url : {slow.url("/reset"), fake.url("/cut")}) {
+    SCOPED_TRACE(url);
+    auto reply = pelmo_testing::http()->send(HttpRequest::get(url));
+    ASSERT_FALSE(reply);
+    EXPECT_EQ(reply.error().kind, HttpError::Kind::Cut);
+    EXPECT_TRUE(reply.error().message().starts_with("The connection was cut: "))
+        << reply.error().message();
+  }
 }

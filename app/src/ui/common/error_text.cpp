@@ -96,6 +96,8 @@ const char* sentence_of(FailureKind kind) {
       return QT_TRANSLATE_NOOP("Failure", "The Pelmo Ravlet extension reported an error.");
     case K::TooSlow:
       return QT_TRANSLATE_NOOP("Failure", "The server took too long to answer.");
+    case K::ConnectionCut:
+      return QT_TRANSLATE_NOOP("Failure", "The connection to the server was cut.");
   }
   return QT_TRANSLATE_NOOP("Failure", "Something went wrong.");
 }
@@ -126,6 +128,8 @@ FailureKind kind_of(shared::HttpError::Kind kind) {
       return FailureKind::NoAnswer;
     case K::TooSlow:
       return FailureKind::TooSlow;
+    case K::Cut:
+      return FailureKind::ConnectionCut;
     case K::InvalidUrl:
     case K::Connect:
     case K::Tls:
@@ -372,7 +376,8 @@ Failure failure_of(const shared::HttpError& error) {
   if (error.kind == K::Status && !error.server_message.empty())
     return {FailureKind::ServiceError, error.server_message};
   // The sentence says it all; the library's own wording goes to the log.
-  if (error.kind == K::NoAnswer || error.kind == K::TooSlow) return {kind_of(error.kind), {}};
+  if (error.kind == K::NoAnswer || error.kind == K::TooSlow || error.kind == K::Cut)
+    return {kind_of(error.kind), {}};
   return {kind_of(error.kind), error.message()};
 }
 

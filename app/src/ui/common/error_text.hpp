@@ -87,6 +87,7 @@ enum class FailureKind : std::uint8_t {
   ExtensionLoad,
   ExtensionError,
   TooSlow,
+  ConnectionCut,
 };
 
 // A failure kept typed until it is shown: its kind and the library's text.

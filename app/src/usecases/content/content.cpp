@@ -67,7 +67,8 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   }
   const auto settings = svc.curseforge();
   const std::string mod = std::to_string(*mod_id);
-  auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query);
+  auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query,
+                                   shared::Wait::within(svc.times.files));
   if (!reply) return std::unexpected(Error{reply.error()});
   auto read = remote::read_reply<cf::FilesReply>(*reply);
   const auto files =
@@ -80,7 +81,8 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   auto url = file->download_url.value_or("");
   if (url.empty()) {
     auto link = curseforge::request(
-        settings, "GET", {"v1", "mods", mod, "files", std::to_string(*file->id), "download-url"});
+        settings, "GET", {"v1", "mods", mod, "files", std::to_string(*file->id), "download-url"},
+        {}, shared::Wait::within(svc.times.files));
     if (!link) return std::unexpected(Error{link.error()});
     auto read = remote::read_reply<cf::DownloadUrlReply>(*link);
     if (!read || !read->data) return bad_reply("no download url");
@@ -109,7 +111,8 @@ Item modrinth_file(const Services& svc, const Project& project, const InstanceFi
     params.loaders = json::array({*filters.loader_id}).dump();
   }
   if (filters.game_version) params.game_versions = json::array({*filters.game_version}).dump();
-  auto reply = modrinth::project_versions(svc.modrinth(), project.id, params);
+  auto reply = modrinth::project_versions(svc.modrinth(), project.id, params,
+                                          shared::Wait::within(svc.times.files));
   if (!reply) return std::unexpected(Error{reply.error()});
   const auto versions = remote::read_list<mr::Version>(*reply);
   auto has_files = [](const mr::Version& version) { return !version.files.empty(); };

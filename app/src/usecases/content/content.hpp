@@ -26,6 +26,7 @@
 #include "modrinth/client.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 
 namespace usecases::content {
 
@@ -41,13 +42,20 @@ struct Services {
   shared::HttpClientHandle http;
   // Sent to the official CurseForge API only; never logged.
   std::optional<std::string> curseforge_key;
-  // How long one search may take in all: a reply that trickles in just above
-  // the client's stall guard ends there, with an error to try again on.
-  std::chrono::milliseconds search_time{std::chrono::seconds(30)};
+  // How long each kind of request may take in all: a reply that trickles in
+  // just above the client's stall guard ends there, with an error to try
+  // again on.
+  shared::ServiceTimes times = shared::kServiceTimes;
 
-  modrinth::Settings modrinth() const { return modrinth::Settings::from(endpoints, http); }
+  modrinth::Settings modrinth() const {
+    auto settings = modrinth::Settings::from(endpoints, http);
+    settings.request_time = times.lookup;
+    return settings;
+  }
   curseforge::Settings curseforge() const {
-    return curseforge::Settings::from(endpoints, http, curseforge_key);
+    auto settings = curseforge::Settings::from(endpoints, http, curseforge_key);
+    settings.request_time = times.lookup;
+    return settings;
   }
   std::filesystem::path instance_dir(const std::string& id) const { return instances_root / id; }
 };
@@ -100,7 +108,8 @@ bool is_web_address(std::string_view text);
 // A CurseForge mod id: decimal with an optional sign, nothing else.
 std::optional<std::int64_t> curseforge_id(std::string_view text);
 
-// The download item of the project's file that suits the filters; blocks.
+// The download item of the project's file that suits the filters; blocks,
+// each request at most the services' `files` time.
 std::expected<download::DownloadItem, Error> choose_file(const Services& services,
                                                          const Project& project,
                                                          const InstanceFilters& filters,

@@ -64,9 +64,11 @@ ProjectDetails details_of(const cf::Mod& mod, const cf::DescriptionReply& descri
 }
 
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
-                                                     const std::string& project_id) {
+                                                     const std::string& project_id,
+                                                     std::stop_token stop) {
+  const auto wait = shared::Wait::within(services.times.project, std::move(stop));
   if (platform == Platform::Modrinth) {
-    auto project = modrinth::project(services.modrinth(), project_id);
+    auto project = modrinth::project(services.modrinth(), project_id, wait);
     if (!project) return std::unexpected(Error{project.error()});
     return details_of(read_reply<mr::Project>(*project).value_or(mr::Project{}));
   }
@@ -76,10 +78,11 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
         Error{Problem{Problem::Reason::NotAProjectId, "not a CurseForge mod id"}});
   }
   const auto settings = services.curseforge();
-  auto mod = curseforge::get_mod(settings, *id);
+  auto mod = curseforge::get_mod(settings, *id, wait);
   if (!mod) return std::unexpected(Error{mod.error()});
-  auto description = curseforge::request(
-      settings, "GET", {"v1", "mods", std::to_string(*id), "description"}, json{{"markup", true}});
+  auto description =
+      curseforge::request(settings, "GET", {"v1", "mods", std::to_string(*id), "description"},
+                          json{{"markup", true}}, wait);
   if (!description) return std::unexpected(Error{description.error()});
   const auto reply = read_reply<cf::ModReply>(*mod);
   return details_of(

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,12 @@ ProjectDetails details_of(const ::content::remote::modrinth::Project& project);
 ProjectDetails details_of(const ::content::remote::curseforge::Mod& mod,
                           const ::content::remote::curseforge::DescriptionReply& description);
 
-// Asks the project's platform (for CurseForge the mod and its description). Blocks.
+// Asks the project's platform (for CurseForge the mod and its description).
+// Blocks, at most the services' `times.project` in all; `stop` ends it at once
+// (the page left).
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
-                                                     const std::string& project_id);
+                                                     const std::string& project_id,
+                                                     std::stop_token stop = {});
 
 // The instance's mods, identified on both platforms. Blocks. `cached_icon`, when
 // given, makes the icon text of a mod whose icon the cache holds, and

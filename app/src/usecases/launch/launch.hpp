@@ -26,6 +26,7 @@
 #include "launch/progress.hpp"
 #include "launch/watcher.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/service_times.hpp"
 
 namespace usecases::launch {
 
@@ -50,7 +51,7 @@ InstallListener install_stage_adapter(LaunchEventListener listener);
 
 // The longest a Yggdrasil server may take to renew the account's token before
 // the Play gives up on it.
-inline constexpr std::chrono::seconds kAccountRefreshTimeLimit{60};
+inline constexpr std::chrono::milliseconds kAccountRefreshTimeLimit = shared::kServiceTimes.renewal;
 
 // The operations the flow calls. `current` gives the real ones; tests replace them.
 struct Services {

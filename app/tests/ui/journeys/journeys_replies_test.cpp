@@ -448,13 +448,15 @@ TEST_F(ContentJourney, ADetailAndItsInstalledCheckBelongToTheShownProject) {
   platforms_.mirror.inject("/modrinth/v2/project/slow", {.hold = &held_, .times = 1});
   content::detail::open_project(overlay(), content::kModrinth, "slow");
   ASSERT_TRUE(held_.wait_arrivals(1));
+  const auto before = support::ui::dropped_results();
   content::detail::open_project(overlay(), content::kModrinth, "fast");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().detail_loading(); }, kWait));
   EXPECT_EQ(bridge().detail_title(), "Fast");
 
-  const auto before = support::ui::dropped_results();
-  held_.release();
+  // The first page's request ended with the opening of the second: what it
+  // still posts is turned away.
   ASSERT_TRUE(wait_dropped(before));
+  held_.release();
   EXPECT_EQ(bridge().detail_title(), "Fast");
   EXPECT_EQ(bridge().detail_project_id(), "fast");
 }
@@ -571,7 +573,7 @@ TEST_F(AccountJourney, TheAuthServiceLineFollowsTheLookUp) {
   type_server(other_.url("/auth") + "?slow");
   EXPECT_TRUE(b.yggdrasil_server_error().isEmpty());
   ASSERT_TRUE(wait_for([&] { return !b.yggdrasil_server_error().isEmpty(); }));
-  EXPECT_EQ(b.yggdrasil_server_error(), "Could not reach the server. (Request timed out)");
+  EXPECT_EQ(b.yggdrasil_server_error(), "The server took too long to answer.");
   slow_.release();
 
   // The address answers now: the name, and no failure.
@@ -609,7 +611,7 @@ TEST_F(AccountJourney, ASignInThatNeverAnswersEndsInAnErrorAndStoresNothing) {
   sign_in_as_alice();
   EXPECT_EQ(b.yggdrasil_state(), "processing");
   ASSERT_TRUE(wait_for([&] { return b.yggdrasil_state() == "error"; }));
-  EXPECT_EQ(b.yggdrasil_error(), "Could not reach the server. (Request timed out)");
+  EXPECT_EQ(b.yggdrasil_error(), "The server took too long to answer.");
 
   // The request itself has ended with the time limit, while its server still
   // holds it; what the server answers after all stores nothing and changes

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "account/stores.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "uuid/uuid.hpp"
 
 namespace account::microsoft {
@@ -49,6 +51,9 @@ struct Services {
   ClientSettings client;
   stores::Stores stores;
   shared::HttpClientHandle http;
+  // Each request ends within `sign_in_step`, the pictures of one profile
+  // within `skins` (one still coming then keeps its address).
+  shared::ServiceTimes times = shared::kServiceTimes;
 };
 
 // A stored account's Minecraft token is renewed when less than this remains.
@@ -108,11 +113,12 @@ namespace account_profile_step {
 
 // Reads name, id, skins and capes, replacing each image address by a data URL
 // of the image (an address whose download fails, or whose image is larger than
-// yggdrasil::kMaxTextureBytes, stays). Skins are fetched one after another;
-// capes four at a time, listed in the order they arrive.
-[[nodiscard]] std::expected<MinecraftProfile, Error> read_profile(shared::HttpClient& http,
-                                                                  const nlohmann::json& reply,
-                                                                  std::stop_token stop = {});
+// yggdrasil::kMaxTextureBytes, or which is still coming at `deadline`, stays).
+// Skins are fetched one after another; capes four at a time, listed in the
+// order they arrive.
+[[nodiscard]] std::expected<MinecraftProfile, Error> read_profile(
+    shared::HttpClient& http, const nlohmann::json& reply, std::stop_token stop = {},
+    std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
 }  // namespace account_profile_step
 

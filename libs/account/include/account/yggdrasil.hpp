@@ -27,7 +27,9 @@ namespace account::yggdrasil {
 
 // How long an operation may wait on the server. A stop ends the transfer under
 // way and starts no other (the Http error "Request cancelled"); past the
-// deadline no request starts and the one under way ends ("Request timed out").
+// deadline no request starts and the one under way ends ("The reply took too
+// long"). Without a deadline each request ends within the table's
+// `sign_in_step` (shared/service_times.hpp).
 struct Limits {
   std::stop_token stop;
   std::optional<std::chrono::steady_clock::time_point> deadline;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "curseforge/error.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 
 namespace curseforge {
 
@@ -29,6 +31,8 @@ struct Settings {
   // official API is asked without a key.
   std::optional<std::string> api_key;
   shared::HttpClientHandle http;
+  // The deadline of a request whose wait gives none: every request ends.
+  std::chrono::milliseconds request_time = shared::kServiceTimes.lookup;
 
   static Settings from(const shared::Endpoints& endpoints, shared::HttpClientHandle http,
                        std::optional<std::string> api_key);
@@ -40,7 +44,8 @@ struct Settings {
 // One request to one base: POST sends `params` as the JSON body, other methods as
 // query parameters (`append_query`). The reply body is parsed as JSON whatever the
 // status; failing to send, receive or parse gives `Http`, a bad base `Url`.
-// `wait` ends the request early (Cancelled, TooSlow).
+// `wait` ends the request early (Cancelled, TooSlow); without a deadline of
+// its own the request has the table's `lookup` time.
 [[nodiscard]] std::expected<nlohmann::json, Error> send_json(
     shared::HttpClient& http, std::string_view base, std::string_view method,
     const std::vector<std::string>& segments, const std::optional<nlohmann::json>& params,
@@ -52,7 +57,8 @@ bool has_data(const nlohmann::json& reply);
 
 // The mirror first, then the official API with the key; the second outcome is
 // returned unchanged. A wait that ended on the mirror (stopped, or past its
-// deadline) asks no more.
+// deadline) asks no more. Without a deadline of its own, the wait ends the
+// settings' `request_time` from now, as it does for the calls below.
 [[nodiscard]] std::expected<nlohmann::json, Error> request(
     const Settings& settings, std::string_view method, const std::vector<std::string>& segments,
     const std::optional<nlohmann::json>& params = {}, const shared::Wait& wait = {});
@@ -63,9 +69,11 @@ bool has_data(const nlohmann::json& reply);
                                                           const shared::Wait& wait = {});
 // GET v1/mods/<id>; the reply's "data" is the mod.
 [[nodiscard]] std::expected<nlohmann::json, Error> get_mod(const Settings& settings,
-                                                           std::int64_t id);
+                                                           std::int64_t id,
+                                                           const shared::Wait& wait = {});
 // POST v1/fingerprints/432 {"fingerprints": [...]}; "data" holds "exactMatches".
 [[nodiscard]] std::expected<nlohmann::json, Error> fingerprint_matches(
-    const Settings& settings, const std::vector<std::uint32_t>& fingerprints);
+    const Settings& settings, const std::vector<std::uint32_t>& fingerprints,
+    const shared::Wait& wait = {});
 
 }  // namespace curseforge

@@ -23,6 +23,7 @@
 
 #include "shared/clock.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 
 namespace http_cache {
 
@@ -30,7 +31,7 @@ inline constexpr std::uint64_t kPerItemLimit = 16'777'216;   // larger bodies ar
 inline constexpr std::uint64_t kBodyLimit = 33'554'432;      // larger answers are not read
 inline constexpr std::uint64_t kPruneTrigger = 134'217'728;  // pruning starts above this
 inline constexpr std::uint64_t kPruneTarget = kPruneTrigger / 5 * 4;  // and stops at this
-inline constexpr std::chrono::milliseconds kRequestTimeout{15'000};
+inline constexpr std::chrono::milliseconds kRequestTimeout = shared::kServiceTimes.icon;
 
 // The header of a cache file: `[u32 little-endian N][N bytes compact JSON][body]`.
 struct Entry {
@@ -113,15 +114,19 @@ class Cache {
         Options options = {});
 
   // The body, or nothing when refused or when neither a response nor a stored
-  // copy is usable. Never fails otherwise; reasons are logged.
-  std::optional<std::string> get(std::string_view url, bool force_refresh);
+  // copy is usable. Never fails otherwise; reasons are logged. `wait` ends
+  // the fetch early (its stop, or its deadline when that comes before the
+  // request's own time-out), as a failed one.
+  std::optional<std::string> get(std::string_view url, bool force_refresh,
+                                 const shared::Wait& wait = {});
 
   std::optional<std::filesystem::path> directory() const;
 
  private:
   struct Fetched;
 
-  Fetched fetch(const std::string& url, const std::optional<Entry>& conditional);
+  Fetched fetch(const std::string& url, const std::optional<Entry>& conditional,
+                const shared::Wait& wait);
   bool host_allowed(const std::string& url);
   void store(const std::optional<std::filesystem::path>& path, std::string_view url,
              const Entry& entry, std::string_view body);

@@ -45,6 +45,7 @@ struct HttpError {
     Cancelled,         // the caller's stop token was triggered
     TooLarge,          // the body is longer than the request allows in memory
     TooSlow,           // the reply had not ended by the request's deadline
+    Cut,               // the server had the request, then the connection broke or closed early
   };
 
   Kind kind = Kind::Transfer;

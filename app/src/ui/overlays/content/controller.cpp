@@ -208,6 +208,7 @@ void close_detail(Overlay& o) {
   acquire::show_remove_failure(o);
   detail::show_failure(o);
   state.details.retire();
+  detail::leave_project(o);
   state.install_checks.retire();
 }
 
@@ -620,8 +621,11 @@ ContentController::ContentController(Services services) : overlay_(std::make_sha
 }
 
 // Handlers and replies still on their way hold the overlay weakly: they find
-// nothing once it has gone.
-ContentController::~ContentController() = default;
+// nothing once it has gone. Its requests end with it.
+ContentController::~ContentController() {
+  detail::leave_project(*overlay_);
+  for (auto& [key, list] : overlay_->state.list_searches) list.running.stop();
+}
 
 void ContentController::open_content(const QString& kind) {
   wiring::open_content(*overlay_, kind);

@@ -22,9 +22,10 @@ namespace {
 
 using globals::ContentOverlayBridge;
 
-std::optional<IconPixels> load(const std::optional<std::string>& url, const Services& svc) {
-  if (!url) return std::nullopt;
-  return icon::load_icon(*url, svc.http_cache);
+std::optional<IconPixels> load(const std::optional<std::string>& url, const Services& svc,
+                               const shared::Wait& wait) {
+  if (!url || wait.stop.stop_requested()) return std::nullopt;
+  return icon::load_icon(*url, svc.http_cache, wait);
 }
 
 }  // namespace
@@ -56,19 +57,22 @@ void label_source(ProjectDetail& detail, std::string_view host, std::uint8_t pla
 }
 
 DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
-                            std::uint8_t platform, std::uint64_t generation) {
+                            std::uint8_t platform, std::uint64_t generation, std::stop_token stop) {
   DetailOutcome out{project_id, common::Failure{}, generation, platform};
   auto found = usecases::content::project_details(
-      svc, static_cast<usecases::content::Platform>(platform), project_id);
+      svc, static_cast<usecases::content::Platform>(platform), project_id, stop);
   if (!found) {
     out.outcome = common::failure_of(found.error());
     return out;
   }
   ProjectDetail detail{std::move(*found)};
   label_source(detail, host_of(svc.endpoints.source_hosting), platform);
-  detail.icon = load(detail.icon_url, svc);
+  // The pictures come one after another within one deadline: one still
+  // coming then is left out, and the page shows what it has.
+  const auto pictures = shared::Wait::within(svc.times.pictures, std::move(stop));
+  detail.icon = load(detail.icon_url, svc, pictures);
   for (const auto& url : detail.gallery_urls) {
-    if (auto pixels = load(url, svc)) detail.gallery.push_back(std::move(*pixels));
+    if (auto pixels = load(url, svc, pictures)) detail.gallery.push_back(std::move(*pixels));
   }
   out.outcome = std::move(detail);
   return out;
@@ -106,14 +110,20 @@ void open_project(Overlay& o, std::uint8_t platform, const std::string& project_
   body::reset_document(o);
   bridge.detail_gallery().set_rows({});
   const auto& svc = o.services;
-  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this(), project_id, platform,
-                                         generation, ticket](std::stop_token) {
-    auto outcome = fetch_project(svc, project_id, platform, generation);
+  state.detail_fetch.stop();
+  state.detail_fetch = support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this(),
+                                                              project_id, platform, generation,
+                                                              ticket](std::stop_token stop) {
+    auto outcome = fetch_project(svc, project_id, platform, generation, std::move(stop));
     support::ui::post_result(svc.window, ticket,
                              on_overlay(weak, [outcome = std::move(outcome)](Overlay& o) mutable {
                                show_project(o, std::move(outcome));
                              }));
   });
+}
+
+void leave_project(Overlay& o) {
+  o.state.detail_fetch.stop();
 }
 
 void show_project(Overlay& o, DetailOutcome outcome) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,11 +50,17 @@ std::string host_of(std::string_view address);
 // others with their address.
 void label_source(ProjectDetail& detail, std::string_view host, std::uint8_t platform);
 
-// Fetches and converts; blocks (runs on the blocking pool).
+// Fetches and converts; blocks (runs on the blocking pool), the details at
+// most the services' `times.project` and the pictures then `times.pictures`;
+// `stop` ends it at once.
 DetailOutcome fetch_project(const Services& services, const std::string& project_id,
-                            std::uint8_t platform, std::uint64_t generation);
+                            std::uint8_t platform, std::uint64_t generation,
+                            std::stop_token stop = {});
 
+// Opens the panel on the project; the fetch of the one shown before ends.
 void open_project(Overlay& o, std::uint8_t platform, const std::string& project_id);
+// The panel is left: its fetch ends.
+void leave_project(Overlay& o);
 void show_project(Overlay& o, DetailOutcome outcome);
 // Asks again for the shown project after its detail failed to load.
 void retry_project(Overlay& o);

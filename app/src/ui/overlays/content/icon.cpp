@@ -303,7 +303,8 @@ std::string cache_key(const std::string& reference) {
   return "data:" + shared::digest::hex(shared::digest::Algorithm::Sha256, reference);
 }
 
-std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache) {
+std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache,
+                                      const shared::Wait& wait) {
   if (reference.empty()) return std::nullopt;
   if (reference.starts_with(kModFileIcon)) return mod_file_icon_bytes(reference);
   if (reference.starts_with("data:")) {
@@ -314,7 +315,7 @@ std::optional<std::string> fetch_icon(const std::string& reference, const HttpCa
   // Only web addresses go out: a file or other scheme in a platform's reply
   // must not reach the disk or another handler.
   if (!is_web_address(reference) || !cache) return std::nullopt;
-  return cache->get(reference, false);
+  return cache->get(reference, false, wait);
 }
 
 std::optional<IconPixels> decode_icon(std::string key, std::string_view bytes) {
@@ -338,12 +339,13 @@ std::optional<IconPixels> decode_icon(std::string key, std::string_view bytes) {
   return pixels;
 }
 
-std::optional<IconPixels> load_icon(const std::string& reference, const HttpCache& cache) {
-  if (auto bytes = fetch_icon(reference, cache)) {
+std::optional<IconPixels> load_icon(const std::string& reference, const HttpCache& cache,
+                                    const shared::Wait& wait) {
+  if (auto bytes = fetch_icon(reference, cache, wait)) {
     if (auto pixels = decode_icon(cache_key(reference), *bytes)) return pixels;
   }
-  if (!is_web_address(reference) || !cache) return std::nullopt;
-  auto again = cache->get(reference, false);
+  if (!is_web_address(reference) || !cache || wait.stop.stop_requested()) return std::nullopt;
+  auto again = cache->get(reference, false, wait);
   if (!again) return std::nullopt;
   return decode_icon(reference, *again);
 }

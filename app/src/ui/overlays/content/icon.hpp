@@ -36,8 +36,9 @@ using HttpCache = std::shared_ptr<::http_cache::Cache>;
 // The bytes of a `data:` URL (Base64 payloads only), of an http(s) address
 // through the response cache, or of a listed mod file's own icon (read from
 // the file again) or of a cached icon file; nothing for any other reference.
-// Blocks.
-std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache);
+// Blocks; `wait` ends a fetch early (see http_cache::Cache::get).
+std::optional<std::string> fetch_icon(const std::string& reference, const HttpCache& cache,
+                                      const shared::Wait& wait = {});
 // The short reference to the own icon of a listed mod file. It names the file
 // only inside this process: a reference from anywhere else names no file.
 std::string mod_file_icon(const std::filesystem::path& file);
@@ -48,7 +49,8 @@ std::string cached_icon_file(const std::filesystem::path& file);
 std::string cache_key(const std::string& reference);
 std::optional<IconPixels> decode_icon(std::string key, std::string_view bytes);
 // Fetch and decode, with one more fetch of an address whose bytes did not decode.
-std::optional<IconPixels> load_icon(const std::string& reference, const HttpCache& cache);
+std::optional<IconPixels> load_icon(const std::string& reference, const HttpCache& cache,
+                                    const shared::Wait& wait = {});
 
 enum class Cache { Icons, Screenshots };
 std::optional<QImage> cached_icon(const QString& url);

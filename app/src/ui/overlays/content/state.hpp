@@ -120,6 +120,8 @@ struct ContentOverlayState {
   // of a project shows only its own.
   std::map<InstallSubject, InstallRun> installs;
   support::ui::RequestGeneration details;
+  // The shown project's fetch, which ends when its page is left.
+  support::runtime::TaskHandle detail_fetch;
   // The installed check of the shown project; a check of another project or
   // instance never marks this one.
   support::ui::RequestGeneration install_checks;

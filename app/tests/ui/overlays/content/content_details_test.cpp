@@ -205,15 +205,15 @@ TEST_F(ContentDetails, OnlyTheNewestOpeningIsShown) {
   serve_project("B", {{"title", "B"}});
   platforms_.mirror.inject("/modrinth/v2/project/A", {.hold = &held_});
   detail::open_project(overlay(), overlay::kModrinth, "A");
+  ASSERT_TRUE(held_.wait_arrivals(1));
+  const auto dropped = support::ui::dropped_results();
   detail::open_project(overlay(), overlay::kModrinth, "B");
   ASSERT_TRUE(loaded());
   EXPECT_EQ(bridge().detail_title(), "B");
-  // The older opening's answer comes last.
-  ASSERT_TRUE(held_.wait_arrivals(1));
-  const auto dropped = support::ui::dropped_results();
-  held_.release();
-  // Its answer arrives and is turned away, changing nothing.
+  // The older opening ended with the newer one: what it still posts is
+  // turned away, changing nothing.
   ASSERT_TRUE(QTest::qWaitFor([&] { return support::ui::dropped_results() > dropped; }, 30000));
+  held_.release();
   EXPECT_EQ(platforms_.mirror.count("/modrinth/v2/project/A"), 1u);
   EXPECT_EQ(bridge().detail_title(), "B");
   EXPECT_EQ(bridge().detail_project_id(), "B");

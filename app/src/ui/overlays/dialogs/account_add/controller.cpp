@@ -56,8 +56,9 @@ void give_up_after(ControllerState& state, Runs ControllerState::*runs,
                      });
 }
 
+// The server had the request and was still at it: it was reached, it was slow.
 QString timed_out_text() {
-  const shared::HttpError timeout{shared::HttpError::Kind::Timeout, {}, 0};
+  const shared::HttpError timeout{shared::HttpError::Kind::TooSlow, {}, 0};
   return common::failure_text(common::failure_of(timeout));
 }
 

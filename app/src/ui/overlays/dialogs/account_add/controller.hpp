@@ -21,6 +21,7 @@
 #include "account/records.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 
@@ -51,7 +52,7 @@ struct Services {
   std::string page_language;
   // How long a password sign-in or a server look-up may take before the
   // dialog gives up on it.
-  std::chrono::milliseconds request_time_limit{std::chrono::seconds(60)};
+  std::chrono::milliseconds request_time_limit = shared::kServiceTimes.password_sign_in;
 
   // The real services; the added accounts are announced on `selection` (none: only
   // the dialog closes).
