@@ -414,68 +414,53 @@ TEST(DownloadAll, StopsWhenTheCallerCancels) {
   stalled.release();
 }
 
-// Over its speed limit a run holds its transfers: a file asked for once the
-// limit is passed gets no byte, even when its whole body has been sent, and
-// the run still stops when cancelled.
-// Files of a declared size and of none hold back over the limit alike.
+// Over its speed limit a run holds a transfer once it has taken more than the
+// limit allows: the rest of the body waits although the server sent it, and
+// a stop ends the run there. Alone (the client's own thread waits) and beside
+// another file (its lane pauses it).
 class HeldOverTheSpeedLimit : public ::testing::TestWithParam<bool> {};
 
-TEST_P(HeldOverTheSpeedLimit, TheNextFileWaitsAndAStopEndsIt) {
-  const bool sized = GetParam();
-  pelmo_testing::Gate later;
-  std::atomic<bool> sent = false;  // outlives the fake, whose threads may still set it
+TEST_P(HeldOverTheSpeedLimit, TheRestOfTheBodyWaitsAndAStopEndsIt) {
+  const bool beside_another = GetParam();
   FakeService fake;
   pelmo_testing::TempHome home;
-  const std::string first(64 * 1024, 'a');
-  fake.serve("/first", first);
-  fake.handle("GET", "/second", [&](const RecordedRequest&) {
-    later.hold();
+  constexpr std::size_t kPiece = 16 * 1024, kPieces = 4;
+  fake.handle("GET", "/held", [&](const RecordedRequest&) {
     Response response;
-    response.chunks = [&](std::string& piece) {
-      piece.assign(16 * 1024, 'b');
-      sent = true;
-      return false;
+    response.chunks = [n = std::size_t{0}](std::string& piece) mutable {
+      piece.assign(kPiece, 'b');
+      return ++n < kPieces;
     };
     return response;
   });
+  const std::string other(100, 'o');
+  fake.serve("/other", other);
   auto settings = settings_for(fake);
-  settings.max_download_speed = 2048;
-  settings.concurrency_limit = 1;
-  auto size = [&](std::uint64_t bytes) {
-    return sized ? std::optional<std::uint64_t>(bytes) : std::nullopt;
-  };
+  settings.max_download_speed = 1025;
   std::vector<DownloadItem> items{
-      {size(first.size()), Checksum::none(), fake.url("/first"), home.root() / "first"},
-      {size(512 * 1024), Checksum::none(), fake.url("/second"), home.root() / "second"}};
+      {std::nullopt, Checksum::none(), fake.url("/held"), home.root() / "held"}};
+  if (beside_another)
+    items.push_back({other.size(), Checksum::none(), fake.url("/other"), home.root() / "other"});
 
   download::Progress progress;
   std::stop_source stop;
   std::jthread watcher([&] {
-    ASSERT_TRUE(later.wait_arrivals(1));  // the first file is whole
-    // The speed sampler has counted the first file's bytes: over the limit.
-    for (int i = 0; i < 3000 && !settings.over_speed_limit(progress.speed->load()); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    later.release();
-    // The second reply's first piece is on its way: the run now holds it.
-    for (int i = 0; i < 30000 && !sent; ++i)
+    // A piece of the held body has been taken: the next waits some 15 s.
+    const std::uint64_t taken = beside_another ? other.size() : 0;
+    for (int i = 0; i < 30000 && progress.downloaded_bytes->load() <= taken; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(sent);
     stop.request_stop();
   });
   auto result = download::download_all(items, settings, progress, stop.get_token());
   watcher.join();
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind, Error::Kind::Cancelled);
-  EXPECT_EQ(pelmo_testing::read_file(home.root() / "first"), first);
-  EXPECT_FALSE(fs::exists(home.root() / "second"));
-  EXPECT_EQ(progress.downloaded_bytes->load(), first.size());
+  EXPECT_FALSE(fs::exists(home.root() / "held"));
+  EXPECT_LT(progress.downloaded_bytes->load(), kPiece * kPieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothThreads, HeldOverTheSpeedLimit, ::testing::Values(true, false),
-                         [](const auto& info) {
-                           return info.param ? "DeclaredSize" : "UnknownSize";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothThreads, HeldOverTheSpeedLimit, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "BesideAnother" : "Alone"; });
 
 TEST(DownloadAll, LogsAnEmptyRun) {
   pelmo_testing::LogCapture logs;
