@@ -376,6 +376,10 @@ struct Run {
     logging::warn(kTarget, "Download failed: {}, retried: {}", url, a.attempt);
     if (a.chosen) a.excluded.push_back(a.chosen->base);
     if (a.attempt >= kMaxAttempts) return result;
+    // The item's own server let it stand still for the floor's whole window:
+    // asking it again would make the player wait as long once more for each
+    // attempt. A mirror that did so gives way to the next source.
+    if (!a.chosen && result.error().kind == Error::Kind::Stalled) return result;
     return std::nullopt;
   }
 

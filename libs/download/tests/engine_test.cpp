@@ -219,10 +219,10 @@ TEST(DownloadAll, TriesEachMirrorOnceThenTheOfficialAddress) {
 }
 
 // Bodies that come slowly, as a bad server sends them. One that moves fewer
-// bytes than the floor over its window (a trickle, a stall) fails each
-// attempt and then the run, which names the file and its server; one cut
-// short fails as a request; a slow body that keeps moving is never cut. Alone
-// (the client's thread) and beside another file (a lane).
+// bytes than the floor over its window (a trickle, a stall) from the file's
+// own server fails the run at once, naming the file and its server; one cut
+// short fails as a request, five times; a slow body that keeps moving is
+// never cut. Alone (the client's thread) and beside another file (a lane).
 TEST(DownloadAll, EndsBodiesThatStopMovingAndNeverOneThatMoves) {
   pelmo_testing::Gate stalled;  // outlives the fake, whose threads hold it
   FakeService fake;
@@ -260,8 +260,8 @@ TEST(DownloadAll, EndsBodiesThatStopMovingAndNeverOneThatMoves) {
     std::size_t requests;
   };
   const Case cases[] = {
-      {"trickle", true, Error::Kind::Stalled, 5},
-      {"stall", false, Error::Kind::Stalled, 5},
+      {"trickle", true, Error::Kind::Stalled, 1},
+      {"stall", false, Error::Kind::Stalled, 1},
       {"reset", true, Error::Kind::Request, 5},
       {"moving", false, std::nullopt, 1},
   };
