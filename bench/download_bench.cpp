@@ -16,7 +16,7 @@
 //   `sha1sum` over the same files (target: ratio >= cores / 2, or what hashing
 //   every file once allows when that is less: no check of ours ends before its
 //   process has started and the largest file is hashed, nor before all of them
-//   are hashed over the cores, as `sha1sum` in as many processes does it now).
+//   are spread over the cores).
 // Interleaved pairs, the order of the two swapped every pair, after one pair
 // that is not counted (it warms the page cache and the fake host's threads for
 // both sides alike); prints the median ratio and the pairs' range.
@@ -267,29 +267,19 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
         timed("'" PELMO_DEV_BINARY "' download --items " + quoted(empty_list) + " >/dev/null 2>&1")
             .wall);
   }
-  // All files over the cores as this machine gives them now: sha1sum in as
-  // many processes at once, each with its share of the list.
-  const std::size_t share = (sources.size() + cores - 1) / cores;
-  std::vector<double> spread_s;
-  for (int i = 0; i < kPairs; ++i) {
-    spread_s.push_back(timed("xargs -a " + quoted(file_list) + " -d '\\n' -P " +
-                             std::to_string(cores) + " -n " + std::to_string(share) +
-                             " sha1sum > /dev/null")
-                           .wall);
-  }
   // Ours is a whole process as sha1sum is: its start is part of what is timed.
-  const double floor_s = median(empty_s) + std::max(median(spread_s), median(largest_s));
+  const double floor_s = median(empty_s) + std::max(median(sha1sum_s) / cores, median(largest_s));
   const double allowed = median(sha1sum_s) / floor_s;
   const double target = std::min(cores / 2.0, allowed);
   std::printf(
       "warm check of %zu files, whole processes: ours %.3f s, reference sha1sum over the same "
       "files %.3f s, ratio %.3f (pairs %.3f to %.3f); target >= %.1f: half of %u cores is %.1f, "
       "and starting and hashing every file once allows at most %.1f (sha1sum of the largest "
-      "file, %.1f MiB, %.3f s; all files over %u cores, sha1sum in as many processes at once, "
-      "%.3f s; ours with an empty list of files %.3f s); median of %d pairs\n",
+      "file, %.1f MiB, %.3f s; all files over %u cores %.3f s; ours with an empty list of files "
+      "%.3f s); median of %d pairs\n",
       sources.size(), median(warm_s), median(sha1sum_s), ratio.median, ratio.min, ratio.max, target,
       cores, cores / 2.0, allowed, largest->size / 1048576.0, median(largest_s), cores,
-      median(spread_s), median(empty_s), kPairs);
+      median(sha1sum_s) / cores, median(empty_s), kPairs);
   fs::remove_all(sides.ours_dir);
 }
 
