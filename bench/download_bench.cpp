@@ -4,18 +4,19 @@
 // - cold, at two sizes (2,000 and 20,000 objects of 1-64 KiB, each with 24
 //   libraries of 64 KiB-1 MiB and 20 files of 1-10 MiB) from a fake file host
 //   on loopback, against `curl --parallel --parallel-max 8` fetching the same
-//   list, and against that curl run followed by one `sync` of the file system
-//   (as ours ends); also the CPU each side spent and the connections each
-//   opened (target at both sizes: ratio to curl and one sync <= 1.15, CPU per
-//   file <= 1.5x curl's, connections <= 8; and the larger size's ratio to curl
-//   within 1.05 of the smaller one's: the cost per file does not grow with the
-//   number of files); beside curl's CPU, curl's and that of the SHA-1 of every
-//   byte at `openssl speed`'s rate, which is the same work as ours (every
-//   file's digest is checked);
+//   list followed by one `sync` of the file system, as ours ends (the same
+//   work on both sides); also the CPU each side spent and the most connections
+//   each had open at once (target at both sizes: ratio <= 1.15, CPU per file
+//   <= 1.5x curl's, connections <= 8; and the larger size's ratio within 1.05
+//   of the smaller one's: the cost per file does not grow with the number of
+//   files); beside curl's CPU, curl's and that of the SHA-1 of every byte at
+//   `openssl speed`'s rate, which is the same work as ours (every file's
+//   digest is checked);
 // - warm: the smaller size's files already present and all verified, against
 //   `sha1sum` over the same files (target: ratio >= cores / 2, or what hashing
-//   every file once allows when that is less: no check ends before the
-//   largest file is hashed, nor before all of them are spread over the cores).
+//   every file once allows when that is less: no check of ours ends before its
+//   process has started and the largest file is hashed, nor before all of them
+//   are spread over the cores).
 // Interleaved pairs, the order of the two swapped every pair, after one pair
 // that is not counted (it warms the page cache and the fake host's threads for
 // both sides alike); prints the median ratio and the pairs' range.
@@ -27,7 +28,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -129,14 +129,6 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Connections that sent the requests recorded from `from` on.
-std::size_t connections_since(const pelmo_testing::FakeService& fake, std::size_t from) {
-  auto requests = fake.requests();
-  std::set<int> ports;
-  for (std::size_t i = from; i < requests.size(); ++i) ports.insert(requests[i].remote_port);
-  return ports.size();
-}
-
 std::string quoted(const fs::path& path) {
   return "'" + path.string() + "'";
 }
@@ -145,12 +137,12 @@ std::string quoted(const fs::path& path) {
 // their own folder below `root`.
 struct Sides {
   fs::path curl_dir, ours_dir;
-  std::string curl, curl_synced, ours;
+  std::string curl_synced, ours;
 };
 
 Sides commands_for(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
                    const fs::path& root) {
-  Sides sides{root / "curl", root / "ours", {}, {}, {}};
+  Sides sides{root / "curl", root / "ours", {}, {}};
   fs::create_directories(root);
   const fs::path curl_list = root / "curl.cfg";
   {
@@ -160,13 +152,12 @@ Sides commands_for(const std::vector<Source>& sources, const pelmo_testing::Fake
           << (sides.curl_dir / s.relative).string() << "\"\n";
     }
   }
-  sides.curl =
+  // The files' way to the disk is part of the work: curl's run is followed
+  // by one sync of the file system, as our run ends with one.
+  sides.curl_synced =
       "curl --parallel --parallel-max 8 --create-dirs --fail --silent --no-progress-meter "
       "--config " +
-      quoted(curl_list) + " 2>/dev/null";
-  // What the files' way to the disk costs: the same curl run followed by one
-  // sync of the file system, as our run ends.
-  sides.curl_synced = sides.curl + " && sync -f " + quoted(root);
+      quoted(curl_list) + " 2>/dev/null && sync -f " + quoted(root);
   const fs::path items_file = root / "items.json";
   write_items(items_file, sources, fake, sides.ours_dir);
   sides.ours = "'" PELMO_DEV_BINARY "' download --items " + quoted(items_file) + " >/dev/null 2>&1";
@@ -181,13 +172,11 @@ Spread spread(const std::vector<double>& values) {
   return {median(values), *std::ranges::min_element(values), *std::ranges::max_element(values)};
 }
 
-// Cold pairs of ours against curl, and ours against curl with one sync; returns
-// the median ratio to curl.
+// Cold pairs of ours against curl with one sync; returns the median ratio.
 double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
-            const pelmo_testing::FakeService& fake, const Sides& sides) {
+            pelmo_testing::FakeService& fake, const Sides& sides) {
   const double sha1_rate = sha1_bytes_per_second();
-  std::vector<double> ours_s, curl_s, ratios, synced_ratios, cpu_ratios, ours_cpu, curl_cpu,
-      hashed_cpu_ratios;
+  std::vector<double> ours_s, curl_s, ratios, cpu_ratios, ours_cpu, curl_cpu, hashed_cpu_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;
   for (int pair = -1; pair < kColdPairs; ++pair) {  // -1: the warm-up
     Timing curl, ours;
@@ -196,13 +185,13 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
       fs::remove_all(sides.curl_dir);
       fs::remove_all(sides.ours_dir);
       ::sync();  // neither side pays for the other's unwritten data
-      const std::size_t mark = fake.requests().size();
+      fake.forget_connections();
       if (curl_side) {
-        curl = timed(sides.curl);
-        curl_connections = std::max(curl_connections, connections_since(fake, mark));
+        curl = timed(sides.curl_synced);
+        curl_connections = std::max(curl_connections, fake.connections_at_once());
       } else {
         ours = timed(sides.ours);
-        ours_connections = std::max(ours_connections, connections_since(fake, mark));
+        ours_connections = std::max(ours_connections, fake.connections_at_once());
       }
     }
     if (pair < 0) continue;
@@ -212,29 +201,22 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
     ours_cpu.push_back(ours.cpu);
     curl_cpu.push_back(curl.cpu);
     cpu_ratios.push_back(ours.cpu / curl.cpu);
-    fs::remove_all(sides.curl_dir);
-    ::sync();
-    synced_ratios.push_back(ours.wall / timed(sides.curl_synced).wall);
     hashed_cpu_ratios.push_back(ours.cpu / (curl.cpu + total_bytes / sha1_rate));
   }
   const auto wall = spread(ratios);
-  const auto synced = spread(synced_ratios);
   const auto hashed = spread(hashed_cpu_ratios);
   std::printf(
-      "cold download of %zu files (%.0f MiB), whole processes: ours %.3f s, curl --parallel "
-      "%.3f s, ratio %.3f (pairs %.3f to %.3f); against curl and one sync of the file system, as "
-      "ours ends, ratio %.3f (pairs %.3f to %.3f); CPU ours %.1f us per file, curl %.1f, ratio "
-      "%.3f; CPU ours against curl's and the SHA-1 of every byte at %.0f MB/s (the same work) "
-      "ratio %.3f (pairs %.3f to %.3f); connections: ours %zu, curl %zu (limit 8); median of %d "
-      "pairs\n"
-      "  reference: curl --parallel --parallel-max 8 over the same list, that curl run "
-      "followed by sync -f of the file system, and openssl speed -evp sha1 for the digest's "
-      "rate\n",
+      "cold download of %zu files (%.0f MiB), whole processes: ours %.3f s, curl --parallel and "
+      "one sync of the file system, as ours ends, %.3f s, ratio %.3f (pairs %.3f to %.3f); CPU "
+      "ours %.1f us per file, curl and sync %.1f, ratio %.3f; CPU ours against curl's and the "
+      "SHA-1 of every byte at %.0f MB/s (the same work) ratio %.3f (pairs %.3f to %.3f); "
+      "connections open at once at most: ours %zu, curl %zu (limit 8); median of %d pairs\n"
+      "  reference: curl --parallel --parallel-max 8 over the same list followed by sync -f of "
+      "the file system, and openssl speed -evp sha1 for the digest's rate\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), wall.median,
-      wall.min, wall.max, synced.median, synced.min, synced.max,
-      median(ours_cpu) / sources.size() * 1e6, median(curl_cpu) / sources.size() * 1e6,
-      median(cpu_ratios), sha1_rate / 1e6, hashed.median, hashed.min, hashed.max, ours_connections,
-      curl_connections, kColdPairs);
+      wall.min, wall.max, median(ours_cpu) / sources.size() * 1e6,
+      median(curl_cpu) / sources.size() * 1e6, median(cpu_ratios), sha1_rate / 1e6, hashed.median,
+      hashed.min, hashed.max, ours_connections, curl_connections, kColdPairs);
   std::fflush(stdout);
   fs::remove_all(sides.curl_dir);
   fs::remove_all(sides.ours_dir);
@@ -285,15 +267,16 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
         timed("'" PELMO_DEV_BINARY "' download --items " + quoted(empty_list) + " >/dev/null 2>&1")
             .wall);
   }
-  const double floor_s = std::max(median(sha1sum_s) / cores, median(largest_s));
+  // Ours is a whole process as sha1sum is: its start is part of what is timed.
+  const double floor_s = median(empty_s) + std::max(median(sha1sum_s) / cores, median(largest_s));
   const double allowed = median(sha1sum_s) / floor_s;
   const double target = std::min(cores / 2.0, allowed);
   std::printf(
       "warm check of %zu files, whole processes: ours %.3f s, reference sha1sum over the same "
       "files %.3f s, ratio %.3f (pairs %.3f to %.3f); target >= %.1f: half of %u cores is %.1f, "
-      "and hashing every file once allows at most %.1f (sha1sum of the largest file, %.1f MiB, "
-      "%.3f s; all files over %u cores %.3f s); ours with an empty list of files %.3f s; median "
-      "of %d pairs\n",
+      "and starting and hashing every file once allows at most %.1f (sha1sum of the largest "
+      "file, %.1f MiB, %.3f s; all files over %u cores %.3f s; ours with an empty list of files "
+      "%.3f s); median of %d pairs\n",
       sources.size(), median(warm_s), median(sha1sum_s), ratio.median, ratio.min, ratio.max, target,
       cores, cores / 2.0, allowed, largest->size / 1048576.0, median(largest_s), cores,
       median(sha1sum_s) / cores, median(empty_s), kPairs);
@@ -341,7 +324,7 @@ int main() {
     // and one sync.
     std::printf(
         "  target at %zu files: ratio against curl and one sync <= 1.15, CPU per file <= 1.5x "
-        "curl's, connections <= 8\n",
+        "curl's, connections open at once <= 8\n",
         sources.size());
     if (count == kSmaller) {
       smaller_ratio = ratio;

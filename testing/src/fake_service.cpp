@@ -42,16 +42,25 @@ struct FakeService::Impl {
   std::vector<RecordedRequest> recorded;
   std::size_t in_flight = 0;
   std::size_t peak_in_flight = 0;
+  // Per client port: its first request's arrival and its last one's answer.
+  std::map<int,
+           std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>>
+      spans;
 
   struct InFlight {
     Impl& impl;
-    explicit InFlight(Impl& i) : impl(i) {
+    int port;
+    InFlight(Impl& i, int remote_port) : impl(i), port(remote_port) {
       std::lock_guard lock(impl.mutex);
       impl.peak_in_flight = std::max(impl.peak_in_flight, ++impl.in_flight);
+      const auto now = std::chrono::steady_clock::now();
+      impl.spans.try_emplace(port, now, now);
     }
     ~InFlight() {
       std::lock_guard lock(impl.mutex);
       --impl.in_flight;
+      if (auto span = impl.spans.find(port); span != impl.spans.end())
+        span->second.second = std::chrono::steady_clock::now();
     }
   };
 
@@ -70,7 +79,7 @@ struct FakeService::Impl {
       rec.headers.emplace(lower, v);
     }
 
-    InFlight counted(*this);
+    InFlight counted(*this, req.remote_port);
     Handler handler;
     std::optional<Fault> fault;
     {
@@ -218,6 +227,31 @@ std::size_t FakeService::connections() const {
   std::set<int> ports;
   for (const auto& r : impl_->recorded) ports.insert(r.remote_port);
   return ports.size();
+}
+
+std::size_t FakeService::connections_at_once() const {
+  std::lock_guard lock(impl_->mutex);
+  // Openings before closings at the same moment: touching spans overlap.
+  std::vector<std::pair<std::chrono::steady_clock::time_point, int>> edges;
+  for (const auto& [port, span] : impl_->spans) {
+    edges.emplace_back(span.first, -1);
+    edges.emplace_back(span.second, 1);
+  }
+  std::ranges::sort(edges);
+  std::size_t open = 0, most = 0;
+  for (const auto& [when, edge] : edges) {
+    if (edge < 0) {
+      most = std::max(most, ++open);
+    } else {
+      --open;
+    }
+  }
+  return most;
+}
+
+void FakeService::forget_connections() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->spans.clear();
 }
 
 std::size_t FakeService::max_in_flight() const {

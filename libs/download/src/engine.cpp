@@ -19,6 +19,7 @@
 #include <unordered_set>
 
 #include "download/mirror.hpp"
+#include "download/speed_limit.hpp"
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
@@ -39,8 +40,13 @@ constexpr std::size_t kReadBuffer = 64 * 1024;
 constexpr std::uint64_t kWritebackStep = 1024 * 1024;
 // Body taken from the client at a time by a single download: most files are
 // smaller, and arrive in one hand-over. (A run's threads each drive their own
-// transfers and take the pieces as they arrive.)
+// transfers and take the pieces as they arrive.) A slow body is taken at least
+// this often, so that its progress shows.
 constexpr std::size_t kBodyBatch = 256 * 1024;
+constexpr std::chrono::milliseconds kBodyBatchWait{500};
+// The longest sleep of a single download held by the speed limit between two
+// looks at its stop.
+constexpr std::chrono::milliseconds kHoldStep{100};
 // Transfers one thread drives at once. One each would leave every thread
 // asleep for each reply; more than this many and the digests of large files
 // wait behind each other.
@@ -80,9 +86,19 @@ bool already_present(const DownloadItem& item, const Progress& progress) {
 
 struct Hooks {
   std::function<void(const shared::HttpHead&)> on_head;  // after a good status
-  std::function<bool()> hold;                            // the next chunk waits (speed limit)
-  std::function<void(std::size_t)> on_bytes;             // after each chunk is written
+  // How long a piece of this size waits before it is taken (the speed limit).
+  std::function<std::chrono::steady_clock::duration(std::size_t)> pace;
+  std::function<void(std::size_t)> on_bytes;  // after each chunk is written
+  StallFloor floor;
 };
+
+// A GET whose body must keep moving: slower than the floor for its window, the
+// transfer ends and the attempt fails.
+shared::HttpRequest request_for(const std::string& url, const StallFloor& floor) {
+  auto request = shared::HttpRequest::get(url);
+  request.stall = shared::HttpRequest::StallGuard{floor.bytes_per_second, floor.window};
+  return request;
+}
 
 // How a finished file reaches storage before it is moved into place.
 enum class Durability {
@@ -142,12 +158,22 @@ class Fetch {
     return {};
   }
 
-  // Refers to this fetch, which must outlive the request.
-  shared::StreamHandler handler() {
-    return shared::StreamHandler{[this](const shared::HttpHead& head) { return on_head(head); },
-                                 [this](std::string_view chunk) { return on_chunk(chunk); },
-                                 kBodyBatch};
+  // Refers to this fetch, which must outlive the request. On a lane, a piece
+  // held by the speed limit pauses its transfer while the lane goes on with
+  // the others; on the client's own thread, this one thread waits.
+  shared::StreamHandler handler(bool on_lane) {
+    shared::StreamHandler handler{[this](const shared::HttpHead& head) { return on_head(head); },
+                                  [this](std::string_view chunk) { return on_chunk(chunk); },
+                                  kBodyBatch, kBodyBatchWait};
+    if (on_lane) {
+      handler.pace = hooks_.pace;
+    } else {
+      waits_here_ = static_cast<bool>(hooks_.pace);
+    }
+    return handler;
   }
+
+  shared::HttpRequest request() const { return request_for(url_, hooks_.floor); }
 
   std::expected<void, Error> finish(
       const std::expected<shared::HttpHead, shared::HttpError>& head) {
@@ -155,6 +181,11 @@ class Fetch {
     if (!head) {
       if (head.error().kind == shared::HttpError::Kind::Cancelled)
         return std::unexpected(Error::cancelled());
+      // A download has no deadline: its time ran out at the floor.
+      if (head.error().kind == shared::HttpError::Kind::NoAnswer) {
+        return std::unexpected(
+            Error::stalled(url_, hooks_.floor.bytes_per_second, hooks_.floor.window.count()));
+      }
       return std::unexpected(Error::request(head.error()));
     }
     if (auto verified = verify_digest(hasher_, item_.checksum, url_); !verified) return verified;
@@ -199,9 +230,11 @@ class Fetch {
     received_ += chunk.size();
     if (over_size(received_)) return false;
     // The transfer's next pieces wait while this thread holds back.
-    if (hooks_.hold) {
-      while (hooks_.hold() && !stop_.stop_requested()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (waits_here_) {
+      for (auto wait = hooks_.pace(chunk.size());
+           wait > std::chrono::steady_clock::duration::zero() && !stop_.stop_requested();
+           wait = hooks_.pace(chunk.size())) {
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(wait, kHoldStep));
       }
       if (stop_.stop_requested()) {
         failure_ = Error::cancelled();
@@ -233,6 +266,7 @@ class Fetch {
   checksum::Hasher hasher_;
   std::uint64_t received_ = 0;
   std::uint64_t unsent_ = 0;  // written since the last writeback step
+  bool waits_here_ = false;   // the speed limit holds this thread
 };
 
 // One fetch made with `http`, the client or a lane, from start to end.
@@ -242,7 +276,7 @@ std::expected<void, Error> fetch_into(Http& http, const std::string& url, const 
                                       std::stop_token stop, bool folder_known = false) {
   Fetch fetch(url, item, hooks, durability, stop);
   if (auto opened = fetch.open(folder_known); !opened) return opened;
-  auto head = http.stream(shared::HttpRequest::get(url), fetch.handler(), stop);
+  auto head = http.stream(fetch.request(), fetch.handler(false), stop);
   return fetch.finish(head);
 }
 
@@ -254,6 +288,7 @@ struct Run {
   mirror::MirrorSet mirrors;
   Counter bytes_counter;
   std::vector<DownloadItem> items;
+  std::optional<SpeedLimit> speed_limit;
 
   std::stop_source stop;
   std::mutex mutex;
@@ -271,11 +306,18 @@ struct Run {
   }
 
   Hooks hooks() {
-    return Hooks{nullptr, [this] { return settings.over_speed_limit(progress.speed->load()); },
-                 [this](std::size_t n) {
-                   bytes_counter->fetch_add(n);
-                   progress.downloaded_bytes->fetch_add(n);
-                 }};
+    Hooks hooks{nullptr, nullptr,
+                [this](std::size_t n) {
+                  bytes_counter->fetch_add(n);
+                  progress.downloaded_bytes->fetch_add(n);
+                },
+                settings.stall_floor};
+    if (speed_limit) {
+      hooks.pace = [this](std::size_t n) {
+        return speed_limit->wait(n, std::chrono::steady_clock::now());
+      };
+    }
+    return hooks;
   }
 
   // An item through its attempts: mirrors of its class first, least busy
@@ -334,6 +376,10 @@ struct Run {
     logging::warn(kTarget, "Download failed: {}, retried: {}", url, a.attempt);
     if (a.chosen) a.excluded.push_back(a.chosen->base);
     if (a.attempt >= kMaxAttempts) return result;
+    // The item's own server let it stand still for the floor's whole window:
+    // asking it again would make the player wait as long once more for each
+    // attempt. A mirror that did so gives way to the next source.
+    if (!a.chosen && result.error().kind == Error::Kind::Stalled) return result;
     return std::nullopt;
   }
 
@@ -402,13 +448,17 @@ struct Run {
           continue;
         }
         return shared::LaneTransfer{
-            shared::HttpRequest::get(url), fetch->handler(),
+            fetch->request(), fetch->handler(true),
             [fetch, ended](std::expected<shared::HttpHead, shared::HttpError> head) {
               ended(fetch->finish(head));
             }};
       }
     };
-    http.run(width, next, stop.get_token());
+    // Its transfers ended with the library's failure; those it would have
+    // tried again are not fetched, so the run has not succeeded.
+    if (auto ran = http.run(width, next, stop.get_token()); !ran) {
+      fail(Error::request(ran.error()));
+    }
   }
 
   std::size_t transfer_limit() const {
@@ -498,6 +548,8 @@ std::expected<void, Error> download_all(std::vector<DownloadItem> items,
 
   Run run{settings, progress, mirror::MirrorSet::from_settings(settings), make_counter(),
           std::move(*classified)};
+  if (settings.limits_speed())
+    run.speed_limit.emplace(settings.max_download_speed, std::chrono::steady_clock::now());
   auto sampler = spawn_speed_sampler(run.bytes_counter, progress.speed);
   progress.completed_files->store(0);
   progress.total_files->store(run.items.size());
@@ -561,7 +613,8 @@ std::expected<void, Error> download_file(shared::HttpClient& http, const Downloa
       [&](std::size_t n) {
         progress.downloaded_bytes->fetch_add(n);
         bytes->fetch_add(n);
-      }};
+      },
+      StallFloor{}};
   if (auto fetched = fetch_into(http, item.url, item, hooks, Durability::Now, stop); !fetched) {
     return fetched;
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "logging/log.hpp"
+#include "shared/url.hpp"
 
 namespace download {
 
@@ -58,6 +59,28 @@ Error Error::too_large(std::string url, std::uint64_t declared_size) {
   return e;
 }
 
+Error Error::stalled(std::string url, long bytes_per_second, long seconds) {
+  Error e{Kind::Stalled, std::move(url)};
+  e.floor_bytes_per_second = bytes_per_second;
+  e.floor_seconds = seconds;
+  return e;
+}
+
+namespace {
+
+// "client.jar from example.com": what the player can tell a file and its server by.
+std::string file_and_host(const std::string& url) {
+  std::string_view path = url;
+  if (auto cut = path.find_first_of("?#"); cut != std::string_view::npos)
+    path = path.substr(0, cut);
+  std::string_view file = path.substr(path.find_last_of('/') + 1);
+  auto parsed = shared::parse_url(url);
+  if (!parsed || parsed->host.empty() || file.empty()) return url;
+  return fmt::format("{} from {}", file, parsed->host);
+}
+
+}  // namespace
+
 std::string Error::message() const {
   switch (kind) {
     case Kind::Io:
@@ -72,6 +95,9 @@ std::string Error::message() const {
       return "Download cancelled";
     case Kind::TooLarge:
       return fmt::format("Download larger than its declared {} bytes: {}", declared_size, detail);
+    case Kind::Stalled:
+      return fmt::format("The download of {} stalled: less than {} bytes a second for {} s",
+                         file_and_host(detail), floor_bytes_per_second, floor_seconds);
   }
   return "Download failed";
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "download/download.hpp"
@@ -217,6 +218,202 @@ TEST(DownloadAll, TriesEachMirrorOnceThenTheOfficialAddress) {
   EXPECT_EQ(pelmo_testing::read_file(item.path), body);
 }
 
+// Bodies that come slowly, as a bad server sends them. One that moves fewer
+// bytes than the floor over its window (a trickle, a stall) from the file's
+// own server fails the run at once, naming the file and its server; one cut
+// short fails as a request, five times; a slow body that keeps moving is
+// never cut. Alone (the client's thread) and beside another file (a lane).
+TEST(DownloadAll, EndsBodiesThatStopMovingAndNeverOneThatMoves) {
+  pelmo_testing::Gate stalled;  // outlives the fake, whose threads hold it
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  fake.handle("GET", "/trickle/client.jar",
+              [](const RecordedRequest&) { return pelmo_testing::trickling_reply(); });
+  fake.handle("GET", "/stall/client.jar", [&](const RecordedRequest&) {
+    Response response;
+    response.chunks = [&, first = true](std::string& piece) mutable {
+      if (!std::exchange(first, false)) stalled.hold();
+      piece = "{";
+      return true;
+    };
+    return response;
+  });
+  const std::string cut(4096, 'c');
+  fake.serve("/reset/client.jar", cut);
+  fake.inject("/reset/client.jar", Fault{.truncate_after = 100});
+  // 40 KiB a second, in pieces 50 ms apart, for well over the floor's window.
+  fake.handle("GET", "/moving/client.jar", [](const RecordedRequest&) {
+    Response response;
+    response.chunks = [n = 0](std::string& piece) mutable {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the fake's own pace
+      piece.assign(2048, 'm');
+      return ++n < 50;
+    };
+    return response;
+  });
+  fake.serve("/other", "other");
+
+  struct Case {
+    const char* name;
+    bool alone;
+    std::optional<Error::Kind> failure;  // none: the file arrives
+    std::size_t requests;
+  };
+  const Case cases[] = {
+      {"trickle", true, Error::Kind::Stalled, 1},
+      {"stall", false, Error::Kind::Stalled, 1},
+      {"reset", true, Error::Kind::Request, 5},
+      {"moving", false, std::nullopt, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string("/") + c.name + "/client.jar";
+    auto settings = settings_for(fake);
+    settings.stall_floor = {1024, std::chrono::seconds(1)};
+    std::vector<DownloadItem> items{
+        {std::nullopt, Checksum::none(), fake.url(path), home.root() / c.name / "client.jar"}};
+    if (!c.alone)
+      items.push_back({5, Checksum::none(), fake.url("/other"), home.root() / c.name / "other"});
+
+    auto result = download::download_all(items, settings, download::Progress{});
+    EXPECT_EQ(fake.count(path), c.requests);
+    if (!c.failure) {
+      ASSERT_TRUE(result) << result.error().message();
+      EXPECT_EQ(fs::file_size(items[0].path), 50u * 2048);
+      continue;
+    }
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, *c.failure) << result.error().message();
+    EXPECT_FALSE(fs::exists(items[0].path));
+    if (c.failure == Error::Kind::Stalled) {
+      EXPECT_EQ(result.error().message(),
+                "The download of client.jar from 127.0.0.1 stalled: less than 1024 bytes a "
+                "second for 1 s");
+    }
+  }
+  stalled.release();
+}
+
+// The bytes of a trickle show in the progress as they come, long before its
+// attempt could end.
+TEST(DownloadAll, ShowsATricklesBytesAsTheyCome) {
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  fake.handle("GET", "/client.jar",
+              [](const RecordedRequest&) { return pelmo_testing::trickling_reply(); });
+  auto settings = settings_for(fake);
+  settings.stall_floor.window = std::chrono::hours(1);
+  download::Progress progress;
+  std::stop_source stop;
+  std::atomic<bool> shown = false;
+  std::jthread watcher([&] {
+    for (int i = 0; i < 60000 && progress.downloaded_bytes->load() == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    shown = progress.downloaded_bytes->load() > 0;
+    stop.request_stop();
+  });
+  auto result = download::download_all(
+      {{1'000'000, Checksum::none(), fake.url("/client.jar"), home.root() / "client.jar"}},
+      settings, progress, stop.get_token());
+  watcher.join();
+  EXPECT_TRUE(shown);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, Error::Kind::Cancelled);
+}
+
+// A mirror that stalls is a failed attempt like any other: the next source
+// serves the file.
+TEST(DownloadAll, AStalledMirrorGivesWayToTheNextSource) {
+  FakeService official, mirror;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  const std::string body = "library bytes";
+  official.serve("/org/lib/1.0/lib-1.0.jar", body);
+  mirror.handle("GET", "/org/lib/1.0/lib-1.0.jar",
+                [](const RecordedRequest&) { return pelmo_testing::trickling_reply(); });
+  auto settings = settings_for(official);
+  settings.library_mirrors = {mirror.base_url()};
+  settings.stall_floor = {1024, std::chrono::seconds(1)};
+  auto item = sha1_item(official, "/org/lib/1.0/lib-1.0.jar", body, home.root() / "lib.jar");
+  ASSERT_TRUE(download::download_all({item}, settings, download::Progress{}));
+  EXPECT_TRUE(logs.contains(
+      kTarget, "Download failed: " + mirror.url("/org/lib/1.0/lib-1.0.jar") + ", retried: 1"));
+  EXPECT_EQ(official.count("/org/lib/1.0/lib-1.0.jar"), 1u);
+  EXPECT_EQ(pelmo_testing::read_file(item.path), body);
+}
+
+// A low speed limit over many small files beside a large one: the limit
+// paces the run, and no transfer waiting its turn fails meanwhile, however
+// strict the floor for moving bodies.
+TEST(DownloadAll, ASpeedLimitPacesTheRunWithoutFailingAnyFile) {
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  std::mt19937 random(7);
+  std::vector<DownloadItem> items;
+  auto add = [&](const std::string& path, std::size_t size) {
+    std::string body(size, '\0');
+    for (auto& byte : body) byte = static_cast<char>(random());
+    fake.serve(path, body);
+    items.push_back(sha1_item(fake, path, body, home.root() / path.substr(1)));
+  };
+  add("/large", 3 * 1024 * 1024);
+  for (int i = 0; i < 100; ++i) add("/small" + std::to_string(i), 4096);
+  const std::uint64_t total = download::declared_total_size(items);
+  auto settings = settings_for(fake);
+  constexpr std::uint64_t kLimit = 1024 * 1024;
+  settings.max_download_speed = kLimit;
+  settings.stall_floor = {1024, std::chrono::seconds(1)};
+
+  download::Progress progress;
+  const auto start = std::chrono::steady_clock::now();
+  auto result = download::download_all(items, settings, progress);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(result) << result.error().message();
+  EXPECT_EQ(logs.count(kTarget, "Download failed"), 0u);
+  for (const auto& item : items) EXPECT_EQ(fake.count(item.url.substr(fake.base_url().size())), 1u);
+  EXPECT_EQ(progress.completed_files->load(), items.size());
+  // Not faster than the limit allows: a second's worth ahead and a piece per
+  // lane, with half the time again to spare.
+  const double allowed = static_cast<double>(total - kLimit - 2 * 128 * 1024) / kLimit;
+  EXPECT_GE(seconds, allowed / 2) << "took " << seconds << " s for " << total << " bytes";
+}
+
+// If the HTTP library fails under a lane (not one transfer), the files it
+// would have tried again are not fetched: the run fails with that reason
+// instead of succeeding without them.
+TEST(DownloadAll, AFailureOfTheHttpLibraryFailsTheRun) {
+  pelmo_testing::Gate held;
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  fake.handle("GET", "/held", [&](const RecordedRequest&) {
+    held.hold();
+    return Response{200, "late"};
+  });
+  std::atomic<bool> fail = false;
+  shared::HttpClient::Options options{true, "PelmoApps/test"};
+  options.lane_step_fails = [&] { return fail.load(); };
+  auto settings = settings_for(fake);
+  settings.http = std::make_shared<shared::HttpClient>(options);
+  settings.concurrency_limit = 2;
+  std::vector<DownloadItem> items;
+  for (int i = 0; i < 3; ++i)
+    items.push_back({std::nullopt, Checksum::none(), fake.url("/held"),
+                     home.root() / ("file" + std::to_string(i))});
+  std::jthread failer([&] {
+    EXPECT_TRUE(held.wait_arrivals(2));
+    fail = true;
+    held.release();
+  });
+  auto result = download::download_all(items, settings, download::Progress{});
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, Error::Kind::Request);
+  EXPECT_NE(result.error().message().find("the HTTP library failed"), std::string::npos)
+      << result.error().message();
+  EXPECT_EQ(fake.count("/held"), 2u);
+}
+
 TEST(DownloadAll, NeverDamagesTheFileAlreadyInPlace) {
   const std::string good = "the good file that was there";
   const std::string fresh = "the new version of the file, longer than before";
@@ -414,68 +611,53 @@ TEST(DownloadAll, StopsWhenTheCallerCancels) {
   stalled.release();
 }
 
-// Over its speed limit a run holds its transfers: a file asked for once the
-// limit is passed gets no byte, even when its whole body has been sent, and
-// the run still stops when cancelled.
-// Files of a declared size and of none hold back over the limit alike.
+// Over its speed limit a run holds a transfer once it has taken more than the
+// limit allows: the rest of the body waits although the server sent it, and
+// a stop ends the run there. Alone (the client's own thread waits) and beside
+// another file (its lane pauses it).
 class HeldOverTheSpeedLimit : public ::testing::TestWithParam<bool> {};
 
-TEST_P(HeldOverTheSpeedLimit, TheNextFileWaitsAndAStopEndsIt) {
-  const bool sized = GetParam();
-  pelmo_testing::Gate later;
-  std::atomic<bool> sent = false;  // outlives the fake, whose threads may still set it
+TEST_P(HeldOverTheSpeedLimit, TheRestOfTheBodyWaitsAndAStopEndsIt) {
+  const bool beside_another = GetParam();
   FakeService fake;
   pelmo_testing::TempHome home;
-  const std::string first(64 * 1024, 'a');
-  fake.serve("/first", first);
-  fake.handle("GET", "/second", [&](const RecordedRequest&) {
-    later.hold();
+  constexpr std::size_t kPiece = 16 * 1024, kPieces = 4;
+  fake.handle("GET", "/held", [&](const RecordedRequest&) {
     Response response;
-    response.chunks = [&](std::string& piece) {
-      piece.assign(16 * 1024, 'b');
-      sent = true;
-      return false;
+    response.chunks = [n = std::size_t{0}](std::string& piece) mutable {
+      piece.assign(kPiece, 'b');
+      return ++n < kPieces;
     };
     return response;
   });
+  const std::string other(100, 'o');
+  fake.serve("/other", other);
   auto settings = settings_for(fake);
-  settings.max_download_speed = 2048;
-  settings.concurrency_limit = 1;
-  auto size = [&](std::uint64_t bytes) {
-    return sized ? std::optional<std::uint64_t>(bytes) : std::nullopt;
-  };
+  settings.max_download_speed = 1025;
   std::vector<DownloadItem> items{
-      {size(first.size()), Checksum::none(), fake.url("/first"), home.root() / "first"},
-      {size(512 * 1024), Checksum::none(), fake.url("/second"), home.root() / "second"}};
+      {std::nullopt, Checksum::none(), fake.url("/held"), home.root() / "held"}};
+  if (beside_another)
+    items.push_back({other.size(), Checksum::none(), fake.url("/other"), home.root() / "other"});
 
   download::Progress progress;
   std::stop_source stop;
   std::jthread watcher([&] {
-    ASSERT_TRUE(later.wait_arrivals(1));  // the first file is whole
-    // The speed sampler has counted the first file's bytes: over the limit.
-    for (int i = 0; i < 3000 && !settings.over_speed_limit(progress.speed->load()); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    later.release();
-    // The second reply's first piece is on its way: the run now holds it.
-    for (int i = 0; i < 30000 && !sent; ++i)
+    // A piece of the held body has been taken: the next waits some 15 s.
+    const std::uint64_t taken = beside_another ? other.size() : 0;
+    for (int i = 0; i < 30000 && progress.downloaded_bytes->load() <= taken; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_TRUE(sent);
     stop.request_stop();
   });
   auto result = download::download_all(items, settings, progress, stop.get_token());
   watcher.join();
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind, Error::Kind::Cancelled);
-  EXPECT_EQ(pelmo_testing::read_file(home.root() / "first"), first);
-  EXPECT_FALSE(fs::exists(home.root() / "second"));
-  EXPECT_EQ(progress.downloaded_bytes->load(), first.size());
+  EXPECT_FALSE(fs::exists(home.root() / "held"));
+  EXPECT_LT(progress.downloaded_bytes->load(), kPiece * kPieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothThreads, HeldOverTheSpeedLimit, ::testing::Values(true, false),
-                         [](const auto& info) {
-                           return info.param ? "DeclaredSize" : "UnknownSize";
-                         });
+INSTANTIATE_TEST_SUITE_P(BothThreads, HeldOverTheSpeedLimit, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "BesideAnother" : "Alone"; });
 
 TEST(DownloadAll, LogsAnEmptyRun) {
   pelmo_testing::LogCapture logs;

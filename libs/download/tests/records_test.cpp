@@ -202,12 +202,27 @@ TEST(Mirrors, PicksTheLeastBusyMirrorNotYetFailed) {
 
 TEST(Settings, SpeedLimitsAbove1024Only) {
   download::DownloadSettings settings;
-  const std::tuple<std::uint64_t, std::uint64_t, bool> cases[] = {
-      {0, 1'000'000, false}, {1'024, 1'000'000, false}, {1'025, 1'000'000, true},
-      {1'025, 1'025, false}, {1'025, 1'026, true},      {50'000, 10, false},
-  };
-  for (const auto& [limit, speed, limited] : cases) {
+  for (const auto& [limit, limited] :
+       {std::pair<std::uint64_t, bool>{0, false}, {1'024, false}, {1'025, true}, {50'000, true}}) {
     settings.max_download_speed = limit;
-    EXPECT_EQ(settings.over_speed_limit(speed), limited) << limit << " " << speed;
+    EXPECT_EQ(settings.limits_speed(), limited) << limit;
   }
+}
+
+// A second's worth goes at once; after it, pieces wait until the limit's rate
+// has paid for what was taken, whatever their size.
+TEST(SpeedLimit, LetsThroughTheRateAndOneSecondAhead) {
+  using namespace std::chrono_literals;
+  const auto t0 = download::SpeedLimit::Clock::time_point{};
+  download::SpeedLimit limit(2000, t0);
+  EXPECT_EQ(limit.wait(1500, t0), 0s);
+  EXPECT_EQ(limit.wait(1500, t0), 0s);  // taken with 500 left: 1,000 owed
+  EXPECT_EQ(limit.wait(10, t0), 500ms);
+  EXPECT_EQ(limit.wait(10, t0 + 250ms), 250ms);
+  EXPECT_EQ(limit.wait(4000, t0 + 500ms), 0s);  // paid: 4,000 owed now, 2 s at the rate
+  EXPECT_EQ(limit.wait(1, t0 + 1500ms), 1s);
+  // An idle while saves no more than one second's worth.
+  EXPECT_EQ(limit.wait(2000, t0 + 1h), 0s);
+  EXPECT_EQ(limit.wait(1000, t0 + 1h), 0s);
+  EXPECT_EQ(limit.wait(1, t0 + 1h), 500ms);
 }

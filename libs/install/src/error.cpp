@@ -40,6 +40,9 @@ Error converted(const download::Error& error) {
       return Error(Error::Kind::Url, error.cause.empty() ? error.message() : error.cause);
     case K::Cancelled:
       return Error(Error::Kind::TaskFailed, error.message());
+    case K::Stalled:
+      // Its own words name the file and its server; the client's would not.
+      return Error(Error::Kind::Http, error.message());
     case K::ChecksumMismatch:
     case K::TooLarge:
       break;

@@ -1,5 +1,7 @@
 #include "install/game.hpp"
 
+#include <cstdlib>
+
 #include "download/engine.hpp"
 #include "install/download_list.hpp"
 #include "install/java.hpp"
@@ -93,6 +95,10 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
   settings.asset_mirrors = config.mirror.assets;
   settings.endpoints = endpoints;
   settings.http = std::move(http);
+  // Tests of whole launches, the developer tool's among them, shorten the
+  // stall floor's window (in seconds) rather than wait a minute per attempt.
+  if (const char* window = std::getenv("PELMO_STALL_WINDOW"); window && std::atoi(window) > 0)
+    settings.stall_floor.window = std::chrono::seconds(std::atoi(window));
   return settings;
 }
 

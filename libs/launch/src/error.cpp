@@ -87,6 +87,7 @@ Error from_download_error(const download::Error& error) {
     case download::Error::Kind::TooLarge:
       return Error::message(error.message());
     case download::Error::Kind::Request:
+    case download::Error::Kind::Stalled:
       return Error::http(error.message());
     case download::Error::Kind::InvalidUrl:
       return Error::unhandled();

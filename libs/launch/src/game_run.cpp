@@ -67,12 +67,10 @@ std::expected<std::uint32_t, Error> run_game(const GameRun& run, const LaunchOpt
   }
 
   run_post_launch_command(options.launch.execute_after_launch);
-  if (auto recorded = statistics::record_launch(run.launcher_root, statistics_ref(options.account),
-                                                run.instance_id);
-      !recorded) {
-    // The game already runs; a lost record is not worth failing the launch for.
-    logging::warn(kRunTarget, "Failed to record the launch: {}", recorded.error().message());
-  }
+  // The game already runs: its record (written whole and synced) does not
+  // hold it up, and a lost one is not worth failing the launch for.
+  statistics::record_launch_later(run.launcher_root, statistics_ref(options.account),
+                                  run.instance_id);
   return static_cast<std::uint32_t>(game->pid);
 }
 

@@ -152,6 +152,8 @@ TEST(GameRun, TinyGameStartsThenPostLaunchAndRecord) {
   EXPECT_GT(*pid, 0u);
   EXPECT_TRUE(r.run.start->started());
   EXPECT_EQ(read_fifo(fifo), "after:" + fs::current_path().string());
+  // Written after the launch has handed the game back.
+  statistics::wait_for_recorded_launches();
   auto entries = statistics::read_entries(r.run.launcher_root);
   ASSERT_TRUE(entries);
   ASSERT_EQ(entries->size(), 1u);
@@ -181,6 +183,7 @@ TEST(GameRun, CleanExitOrTimeLimitStillCountsAsLaunched) {
     r.run.java = "/bin/sh";
     r.run.arguments = {"-c", "exit 0"};
     ASSERT_TRUE(launch::run_game(r.run, r.options));
+    statistics::wait_for_recorded_launches();
     EXPECT_TRUE(fs::exists(r.run.launcher_root / "statistics.json"));
   }
   // A game that prints nothing: the launch stops waiting at the time limit.
@@ -191,6 +194,7 @@ TEST(GameRun, CleanExitOrTimeLimitStillCountsAsLaunched) {
   r.run.arguments = {"-c", "read x < '" + gate.string() + "'"};
   r.run.start_limit = std::chrono::seconds(0);
   ASSERT_TRUE(launch::run_game(r.run, r.options));
+  statistics::wait_for_recorded_launches();
   EXPECT_TRUE(fs::exists(r.run.launcher_root / "statistics.json"));
   std::ofstream(gate) << "go\n";
   EXPECT_EQ(r.run.start->wait_for_exit(), 0);

@@ -45,6 +45,7 @@ namespace {
   X(curl_multi_poll)            \
   X(curl_multi_remove_handle)   \
   X(curl_multi_setopt)          \
+  X(curl_multi_strerror)        \
   X(curl_multi_wakeup)          \
   X(curl_slist_append)          \
   X(curl_slist_free_all)        \
@@ -150,6 +151,9 @@ CURLMcode curl_multi_perform(CURLM* multi, int* running) {
 CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd* extra, unsigned int count, int timeout_ms,
                           int* ready) {
   return curl().curl_multi_poll(multi, extra, count, timeout_ms, ready);
+}
+const char* curl_multi_strerror(CURLMcode code) {
+  return curl().curl_multi_strerror(code);
 }
 CURLMcode curl_multi_wakeup(CURLM* multi) {
   return curl().curl_multi_wakeup(multi);

@@ -229,6 +229,10 @@ struct Transfer {
   std::deque<std::string> chunks;
   std::size_t buffered = 0;
   std::size_t wake_at = 1;  // the caller is woken once this much body waits
+  // ... or once the first waiting piece has waited for a while: the caller
+  // is woken for that piece too, to time its wait from it.
+  bool wake_at_first = false;
+  std::chrono::steady_clock::time_point first_waiting;
   bool paused = false;
   bool cancel_requested = false;
   bool done = false;
@@ -241,6 +245,8 @@ struct Transfer {
   bool head_delivered = false;
   bool ended_at_head = false;  // its `on_head` said false
   bool aborted = false;        // its `on_chunk` said false
+  // Paused by its `pace` until then; the lane resumes it.
+  std::optional<std::chrono::steady_clock::time_point> held_until;
 
   ~Transfer() {
     if (easy != nullptr) pool->give(easy);
@@ -317,6 +323,14 @@ size_t deliver(Transfer& t, char* data, size_t size) {
       return 0;
     }
   }
+  if (handler.pace) {
+    const auto wait = handler.pace(size);
+    if (wait > std::chrono::steady_clock::duration::zero()) {
+      // Not consumed: the library hands the same bytes over again after resuming.
+      t.held_until = std::chrono::steady_clock::now() + wait;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+  }
   if (handler.on_chunk && !handler.on_chunk(std::string_view(data, size))) {
     t.aborted = true;
     return 0;
@@ -335,9 +349,11 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
     t.paused = true;
     return CURL_WRITEFUNC_PAUSE;
   }
+  const bool first = t.buffered == 0;
   t.chunks.emplace_back(data, size * count);
   t.buffered += size * count;
-  if (t.buffered >= t.wake_at) t.changed.notify_all();
+  if (first) t.first_waiting = std::chrono::steady_clock::now();
+  if (t.buffered >= t.wake_at || (first && t.wake_at_first)) t.changed.notify_all();
   return size * count;
 }
 
@@ -654,8 +670,10 @@ struct HttpClient::Impl {
     }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options.connect_timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options.stall_bytes_per_second);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stall_time.count()));
+    const auto stall = request.stall.value_or(
+        HttpRequest::StallGuard{options.stall_bytes_per_second, options.stall_time});
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stall.bytes_per_second);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall.time.count()));
     set_method(easy, request, *t);
 
     if (!request.has_header("Accept"))
@@ -696,6 +714,7 @@ struct HttpClient::Impl {
     auto t = prepare(request);
     // Never above the pause: a paused transfer must wake its caller.
     t->wake_at = std::clamp<std::size_t>(handler.batch_bytes, 1, kPauseAtBytes);
+    t->wake_at_first = handler.batch_wait.has_value();
     post(to_add, t);
     std::stop_callback on_stop(stop, [&] { cancel(t); });
 
@@ -710,7 +729,15 @@ struct HttpClient::Impl {
     for (;;) {
       std::unique_lock lock(t->mutex);
       // The head comes with the first piece of the body, or with the end.
-      t->changed.wait(lock, [&] { return t->done || t->buffered >= t->wake_at; });
+      auto batch_ready = [&] { return t->done || t->buffered >= t->wake_at; };
+      if (handler.batch_wait) {
+        // A piece that waits past the batch's time goes with what came after it.
+        t->changed.wait(lock, [&] { return batch_ready() || t->buffered > 0; });
+        if (!batch_ready())
+          t->changed.wait_until(lock, t->first_waiting + *handler.batch_wait, batch_ready);
+      } else {
+        t->changed.wait(lock, batch_ready);
+      }
       if (head_pending()) {
         head_delivered = true;
         HttpHead head = t->head;
@@ -868,19 +895,32 @@ struct HttpLane::Impl {
                                          std::stop_token stop) {
     std::optional<std::expected<HttpHead, HttpError>> end;
     bool given = false;
-    run_many(
+    auto ran = run_many(
         1,
         [&]() -> std::optional<LaneTransfer> {
           if (std::exchange(given, true)) return std::nullopt;
           return LaneTransfer{request, handler, [&](auto head) { end = std::move(head); }};
         },
         stop);
-    if (!end) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    if (!end) return std::unexpected(ran ? HttpError{HttpError::Kind::Cancelled} : ran.error());
     return std::move(*end);
   }
 
-  void run_many(std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
-                const std::stop_token& stop) {
+  // A step of the library's own (not of one transfer) that failed.
+  CURLMcode step(int& still) {
+    if (client.options.lane_step_fails && client.options.lane_step_fails())
+      return CURLM_OUT_OF_MEMORY;
+    return curl_multi_perform(multi, &still);
+  }
+
+  static HttpError library_failure(CURLMcode code) {
+    return HttpError{HttpError::Kind::Transfer,
+                     fmt::format("the HTTP library failed: {}", curl_multi_strerror(code))};
+  }
+
+  std::expected<void, HttpError> run_many(std::size_t width,
+                                          const std::function<std::optional<LaneTransfer>()>& next,
+                                          const std::stop_token& stop) {
     width = std::max<std::size_t>(width, 1);
     // A few hosts at a time (mirrors and the official one), `width`
     // connections at a time in all.
@@ -929,14 +969,46 @@ struct HttpLane::Impl {
       running.erase(it);
       entry->job.done(ended(entry->job.request, *entry->t, result, stop));
     };
+    // In practice memory ran out: none of them can go on, and the caller
+    // must not take their end for theirs alone.
+    auto fail_all = [&](CURLMcode code) -> std::expected<void, HttpError> {
+      const HttpError error = library_failure(code);
+      while (!running.empty()) {
+        auto entry = std::move(running.begin()->second);
+        running.erase(running.begin());
+        curl_multi_remove_handle(multi, entry->t->easy);
+        entry->job.done(std::unexpected(error));
+      }
+      return std::unexpected(error);
+    };
+    // Resumes the transfers whose pause is over; the soonest end of those
+    // still paused. Whether one of them ended meanwhile.
+    auto resume = [&](bool& ended_one) {
+      std::optional<std::chrono::steady_clock::time_point> soonest;
+      std::vector<CURL*> due;
+      const auto now = std::chrono::steady_clock::now();
+      for (const auto& [easy, entry] : running) {
+        const auto& held = entry->t->held_until;
+        if (held && *held <= now) due.push_back(easy);
+      }
+      for (CURL* easy : due) {
+        running.at(easy)->t->held_until.reset();
+        // The held piece may be handed over, and held again, in this call.
+        if (const CURLcode code = curl_easy_pause(easy, CURLPAUSE_CONT); code != CURLE_OK) {
+          finish(easy, code);
+          ended_one = true;
+        }
+      }
+      for (const auto& [easy, entry] : running) {
+        const auto& held = entry->t->held_until;
+        if (held && (!soonest || *held < *soonest)) soonest = held;
+      }
+      return soonest;
+    };
     fill();
     while (!running.empty() && !stopped) {
       int still = 0;
-      if (curl_multi_perform(multi, &still) != CURLM_OK) {
-        // In practice, memory ran out: none of them can go on.
-        while (!running.empty()) finish(running.begin()->first, CURLE_OUT_OF_MEMORY);
-        break;
-      }
+      if (const CURLMcode code = step(still); code != CURLM_OK) return fail_all(code);
       bool ended_one = false;
       int left = 0;
       while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
@@ -944,10 +1016,23 @@ struct HttpLane::Impl {
         finish(msg->easy_handle, msg->data.result);
         ended_one = true;
       }
+      const auto paused_until = resume(ended_one);
       if (ended_one) fill();
-      if (!ended_one && !running.empty()) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      if (ended_one || running.empty()) continue;
+      std::chrono::milliseconds wait{1000};
+      if (paused_until) {
+        wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(
+                              *paused_until - std::chrono::steady_clock::now()),
+                          std::chrono::milliseconds(0), wait);
+      }
+      if (const CURLMcode code =
+              curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+          code != CURLM_OK) {
+        return fail_all(code);
+      }
     }
     while (!running.empty()) finish(running.begin()->first, CURLE_ABORTED_BY_CALLBACK);
+    return {};
   }
 };
 
@@ -956,9 +1041,10 @@ HttpLane::HttpLane(HttpLane&&) noexcept = default;
 HttpLane& HttpLane::operator=(HttpLane&&) noexcept = default;
 HttpLane::~HttpLane() = default;
 
-void HttpLane::run(std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
-                   std::stop_token stop) {
-  impl_->run_many(width, next, stop);
+std::expected<void, HttpError> HttpLane::run(
+    std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
+    std::stop_token stop) {
+  return impl_->run_many(width, next, stop);
 }
 
 HttpLane HttpClient::lane() {

@@ -87,13 +87,13 @@ struct OneAtATime {
                                                     std::stop_token stop = {}) {
     std::optional<std::expected<shared::HttpHead, HttpError>> end;
     bool given = false;
-    lane.run(
+    EXPECT_TRUE(lane.run(
         1,
         [&]() -> std::optional<shared::LaneTransfer> {
           if (std::exchange(given, true)) return std::nullopt;
           return shared::LaneTransfer{request, handler, [&](auto head) { end = std::move(head); }};
         },
-        stop);
+        stop));
     EXPECT_TRUE(end) << "the transfer never ended";
     if (!end) return std::unexpected(HttpError{HttpError::Kind::Transfer});
     return std::move(*end);
@@ -465,7 +465,7 @@ TEST(HttpLane, RunsUpToItsWidthAtOnce) {
                 const std::string& base, std::function<void(Job&)> on_end,
                 std::stop_token stop = {}) {
     std::size_t handed = 0;
-    lane.run(
+    EXPECT_TRUE(lane.run(
         width,
         [&]() -> std::optional<shared::LaneTransfer> {
           if (handed == jobs.size()) return std::nullopt;
@@ -483,7 +483,7 @@ TEST(HttpLane, RunsUpToItsWidthAtOnce) {
                                         on_end(job);
                                       }};
         },
-        stop);
+        stop));
     return handed;
   };
 
@@ -531,6 +531,79 @@ TEST(HttpLane, RunsUpToItsWidthAtOnce) {
   }
   canceller.join();
   stopped_service.gate.release();
+}
+
+// A transfer its pace holds is paused while the lane goes on with the others:
+// the second file ends while the first still waits for its next piece.
+TEST(HttpLane, APacedTransferWaitsWithoutHoldingTheOthers) {
+  FakeService fake;
+  fake.serve("/slow", std::string(64 * 1024, 's'));
+  fake.serve("/fast", "fast");
+  auto lane = pelmo_testing::http()->lane();
+  std::stop_source stop;
+  std::size_t slow_bytes = 0;
+  std::optional<std::expected<shared::HttpHead, HttpError>> slow_end, fast_end;
+  std::vector<shared::LaneTransfer> jobs;
+  shared::StreamHandler held{nullptr, [&](std::string_view piece) {
+                               slow_bytes += piece.size();
+                               return true;
+                             }};
+  held.pace = [&](std::size_t) {
+    return std::chrono::steady_clock::duration(std::chrono::hours(1));
+  };
+  jobs.push_back({HttpRequest::get(fake.url("/slow")), held, [&](auto end) { slow_end = end; }});
+  jobs.push_back({HttpRequest::get(fake.url("/fast")), {}, [&](auto end) {
+                    fast_end = end;
+                    stop.request_stop();  // the slow one would wait an hour
+                  }});
+  std::size_t handed = 0;
+  ASSERT_TRUE(lane.run(
+      2,
+      [&]() -> std::optional<shared::LaneTransfer> {
+        if (handed == jobs.size()) return std::nullopt;
+        return jobs[handed++];
+      },
+      stop.get_token()));
+  ASSERT_TRUE(fast_end && *fast_end);
+  EXPECT_EQ((*fast_end)->status, 200);
+  EXPECT_EQ(slow_bytes, 0u);
+  ASSERT_TRUE(slow_end);
+  ASSERT_FALSE(*slow_end);
+  EXPECT_EQ(slow_end->error().kind, HttpError::Kind::Cancelled);
+}
+
+// When the library's own step fails, the lane ends its running transfers with
+// that failure, takes no more and says so.
+TEST(HttpLane, AFailureOfTheLibraryEndsTheRunWithItsReason) {
+  HeldReplies service;
+  std::atomic<bool> fail = false;
+  shared::HttpClient::Options options{true, "PelmoApps/test"};
+  options.lane_step_fails = [&] { return fail.load(); };
+  shared::HttpClient client(options);
+  auto lane = client.lane();
+  std::jthread failer([&] {
+    EXPECT_TRUE(service.gate.wait_arrivals(2));
+    fail = true;
+    service.gate.release();
+  });
+  std::vector<std::optional<std::expected<shared::HttpHead, HttpError>>> ends(3);
+  std::size_t handed = 0;
+  auto ran = lane.run(2, [&]() -> std::optional<shared::LaneTransfer> {
+    if (handed == ends.size()) return std::nullopt;
+    auto& end = ends[handed++];
+    return shared::LaneTransfer{HttpRequest::get(service.fake.url("/held")), {}, [&end](auto head) {
+                                  end = std::move(head);
+                                }};
+  });
+  ASSERT_FALSE(ran);
+  EXPECT_EQ(ran.error().kind, HttpError::Kind::Transfer);
+  EXPECT_NE(ran.error().message().find("the HTTP library failed"), std::string::npos);
+  EXPECT_EQ(handed, 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(ends[i]);
+    ASSERT_FALSE(*ends[i]);
+    EXPECT_EQ(ends[i]->error(), ran.error());
+  }
 }
 
 // A body cut short may arrive, with the transfer's end, before the reader

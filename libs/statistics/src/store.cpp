@@ -1,6 +1,10 @@
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "logging/log.hpp"
 #include "records/file_store.hpp"
@@ -66,12 +70,93 @@ std::expected<void, Error> write_entries(const fs::path& launcher_root,
   return store(launcher_root).save(entries);
 }
 
-std::expected<void, Error> record_launch(const fs::path& launcher_root, const AccountRef& profile,
-                                         std::string_view instance_id) {
+namespace {
+
+std::expected<void, Error> append(const fs::path& launcher_root, StatisticsEntry entry) {
   return store(launcher_root).modify([&](std::vector<StatisticsEntry>& entries) {
-    entries.push_back({profile, std::string(instance_id), shared::clock::unix_seconds()});
+    entries.push_back(std::move(entry));
     return true;
   });
+}
+
+// The entries waiting to be written, and the one thread that writes them. It
+// lives as long as the process: its end (a normal exit) writes what is left.
+class LaterWrites {
+ public:
+  static LaterWrites& get() {
+    static LaterWrites writes;
+    return writes;
+  }
+
+  void add(fs::path root, StatisticsEntry entry) {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back({std::move(root), std::move(entry)});
+    ++given_;
+    if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+    changed_.notify_all();
+  }
+
+  void wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return written_ == given_; });
+  }
+
+  ~LaterWrites() {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+      changed_.notify_all();
+    }
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  struct Waiting {
+    fs::path root;
+    StatisticsEntry entry;
+  };
+
+  LaterWrites() = default;
+
+  void loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return ending_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;  // ending, with nothing left
+      Waiting next = std::move(waiting_.front());
+      waiting_.pop_front();
+      lock.unlock();
+      if (auto written = append(next.root, std::move(next.entry)); !written) {
+        logging::warn(kTarget, "Failed to record the launch: {}", written.error().message());
+      }
+      lock.lock();
+      ++written_;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Waiting> waiting_;
+  std::uint64_t given_ = 0, written_ = 0;
+  bool ending_ = false;
+  std::thread thread_;
+};
+
+}  // namespace
+
+std::expected<void, Error> record_launch(const fs::path& launcher_root, const AccountRef& profile,
+                                         std::string_view instance_id) {
+  return append(launcher_root, {profile, std::string(instance_id), shared::clock::unix_seconds()});
+}
+
+void record_launch_later(fs::path launcher_root, AccountRef profile, std::string instance_id) {
+  LaterWrites::get().add(std::move(launcher_root), {std::move(profile), std::move(instance_id),
+                                                    shared::clock::unix_seconds()});
+}
+
+void wait_for_recorded_launches() {
+  LaterWrites::get().wait();
 }
 
 }  // namespace statistics

@@ -85,6 +85,11 @@ class FakeService {
   std::size_t connections() const;
   // The most requests that were being answered at the same moment.
   std::size_t max_in_flight() const;
+  // The most client connections busy at the same moment since the last
+  // `forget_connections`: each counts from its first request's arrival to its
+  // last request's answer.
+  std::size_t connections_at_once() const;
+  void forget_connections();
 
  private:
   struct Impl;

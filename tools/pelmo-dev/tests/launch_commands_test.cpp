@@ -8,6 +8,7 @@
 #include "run_pelmo_dev.hpp"
 #include "shared/text.hpp"
 #include "testing/fake_game_server.hpp"
+#include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 
 namespace fs = std::filesystem;
@@ -184,6 +185,31 @@ TEST(PelmoDevLaunch, ATamperedVersionDocumentEndsPlayWithTheDigestFailure) {
   EXPECT_EQ(h.server.service().count(path), 0u);
   const fs::path versions = h.data / "minecraft" / "versions";
   EXPECT_FALSE(fs::exists(versions / FakeGameServer::kVersionId)) << versions;
+}
+
+// A game file that trickles (20 bytes a second): play ends once each attempt
+// has moved less than the floor over its window (shortened here), and says
+// which file from which server.
+TEST(PelmoDevLaunch, ATricklingGameFileEndsPlayNamingTheFileAndItsServer) {
+  Harness h;
+  const std::string library = "/maven/" + h.server.library_path();
+  h.server.service().handle("GET", library, [](const pelmo_testing::RecordedRequest&) {
+    return pelmo_testing::trickling_reply();
+  });
+  auto created = h.dev("create-instance Slow " + std::string(FakeGameServer::kVersionId));
+  ASSERT_EQ(created.status, 0);
+  const std::string id = nlohmann::json::parse(created.out)["id"];
+  ::setenv("PELMO_STALL_WINDOW", "1", 1);
+  auto played = h.dev("play " + shell_word(id));
+  ::unsetenv("PELMO_STALL_WINDOW");
+  EXPECT_EQ(played.status, 1) << played.out;
+  const auto last = h.lines(played.out).back();
+  EXPECT_EQ(last["event"], "failed") << played.out;
+  EXPECT_EQ(last["message"],
+            "The download of tiny-lib-1.0.jar from 127.0.0.1 stalled: less than 1024 bytes a "
+            "second for 1 s")
+      << played.out;
+  EXPECT_EQ(h.server.service().count(library), 1u);
 }
 
 TEST(PelmoDevLaunch, FailuresExitWithTheMessage) {

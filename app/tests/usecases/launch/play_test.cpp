@@ -179,6 +179,7 @@ TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
   const std::string script =
       pelmo_testing::read_file(p.instance_dir / ".cache" / "pelmo-launch.sh");
   EXPECT_NE(script.find("/runtime/linux_amd64/java-runtime-tiny/bin/java'"), std::string::npos);
+  statistics::wait_for_recorded_launches();
   auto entries = statistics::read_entries(p.paths.launcher_dir);
   ASSERT_TRUE(entries);
   EXPECT_EQ(entries->size(), 1u);
@@ -192,6 +193,7 @@ TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
   EXPECT_EQ(p.server.request_count(), requests);
   EXPECT_NE(pelmo_testing::read_file(p.instance_dir / "args.txt").find("--username\nSteve\n"),
             std::string::npos);
+  statistics::wait_for_recorded_launches();
   EXPECT_EQ(statistics::read_entries(p.paths.launcher_dir)->size(), 2u);
 }
 
@@ -377,6 +379,30 @@ TEST(PlayEndToEnd, AFaultyAgentDownloadFailsAsAGameFileDoes) {
         << failures[agent].detail;
     EXPECT_FALSE(fs::exists(p.paths.authlib_injector_jar));
   }
+}
+
+// A game file that trickles (20 bytes a second) ends the launch once each
+// attempt has moved less than the floor over its window (shortened here): the
+// player reads which file and which server.
+TEST(PlayEndToEnd, ATricklingGameFileEndsTheLaunchNamingTheFileAndItsServer) {
+  ::setenv("PELMO_STALL_WINDOW", "1", 1);
+  Play p;
+  p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
+  const std::string library = "/maven/" + p.server.library_path();
+  p.server.service().handle("GET", library, [](const pelmo_testing::RecordedRequest&) {
+    return pelmo_testing::trickling_reply();
+  });
+  const LaunchEvent last = p.play();
+  ::unsetenv("PELMO_STALL_WINDOW");
+  const auto* failed = std::get_if<LaunchEvent::Failed>(&last.value);
+  ASSERT_TRUE(failed);
+  const auto failure = ui::common::failure_of(failed->error);
+  EXPECT_EQ(failure.kind, ui::common::FailureKind::Download);
+  EXPECT_EQ(failure.detail,
+            "The download of tiny-lib-1.0.jar from 127.0.0.1 stalled: less than 1024 bytes a "
+            "second for 1 s");
+  EXPECT_EQ(p.server.service().count(library), 1u);
+  EXPECT_FALSE(fs::exists(p.instance_dir / ".install.lock"));
 }
 
 TEST(PlayEndToEnd, CancelledDownloadLeavesNoLock) {

@@ -6,3 +6,4 @@
 #include "download/mirror.hpp"
 #include "download/progress.hpp"
 #include "download/settings.hpp"
+#include "download/speed_limit.hpp"

@@ -55,15 +55,19 @@ struct Error {
     InvalidUrl,        // an unclassified item's address does not parse
     Cancelled,         // the caller's stop token was triggered
     TooLarge,          // the body grew past the item's declared size
+    Stalled,           // the body moved slower than the run's floor for its window
   };
 
   Kind kind = Kind::Io;
-  // Io: the path; ChecksumMismatch, TooLarge: the address fetched; InvalidUrl: the address
+  // Io: the path; ChecksumMismatch, TooLarge, Stalled: the address fetched;
+  // InvalidUrl: the address
   std::string detail;
   std::error_code io;                     // Io only
   std::optional<shared::HttpError> http;  // Request only
   std::string cause;                      // InvalidUrl: the parser's explanation
   std::uint64_t declared_size = 0;        // TooLarge only
+  long floor_bytes_per_second = 0;        // Stalled only: the floor and its window
+  long floor_seconds = 0;
 
   static Error io_error(const std::filesystem::path& path, std::error_code code);
   static Error checksum_mismatch(std::string url);
@@ -71,6 +75,7 @@ struct Error {
   static Error invalid_url(std::string url, std::string cause);
   static Error cancelled();
   static Error too_large(std::string url, std::uint64_t declared_size);
+  static Error stalled(std::string url, long bytes_per_second, long seconds);
 
   // "Checksum verification failed for <address>" and the like.
   std::string message() const;

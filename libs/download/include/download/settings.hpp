@@ -1,6 +1,7 @@
 #pragma once
 // What a download run takes from the user's download settings.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,9 +25,19 @@ inline constexpr std::size_t kMaxConnections = 128;
   return static_cast<std::size_t>(wanted);
 }
 
+// A transfer that moves fewer bytes than this over its window fails its
+// attempt. 1 KiB a second is below any link a game file is worth waiting on
+// (a megabyte then takes 17 minutes), yet far above a server that only keeps
+// its connection alive; over a whole minute, a link that moves in bursts is
+// not cut between them.
+struct StallFloor {
+  long bytes_per_second = 1024;
+  std::chrono::seconds window{60};
+};
+
 struct DownloadSettings {
-  // 1,024 or less means no limit. Compared with the bytes received during the
-  // last 40 s, as the speed sampler publishes them.
+  // Bytes a second that a run's transfers receive together at most; 1,024 or
+  // less means no limit.
   std::uint64_t max_download_speed = 0;
   std::vector<std::string> library_mirrors;  // base addresses, used as written
   std::vector<std::string> asset_mirrors;
@@ -38,10 +49,9 @@ struct DownloadSettings {
   // Every transfer of the run goes through it; set by whoever builds the settings.
   shared::HttpClientHandle http;
 
-  // Whether received chunks must wait before being written.
-  bool over_speed_limit(std::uint64_t speed) const {
-    return max_download_speed > 1024 && speed > max_download_speed;
-  }
+  StallFloor stall_floor;
+
+  bool limits_speed() const { return max_download_speed > 1024; }
 };
 
 }  // namespace download

@@ -131,6 +131,14 @@ struct HttpRequest {
   // `send` fails with TooLarge rather than read a longer body; `stream` leaves
   // the limit to its handler.
   std::uint64_t max_body_bytes = kMaxDocumentBytes;
+  // The request's own stall guard in place of the client's (`Options`): a
+  // transfer that moves fewer than `bytes_per_second` for `time` on end ends as
+  // NoAnswer. For a large file, which may take long but must keep moving.
+  struct StallGuard {
+    long bytes_per_second = 0;
+    std::chrono::seconds time{0};
+  };
+  std::optional<StallGuard> stall;
 
   static HttpRequest get(std::string url);
   static HttpRequest post(std::string url);
@@ -174,6 +182,13 @@ struct StreamHandler {
   // body's end, rather than each as it arrives: a caller that only stores
   // them is woken once for a small body instead of once a piece.
   std::size_t batch_bytes = 0;
+  // ... or once the first of them has waited this long, so that a slow body
+  // still shows its progress. None: only by size.
+  std::optional<std::chrono::milliseconds> batch_wait;
+  // On a lane: asked before each piece with its size. A wait it returns pauses
+  // this transfer for that long (the piece comes again then) while the lane
+  // goes on with the others; zero takes the piece now.
+  std::function<std::chrono::steady_clock::duration(std::size_t)> pace;
 };
 
 class HttpClient;
@@ -204,9 +219,12 @@ class HttpLane {
   // `HttpClient::stream` makes it, except that its body comes in the pieces
   // that arrive (`batch_bytes` does not apply); they use `width` connections
   // at most in all. A stop ends the running ones as cancelled and takes no
-  // more. While one transfer's callback runs, the others wait.
-  void run(std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
-           std::stop_token stop = {});
+  // more. While one transfer's callback runs, the others wait. If the library
+  // itself fails (not one transfer), the running ones end with that error,
+  // none is taken after, and it is returned.
+  [[nodiscard]] std::expected<void, HttpError> run(
+      std::size_t width, const std::function<std::optional<LaneTransfer>()>& next,
+      std::stop_token stop = {});
 
  private:
   friend class HttpClient;
@@ -228,6 +246,9 @@ class HttpClient {
     std::chrono::milliseconds connect_timeout{std::chrono::seconds(20)};
     std::chrono::seconds stall_time{30};
     long stall_bytes_per_second = 10;
+    // Tests only: asked before each step of a lane's transfers; true fails
+    // that step as a failure of the library itself would.
+    std::function<bool()> lane_step_fails;
   };
 
   explicit HttpClient(Options options);

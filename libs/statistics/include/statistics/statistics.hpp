@@ -74,4 +74,14 @@ std::filesystem::path statistics_file(const std::filesystem::path& launcher_root
                                                        const AccountRef& profile,
                                                        std::string_view instance_id);
 
+// `record_launch` on a thread of its own, so that the caller does not wait for
+// the disk; the entry is stamped now. Entries are written one after another in
+// the order given; a failure is logged. A process that ends normally first
+// writes those still waiting.
+void record_launch_later(std::filesystem::path launcher_root, AccountRef profile,
+                         std::string instance_id);
+
+// Returns once every entry given to `record_launch_later` so far is written.
+void wait_for_recorded_launches();
+
 }  // namespace statistics
