@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <utility>
 
 namespace pelmo_testing::screen {
 
@@ -90,6 +92,13 @@ const std::string& accessibility_runtime_dir() {
 
 }  // namespace
 
+struct ScreenReader::Listener {
+  std::unique_ptr<sdbus::IConnection> bus;
+  sdbus::Slot match;
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::string>> focused;  // sender, path
+};
+
 ScreenReader::ScreenReader() {
   session_ = sdbus::createSessionBusConnection();
   if (const std::string& folder = accessibility_runtime_dir(); !folder.empty()) {
@@ -104,9 +113,68 @@ ScreenReader::ScreenReader() {
   std::string address;
   bus->callMethod("GetAddress").onInterface("org.a11y.Bus").storeResultsTo(address);
   a11y_ = sdbus::createSessionBusConnectionWithAddress(address);
+  a11y_address_ = address;
 }
 
 ScreenReader::~ScreenReader() = default;
+
+void ScreenReader::listen() {
+  if (listener_) return;
+  auto listener = std::make_unique<Listener>();
+  listener->bus = sdbus::createSessionBusConnectionWithAddress(a11y_address_);
+  Listener* heard = listener.get();
+  listener->match = listener->bus->addMatch(
+      "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged'",
+      [heard](sdbus::Message& message) {
+        std::string detail;
+        std::int32_t on = 0, other = 0;
+        message >> detail >> on >> other;
+        if (detail != "focused" || on != 1) return;
+        std::lock_guard lock(heard->mutex);
+        heard->focused.emplace_back(message.getSender(), message.getPath());
+      });
+  listener->bus->enterEventLoopAsync();
+  // The registry tells the programs which events someone listens to.
+  auto registry = sdbus::createProxy(*a11y_, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry");
+  for (const char* event : {"focus:", "object:state-changed:focused"}) {
+    try {
+      registry->callMethod("RegisterEvent")
+          .onInterface("org.a11y.atspi.Registry")
+          .withTimeout(5s)
+          .withArguments(std::string(event), std::vector<std::string>{}, std::string());
+    } catch (const sdbus::Error&) {
+      // An older registry takes the event alone.
+      registry->callMethod("RegisterEvent")
+          .onInterface("org.a11y.atspi.Registry")
+          .withTimeout(5s)
+          .withArguments(std::string(event));
+    }
+  }
+  listener_ = std::move(listener);
+}
+
+std::size_t ScreenReader::focus_count() {
+  if (!listener_) return 0;
+  std::lock_guard lock(listener_->mutex);
+  return listener_->focused.size();
+}
+
+std::vector<Node> ScreenReader::focus_moves(std::size_t from) {
+  std::vector<std::pair<std::string, std::string>> heard;
+  if (listener_) {
+    std::lock_guard lock(listener_->mutex);
+    heard = listener_->focused;
+  }
+  std::vector<Node> out;
+  for (std::size_t i = from; i < heard.size(); ++i) {
+    try {
+      walk(heard[i].first, heard[i].second, -1, out, false);
+    } catch (const sdbus::Error&) {
+      // Gone since it took the focus.
+    }
+  }
+  return out;
+}
 
 void ScreenReader::set_enabled(bool enabled) {
   sdbus::createProxy(*session_, "org.a11y.Bus", "/org/a11y/bus")
@@ -135,7 +203,7 @@ std::vector<Node> ScreenReader::snapshot(const std::string& application) {
 }
 
 void ScreenReader::walk(const std::string& bus, const std::string& path, int parent,
-                        std::vector<Node>& out) {
+                        std::vector<Node>& out, bool deep) {
   auto node = sdbus::createProxy(*a11y_, bus, path);
   Node n{bus, path};
   n.parent = parent;
@@ -172,6 +240,7 @@ void ScreenReader::walk(const std::string& bus, const std::string& path, int par
   n.extents = {std::get<0>(box), std::get<1>(box), std::get<2>(box), std::get<3>(box)};
   const int index = static_cast<int>(out.size());
   out.push_back(std::move(n));
+  if (!deep) return;
   for (const auto& child : children(*node)) {
     walk(std::get<0>(child), std::get<1>(child), index, out);
   }
@@ -219,6 +288,21 @@ bool ScreenReader::set_value(const Node& node, double value) {
     return true;
   } catch (const sdbus::Error&) {
     return false;
+  }
+}
+
+std::string ScreenReader::text(const Node& node) {
+  try {
+    std::string out;
+    sdbus::createProxy(*a11y_, node.bus, node.path)
+        ->callMethod("GetText")
+        .onInterface("org.a11y.atspi.Text")
+        .withTimeout(5s)
+        .withArguments(std::int32_t{0}, std::int32_t{-1})
+        .storeResultsTo(out);
+    return out;
+  } catch (const sdbus::Error&) {
+    return {};
   }
 }
 

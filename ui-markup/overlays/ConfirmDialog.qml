@@ -7,6 +7,10 @@ ModalFrame {
 
     property alias title: body.title
     dialog_name: body.title
+    dialog_description: body.message
+    // A question that removes data opens on Cancel.
+    property bool cancel_first: false
+    first_focus: cancel_first ? body.cancel_button : null
     property alias message: body.message
     property alias error: body.error
     property alias cancel_text: body.cancel_text

@@ -27,6 +27,7 @@ Item {
     width: content_width
 
     readonly property real row_width: content_width - 16
+    readonly property Item cancel_button: cancelButton
 
     Item {
         id: header

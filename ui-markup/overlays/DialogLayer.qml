@@ -76,6 +76,7 @@ Item {
         overlay: Component {
             ConfirmDialog {
                 objectName: "deleteContentFrame"
+                cancel_first: true
                 readonly property bool file: DeleteContentConfirmBridge.kind === "file"
                 readonly property string shown_name: DeleteContentConfirmBridge.file_name.length > 0
                     ? DeleteContentConfirmBridge.file_name : DeleteContentConfirmBridge.file_path
@@ -98,6 +99,7 @@ Item {
         overlay: Component {
             ConfirmDialog {
                 objectName: "deleteAccountFrame"
+                cancel_first: true
                 open: DialogFlags.delete_account_open
                 title: qsTr("Delete the account「%1」?").arg(DeleteAccountConfirmBridge.account_name)
                 message: qsTr("The locally stored credentials will be removed. The account itself is not affected")

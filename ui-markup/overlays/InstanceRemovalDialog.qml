@@ -10,6 +10,9 @@ import Pelmo
 ModalFrame {
     id: dialog
     dialog_name: title.text
+    dialog_description: detail.text
+    // It removes the player's files: the keys start on Cancel.
+    first_focus: cancelButton
 
     readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(
@@ -88,6 +91,7 @@ ModalFrame {
     }
 
     DialogButton {
+        id: cancelButton
         objectName: "cancelButton"
         x: 12
         y: detail.y + detail.height + 16

@@ -20,6 +20,11 @@ Item {
     property real body_height: 0
     // What a screen reader hears the dialog called: its title, as shown.
     property string dialog_name: ""
+    // What it asks or tells beyond its name, heard with it.
+    property string dialog_description: ""
+    // Where the keys land as it opens: its own node (so that a reader hears
+    // it), or a control of its body (Cancel, for a question that removes data).
+    property Item first_focus: null
     // The body, placed in the content box: 16 px inside the panel's edge.
     default property alias content: contentBox.data
 
@@ -46,8 +51,15 @@ Item {
     // From the moment its flag drops the dialog holds no focus and takes no
     // input, while it still fades out; opening takes the keys from what it covers.
     // The focus lands on the dialog's own node, so that a reader is inside
-    // the dialog; the keys still reach the frame around it.
-    InputGate { open: frame.open; takes_focus: true; focus_item: panelClip }
+    // the dialog, or on its first control; the keys still reach the frame
+    // around it. Tab goes round the body's controls, Space or Enter presses
+    // the one it reached.
+    InputGate {
+        open: frame.open
+        takes_focus: true
+        reaches_controls: true
+        focus_item: frame.first_focus ? frame.first_focus : panelClip
+    }
 
     OverlayMachine {
         id: machine
@@ -187,6 +199,7 @@ Item {
             // The dialog to a reader: what it holds are its children.
             Accessible.role: Accessible.Dialog
             Accessible.name: frame.dialog_name
+            Accessible.description: frame.dialog_description
             Accessible.focusable: true
             x: 1
             y: 1
@@ -203,5 +216,46 @@ Item {
                 height: frame.box_height
             }
         }
+        // The mark of the control Tab reached in the body; a control that
+        // takes the keys by itself draws its own.
+        Rectangle {
+            id: ring
+            objectName: "dialogFocusRing"
+            readonly property Item target: {
+                const item = frame.Window.activeFocusItem
+                return item && !item.activeFocusOnTab && frame.holds(item) ? item : null
+            }
+            function place() {
+                if (!target)
+                    return
+                const box = target.mapToItem(panelGroup, 0, 0, target.width, target.height)
+                x = box.x - 3
+                y = box.y - 3
+                width = box.width + 6
+                height = box.height + 6
+            }
+            onTargetChanged: place()
+            visible: target !== null && machine.shown
+            radius: Theme.control_radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.high_contrast && Theme.palette_name !== "Latte" ? Theme.overlay2 : Theme.lavender
+            Accessible.ignored: true
+            // The control may move with what holds it (a list that scrolls, a
+            // body that grows): placed again on every frame drawn while shown.
+            Connections {
+                target: ring.visible ? frame.Window.window : null
+                function onAfterAnimating() { ring.place() }
+            }
+        }
+    }
+
+    // Whether `item` lies inside the dialog's body.
+    function holds(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === contentBox)
+                return true
+        }
+        return false
     }
 }

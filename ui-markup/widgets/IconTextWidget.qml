@@ -38,6 +38,8 @@ Item {
             color: root.clickable ? Theme.outline : Theme.faded(Theme.text, 10)
             Accessible.role: Accessible.StaticText
             Accessible.name: root.text
+            // A link reads its text itself.
+            Accessible.ignored: root.clickable
         }
     }
     Loader {
@@ -56,11 +58,18 @@ Item {
         width: root.width
         height: 20
         sourceComponent: MouseArea {
+            id: link
             cursorShape: Qt.PointingHandCursor
-            onClicked: {
+            // A link a reader can follow.
+            Accessible.role: Accessible.Link
+            Accessible.name: root.text
+            Accessible.onPressAction: link.activate()
+            readonly property bool reader_enabled: true
+            function activate() {
                 InteractionCounter.bump()
                 root.clicked()
             }
+            onClicked: link.activate()
         }
     }
 }

@@ -5,11 +5,23 @@ import Pelmo
 // of 5 (`moved`, for the host to store), the thumb glides to it, a badge shows
 // the value while the drag lasts, and `changed` ends every drag once. A
 // screen reader meets a slider of 0 to 100 in steps of 5 (its name is the
-// host's), and a value it sets is stored as a press and release there.
+// host's), and a value it sets is stored as a press and release there. Tab
+// reaches it; the arrows move it a step, Page Up and Page Down ten, Home and
+// End to the ends, each stored as a press and release too.
 Item {
     id: slider
 
     Accessible.role: Accessible.Slider
+    Accessible.focusable: true
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        const next = WidgetRules.slider_key_value(slider.value, event.key, event.modifiers)
+        if (next === undefined)
+            return
+        event.accepted = true
+        if (next !== slider.value)
+            slider.reader_set_value(next)
+    }
     readonly property bool reader_enabled: slider.enabled
     readonly property int reader_minimum: 0
     readonly property int reader_maximum: 100
@@ -134,6 +146,9 @@ Item {
             x: slider.shown_value * 300 - width / 2
             y: -32
         }
+    }
+    FocusRing {
+        shown: slider.activeFocus
     }
     // Without a release the value would show but never be stored.
     Component.onDestruction: slider.end_drag()

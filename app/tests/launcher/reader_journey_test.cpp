@@ -37,12 +37,17 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "catalogue.hpp"
 #include "instance/instances.hpp"
 #include "launcher_process.hpp"
 #include "pelmo_build_paths.h"
+#include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/gate.hpp"
 #include "testing/nbt_writer.hpp"
 #include "testing/screen.hpp"
 #include "testing/wait.hpp"
@@ -1185,5 +1190,350 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
   run("wmctrl -c 'Pelmo Launcher'");
   EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "reader.err");
 }
+
+// A player who answers by keys alone, or with a reader's presses: the
+// delete and reset questions by Tab and Space, the command palette's rows
+// by the arrows, "Cancel launch" pressed, and the sliders by keys.
+class ReaderKeys : public ReaderJourney, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The node that holds the focus, waited for until `fits` it.
+  std::optional<Node> focused_when(const std::function<bool(const Node&)>& fits) {
+    std::optional<Node> found;
+    pelmo_testing::wait_until(
+        [&] {
+          for (Node& n : showing_nodes()) {
+            if (n.focused && fits(n)) {
+              found = std::move(n);
+              return true;
+            }
+          }
+          return false;
+        },
+        20s);
+    return found;
+  }
+  std::optional<Node> focused_named(const std::string& name) {
+    return focused_when([&](const Node& n) { return n.name == name; });
+  }
+  // The colour 2 px above the middle of a box, where a focus ring around it draws.
+  std::uint32_t above(const pelmo_testing::screen::Rect& box) {
+    const pelmo_testing::screen::Picture shot = screen_.grab();
+    const int x = box.centre_x(), y = box.y - 2;
+    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return 0;
+    return shot.at(x, y);
+  }
+  static void tab(const char* keys = "Tab") { key(keys); }
+  // Presses a control a reader finds in the tree, also one scrolled out of
+  // sight (a reader walks the tree, not the screen).
+  void press_in_tree(const std::string& name) {
+    std::optional<Node> control;
+    pelmo_testing::wait_until(
+        [&] {
+          for (Node& n : reader_.snapshot(kApplication)) {
+            if (n.name == name && is_control(n) && n.acts("Press")) {
+              control = std::move(n);
+              return true;
+            }
+          }
+          return false;
+        },
+        30s);
+    ASSERT_TRUE(control.has_value()) << "no control \"" << name << "\" in the tree";
+    EXPECT_TRUE(reader_.act(*control, "Press")) << "\"" << name << "\" cannot be pressed";
+  }
+
+  // One question that removes data, answered by keys: it opens on Cancel,
+  // inside a dialog named by the question; Tab and Shift+Tab go round its
+  // two buttons, each ringed while it holds the keys; Escape leaves it open;
+  // Space on Cancel closes it.
+  void answer_by_keys(const std::string& screen, const std::string& cancel,
+                      const std::string& confirm) {
+    SCOPED_TRACE(screen);
+    const auto on_cancel = focused_named(cancel);
+    ASSERT_TRUE(on_cancel.has_value()) << "the question does not open on \"" << cancel << "\"";
+    const std::vector<Node> nodes = showing_nodes();
+    keep("keys-" + screen, nodes);
+    const auto dialog = std::find_if(nodes.begin(), nodes.end(), [](const Node& n) {
+      return n.role == "dialog" && !n.name.empty();
+    });
+    ASSERT_NE(dialog, nodes.end()) << "no dialog named by its question";
+    const auto cancel_node = std::find_if(
+        nodes.begin(), nodes.end(), [&](const Node& n) { return n.focused && n.name == cancel; });
+    ASSERT_NE(cancel_node, nodes.end());
+    EXPECT_EQ(cancel_node->role, "push button");
+    EXPECT_TRUE(within(nodes, *cancel_node, *dialog));
+    const std::string question = dialog->name;
+    const auto confirm_node = std::find_if(nodes.begin(), nodes.end(), [&](const Node& n) {
+      return n.name == confirm && n.role == "push button";
+    });
+    ASSERT_NE(confirm_node, nodes.end());
+    // The ring lies 3 px around the button that holds the keys: the line
+    // just above it takes the ring's colour, the same line above the other
+    // button keeps the panel's. The buttons are read where they are now (a
+    // panel grows to its text as it opens).
+    const auto colours = [&] {
+      const std::vector<Node> now = showing_nodes();
+      const Node* a = named(now, cancel, "push button");
+      const Node* b = named(now, confirm, "push button");
+      if (a == nullptr || b == nullptr) return std::pair<std::uint32_t, std::uint32_t>{0, 0};
+      return std::pair{above(a->extents), above(b->extents)};
+    };
+    std::uint32_t ring = 0, plain = 0;
+    EXPECT_TRUE(pelmo_testing::wait_until(
+        [&] {
+          std::tie(ring, plain) = colours();
+          return ring != plain;
+        },
+        20s))
+        << "no focus ring shows on \"" << cancel << "\"";
+    save_screen("keys-" + screen + "-cancel");
+
+    tab();
+    ASSERT_TRUE(focused_named(confirm).has_value()) << "Tab does not reach \"" << confirm << "\"";
+    EXPECT_TRUE(pelmo_testing::wait_until(
+        [&] {
+          return colours() == std::pair{plain, ring};
+        },
+        20s))
+        << "the focus ring does not move to \"" << confirm << "\"";
+    save_screen("keys-" + screen + "-confirm");
+    tab();
+    ASSERT_TRUE(focused_named(cancel).has_value()) << "Tab leaves the dialog";
+    tab("shift+Tab");
+    ASSERT_TRUE(focused_named(confirm).has_value()) << "Shift+Tab leaves the dialog";
+    tab("shift+Tab");
+    ASSERT_TRUE(focused_named(cancel).has_value());
+    key("Escape");
+    // Escape leaves the question open (and the keys on Cancel).
+    EXPECT_TRUE(focused_named(cancel).has_value());
+    EXPECT_TRUE(shown({question}));
+    key("space");
+    EXPECT_TRUE(pelmo_testing::wait_until([&] { return !shown({question}); }, 20s))
+        << "Space on \"" << cancel << "\" does not close the question";
+    // Gone whole, its leave played: the view under it takes presses again.
+    EXPECT_TRUE(pelmo_testing::wait_until(
+        [&] {
+          const std::vector<Node> now = reader_.snapshot(kApplication);
+          return !now.empty() && std::none_of(now.begin(), now.end(),
+                                              [](const Node& n) { return n.role == "dialog"; });
+        },
+        20s));
+  }
+
+  void save_screen(const std::string& name) {
+    const pelmo_testing::screen::Picture shot = screen_.grab();
+    QImage image(shot.width, shot.height, QImage::Format_ARGB32);
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) image.setPixel(x, y, shot.at(x, y));
+    }
+    const fs::path shots = fs::path(PELMO_SCREENSHOT_DIR);
+    fs::create_directories(shots);
+    image.save(QString::fromStdString(
+        (shots / ("reader-" + std::string(GetParam()) + "-" + name + ".png")).string()));
+  }
+
+  // Tab, up to `limit` times, until the focus lands on the slider `name`.
+  std::optional<Node> tab_to_slider(const std::string& name, int limit = 60) {
+    for (int i = 0; i < limit; ++i) {
+      for (const Node& n : showing_nodes()) {
+        if (n.focused && n.role == "slider" && n.name == name) return n;
+      }
+      tab();
+    }
+    return std::nullopt;
+  }
+  // The slider's value after `keys`, once it shows `wanted`.
+  bool slider_reads(const std::string& name, double wanted) {
+    return pelmo_testing::wait_until(
+        [&] {
+          const std::vector<Node> nodes = showing_nodes();
+          const Node* n = named(nodes, name, "slider");
+          return n != nullptr && n->value == wanted;
+        },
+        20s);
+  }
+  // Keys on the focused slider: each moves it as a drag would, and is stored.
+  void slide_by_keys(const std::string& name, const std::function<std::string()>& stored) {
+    const auto slider = tab_to_slider(name);
+    ASSERT_TRUE(slider.has_value()) << "Tab does not reach the slider \"" << name << "\"";
+    ASSERT_TRUE(slider->value.has_value());
+    const double from = *slider->value;
+    struct Step {
+      const char* keys;
+      double value;
+    };
+    const double up = std::min(100.0, from + 5);
+    for (const Step step :
+         {Step{"Right", up}, Step{"Prior", std::min(100.0, up + 10)}, Step{"Home", 0},
+          Step{"Up", 5}, Step{"End", 100}, Step{"Next", 90}, Step{"Left", 85}}) {
+      key(step.keys);
+      EXPECT_TRUE(slider_reads(name, step.value))
+          << step.keys << " does not move \"" << name << "\" to " << step.value;
+    }
+    EXPECT_TRUE(pelmo_testing::wait_until([&] { return stored() == "85"; }, 20s))
+        << "stored: " << stored();
+  }
+
+  pelmo_testing::screen::XScreen screen_;
+};
+
+// The value of `key = ...` in a TOML file, as written.
+std::string toml_value(const fs::path& file, const std::string& key) {
+  std::istringstream in(pelmo_testing::read_file(file));
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(key + " = ")) return line.substr(key.size() + 3);
+  }
+  return {};
+}
+
+TEST_P(ReaderKeys, QuestionsPaletteLaunchAndSlidersByKeysAndPresses) {
+  const launcher_catalogue::Catalogue tr(GetParam());
+  const auto close_of = [&](const std::string& title) {
+    std::string pattern = tr("Close %1", "OverlayHost");
+    return pattern.replace(pattern.find("%1"), 2, title);
+  };
+  reader_.listen();
+  const fs::path data = home_.data_home() / "pelmo";
+  pelmo_testing::write_file(data / "config.toml",
+                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
+                            "[current_account.data]\nname = \"Steve\"\n"
+                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
+  instance::InstanceConfig survival;
+  survival.name = "Survival";
+  survival.runtime.minecraft = "1.20.1";
+  ASSERT_TRUE(instance::create_instance(data / "instances", survival, "survival"));
+  const fs::path dir = data / "instances" / "survival";
+  // A background of its own, which the darkness slider dims.
+  QImage background(64, 36, QImage::Format_RGB32);
+  background.fill(QColor(40, 120, 200));
+  ASSERT_TRUE(background.save(QString::fromStdString((dir / "background").string()), "PNG"));
+  // The launch waits on the version list until the test is done with it.
+  pelmo_testing::Gate held;
+  pelmo_testing::FakeService services;
+  services.inject("/mc/game/version_manifest_v2.json", {.hold = &held});
+  std::string endpoints;
+  for (const char* name : {"version_meta", "libraries", "assets", "fabric_meta", "quilt_meta",
+                           "forge_maven", "neoforge_maven", "modrinth_api", "modrinth_cdn",
+                           "curseforge_api", "mcim_mirror", "version_objects", "update_service"})
+    endpoints += std::string(name) + " = \"" + services.base_url() + "\"\n";
+  pelmo_testing::write_file(home_.root() / "endpoints.toml", endpoints);
+  const fs::path java = pelmo_testing::fake_java_runtime(home_.root() / "jdk", "21.0.5");
+  launcher_process::Launcher launcher(
+      home_.root() / "keys.err", home_.home(), {}, PELMO_LAUNCHER_BINARY,
+      {{"PATH", java.parent_path().string() + ":" + std::getenv("PATH")},
+       {"PELMO_LOCALE", GetParam()},
+       {"PELMO_ENDPOINTS", (home_.root() / "endpoints.toml").string()},
+       {"QT_QUICK_BACKEND", std::nullopt}});
+  const std::string settings_page = tr("Instance settings", "InstanceSettingsOverlay");
+  // The instance's settings page, opened unless it is open.
+  const auto open_settings = [&] {
+    if (!shown({close_of(settings_page)})) press(tr("Instance settings", "InstanceHeader"));
+    ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({close_of(settings_page)}); }, 30s));
+  };
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Survival"}); }, 60s));
+  press("Survival");
+
+  // The delete and the reset question.
+  open_settings();
+  press_in_tree(tr("Delete instance", "OptionRows"));
+  answer_by_keys("delete", tr("取消", "InstanceRemovalDialog"),
+                 tr("确认删除", "InstanceRemovalDialog"));
+  open_settings();
+  press_in_tree(tr("Reset instance", "OptionRows"));
+  answer_by_keys("reset", tr("取消", "InstanceRemovalDialog"),
+                 tr("Confirm reset", "InstanceRemovalDialog"));
+  EXPECT_TRUE(fs::exists(dir / "instance.toml"));
+  open_settings();
+
+  // The darkness slider of the instance, by keys.
+  slide_by_keys(tr("Background image darkness", "OptionRows"),
+                [&] { return toml_value(dir / "instance.toml", "background_darkness"); });
+  press(close_of(settings_page));
+
+  // The command palette: its rows are a list, the arrows move the keys from
+  // row to row (a reader hears each, and its place among them), and what is
+  // typed there goes on in the search field.
+  press(tr("Search or type a command…", "Main"));
+  const std::string first = tr("Launch instance", "PaletteEntryRow");
+  const std::string second = tr("Create instance", "PaletteEntryRow");
+  ASSERT_TRUE(find(first, [](const Node& n) { return n.role == "list item"; }).has_value());
+  {
+    const std::vector<Node> nodes = showing_nodes();
+    keep("keys-palette", nodes);
+    const Node* row = named(nodes, first, "list item");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->selected);
+    ASSERT_GE(row->parent, 0);
+    EXPECT_EQ(nodes[static_cast<std::size_t>(row->parent)].role, "list");
+    EXPECT_TRUE(read_with(first, tr("Commands", "PaletteEntryRow"))(nodes).empty())
+        << "the section's caption is not read with its first row";
+  }
+  const std::size_t heard = reader_.focus_count();
+  key("Down");
+  std::optional<Node> moved;
+  ASSERT_TRUE(pelmo_testing::wait_until(
+      [&] {
+        for (Node& n : reader_.focus_moves(heard)) {
+          if (n.name == second && n.role == "list item") moved = std::move(n);
+        }
+        return moved.has_value();
+      },
+      20s))
+      << "no reader hears \"" << second << "\" as Down highlights it";
+  {
+    // Its place among the rows of its list, as a reader counts them.
+    const std::vector<Node> all = reader_.snapshot(kApplication);
+    const auto row =
+        std::find_if(all.begin(), all.end(), [&](const Node& n) { return n.path == moved->path; });
+    ASSERT_NE(row, all.end());
+    ASSERT_GE(row->parent, 0);
+    EXPECT_EQ(all[static_cast<std::size_t>(row->parent)].role, "list");
+    int place = 0, count = 0;
+    for (const Node& n : all) {
+      if (n.parent != row->parent) continue;
+      ++count;
+      if (&n <= &*row) ++place;
+    }
+    EXPECT_EQ(place, 2) << "\"" << second << "\" reads as " << place << " of " << count;
+    EXPECT_GE(count, 4);
+    std::cout << "[ reader   ] palette: \"" << second << "\" " << place << " of " << count << "\n";
+    EXPECT_TRUE(row->selected);
+  }
+  type("in");
+  const auto field = focused_when([](const Node& n) { return is_input(n); });
+  ASSERT_TRUE(field.has_value()) << "typing on a row does not go on in the search field";
+  EXPECT_EQ(reader_.text(*field), "in");
+  key("Escape");
+  key("Escape");
+  ASSERT_TRUE(pelmo_testing::wait_until([&] { return !shown({second}); }, 20s));
+
+  // "Cancel launch", pressed by a reader while the launch waits.
+  press(tr("Launch", "InstanceHeader"));
+  ASSERT_TRUE(find(tr("Cancel launch", "CancelLaunchButton"),
+                   [](const Node& n) { return n.role == "push button" && n.acts("Press"); })
+                  .has_value())
+      << "\"Cancel launch\" is no button a reader can press";
+  keep("keys-launch", showing_nodes());
+  press(tr("Cancel launch", "CancelLaunchButton"));
+  EXPECT_TRUE(pelmo_testing::wait_until(
+      [&] {
+        return shown({tr("Instance settings", "InstanceHeader")}) &&
+               !shown({tr("Cancel launch", "CancelLaunchButton")});
+      },
+      30s))
+      << "the launch goes on after \"Cancel launch\"";
+
+  // The master volume, by keys.
+  press(tr("Settings", "TitleBar"));
+  press(tr("Audio", "SettingsView"));
+  slide_by_keys(tr("Master volume", "OptionRows"),
+                [&] { return toml_value(data / "config.toml", "main_volumn"); });
+
+  held.release();
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "keys.err");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReaderKeys, ::testing::Values("en_US", "de_DE"));
 
 }  // namespace

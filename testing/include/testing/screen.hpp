@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -78,12 +79,29 @@ class ScreenReader {
   bool act(const Node& node, const std::string& action);
   // Sets the node's value, as a reader does; false when it has none or is gone.
   bool set_value(const Node& node, double value);
+  // The text a node holds (a field's contents), as a reader reads it; empty
+  // when it holds none or is gone.
+  std::string text(const Node& node);
+
+  // From now on hears each node that takes the focus, as a reader does: it
+  // asks the desktop for the focus events. A program asks which events are
+  // heard as it starts, so this comes before the program does.
+  void listen();
+  // The nodes that took the focus since `listen`, oldest first, as they
+  // read now (a node that is gone since is left out); `from` skips the first ones.
+  std::vector<Node> focus_moves(std::size_t from = 0);
+  // How many focus moves were heard since `listen`.
+  std::size_t focus_count();
 
  private:
-  void walk(const std::string& bus, const std::string& path, int parent, std::vector<Node>& out);
+  struct Listener;
+  void walk(const std::string& bus, const std::string& path, int parent, std::vector<Node>& out,
+            bool deep = true);
 
   std::unique_ptr<sdbus::IConnection> session_;
   std::unique_ptr<sdbus::IConnection> a11y_;
+  std::string a11y_address_;
+  std::unique_ptr<Listener> listener_;
 };
 
 // The first node of role "frame" (the window), or nothing.

@@ -49,14 +49,51 @@ Item {
         PaletteCap {}
     }
 
+    // Up and Down put the keys on the highlighted row, so that a reader
+    // hears it as it changes; typing goes on in the search field.
+    property bool row_focus: false
+
+    // A key on a row the arrows reached: the palette's own keys act as in
+    // the field, Enter runs the row, and anything typed goes to the field.
+    function row_key(event) {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            CommandPaletteBridge.run_highlighted()
+            return
+        }
+        const own = event.key === Qt.Key_Up || event.key === Qt.Key_Down || event.key === Qt.Key_Escape
+        const back = event.key === Qt.Key_Backspace
+        if (own || (back && CommandPaletteBridge.query === "" && CommandPaletteBridge.page !== "root")) {
+            if (!own || event.key === Qt.Key_Escape)
+                searchField.forceActiveFocus()
+            handle_key(event)
+            return
+        }
+        const typed = event.text.length > 0 && event.text.charCodeAt(0) >= 32
+                      && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+        if (!back && !typed)
+            return
+        event.accepted = true
+        searchField.forceActiveFocus()
+        const at = searchField.cursorPosition
+        if (back) {
+            if (at > 0)
+                searchField.remove(at - 1, at)
+        } else {
+            searchField.insert(at, event.text)
+        }
+    }
+
     function handle_key(event) {
         const empty = CommandPaletteBridge.query === ""
         const root_page = CommandPaletteBridge.page === "root"
         if (event.key === Qt.Key_Backspace && empty && !root_page) {
             CommandPaletteBridge.show_root()
         } else if (event.key === Qt.Key_Down) {
+            row_focus = true
             CommandPaletteBridge.move_highlight(1)
         } else if (event.key === Qt.Key_Up) {
+            row_focus = true
             CommandPaletteBridge.move_highlight(-1)
         } else if (event.key === Qt.Key_Escape) {
             if (!empty)
@@ -80,7 +117,21 @@ Item {
         // A drop-down left open under the palette would take the first
         // click after the palette closes, only to close itself.
         DropdownPopupState.open = false
+        row_focus = false
         searchField.forceActiveFocus()
+    }
+    // A row that held the keys went (the list was filled anew): they go back
+    // to the field, never to the window behind the palette.
+    readonly property Item focused_item: Window.activeFocusItem
+    onFocused_itemChanged: Qt.callLater(paletteRoot.keep_keys)
+    function keep_keys() {
+        if (!visible || !row_focus)
+            return
+        for (let at = focused_item; at; at = at.parent) {
+            if (at === listContent)
+                return
+        }
+        take_keys()
     }
     Component.onCompleted: {
         if (visible && !pose_at_start)
@@ -253,6 +304,7 @@ Item {
                     onAccepted: CommandPaletteBridge.run_highlighted()
                     Keys.priority: Keys.BeforeItem
                     Keys.onPressed: (event) => paletteRoot.handle_key(event)
+                    onActiveFocusChanged: if (activeFocus) paletteRoot.row_focus = false
                 }
             }
 
@@ -290,14 +342,23 @@ Item {
                         y: -scroller.position
                         width: viewport.width
                         height: Math.max(paletteRoot.viewport_height, CommandPaletteBridge.content_height)
+                        // A list of its rows to a reader, who hears a row's
+                        // place among them ("2 of 5").
+                        Accessible.role: Accessible.List
+                        Accessible.name: pageTitle.text
+                        Keys.onPressed: (event) => paletteRoot.row_key(event)
 
                         // Only the rows near the view get a delegate: a long
-                        // list costs about what a screenful does.
+                        // list costs about what a screenful does. While a
+                        // reader listens every row has one, so that the list
+                        // counts them all.
                         Repeater {
                             model: RowWindow {
                                 source: CommandPaletteBridge.entries
-                                position: scroller.position
-                                extent: paletteRoot.viewport_height
+                                position: ReaderState.listening ? 0 : scroller.position
+                                extent: ReaderState.listening
+                                        ? Math.max(paletteRoot.viewport_height, CommandPaletteBridge.content_height)
+                                        : paletteRoot.viewport_height
                             }
                             delegate: Item {
                                 id: slot
@@ -311,6 +372,7 @@ Item {
                                     entry: slot.model
                                     index: slot.model.row
                                     content_width: slot.width
+                                    takes_keys: paletteRoot.row_focus
                                     onClicked: (index) => CommandPaletteBridge.entry_clicked(index)
                                     onHovered: (index) => CommandPaletteBridge.entry_focused(index)
                                 }
@@ -367,6 +429,7 @@ Item {
                     spacing: Theme.spacing_large
 
                     Text {
+                        id: pageTitle
                         objectName: "palettePageTitle"
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0

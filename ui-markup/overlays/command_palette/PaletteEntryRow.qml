@@ -32,6 +32,12 @@ Item {
     Accessible.selected: row.is_highlighted
     Accessible.onPressAction: row.clicked(row.index)
     readonly property bool reader_enabled: true
+    // The palette's arrows put the keys on the highlighted row (the palette
+    // handles them there).
+    property bool takes_keys: false
+    readonly property bool wants_focus: takes_keys && is_highlighted
+    onWants_focusChanged: if (wants_focus) row.forceActiveFocus()
+    Component.onCompleted: if (wants_focus) row.forceActiveFocus()
 
     function caption(section) {
         switch (section) {
@@ -88,6 +94,8 @@ Item {
         color: Theme.subtext0
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Rectangle {

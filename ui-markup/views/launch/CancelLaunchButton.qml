@@ -3,10 +3,15 @@ import Pelmo
 import "../../widgets"
 
 // Cancels the running launch; dimmed and inert once the game process runs.
-// Assistive technology sees only its label, not a button.
+// It looks like a link and is a button to a reader, who can press it.
 Item {
     id: root
     objectName: "cancelLaunchButton"
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.onPressAction: if (!root.launched) LaunchProgressBridge.cancel_launch()
+    readonly property bool reader_enabled: !root.launched
 
     readonly property bool launched: LaunchProgressBridge.game_launched
     readonly property bool hot: area.containsMouse && !launched
@@ -29,6 +34,7 @@ Item {
         ColorFade on color { duration: Theme.duration_normal; curve: Theme.ease_standard }
     }
     Text {
+        id: label
         objectName: "cancelLaunchLabel"
         x: Math.round((root.width - width) / 2)
         y: Math.round((root.height - height) / 2)

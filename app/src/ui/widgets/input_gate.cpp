@@ -1,9 +1,13 @@
 #include "ui/widgets/input_gate.hpp"
 
+#include "ui/widgets/window_access.hpp"
+
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QQuickWindow>
+#include <QSizeF>
 
 namespace ui::widgets {
 
@@ -28,7 +32,46 @@ void note_released(QQuickItem* item) {
         qApp, [] { just_released() = nullptr; }, Qt::QueuedConnection);
 }
 
+// The roles a reader presses: what Tab reaches in a dialog.
+bool pressable_role(int role) {
+  switch (static_cast<QAccessible::Role>(role)) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ListItem:
+    case QAccessible::PageTab:
+    case QAccessible::ComboBox:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A control a reader presses that takes input now; its `Accessible` object.
+QObject* pressable(const QQuickItem* item) {
+  if (!is_accessible_node(item)) return nullptr;
+  QObject* attached = accessible_attached(item);
+  if (!pressable_role(attached->property("role").toInt())) return nullptr;
+  const QVariant enabled = item->property("reader_enabled");
+  if (enabled.isValid() && !enabled.toBool()) return nullptr;
+  return attached;
+}
+
+void add_tab_stops(QQuickItem* item, QList<QQuickItem*>& out) {
+  if (!item->isVisible() || !item->isEnabled()) return;
+  if (is_tab_stop(item)) out.append(item);
+  for (QQuickItem* child : item->childItems()) add_tab_stops(child, out);
+}
+
 }  // namespace
+
+bool is_tab_stop(const QQuickItem* item) {
+  if (!item->isVisible() || !item->isEnabled() || qFuzzyIsNull(item->opacity())) return false;
+  if (item->activeFocusOnTab()) return true;
+  return pressable(item) != nullptr && !out_of_sight(item, QSizeF(node_rect(item).size()));
+}
 
 void release_focus(QQuickItem* within) {
   if (within == nullptr || within->window() == nullptr) return;
@@ -77,6 +120,12 @@ void InputGate::set_focus_item(QQuickItem* item) {
   if (focus_item_ == item) return;
   focus_item_ = item;
   emit focus_itemChanged();
+}
+
+void InputGate::set_reaches_controls(bool reaches) {
+  if (reaches_controls_ == reaches) return;
+  reaches_controls_ = reaches;
+  emit reaches_controlsChanged();
 }
 
 void InputGate::take_focus() {
@@ -161,6 +210,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || watched != watched_.data()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (press_focused(key)) return true;
   const bool back = key->key() == Qt::Key_Backtab ||
                     (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
   if (!back && key->key() != Qt::Key_Tab) return false;
@@ -173,6 +223,7 @@ bool InputGate::move_focus(bool forward) {
   if (target_.isNull() || watched_.isNull()) return false;
   QQuickItem* from = watched_->activeFocusItem();
   if (from == nullptr || !inside(from, target_)) return false;
+  if (reaches_controls_) return move_among_controls(from, forward);
   QQuickItem* next = from;
   // The chain is finite and comes round; the bound only guards a broken one.
   for (int step = 0; step < 10000; ++step) {
@@ -183,6 +234,38 @@ bool InputGate::move_focus(bool forward) {
       break;
     }
   }
+  return true;
+}
+
+// The next (or previous) stop after the one that holds `from`, round the
+// target; from the target's own node, the first (or the last).
+bool InputGate::move_among_controls(QQuickItem* from, bool forward) {
+  QList<QQuickItem*> stops;
+  add_tab_stops(target_, stops);
+  if (stops.isEmpty()) return true;
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < stops.size(); ++i) {
+    if (inside(from, stops[i])) at = i;
+  }
+  const qsizetype count = stops.size();
+  const qsizetype next =
+      at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+  stops[next]->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+// Space or Enter on a control that Tab reached and that has no keys of its own.
+bool InputGate::press_focused(const QKeyEvent* key) {
+  if (!reaches_controls_ || target_.isNull() || watched_.isNull()) return false;
+  if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    return false;
+  QQuickItem* focused = watched_->activeFocusItem();
+  if (focused == nullptr || focused == target_ || !inside(focused, target_) ||
+      focused->activeFocusOnTab())
+    return false;
+  QObject* attached = pressable(focused);
+  if (attached == nullptr) return false;
+  if (!key->isAutoRepeat()) QMetaObject::invokeMethod(attached, "pressAction");
   return true;
 }
 

@@ -34,6 +34,9 @@ inline constexpr const char* kGatedProperty = "pelmo_input_gated";
 // gate that closes gives the focus back to the control that had it when the
 // gate opened; while `covered` (closed only because another overlay lies
 // over it) it keeps that control for its own closing.
+// With `reaches_controls` (a dialog) Tab also stops at every control a
+// reader can press inside the target (in the order it reads them), and Space
+// or Enter on one that has no keys of its own presses it as a reader does.
 class InputGate : public QObject, public QQmlParserStatus {
   Q_OBJECT
   QML_ELEMENT
@@ -43,6 +46,8 @@ class InputGate : public QObject, public QQmlParserStatus {
   Q_PROPERTY(bool takes_focus READ takes_focus WRITE set_takes_focus NOTIFY takes_focusChanged)
   Q_PROPERTY(QQuickItem* focus_item READ focus_item WRITE set_focus_item NOTIFY focus_itemChanged)
   Q_PROPERTY(bool covered READ covered WRITE set_covered NOTIFY coveredChanged)
+  Q_PROPERTY(bool reaches_controls READ reaches_controls WRITE set_reaches_controls NOTIFY
+                 reaches_controlsChanged)
 
  public:
   explicit InputGate(QObject* parent = nullptr);
@@ -57,6 +62,8 @@ class InputGate : public QObject, public QQmlParserStatus {
   void set_focus_item(QQuickItem* item);
   bool covered() const { return covered_; }
   void set_covered(bool covered);
+  bool reaches_controls() const { return reaches_controls_; }
+  void set_reaches_controls(bool reaches);
 
   void classBegin() override {}
   void componentComplete() override;
@@ -68,6 +75,7 @@ class InputGate : public QObject, public QQmlParserStatus {
   void takes_focusChanged();
   void focus_itemChanged();
   void coveredChanged();
+  void reaches_controlsChanged();
 
  private:
   void apply();
@@ -76,6 +84,8 @@ class InputGate : public QObject, public QQmlParserStatus {
   void give_focus_back();
   void watch_keys();
   bool move_focus(bool forward);
+  bool move_among_controls(QQuickItem* from, bool forward);
+  bool press_focused(const QKeyEvent* key);
 
   QPointer<QQuickItem> target_;
   QPointer<QQuickItem> focus_item_;
@@ -83,8 +93,14 @@ class InputGate : public QObject, public QQmlParserStatus {
   QPointer<QQuickWindow> watched_;
   bool open_ = false;
   bool takes_focus_ = false;
+  bool reaches_controls_ = false;
   bool complete_ = false;
   bool covered_ = false;
 };
+
+// Whether Tab stops at `item` inside a dialog: a shown, enabled item that
+// takes the keys by itself (a field) or a control a reader can press (a
+// button, check box, list row...) that takes input now and can be seen.
+[[nodiscard]] bool is_tab_stop(const QQuickItem* item);
 
 }  // namespace ui::widgets

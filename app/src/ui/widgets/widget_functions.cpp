@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace ui::widgets {
@@ -99,6 +100,36 @@ bool WidgetRules::image_empty(const QVariant& image) const {
 
 int WidgetRules::slider_percent_step5(double x) const {
   return widgets::slider_percent_step5(x);
+}
+
+QVariant WidgetRules::slider_key_value(int value, int key, int modifiers) const {
+  if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier) return {};
+  std::optional<SliderKey> which;
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      which = SliderKey::StepUp;
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      which = SliderKey::StepDown;
+      break;
+    case Qt::Key_PageUp:
+      which = SliderKey::PageUp;
+      break;
+    case Qt::Key_PageDown:
+      which = SliderKey::PageDown;
+      break;
+    case Qt::Key_Home:
+      which = SliderKey::Lowest;
+      break;
+    case Qt::Key_End:
+      which = SliderKey::Highest;
+      break;
+    default:
+      return {};
+  }
+  return widgets::slider_key_value(value, *which, 5, 10, 0, 100);
 }
 
 int WidgetRules::text_index_at_byte(const QString& text, double byte_offset) const {

@@ -58,6 +58,10 @@ class WidgetRules : public QObject {
   // True for no image, a null image and an image without pixels.
   Q_INVOKABLE bool image_empty(const QVariant& image) const;
   Q_INVOKABLE int slider_percent_step5(double x) const;
+  // A percent slider's value (steps of 5, pages of 10) after a key press:
+  // the arrows, Page Up and Page Down, Home and End, alone; undefined for
+  // any other key.
+  Q_INVOKABLE QVariant slider_key_value(int value, int key, int modifiers) const;
   // The text position (UTF-16) of a byte offset into the text's UTF-8 form,
   // moved forward onto a character boundary and kept inside the text.
   Q_INVOKABLE int text_index_at_byte(const QString& text, double byte_offset) const;

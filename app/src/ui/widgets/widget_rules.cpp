@@ -66,6 +66,32 @@ int slider_percent_step5(double x) {
   return static_cast<int>(steps) * 5;
 }
 
+int slider_key_value(int value, SliderKey key, int step, int page, int low, int high) {
+  step = std::max(step, 1);
+  const int from = std::clamp(value, low, high) - low;
+  const int below = from / step * step, above = (from + step - 1) / step * step;
+  int to = from;
+  switch (key) {
+    case SliderKey::StepUp:
+      to = below + step;
+      break;
+    case SliderKey::StepDown:
+      to = above - step;
+      break;
+    case SliderKey::PageUp:
+      to = below + page;
+      break;
+    case SliderKey::PageDown:
+      to = above - page;
+      break;
+    case SliderKey::Lowest:
+      return low;
+    case SliderKey::Highest:
+      return high;
+  }
+  return std::clamp(low + to, low, high);
+}
+
 std::size_t utf8_boundary(std::string_view text, long long offset) {
   if (offset <= 0) return 0;
   if (static_cast<unsigned long long>(offset) >= text.size()) return text.size();

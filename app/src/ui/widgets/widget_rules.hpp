@@ -24,6 +24,14 @@ inline constexpr int kRingTurnMs = 1900;
 // away from zero); positions outside the track give 0 and 100.
 [[nodiscard]] int slider_percent_step5(double x);
 
+// The keys of a slider that holds the focus.
+enum class SliderKey { StepUp, StepDown, PageUp, PageDown, Lowest, Highest };
+// Its value after the key, within [low, high]: one step up or down, a page
+// up or down (a whole number of steps), or an end. A value between two steps
+// (stored before) moves from the step below it up or from the step above it
+// down, so that a key lands on a step as a drag does.
+[[nodiscard]] int slider_key_value(int value, SliderKey key, int step, int page, int low, int high);
+
 // A byte offset into UTF-8 text moved onto a character boundary: 0 and less
 // give 0, inside a character the next boundary, at or past the end the size.
 [[nodiscard]] std::size_t utf8_boundary(std::string_view text, long long offset);

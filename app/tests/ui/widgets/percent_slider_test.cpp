@@ -135,6 +135,38 @@ TEST_F(PercentSlider, TheGlideSettlesOnTheClockThenFollowsTheValue) {
   EXPECT_DOUBLE_EQ(slider()->property("shown_value").toDouble(), 0.2);
 }
 
+// Tab reaches the slider; each key that moves it is stored as a press and
+// release: one move, one change, one interaction.
+TEST_F(PercentSlider, KeysMoveItAsAPressAndReleaseDoes) {
+  EXPECT_TRUE(slider()->activeFocusOnTab());
+  slider()->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(slider()->hasActiveFocus());
+  QQuickItem* ring = Page::find_in(slider(), QStringLiteral("focusRing"));
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  struct Case {
+    Qt::Key key;
+    int value;
+  };
+  int presses = 0;
+  for (auto [key, expected] : {Case{Qt::Key_Right, 45},
+                               {Qt::Key_Up, 50},
+                               {Qt::Key_Left, 45},
+                               {Qt::Key_PageUp, 55},
+                               {Qt::Key_PageDown, 45},
+                               {Qt::Key_End, 100},
+                               {Qt::Key_Home, 0},
+                               {Qt::Key_Down, 0}}) {
+    QTest::keyClick(&page_->view(), key);
+    EXPECT_EQ(value(), expected) << key;
+    if (key != Qt::Key_Down) ++presses;  // at the end nothing moves, nothing is stored
+    EXPECT_EQ(changes(), presses) << key;
+  }
+  EXPECT_EQ(counter().clicks() - clicks_, presses);
+  QTest::keyClick(&page_->view(), Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(value(), 0);
+}
+
 // A reader meets a slider of 0 to 100 in steps of 5; a value it sets is
 // stored as a press and release there: one move, one change.
 TEST_F(PercentSlider, AReaderSetsTheValueAsOnePressAndRelease) {

@@ -125,6 +125,36 @@ TEST(SliderRules, PercentInStepsOfFive) {
     EXPECT_EQ(slider_percent_step5(x), percent) << x;
 }
 
+TEST(SliderRules, KeysLandOnStepsAndStopAtTheEnds) {
+  using enum ui::widgets::SliderKey;
+  struct Case {
+    int value;
+    ui::widgets::SliderKey key;
+    int after;
+  };
+  for (auto [value, key, after] : {Case{40, StepUp, 45},
+                                   {40, StepDown, 35},
+                                   {40, PageUp, 50},
+                                   {40, PageDown, 30},
+                                   {40, Lowest, 0},
+                                   {40, Highest, 100},
+                                   // Off the steps (stored before): onto the next one.
+                                   {42, StepUp, 45},
+                                   {42, StepDown, 40},
+                                   {42, PageUp, 50},
+                                   {42, PageDown, 35},
+                                   // At and past the ends.
+                                   {100, StepUp, 100},
+                                   {95, PageUp, 100},
+                                   {0, StepDown, 0},
+                                   {5, PageDown, 0},
+                                   {130, StepUp, 100},
+                                   {-20, StepUp, 5}}) {
+    EXPECT_EQ(slider_key_value(value, key, 5, 10, 0, 100), after)
+        << value << " key " << static_cast<int>(key);
+  }
+}
+
 TEST(TextFieldRules, ByteOffsetsMoveToCharacterBoundaries) {
   const std::string_view text =
       "\xC3\xA9"

@@ -87,6 +87,7 @@ MultiplayerPage {
                     InviteCodeField {
                         objectName: "inviteCodeField"
                         width: parent.width
+                        hint: caption.text
                         copied: swap.displayed
                     }
                 }

@@ -8,6 +8,8 @@ Item {
 
     // Which alternative is on show (the host page's swap decides).
     property bool copied: false
+    // What a click on the code does, as the page says it.
+    property string hint: ""
 
     implicitHeight: 16
     height: 16
@@ -18,6 +20,12 @@ Item {
         width: field.width
         height: 16
         sourceComponent: Item {
+            // A button of the code to a reader: pressed, it copies it.
+            Accessible.role: Accessible.Button
+            Accessible.name: MultiplayerBridge.room_code
+            Accessible.description: field.hint
+            Accessible.onPressAction: MultiplayerBridge.copy_room_code()
+            readonly property bool reader_enabled: true
             Text {
                 objectName: "roomCode"
                 x: (parent.width - implicitWidth) / 2

@@ -118,13 +118,20 @@ TEST_F(LaunchViewMarkup, PreparingColumnIsCentredAndStartsOnce) {
   EXPECT_EQ(text("launchPlayerName"), "Steve");
   wait_and_shot("launch-preparing.png");
 
-  // Every text reports what it shows; the cancel control is no button.
+  // Every text reports what it shows; the cancel control, which looks like a
+  // link, is the one button, and a reader's press cancels.
   auto nodes = accessible_tree::nodes(accessible_tree::root(&page_->view()));
-  QStringList labels;
+  QStringList labels, buttons;
   for (const auto& node : nodes) {
-    EXPECT_NE(node.role, QAccessible::Button) << node.name.toStdString();
+    if (node.role == QAccessible::Button) buttons << node.name;
     if (node.role == QAccessible::StaticText) labels << node.name;
   }
+  EXPECT_EQ(buttons, QStringList{QStringLiteral("Cancel launch")});
+  QAccessibleInterface* button = accessible_tree::find(accessible_tree::root(&page_->view()),
+                                                       QAccessible::Button, "Cancel launch");
+  ASSERT_NE(button, nullptr);
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(cancels_, 1);
   QAccessible::setActive(false);
   for (const char* shown : {"Fabric Pack", "Minecraft 1.20.1", "Fabric 0.15.11", "Preparing",
                             "Auth service", "Offline", "Profile name", "Steve", "Cancel launch"}) {
@@ -253,6 +260,14 @@ TEST_F(LaunchViewMarkup, LaunchedGameDimsCancelAndIgnoresIt) {
   QTest::mouseMove(&page_->view(), centre);
   QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, centre);
   EXPECT_EQ(cancels_, 0);
+  // A reader's press does nothing either, and the button reads as disabled.
+  QAccessibleInterface* button = accessible_tree::find(accessible_tree::root(&page_->view()),
+                                                       QAccessible::Button, "Cancel launch");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->state().disabled);
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(cancels_, 0);
+  QAccessible::setActive(false);
   QTest::qWait(250);
   EXPECT_EQ(find("cancelLaunchBody")->property("color").value<QColor>(),
             page_->global("Theme")->property("surface0").value<QColor>());
