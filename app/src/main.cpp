@@ -354,10 +354,13 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 // library statics. Destroying them one by one takes a good part of a second on
 // a busy machine, and the system takes the memory back at once. The log file
 // is written record by record, so only the standard streams need a flush.
+// A sanitized build takes them down instead (see LeakCheck).
+#ifndef PELMO_SANITIZED
 [[noreturn]] void end_process() {
   std::fflush(nullptr);
   std::_Exit(0);
 }
+#endif
 
 }  // namespace
 
