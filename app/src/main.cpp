@@ -57,6 +57,17 @@
 #include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PELMO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELMO_SANITIZED 1
+#endif
+#endif
+#ifdef PELMO_SANITIZED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr std::string_view kTarget = "pelmo_launcher";
@@ -68,6 +79,18 @@ constexpr std::string_view kShellTarget = "shell";
   std::fflush(stderr);
   std::_Exit(1);
 }
+
+// A sanitized build's leak check, run when this is destroyed. Earlier, what
+// only the markup's script heap holds (which the check does not read) counts
+// as leaked; once the application object is gone, so does what the window
+// system's drivers hold, unloaded with it.
+struct LeakCheck {
+#ifdef PELMO_SANITIZED
+  ~LeakCheck() {
+    __lsan_do_leak_check();
+  }
+#endif
+};
 
 // The application object, the UI globals and the engine: made once the window
 // system is needed (a question about the folders, or the main window).
@@ -96,6 +119,7 @@ class Gui {
   }
 
   std::unique_ptr<QGuiApplication> app_;
+  LeakCheck leak_check_;  // between the engine's end and the application's
   // Outlives the engine and its bindings; the desktop's colours are asked for
   // while the engine and the context are made.
   ui::globals::UiGlobals globals_{ui::globals::UiGlobals::Options{.desktop_in_background = true}};
@@ -330,10 +354,13 @@ void clear_temp_dir(const std::filesystem::path& dir) {
 // library statics. Destroying them one by one takes a good part of a second on
 // a busy machine, and the system takes the memory back at once. The log file
 // is written record by record, so only the standard streams need a flush.
+// A sanitized build takes them down instead (see LeakCheck).
+#ifndef PELMO_SANITIZED
 [[noreturn]] void end_process() {
   std::fflush(nullptr);
   std::_Exit(0);
 }
+#endif
 
 }  // namespace
 
@@ -410,5 +437,11 @@ int main(int argc, char* argv[]) {
   apply_staged_update(*app_context, window);
   controllers->stop_multiplayer();
   clear_temp_dir(paths.temp_dir);
+#ifdef PELMO_SANITIZED
+  // _Exit would skip the leak check: everything is taken down, and the check
+  // runs on the way (LeakCheck).
+  return 0;
+#else
   end_process();
+#endif
 }

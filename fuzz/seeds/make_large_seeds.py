@@ -3,12 +3,12 @@
 
     make_large_seeds.py DIR TARGET MAX_LEN
 
-The seeds go to DIR/TARGET/; fuzz/run writes them afresh for every run and gives
-the fuzzer that directory as a second corpus. Each is built from the committed
-seeds (fuzz/corpus/): one is exactly MAX_LEN bytes, the largest input of the run,
-so that it is tried every run (left to its mutations, the fuzzer comes near it
-but seldom reaches it exactly), and a reader whose own size limit lies below
-that also gets a seed just short of its limit, which the first insertions cross.
+The seeds go to DIR/TARGET/; fuzz/run writes them afresh for every run and
+replays each once before it fuzzes from the committed corpus (mutations of
+megabyte seeds run a few a second). Each is built from the committed seeds
+(fuzz/corpus/): one is exactly MAX_LEN bytes, the largest input of the run, so
+that it is tried every run, and a reader whose own size limit lies below that
+also gets a seed just short of its limit.
 """
 import io
 import pathlib
@@ -19,7 +19,7 @@ import zipfile
 corpus = pathlib.Path(__file__).resolve().parent.parent / "corpus"
 KIB = 1024
 MIB = 1024 * KIB
-# Bytes left below a limit: a few insertions of libFuzzer's cross it.
+# How far below its limit a seed just short of it stays.
 SHORT = 64
 
 

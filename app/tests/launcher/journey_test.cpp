@@ -718,7 +718,7 @@ TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
     expect_uuid_tooltip_whole();
   }
   run("wmctrl -c 'Pelmo Launcher'");
-  launcher.wait();
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "screens.err");
 }
 
 // The window about a chosen folder that cannot be used, with each failure line

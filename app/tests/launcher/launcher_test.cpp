@@ -90,6 +90,8 @@ class LauncherRun : public ::testing::Test {
     return n;
   }
 
+  // What the first copy wrote to its standard error (a sanitizer's report).
+  std::string first_err() const { return pelmo_testing::read_file(stderr_file("first.err")); }
   // Starts the first copy and waits until its window is up.
   std::unique_ptr<Launcher> start_first() {
     auto launcher = std::make_unique<Launcher>(stderr_file("first.err"), home_.home());
@@ -112,7 +114,7 @@ TEST_F(LauncherRun, FreshHomeStartsAndEndsCleanly) {
   EXPECT_EQ(temp_dirs(), 1);
 
   close_window();
-  EXPECT_EQ(launcher->wait(), 0);
+  EXPECT_EQ(launcher->wait(), 0) << first_err();
   EXPECT_NE(log().find("[pelmo_launcher][INFO] Temporary files cleared"), std::string::npos)
       << log();
   EXPECT_EQ(temp_dirs(), 0);
@@ -126,7 +128,7 @@ TEST_F(LauncherRun, TerminationSignalsEndTheRunAsClosingTheWindowDoes) {
     auto launcher = start_first();
     EXPECT_EQ(temp_dirs(), 1);
     launcher->send(signal);
-    EXPECT_EQ(launcher->wait(), 0);
+    EXPECT_EQ(launcher->wait(), 0) << first_err();
     EXPECT_EQ(temp_dirs(), 0);
     EXPECT_NE(log().find(std::string("[shell][INFO] ") + name + " received; quitting"),
               std::string::npos)
@@ -149,7 +151,7 @@ TEST_F(LauncherRun, AnotherLaunchersProfilesStayUntouched) {
   pelmo_testing::write_file(profiles, theirs);
   auto launcher = start_first();
   close_window();
-  EXPECT_EQ(launcher->wait(), 0);
+  EXPECT_EQ(launcher->wait(), 0) << first_err();
   EXPECT_EQ(pelmo_testing::read_file(profiles), theirs);
 }
 
@@ -184,7 +186,7 @@ TEST_F(LauncherRun, StaleTemporariesOfInterruptedWritesAreRemovedAtStart) {
   for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
   for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
   close_window();
-  EXPECT_EQ(launcher->wait(), 0);
+  EXPECT_EQ(launcher->wait(), 0) << first_err();
 }
 
 // A move of the instances that an earlier run left with every entry in the
@@ -214,7 +216,7 @@ TEST_F(LauncherRun, AMoveLeftHalfDoneIsFinishedBeforeTheWindow) {
             std::string::npos)
       << log();
   close_window();
-  EXPECT_EQ(launcher->wait(), 0);
+  EXPECT_EQ(launcher->wait(), 0) << first_err();
 }
 
 // FIFOs where the start reads its files: opening one to read would wait for
@@ -242,7 +244,7 @@ TEST_F(LauncherRun, PipesInPlaceOfItsFilesDoNotHoldUpTheStart) {
   }
   auto launcher = start_first();
   close_window();
-  EXPECT_EQ(launcher->wait(), 0) << pelmo_testing::read_file(stderr_file("first.err"));
+  EXPECT_EQ(launcher->wait(), 0) << first_err();
   const auto is_pipe = [](const fs::path& path) {
     struct stat there {};
     return ::lstat(path.c_str(), &there) == 0 && S_ISFIFO(there.st_mode);
@@ -339,7 +341,7 @@ TEST_F(LauncherRun, LaterCopyHandsOverAndEnds) {
   EXPECT_EQ(log().find("single instance is unavailable"), std::string::npos);
 
   close_window();
-  EXPECT_EQ(first->wait(), 0);
+  EXPECT_EQ(first->wait(), 0) << first_err();
 }
 
 // Without a session bus the hand-over cannot work: a second copy on the same
@@ -380,7 +382,7 @@ TEST_F(LauncherRun, SecondCopyWithoutABusSaysSoAndWritesNothing) {
     EXPECT_EQ(pelmo_testing::read_file(config), before);
 
     close_window();
-    EXPECT_EQ(first->wait(), 0);
+    EXPECT_EQ(first->wait(), 0) << first_err();
     if (!usable) {
       EXPECT_TRUE(fs::is_regular_file(lock));
       std::string kept;
