@@ -3,10 +3,10 @@
 // - start to the first complete view, what the player waits for, against
 //   quick_texts, a Qt Quick program that loads the same face and draws as many
 //   texts, on an X display: for the wizard's first step with its language
-//   grid, the first frame in which every text of the view is drawn; for the
-//   game view with five instances, whose rows slide in, the first frame of its
-//   entrance (the first in which any of its texts is drawn: before the
-//   entrance they are all transparent) and the frame it comes to rest in
+//   grid, whose card fades in and whose bar rises, and for the game view with
+//   five instances, whose rows slide in, the first frame of its entrance (the
+//   first in which any of its texts is drawn: before the entrance they are
+//   all transparent or outside the window) and the frame it comes to rest in
 //   (the last before the window draws no more) less the entrance's own length
 //   as its design gives it;
 // - start to first rendered frame (offscreen) against quick_rectangle, the
@@ -422,6 +422,11 @@ ViewFigures time_first_view(pelmo_testing::screen::ScreenReader& reader, const S
 
 constexpr double kCompleteViewTarget = 3.0;
 
+// The wizard's entrance as its design gives it, from its making: it holds its
+// entering pose through the window's first 16 ms, then the header comes down
+// over 330 ms, the card 60 ms and the bar 90 ms behind it.
+constexpr double kWizardEntrance = 0.016 + 0.090 + 0.330;
+
 // The game view's entrance as its design gives it, from the view's making to
 // its last animation's end: the 50 ms intro, then the longest of the bar
 // rising (600 ms), the panel (50 + 500 ms), the header's sections (60 +
@@ -492,19 +497,18 @@ int main(int argc, char** argv) {
         what, launcher * 1e3, v.texts, v.reference * 1e3, launcher / v.reference,
         kCompleteViewTarget);
   };
-  const ViewFigures& wizard = views[0];
-  print_ratio("first complete view, wizard, first step", wizard.launcher.complete, wizard);
-  // The game view's rows slide in: what the player waits for is the entrance's
-  // beginning, and its rest less the entrance's own length.
-  const ViewFigures& game = views[1];
-  print_ratio("game view, five instances, start to the first frame of its entrance",
-              game.launcher.first_shown, game);
-  std::printf(
-      "game view, five instances: every text drawn %.1f ms, at rest %.1f ms; the entrance "
-      "itself %.0f ms\n",
-      game.launcher.complete * 1e3, game.launcher.rest * 1e3, kGameViewEntrance * 1e3);
-  print_ratio("game view, five instances, start to rest less the entrance",
-              game.launcher.rest - kGameViewEntrance, game);
+  // Both views enter: what the player waits for is the entrance's beginning,
+  // and its rest less the entrance's own length.
+  const auto print_entering = [&](const std::string& view, const ViewFigures& v, double entrance) {
+    print_ratio((view + ", start to the first frame of its entrance").c_str(),
+                v.launcher.first_shown, v);
+    std::printf("%s: every text drawn %.1f ms, at rest %.1f ms; the entrance itself %.0f ms\n",
+                view.c_str(), v.launcher.complete * 1e3, v.launcher.rest * 1e3, entrance * 1e3);
+    print_ratio((view + ", start to rest less the entrance").c_str(), v.launcher.rest - entrance,
+                v);
+  };
+  print_entering("wizard, first step", views[0], kWizardEntrance);
+  print_entering("game view, five instances", views[1], kGameViewEntrance);
   std::printf("first frame: launcher %.1f ms, one-rectangle Qt Quick program %.1f ms, ratio %.2f\n",
               launcher_frame * 1e3, reference_frame * 1e3, launcher_frame / reference_frame);
   std::printf("hand-over, start to exit: later copy %.1f ms, dbus-send %.1f ms, ratio %.2f\n",
