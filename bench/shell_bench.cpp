@@ -329,6 +329,7 @@ Layout calibrate(pelmo_testing::screen::ScreenReader& reader, std::vector<std::s
 
 // What a first view's frames show, from the program's start.
 struct ViewTimes {
+  double first_frame = 0;  // the window's first frame, whatever it shows
   double first_shown = 0;  // the first frame in which any area of the layout is drawn
   double complete = 0;     // the first frame after which every area is drawn
   double rest = 0;         // the last frame before the window stays still
@@ -341,13 +342,14 @@ constexpr auto kRestLimit = 10s;
 ViewTimes complete_view(std::vector<std::string> argv, const Layout& layout,
                         pelmo_testing::screen::XScreen& x) {
   Child child(std::move(argv), Child::Capture::StandardError);
-  std::optional<Clock::time_point> last_frame, first_shown, complete;
+  std::optional<Clock::time_point> first_frame, last_frame, first_shown, complete;
   std::optional<std::uint32_t> window;
   bool fresh = false;
   const auto end = Clock::now() + kLimit;
   const auto since_start = [&](Clock::time_point t) { return seconds(t - child.started()); };
   while (Clock::now() < end) {
     if (const auto frame = child.frames(10ms)) {
+      if (!first_frame) first_frame = frame;
       last_frame = frame;
       fresh = true;
     }
@@ -356,7 +358,8 @@ ViewTimes complete_view(std::vector<std::string> argv, const Layout& layout,
     // shown as NaN).
     const bool restless = complete && Clock::now() - *complete > kRestLimit;
     if (complete && (restless || Clock::now() - *last_frame > kStill)) {
-      const ViewTimes times{since_start(*first_shown), since_start(*complete),
+      const ViewTimes times{since_start(*first_frame), since_start(*first_shown),
+                            since_start(*complete),
                             restless ? std::nan("") : since_start(*last_frame)};
       child.stop();
       return times;
@@ -376,7 +379,7 @@ ViewTimes complete_view(std::vector<std::string> argv, const Layout& layout,
 }
 
 struct ViewFigures {
-  ViewTimes launcher{1e9, 1e9, 1e9};
+  ViewTimes launcher{1e9, 1e9, 1e9, 1e9};
   double reference = 1e9;  // the texts do not move: complete is at rest
   int texts = 0;
 };
@@ -412,6 +415,7 @@ ViewFigures time_first_view(pelmo_testing::screen::ScreenReader& reader, const S
     figures.reference = std::min(figures.reference,
                                  complete_view({QUICK_TEXTS_BINARY, count}, reference, x).complete);
     const ViewTimes times = complete_view({PELMO_LAUNCHER_BINARY}, launcher, x);
+    figures.launcher.first_frame = std::min(figures.launcher.first_frame, times.first_frame);
     figures.launcher.first_shown = std::min(figures.launcher.first_shown, times.first_shown);
     figures.launcher.complete = std::min(figures.launcher.complete, times.complete);
     figures.launcher.rest = std::min(figures.launcher.rest, times.rest);
@@ -502,8 +506,11 @@ int main(int argc, char** argv) {
   const auto print_entering = [&](const std::string& view, const ViewFigures& v, double entrance) {
     print_ratio((view + ", start to the first frame of its entrance").c_str(),
                 v.launcher.first_shown, v);
-    std::printf("%s: every text drawn %.1f ms, at rest %.1f ms; the entrance itself %.0f ms\n",
-                view.c_str(), v.launcher.complete * 1e3, v.launcher.rest * 1e3, entrance * 1e3);
+    std::printf(
+        "%s: first frame %.1f ms, every text drawn %.1f ms, at rest %.1f ms; the entrance itself "
+        "%.0f ms\n",
+        view.c_str(), v.launcher.first_frame * 1e3, v.launcher.complete * 1e3,
+        v.launcher.rest * 1e3, entrance * 1e3);
     print_ratio((view + ", start to rest less the entrance").c_str(), v.launcher.rest - entrance,
                 v);
   };
