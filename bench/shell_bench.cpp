@@ -320,8 +320,8 @@ Layout calibrate(pelmo_testing::screen::ScreenReader& reader, std::vector<std::s
     layout.areas.push_back(r);
   }
   for (const Node& n : nodes) {
-    layout.texts +=
-        n.role == "label" && !n.name.empty() && n.showing && n.extents.inside(window->extents);
+    layout.texts += (n.role == "label" || n.role == "heading") && !n.name.empty() && n.showing &&
+                    n.extents.inside(window->extents);
   }
   child.stop();
   return layout;
@@ -451,9 +451,11 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
   const std::array<Scene, 2> scenes = {
       Scene{"wizard, first step",
-            {"Welcome", "Welcome to the first-run setup wizard!", "English", "简体中文", "繁體中文",
-             "日本語", "한국어", "Deutsch", "Français", "Español", "Português (Brasil)", "Русский",
-             "Let's get started!"},
+            // A step's title reads with its place among the steps; an empty
+            // home has all seven.
+            {"Welcome, step 1 of 7", "Welcome to the first-run setup wizard!", "English",
+             "简体中文", "繁體中文", "日本語", "한국어", "Deutsch", "Français", "Español",
+             "Português (Brasil)", "Русский", "Let's get started!"},
             empty_home},
       Scene{"game view, five instances",
             {"Instance 1", "Instance 2", "Instance 3", "Instance 4", "Instance 5", "New instance"},
