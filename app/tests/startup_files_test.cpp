@@ -144,11 +144,12 @@ TEST_F(StartupFiles, APipeOrAFolderInAFilesPlaceIsRefusedAtOnceAndKept) {
        }},
       {"storage_move.json", [&] { return usecases::storage::default_journal_file().value(); },
        [&] {
-         // The journal is the launcher's own: what is no plain file at its
-         // name holds no move, so it is moved aside and nothing is recovered.
-         EXPECT_EQ(usecases::storage::recover_interrupted_move(
-                       *usecases::storage::default_journal_file()),
-                   std::nullopt);
+         const auto recovery = usecases::storage::recover_interrupted_move(
+             *usecases::storage::default_journal_file());
+         ASSERT_TRUE(recovery);
+         EXPECT_EQ(recovery->outcome, usecases::storage::Recovery::Outcome::Failed);
+         EXPECT_EQ(recovery->journal, std::nullopt);
+         reports_.add(recovery->error);
        }},
       {"locations.toml", [&] { return storage::platform::locations_file().value(); },
        [&] { EXPECT_EQ(storage::locations::load(), storage::Locations{}); }},

@@ -181,7 +181,7 @@ class FileDrills:
         """A folder or a pipe in place of launcher.lock, and two copies started on
         the data folder: the second is kept out and says so, or each window says
         that two copies are no longer prevented. Nothing of the player's is lost
-        and what is in the lock's place stays."""
+        and what is in the lock's place stays, or is moved aside whole beside it."""
         def run(home):
             before = self.seed(home)
             lock = home.data / "launcher.lock"
@@ -223,9 +223,12 @@ class FileDrills:
                         self.end_windowed(proc)
                 self.leftovers(home)
             is_kind = stat.S_ISFIFO if kind == "fifo" else stat.S_ISDIR
-            if not (os.path.lexists(lock) and is_kind(os.lstat(lock).st_mode)):
+            here = os.path.lexists(lock) and is_kind(os.lstat(lock).st_mode)
+            aside = [p for p in lock.parent.glob(lock.name + ".broken-*")
+                     if is_kind(os.lstat(p).st_mode)]
+            if not here and not aside:
                 lost.append(f"the {'pipe' if kind == 'fifo' else 'folder'} at launcher.lock "
-                            "was replaced")
+                            "was replaced and is kept nowhere")
             lost += self.lost(before, home.data)
             self.settings_kept(home, lost)
             return lost, silent, note

@@ -309,6 +309,15 @@ std::optional<Recovery> recover_interrupted_move(const fs::path& file) {
     logging::info(kTarget, "another copy moves the data; its journal is left alone");
     return std::nullopt;
   }
+  // A folder or a pipe at the journal's name holds no move: it is moved aside
+  // like any of the launcher's own files, and the window says where it went.
+  struct stat seen {};
+  if (::lstat(file.c_str(), &seen) == 0 && !S_ISREG(seen.st_mode) && !S_ISLNK(seen.st_mode)) {
+    auto kept = shared::move_aside_now(file);
+    return Recovery{Recovery::Outcome::Failed, std::nullopt,
+                    file.string() + " is not a regular file" +
+                        (kept ? "; kept as " + kept->string() : std::string())};
+  }
   auto journal = read_journal(file);
   std::optional<Recovery> recovery;
   if (!journal) {
