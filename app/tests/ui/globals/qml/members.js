@@ -88,7 +88,6 @@ var table = [
     "SetupWizardBridge save_storage_locations callback",
     "SetupWizardBridge cancel_apply callback",
     "SetupWizardBridge finish_stopped bool false",
-    "SetupWizardBridge language_in_use string *",
     "SetupWizardBridge release_error string",
     "SetupWizardBridge retry_finish callback",
     "SetupWizardBridge snapshot_error string",
