@@ -1309,14 +1309,19 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   EXPECT_EQ(b.page(), QStringLiteral("settings"));
   advance(400);
 
-  // A loader list that failed is no empty list: the loader stays open, and its
-  // chooser says why with a way to ask again, as the version list does.
+  // A loader list that failed leaves its segment disabled and the form with no
+  // line of its own; a loader chosen before keeps its chooser, which says why
+  // and asks again.
   service_.inject("/v2/versions/loader/1.21.1", {.status = 500, .times = 1});
-  b.select_game_version(QStringLiteral("1.21.1"));
+  b.select_game_version(QStringLiteral("1.21.1"));  // Fabric stays the loader
   ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
   advance(300);
   EXPECT_FALSE(b.fabric_available());
-  EXPECT_EQ(find(find(frame(), "loaderControl"), "segment1")->opacity(), 1.0);
+  EXPECT_NE(b.fabric_error(), QString());
+  auto* fabric = find(find(frame(), "loaderControl"), "segment1");
+  EXPECT_EQ(fabric->opacity(), 0.4);
+  EXPECT_EQ(find(find(frame(), "formPage"), "failureReason"), nullptr);
+  shot("create-loader-failed-form");
   click(find(frame(), "rowLoaderVersion"));
   advance(400);
   EXPECT_FALSE(find(frame(), "listEmpty")->isVisible());
@@ -1335,6 +1340,27 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   click(find(frame(), "loaderEntry_0.16.5"));
   advance(400);
   EXPECT_EQ(b.page(), QStringLiteral("settings"));
+
+  // With no loader chosen, the failed one cannot be picked; choosing the game
+  // version again after another asks again.
+  service_.inject("/v2/versions/loader/1.21.1", {.status = 500, .times = 1});
+  b.select_game_version(QStringLiteral("1.20.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  b.set_loader(QStringLiteral("None"));
+  b.select_game_version(QStringLiteral("1.21.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  advance(300);
+  fabric = find(find(frame(), "loaderControl"), "segment1");
+  click(fabric);
+  EXPECT_EQ(b.loader(), QStringLiteral("None"));
+  b.select_game_version(QStringLiteral("1.20.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  b.select_game_version(QStringLiteral("1.21.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading() && b.fabric_available(); }));
+  advance(300);
+  EXPECT_EQ(fabric->opacity(), 1.0);
+  click(fabric);
+  EXPECT_EQ(b.loader(), QStringLiteral("Fabric"));
   b.select_game_version(QStringLiteral("1.20.1"));
   ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
 
