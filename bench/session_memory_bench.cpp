@@ -236,7 +236,7 @@ int session(int argc, char** argv) {
   using Flag = void (ui::globals::DialogFlags::*)(const bool&);
   for (Flag flag : std::array<Flag, 10>{
            &ui::globals::DialogFlags::set_create_instance_open,
-           &ui::globals::DialogFlags::set_instance_removal_open,
+           &ui::globals::DialogFlags::set_instance_confirm_open,
            &ui::globals::DialogFlags::set_no_account_notice_open,
            &ui::globals::DialogFlags::set_no_microsoft_account_notice_open,
            &ui::globals::DialogFlags::set_account_refresh_notice_open,

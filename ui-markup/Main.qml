@@ -29,7 +29,7 @@ Window {
     // Any window dialog wanted: the keyboard shortcut then stays off, so that a
     // key typed into a dialog never reaches the palette behind it.
     readonly property bool dialog_visible: DialogFlags.account_add_open
-        || DialogFlags.delete_account_open || DialogFlags.instance_removal_open
+        || DialogFlags.delete_account_open || DialogFlags.instance_confirm_open
         || DialogFlags.delete_content_open || DialogFlags.launch_quit_prompt_open
         || DialogFlags.create_instance_open || DialogFlags.restart_required
         || DialogFlags.no_account_notice_open || DialogFlags.no_microsoft_account_notice_open

@@ -18,10 +18,10 @@ Item {
         properties: ({ objectName: "createInstanceFrame" })
     }
     LazyOverlay {
-        open: DialogFlags.instance_removal_open
+        open: DialogFlags.instance_confirm_open
         overlay: Component {
-            InstanceRemovalDialog {
-                objectName: "instanceRemovalFrame"
+            DeleteInstanceDialog {
+                objectName: "deleteInstanceFrame"
             }
         }
     }

@@ -914,6 +914,21 @@
     </message>
 </context>
 <context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Zurücksetzen bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1365,6 +1380,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceConfirmBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Spielzeit: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Diese Instanz wirklich löschen? Welten, Ressourcenpakete, Mods und alle anderen Dateien darin gehen dauerhaft verloren (wirklich für immer!)</translation>
+    </message>
+</context>
+<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1495,32 +1521,6 @@
     <message>
         <source>Search</source>
         <translation>Suchen</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Spielzeit: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Diese Instanz wirklich löschen? Welten, Ressourcenpakete, Mods und alle anderen Dateien darin gehen dauerhaft verloren (wirklich für immer!)</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Löschen bestätigen</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Zurücksetzen bestätigen</translation>
     </message>
 </context>
 <context>

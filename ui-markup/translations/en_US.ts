@@ -914,6 +914,21 @@
     </message>
 </context>
 <context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirm delete</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Confirm reset</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1365,6 +1380,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceConfirmBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Play time: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Are you sure you want to delete this instance? Saves, resource packs, mods and the other files under it will be lost permanently (it really does take a while!)</translation>
+    </message>
+</context>
+<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1495,32 +1521,6 @@
     <message>
         <source>Search</source>
         <translation>Search</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Play time: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Are you sure you want to delete this instance? Saves, resource packs, mods and the other files under it will be lost permanently (it really does take a while!)</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Confirm delete</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Confirm reset</translation>
     </message>
 </context>
 <context>

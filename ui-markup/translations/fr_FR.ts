@@ -914,6 +914,21 @@
     </message>
 </context>
 <context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Confirmer la réinitialisation</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1365,6 +1380,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceConfirmBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Temps de jeu : </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
+    </message>
+</context>
+<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1495,32 +1521,6 @@
     <message>
         <source>Search</source>
         <translation>Rechercher</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Temps de jeu : </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Confirmer la suppression</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Confirmer la réinitialisation</translation>
     </message>
 </context>
 <context>

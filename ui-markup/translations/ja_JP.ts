@@ -913,6 +913,21 @@
     </message>
 </context>
 <context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>削除する</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>リセットする</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1364,6 +1379,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceConfirmBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>プレイ時間：</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
+    </message>
+</context>
+<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1494,32 +1520,6 @@
     <message>
         <source>Search</source>
         <translation>検索</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>プレイ時間：</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>削除する</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>リセットする</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,21 @@
     </message>
 </context>
 <context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Potwierdź usunięcie</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Potwierdź reset</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1366,6 +1381,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceConfirmBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Czas gry: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Czy na pewno usunąć tę instancję? Jej światy, paczki zasobów, mody i inne pliki zostaną utracone na zawsze (naprawdę na zawsze!)</translation>
+    </message>
+</context>
+<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1496,32 +1522,6 @@
     <message>
         <source>Search</source>
         <translation>Szukaj</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Czas gry: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Czy na pewno usunąć tę instancję? Jej światy, paczki zasobów, mody i inne pliki zostaną utracone na zawsze (naprawdę na zawsze!)</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Potwierdź usunięcie</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Potwierdź reset</translation>
     </message>
 </context>
 <context>

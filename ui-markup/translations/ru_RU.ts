@@ -915,6 +915,21 @@
     </message>
 </context>
 <context>
+    <name>DeleteInstanceDialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Подтвердить удаление</translation>
+    </message>
+    <message>
+        <source>Confirm reset</source>
+        <translation>Подтвердить сброс</translation>
+    </message>
+</context>
+<context>
     <name>DesktopPrograms</name>
     <message>
         <source>Nothing could be opened: %1 is not installed.</source>
@@ -1366,6 +1381,17 @@
     </message>
 </context>
 <context>
+    <name>InstanceConfirmBridge</name>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Время в игре: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
+    </message>
+</context>
+<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1496,32 +1522,6 @@
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Время в игре: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceRemovalDialog</name>
-    <message>
-        <source>取消</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>确认删除</source>
-        <translation>Подтвердить удаление</translation>
-    </message>
-    <message>
-        <source>Confirm reset</source>
-        <translation>Подтвердить сброс</translation>
     </message>
 </context>
 <context>

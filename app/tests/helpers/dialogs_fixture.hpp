@@ -47,8 +47,8 @@ void drop_handlers() {
   g.delete_content_confirm_bridge().on_cancel({});
   g.delete_account_confirm_bridge().on_confirm({});
   g.delete_account_confirm_bridge().on_cancel({});
-  g.instance_removal_bridge().on_confirm({});
-  g.instance_removal_bridge().on_cancel({});
+  g.instance_confirm_bridge().on_confirm({});
+  g.instance_confirm_bridge().on_cancel({});
   g.navigation_state().on_view_changed({});
   g.multiplayer_bridge().on_close({});
 }

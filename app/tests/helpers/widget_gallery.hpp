@@ -216,7 +216,7 @@ inline void reset_window_globals() {
   auto& f = g.dialog_flags();
   for (auto set : {&ui::globals::DialogFlags::set_account_add_open,
                    &ui::globals::DialogFlags::set_delete_account_open,
-                   &ui::globals::DialogFlags::set_instance_removal_open,
+                   &ui::globals::DialogFlags::set_instance_confirm_open,
                    &ui::globals::DialogFlags::set_delete_content_open,
                    &ui::globals::DialogFlags::set_launch_quit_prompt_open,
                    &ui::globals::DialogFlags::set_create_instance_open,
@@ -242,7 +242,7 @@ inline void reset_window_globals() {
   g.create_instance_bridge().set_loader(QStringLiteral("None"));
   g.delete_content_confirm_bridge().set_busy(false);
   g.delete_account_confirm_bridge().set_busy(false);
-  g.instance_removal_bridge().set_busy(false);
+  g.instance_confirm_bridge().set_busy(false);
   g.account_add_bridge().set_method(QStringLiteral("microsoft"));
 }
 

@@ -1436,12 +1436,12 @@ TEST_P(ReaderKeys, QuestionsPaletteLaunchAndSlidersByKeysAndPresses) {
   // The delete and the reset question.
   open_settings();
   press_in_tree(tr("Delete instance", "OptionRows"));
-  answer_by_keys("delete", tr("取消", "InstanceRemovalDialog"),
-                 tr("确认删除", "InstanceRemovalDialog"));
+  answer_by_keys("delete", tr("取消", "DeleteInstanceDialog"),
+                 tr("确认删除", "DeleteInstanceDialog"));
   open_settings();
   press_in_tree(tr("Reset instance", "OptionRows"));
-  answer_by_keys("reset", tr("取消", "InstanceRemovalDialog"),
-                 tr("Confirm reset", "InstanceRemovalDialog"));
+  answer_by_keys("reset", tr("取消", "DeleteInstanceDialog"),
+                 tr("Confirm reset", "DeleteInstanceDialog"));
   EXPECT_TRUE(fs::exists(dir / "instance.toml"));
   open_settings();
 

@@ -203,7 +203,7 @@ TEST_F(DialogShots, Confirmations) {
 
 TEST_F(DialogShots, InstanceDeleteAndCreateInstance) {
   auto& g = Globals::require();
-  auto& b = g.instance_removal_bridge();
+  auto& b = g.instance_confirm_bridge();
   b.set_instance_name(QStringLiteral("Survival with friends"));
   b.set_mod_loader(QStringLiteral("Fabric"));
   b.set_game_version(QStringLiteral("1.20.1"));
@@ -215,12 +215,12 @@ TEST_F(DialogShots, InstanceDeleteAndCreateInstance) {
   b.set_instance_icon(picture);
   b.set_has_icon(true);
   b.set_detail(QStringLiteral("The instance is removed for good; it does not go to the trash."));
-  shot([&](bool on) { g.dialog_flags().set_instance_removal_open(on); }, "instance_removal.png");
+  shot([&](bool on) { g.dialog_flags().set_instance_confirm_open(on); }, "delete_instance.png");
   // While it runs: how far it is, the confirmation dimmed, Cancel still there.
   b.set_detail(QStringLiteral("Removing saves (4 of 9). Entries removed so far: 1204"));
   b.set_busy(true);
-  shot([&](bool on) { g.dialog_flags().set_instance_removal_open(on); },
-       "instance_removal_running.png");
+  shot([&](bool on) { g.dialog_flags().set_instance_confirm_open(on); },
+       "delete_instance_running.png");
   b.set_busy(false);
   b.set_detail({});
 

@@ -28,10 +28,6 @@ SetupStepPage {
                                                          step.widest_name)
     readonly property int row_count: step.grid.rows
     readonly property real entry_width: step.grid.entry_width
-    // The language the setting names, else the one in use (the system's or
-    // the environment's): one of them always shows as chosen.
-    readonly property string chosen: step.languages.indexOf(SettingsBridge.language) >= 0
-                                     ? SettingsBridge.language : SetupWizardBridge.language_in_use
 
     FontMetrics {
         id: metrics
@@ -69,7 +65,9 @@ SetupStepPage {
                 required property int index
                 readonly property string code: modelData
                 readonly property string label: step.names[index]
-                readonly property bool selected: step.chosen === entry.code
+                // An empty setting follows the system's language and highlights no entry:
+                // the list has no way back to it.
+                readonly property bool selected: SettingsBridge.language === entry.code
                 objectName: "language_" + entry.code
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: entry.label

@@ -36,7 +36,7 @@ class DialogFlags : public Global {
   PELMO_GLOBAL(DialogFlags, Shell)
   PELMO_PROPERTY(DialogFlags, bool, account_add_open, false)
   PELMO_PROPERTY(DialogFlags, bool, delete_account_open, false)
-  PELMO_PROPERTY(DialogFlags, bool, instance_removal_open, false)
+  PELMO_PROPERTY(DialogFlags, bool, instance_confirm_open, false)
   PELMO_PROPERTY(DialogFlags, bool, delete_content_open, false)
   PELMO_PROPERTY(DialogFlags, bool, launch_quit_prompt_open, false)
   PELMO_PROPERTY(DialogFlags, bool, create_instance_open, false)

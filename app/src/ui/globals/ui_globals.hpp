@@ -19,7 +19,7 @@
 #include "ui/overlays/dialogs/account_add/account_add_bridge.hpp"
 #include "ui/overlays/dialogs/create_instance/create_instance_bridge.hpp"
 #include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/overlays/music_player/music_player_bridge.hpp"
 #include "ui/views/game/game_bridge.hpp"
@@ -43,7 +43,7 @@
   X(CreateInstanceBridge, create_instance_bridge)              \
   X(CreateInstancePopup, create_instance_popup)                \
   X(DeleteAccountConfirmBridge, delete_account_confirm_bridge) \
-  X(InstanceRemovalBridge, instance_removal_bridge)            \
+  X(InstanceConfirmBridge, instance_confirm_bridge)            \
   X(DeleteContentConfirmBridge, delete_content_confirm_bridge) \
   X(DialogFlags, dialog_flags)                                 \
   X(GameViewBridge, game_view_bridge)                          \

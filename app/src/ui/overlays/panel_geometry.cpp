@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<std::pair<const char*, DialogKind>, 7> kinds = {{
     {"create-instance", DialogKind::create_instance},
-    {"instance-removal", DialogKind::instance_removal},
+    {"delete-instance", DialogKind::delete_instance},
     {"notice", DialogKind::notice},
     {"notice-java", DialogKind::notice_java},
     {"multiplayer", DialogKind::multiplayer},

@@ -14,7 +14,7 @@ namespace ui::overlays {
 
 enum class DialogKind {
   create_instance,
-  instance_removal,
+  delete_instance,
   notice,       // the three account notices
   notice_java,  // the Java notice: two lines of text
   multiplayer,

@@ -14,5 +14,5 @@ Rectangle {
         objectName: "overlay"
         anchors.fill: parent
     }
-    InstanceRemovalDialog {}
+    DeleteInstanceDialog {}
 }

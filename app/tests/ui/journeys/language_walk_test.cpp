@@ -1257,7 +1257,7 @@ TEST_F(DefaultWindowSize, NoticesAndConfirmations) {
   ui::globals::DeleteAccountConfirmBridge::get().set_account_name(QStringLiteral("Steve"));
   // Each dialog by its flag.
   for (const char* flag :
-       {"delete_account_open", "instance_removal_open", "delete_content_open",
+       {"delete_account_open", "instance_confirm_open", "delete_content_open",
         "launch_quit_prompt_open", "restart_required", "no_account_notice_open",
         "no_microsoft_account_notice_open", "account_refresh_notice_open", "no_java_notice_open"}) {
     ASSERT_TRUE(flags.setProperty(flag, true)) << flag;

@@ -40,7 +40,7 @@ TEST(PanelGeometry, SizesByDialogAndWindow) {
       {DialogKind::confirm, 500, 532, 0, "", 480, 512},     // not measured yet
       {DialogKind::confirm, 840, 532, 512, "", 500, 512},   // not below H − 20
       {DialogKind::confirm, 840, 532, 5000, "", 500, 512},  // taller than the window
-      {DialogKind::instance_removal, 840, 532, 210, "", 500, 210},
+      {DialogKind::delete_instance, 840, 532, 210, "", 500, 210},
       {DialogKind::add_account, 840, 532, 300, "", 572, 300},
       {DialogKind::multiplayer, 840, 532, 300, "multiplayerManager", 600, 300},
       {DialogKind::multiplayer, 840, 532, 300, "downloadProgress", 480, 300},

@@ -21,7 +21,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"  // links the QML module's plugin
 #include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 
@@ -221,7 +221,7 @@ TEST(Translations, ARunTimeSwitchChangesTheGlobalsTexts) {
   pelmo_testing::TempHome home;
   ASSERT_TRUE(text::install_catalogue(nullptr, QString()));
   ui::globals::UiGlobals globals{ui::globals::UiGlobals::Options{.watch_desktop = false}};
-  auto& confirm = ui::globals::InstanceRemovalBridge::get();
+  auto& confirm = ui::globals::InstanceConfirmBridge::get();
   auto& multiplayer = ui::globals::MultiplayerBridge::get();
   EXPECT_EQ(confirm.play_time_label(), QString::fromUtf8("游戏时间："));
   EXPECT_EQ(multiplayer.close_button_label(), "Close");

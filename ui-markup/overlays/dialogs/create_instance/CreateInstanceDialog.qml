@@ -522,12 +522,12 @@ Item {
                                     group_name: qsTr("Mod loader")
                                     values: ["None", "Fabric", "Quilt", "Neoforge", "Forge"]
                                     labels: [qsTr("None"), "Fabric", "Quilt", "Neoforge", "Forge"]
-                                    // A loader whose list failed stays open: its chooser says why.
-                                    enabled_values: [true,
-                                        CreateInstanceBridge.fabric_available || CreateInstanceBridge.fabric_error.length > 0,
-                                        CreateInstanceBridge.quilt_available || CreateInstanceBridge.quilt_error.length > 0,
-                                        CreateInstanceBridge.neoforge_available || CreateInstanceBridge.neoforge_error.length > 0,
-                                        CreateInstanceBridge.forge_available || CreateInstanceBridge.forge_error.length > 0]
+                                    // Only a loader with versions for the chosen game version
+                                    // can be picked; one whose list failed stays disabled.
+                                    enabled_values: [true, CreateInstanceBridge.fabric_available,
+                                        CreateInstanceBridge.quilt_available,
+                                        CreateInstanceBridge.neoforge_available,
+                                        CreateInstanceBridge.forge_available]
                                     value: CreateInstanceBridge.loader
                                     onChanged: (value) => {
                                         CreateInstanceBridge.loader = value

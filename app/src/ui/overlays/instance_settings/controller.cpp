@@ -18,7 +18,7 @@
 #include "ui/common/picked_picture.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kContext = "InstanceSettingsOverlay";
 
 namespace fs = std::filesystem;
-using globals::InstanceRemovalBridge;
+using globals::InstanceConfirmBridge;
 using globals::InstanceSettingsBridge;
 
 namespace settings = usecases::instance_settings;
@@ -338,7 +338,7 @@ void show_confirmation(State& s, const Question& q) {
   }
   QString detail = where_text(q.reset, q.trash);
   if (s.interrupted) detail = interrupted_text(q.reset) + QLatin1Char(' ') + detail;
-  auto& c = InstanceRemovalBridge::get();
+  auto& c = InstanceConfirmBridge::get();
   c.set_instance_id(text::qstring(q.id));
   c.set_reset(q.reset);
   c.set_unreadable(q.unreadable);
@@ -351,7 +351,7 @@ void show_confirmation(State& s, const Question& q) {
   c.set_play_time_unit(time.unit);
   c.set_detail(detail);
   c.set_busy(false);
-  globals::DialogFlags::get().set_instance_removal_open(true);
+  globals::DialogFlags::get().set_instance_confirm_open(true);
 }
 
 // The question about a loaded instance: its deletion, or its reset.
@@ -658,7 +658,7 @@ class ProgressPoster {
     last_index_ = step.index;
     last_ = now;
     support::ui::post_result(window_, question_, [text = progress_text(step, where_)] {
-      auto& c = InstanceRemovalBridge::get();
+      auto& c = InstanceConfirmBridge::get();
       if (c.busy()) c.set_detail(text);
     });
   }
@@ -674,7 +674,7 @@ class ProgressPoster {
 // The outcome of a run, on the dialog run that started it.
 void removal_ended(State& s, removal::Kind kind, const std::string& id, const std::string& name,
                    const std::expected<removal::Outcome, std::string>& outcome) {
-  auto& c = InstanceRemovalBridge::get();
+  auto& c = InstanceConfirmBridge::get();
   c.set_busy(false);
   auto& notices = globals::DataNotices::get();
   const bool whole = outcome && outcome->removal.whole();
@@ -689,7 +689,7 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   if (!whole && !s.setup.data_dir.empty())
     removal::end_run(removal::journal_file(s.setup.data_dir), s.setup.instances_root, id);
   if (whole) {
-    globals::DialogFlags::get().set_instance_removal_open(false);
+    globals::DialogFlags::get().set_instance_confirm_open(false);
     notices.post(removal_notice_key(id),
                  [kind, name, done = *outcome] { return done_text(kind, name, done); });
   } else {
@@ -722,7 +722,7 @@ void log_outcome(removal::Kind kind, const std::string& id,
 }
 
 void on_confirm(State& s) {
-  auto& c = InstanceRemovalBridge::get();
+  auto& c = InstanceConfirmBridge::get();
   if (c.busy()) return;
   const auto kind = c.reset() ? removal::Kind::Reset : removal::Kind::Delete;
   const std::string id = c.instance_id().toStdString();
@@ -792,7 +792,7 @@ void on_cancel(State& s) {
   if (s.working) {
     if (!s.working->stop_requested()) {
       s.working->request_stop();
-      InstanceRemovalBridge::get().set_detail(text::translated(
+      InstanceConfirmBridge::get().set_detail(text::translated(
           kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
     }
     return;
@@ -804,7 +804,7 @@ void on_cancel(State& s) {
     s.interrupted.reset();
   }
   s.questions.retire();
-  globals::DialogFlags::get().set_instance_removal_open(false);
+  globals::DialogFlags::get().set_instance_confirm_open(false);
 }
 
 // A deletion or reset that an earlier run did not finish is asked about
@@ -889,7 +889,7 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
                    [raw = &state] { on_editing_changed(*raw); });
   if (auto* selection = state.setup.selection)
     state.followed = selection->on_current_instance(while_alive(state_, follow_instance));
-  auto& c = InstanceRemovalBridge::get();
+  auto& c = InstanceConfirmBridge::get();
   c.on_confirm(while_alive(state_, on_confirm));
   c.on_cancel(while_alive(state_, on_cancel));
   ask_about_interrupted(state);

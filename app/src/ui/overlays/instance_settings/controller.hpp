@@ -63,7 +63,7 @@ struct Setup {
 };
 
 // The overlay: registers the handlers of InstanceSettingsBridge and
-// InstanceRemovalBridge while it lives; they and the replies in flight hold
+// InstanceConfirmBridge while it lives; they and the replies in flight hold
 // its state weakly. Its writes are finished when it goes. A deletion or reset
 // that an earlier run left unfinished is asked about again when it is made.
 class InstanceSettingsController {

@@ -12,8 +12,6 @@ SetupWizardBridge::SetupWizardBridge(UiGlobals& owner) : Global(owner) {
 }
 
 void SetupWizardBridge::retranslate() {
-  const QString catalogue = ui::text::installed_catalogue();
-  set_language_in_use(catalogue.isEmpty() ? QStringLiteral("en_us") : catalogue.toLower());
   set_latest_release_label(ui::text::translated(
       "SetupWizardBridge", QT_TRANSLATE_NOOP("SetupWizardBridge", "Latest release")));
   set_latest_snapshot_label(ui::text::translated(

@@ -16,10 +16,6 @@ class SetupWizardBridge : public Global {
   PELMO_PROPERTY(SetupWizardBridge, bool, release_created, false)
   PELMO_PROPERTY(SetupWizardBridge, bool, snapshot_created, false)
   PELMO_PROPERTY(SetupWizardBridge, bool, storage_configured, false)
-  // The game language code of the UI language in use ("de_de"; "en_us" for the
-  // source texts): the welcome step shows it as chosen while the setting
-  // names none of its languages (it follows the system's, or PELMO_LOCALE).
-  PELMO_PROPERTY(SetupWizardBridge, QString, language_in_use, QStringLiteral("en_us"))
   // The game version of the instance created last of each kind (empty until
   // one was), and whether a creation of that kind failed (final for the run).
   PELMO_PROPERTY(SetupWizardBridge, QString, release_version, QString())

@@ -19,7 +19,7 @@ TestCase {
             WindowChromeBridge: WindowChromeBridge, GameViewBridge: GameViewBridge,
             LaunchProgressBridge: LaunchProgressBridge,
             InstanceSettingsBridge: InstanceSettingsBridge,
-            InstanceRemovalBridge: InstanceRemovalBridge,
+            InstanceConfirmBridge: InstanceConfirmBridge,
             CreateInstanceBridge: CreateInstanceBridge, CreateInstancePopup: CreateInstancePopup,
             AccountAddBridge: AccountAddBridge,
             AccountViewBridge: AccountViewBridge,

@@ -430,7 +430,7 @@ TEST_F(DialogsTest, QuitAndRestartSequences) {
 
 TEST_F(DialogsTest, InstanceDeleteCard) {
   auto& g = Globals::require();
-  auto& bridge = g.instance_removal_bridge();
+  auto& bridge = g.instance_confirm_bridge();
   bridge.set_instance_name(
       QStringLiteral("A rather long instance name that cannot fit on its card"));
   bridge.set_mod_loader(QStringLiteral("Fabric"));
@@ -447,9 +447,9 @@ TEST_F(DialogsTest, InstanceDeleteCard) {
     ++confirms;
     bridge.set_busy(true);
   });
-  g.dialog_flags().set_instance_removal_open(true);
+  g.dialog_flags().set_instance_confirm_open(true);
   advance(600);
-  auto* frame = find("instanceRemovalFrame");
+  auto* frame = find("deleteInstanceFrame");
   auto* card = find(frame, "instanceCard");
   EXPECT_EQ(card->width(), 444);
   EXPECT_EQ(find(frame, "instanceName")->width(), 444 - 79);
@@ -465,7 +465,7 @@ TEST_F(DialogsTest, InstanceDeleteCard) {
   EXPECT_EQ(find(frame, "loaderBadgeText")->property("text").toString(), QStringLiteral("Fabric"));
   EXPECT_EQ(find(frame, "loaderBadge")->property("color").value<QColor>(), g.theme().yellow());
   EXPECT_TRUE(find(frame, "playTime")->isVisible());
-  EXPECT_EQ(find(frame, "instanceRemovalTitle")->property("text").toString(),
+  EXPECT_EQ(find(frame, "deleteInstanceTitle")->property("text").toString(),
             QStringLiteral("Are you sure you want to delete this instance? Saves, resource packs, "
                            "mods and the other files under it will be lost permanently (it "
                            "really does take a while!)"));
@@ -494,7 +494,7 @@ TEST_F(DialogsTest, InstanceDeleteCard) {
   EXPECT_EQ(confirm->property("text").toString(), QStringLiteral("Confirm delete"));
   bridge.set_reset(true);
   settle();
-  EXPECT_EQ(find(frame, "instanceRemovalTitle")->property("text").toString(),
+  EXPECT_EQ(find(frame, "deleteInstanceTitle")->property("text").toString(),
             QStringLiteral("Resetting this instance will lose all saves, resource packs, and other "
                            "game data. Only instance configuration will be preserved"));
   EXPECT_EQ(confirm->property("text").toString(), QStringLiteral("Confirm reset"));
@@ -502,7 +502,7 @@ TEST_F(DialogsTest, InstanceDeleteCard) {
   // In the longest languages, at the smallest window, the question and both
   // buttons lie whole inside the dialog, the buttons side by side.
   auto* cancel = find(frame, "cancelButton");
-  auto* title = find(frame, "instanceRemovalTitle");
+  auto* title = find(frame, "deleteInstanceTitle");
   for (const char* language : {"de_DE", "fr_FR", "ru_RU", "ja_JP"}) {
     SCOPED_TRACE(language);
     ASSERT_TRUE(ui::text::install_catalogue(engine_.get(), QString::fromLatin1(language)));
@@ -1309,14 +1309,19 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   EXPECT_EQ(b.page(), QStringLiteral("settings"));
   advance(400);
 
-  // A loader list that failed is no empty list: the loader stays open, and its
-  // chooser says why with a way to ask again, as the version list does.
+  // A loader list that failed leaves its segment disabled and the form with no
+  // line of its own; a loader chosen before keeps its chooser, which says why
+  // and asks again.
   service_.inject("/v2/versions/loader/1.21.1", {.status = 500, .times = 1});
-  b.select_game_version(QStringLiteral("1.21.1"));
+  b.select_game_version(QStringLiteral("1.21.1"));  // Fabric stays the loader
   ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
   advance(300);
   EXPECT_FALSE(b.fabric_available());
-  EXPECT_EQ(find(find(frame(), "loaderControl"), "segment1")->opacity(), 1.0);
+  EXPECT_NE(b.fabric_error(), QString());
+  auto* fabric = find(find(frame(), "loaderControl"), "segment1");
+  EXPECT_EQ(fabric->opacity(), 0.4);
+  EXPECT_EQ(find(find(frame(), "formPage"), "failureReason"), nullptr);
+  shot("create-loader-failed-form");
   click(find(frame(), "rowLoaderVersion"));
   advance(400);
   EXPECT_FALSE(find(frame(), "listEmpty")->isVisible());
@@ -1335,6 +1340,27 @@ TEST_F(CreateInstanceFlow, WaysOut) {
   click(find(frame(), "loaderEntry_0.16.5"));
   advance(400);
   EXPECT_EQ(b.page(), QStringLiteral("settings"));
+
+  // With no loader chosen, the failed one cannot be picked; choosing the game
+  // version again after another asks again.
+  service_.inject("/v2/versions/loader/1.21.1", {.status = 500, .times = 1});
+  b.select_game_version(QStringLiteral("1.20.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  b.set_loader(QStringLiteral("None"));
+  b.select_game_version(QStringLiteral("1.21.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  advance(300);
+  fabric = find(find(frame(), "loaderControl"), "segment1");
+  click(fabric);
+  EXPECT_EQ(b.loader(), QStringLiteral("None"));
+  b.select_game_version(QStringLiteral("1.20.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
+  b.select_game_version(QStringLiteral("1.21.1"));
+  ASSERT_TRUE(wait_for([&] { return !b.any_loading() && b.fabric_available(); }));
+  advance(300);
+  EXPECT_EQ(fabric->opacity(), 1.0);
+  click(fabric);
+  EXPECT_EQ(b.loader(), QStringLiteral("Fabric"));
   b.select_game_version(QStringLiteral("1.20.1"));
   ASSERT_TRUE(wait_for([&] { return !b.any_loading(); }));
 
@@ -1484,16 +1510,16 @@ namespace {
 
 TEST_F(DialogsTest, InstanceDetailRows) {
   auto& g = Globals::require();
-  auto& bridge = g.instance_removal_bridge();
+  auto& bridge = g.instance_confirm_bridge();
   bridge.set_instance_name(QStringLiteral("Survival"));
   bridge.set_mod_loader(QStringLiteral("Fabric"));
   bridge.set_game_version(QStringLiteral("1.20.1"));
   bridge.set_play_time_unit(QString());
   bridge.set_play_time_value(QString());
   build();
-  g.dialog_flags().set_instance_removal_open(true);
+  g.dialog_flags().set_instance_confirm_open(true);
   advance(600);
-  auto* frame = find("instanceRemovalFrame");
+  auto* frame = find("deleteInstanceFrame");
   // Before the bridge is filled only the badge and the version row stand.
   EXPECT_EQ(find(frame, "playTimeRow"), nullptr);
   auto* badge = find(frame, "loaderBadge");
@@ -1519,7 +1545,7 @@ TEST_F(DialogsTest, InstanceDetailRows) {
   EXPECT_EQ(label->property("text").toString(), QStringLiteral("Minecraft: "));
   QDir().mkpath(PELMO_SCREENSHOT_DIR);
   EXPECT_TRUE(window()->grabWindow().save(
-      QStringLiteral(PELMO_SCREENSHOT_DIR "/instance-removal-details-ko.png")));
+      QStringLiteral(PELMO_SCREENSHOT_DIR "/delete-instance-details-ko.png")));
 
   // A very long version pushes the play time right, then both shrink.
   bridge.set_game_version(QString(60, QLatin1Char('9')));

@@ -24,7 +24,7 @@
 #include "shared/process.hpp"
 #include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "usecases/instance_removal/instance_removal.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -33,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace is = ui::overlays::instance_settings;
 namespace removal = usecases::instance_removal;
-using ui::globals::InstanceRemovalBridge;
+using ui::globals::InstanceConfirmBridge;
 using ui::globals::InstanceSettingsBridge;
 
 // Holds the work before the entry `at` (its place in the folder, from 1), or
@@ -81,7 +81,7 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
     InstanceSettingsFixture::SetUp();
     data_dir_ = home_.root() / "data";
     fs::create_directories(data_dir_);
-    flags().set_instance_removal_open(false);
+    flags().set_instance_confirm_open(false);
     while (notices().count() > 0) notices().dismiss();
     instance::InstanceConfig survival;
     survival.name = "Survival";
@@ -133,7 +133,7 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
     } else {
       form().request_delete();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_confirm_open(); }, 10000));
     ASSERT_EQ(confirm().instance_id().toStdString(), id);
   }
   void wait_held() {
@@ -142,7 +142,7 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
   bool recorded() const { return fs::exists(removal::journal_file(data_dir_)); }
 
   static InstanceSettingsBridge& form() { return InstanceSettingsBridge::get(); }
-  static InstanceRemovalBridge& confirm() { return InstanceRemovalBridge::get(); }
+  static InstanceConfirmBridge& confirm() { return InstanceConfirmBridge::get(); }
   static ui::globals::DialogFlags& flags() { return ui::globals::DialogFlags::get(); }
   static ui::globals::DataNotices& notices() { return ui::globals::DataNotices::get(); }
 
@@ -168,9 +168,9 @@ TEST_F(InstanceRemoval, CancelDuringADeleteStopsAtTheNextEntryAndSaysWhatIsLeft)
   EXPECT_TRUE(recorded());
 
   confirm().cancel();
-  EXPECT_TRUE(flags().instance_removal_open());  // Cancel stops; it does not close on the work
+  EXPECT_TRUE(flags().instance_confirm_open());  // Cancel stops; it does not close on the work
   ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
-  EXPECT_TRUE(flags().instance_removal_open());
+  EXPECT_TRUE(flags().instance_confirm_open());
   // Only the first entry went; the configuration goes last, so the instance is still listed.
   EXPECT_EQ(folder_entries(dir_),
             (std::set<std::string>{"instance.toml", "mods", "options.txt", "saves"}));
@@ -184,7 +184,7 @@ TEST_F(InstanceRemoval, CancelDuringADeleteStopsAtTheNextEntryAndSaysWhatIsLeft)
 
   // Confirming again finishes it.
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_confirm_open(); }, 10000));
   EXPECT_FALSE(fs::exists(dir_));
   EXPECT_EQ(notices().text(), "The instance Survival was deleted for good.");
   EXPECT_FALSE(recorded());
@@ -202,13 +202,13 @@ TEST_F(InstanceRemoval, CancelDuringAResetStopsItAndTheRestStays) {
   confirm().cancel();
   EXPECT_EQ(confirm().detail(), "Stopping at the next entry…");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
-  EXPECT_TRUE(flags().instance_removal_open());
+  EXPECT_TRUE(flags().instance_confirm_open());
   EXPECT_EQ(confirm().detail(),
             "Stopped. Entries moved to the trash: 2. Still in the folder: options.txt, saves.");
   EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{"instance.toml", "options.txt", "saves"}));
   EXPECT_EQ(folder_entries(home_.root() / "bin"), (std::set<std::string>{"config", "mods"}));
   confirm().cancel();
-  EXPECT_FALSE(flags().instance_removal_open());
+  EXPECT_FALSE(flags().instance_confirm_open());
   EXPECT_EQ(notices().count(), 0);
 }
 
@@ -220,7 +220,7 @@ TEST_F(InstanceRemoval, WithoutATrashTheResetSaysForGoodBeforeAndAfter) {
   EXPECT_EQ(confirm().detail(),
             "There is no trash for this folder: the game data is removed for good.");
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_confirm_open(); }, 10000));
   EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{"instance.toml"}));
   EXPECT_EQ(notices().text(), "The game data of Survival was removed for good.");
   EXPECT_FALSE(fs::exists(home_.root() / "bin"));
@@ -238,11 +238,11 @@ TEST_F(InstanceRemoval, AResetCutShortByTheWindowClosingIsAskedAboutAtTheNextSta
   // The run's mark stays in the folder with what is left, for the next start.
   EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{".pelmo-removal", "instance.toml", "mods",
                                                          "options.txt", "saves"}));
-  flags().set_instance_removal_open(false);
+  flags().set_instance_confirm_open(false);
   confirm().set_busy(false);
 
   install_gated(0, false);  // the next start
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_confirm_open(); }, 10000));
   EXPECT_TRUE(confirm().reset());
   EXPECT_EQ(confirm().instance_id(), "survival");
   EXPECT_TRUE(confirm().detail().startsWith(
@@ -250,7 +250,7 @@ TEST_F(InstanceRemoval, AResetCutShortByTheWindowClosingIsAskedAboutAtTheNextSta
       "is left. Confirm to finish the reset."))
       << confirm().detail().toStdString();
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_confirm_open(); }, 10000));
   EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{"instance.toml"}));
   EXPECT_FALSE(recorded());
 }
@@ -300,7 +300,7 @@ TEST_F(InstanceRemoval, AKilledResetIsAskedAboutAtTheNextStart) {
   EXPECT_TRUE(fs::exists(dir_ / "options.txt"));
 
   install_gated(0, false);  // the next start
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_confirm_open(); }, 10000));
   EXPECT_TRUE(confirm().reset());
   EXPECT_EQ(confirm().instance_id(), "survival");
   EXPECT_TRUE(confirm().detail().startsWith("The launcher stopped before this instance was reset"));
@@ -309,7 +309,7 @@ TEST_F(InstanceRemoval, AKilledResetIsAskedAboutAtTheNextStart) {
   EXPECT_FALSE(recorded());
   install_gated(0, false);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(flags().instance_removal_open());
+  EXPECT_FALSE(flags().instance_confirm_open());
 }
 
 // The outcome of a deletion belongs to its own question: a question asked
@@ -329,9 +329,9 @@ TEST_F(InstanceRemoval, AnOldDeletesOutcomeNeverClosesAnotherQuestion) {
   EXPECT_EQ(confirm().instance_id(), "survival");
   EXPECT_TRUE(confirm().detail().startsWith("Stopped.")) << confirm().detail().toStdString();
   confirm().cancel();
-  EXPECT_FALSE(flags().instance_removal_open());
+  EXPECT_FALSE(flags().instance_confirm_open());
   controller_->request_delete("plain");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_confirm_open(); }, 10000));
   EXPECT_EQ(confirm().instance_id(), "plain");
   EXPECT_FALSE(confirm().busy());
 }
@@ -423,7 +423,7 @@ TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
   ask("survival", false);
   confirm().confirm();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
-  EXPECT_TRUE(flags().instance_removal_open());
+  EXPECT_TRUE(flags().instance_confirm_open());
   EXPECT_EQ(confirm().detail(),
             "Entries removed: 7. Left whole, as another disk or mount is there: saves. Links "
             "removed, what they point to is kept: linked.");
@@ -441,11 +441,11 @@ TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
   pelmo_testing::write_file(own / "mods" / "a.jar", "jar");
   controller_->request_delete("plain");
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return flags().instance_removal_open() && confirm().instance_id() == "plain"; },
+      [&] { return flags().instance_confirm_open() && confirm().instance_id() == "plain"; },
       10000));
   confirm().confirm();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
-  EXPECT_TRUE(flags().instance_removal_open());
+  EXPECT_TRUE(flags().instance_confirm_open());
   EXPECT_EQ(confirm().detail(), "It did not finish (Device or resource busy). Entries removed: 3.");
   confirm().cancel();
 }
@@ -505,7 +505,7 @@ TEST_F(InstanceRemoval, ARecordOfNoRunCutShortAsksNothing) {
     }
     install_gated(0, false);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(flags().instance_removal_open());
+    EXPECT_FALSE(flags().instance_confirm_open());
     EXPECT_FALSE(recorded());
     removal::end_run(file, root_, "survival");
   }
@@ -522,10 +522,10 @@ TEST_F(InstanceRemoval, ALinkedInstanceEntrySaysOnlyTheLinkWent) {
   install_gated(0, false);
   controller_->request_delete("victim");
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return flags().instance_removal_open() && confirm().instance_id() == "victim"; },
+      [&] { return flags().instance_confirm_open() && confirm().instance_id() == "victim"; },
       10000));
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_confirm_open(); }, 10000));
   EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "victim")));
   EXPECT_TRUE(fs::exists(elsewhere / "instance.toml"));
   EXPECT_EQ(notices().text(),

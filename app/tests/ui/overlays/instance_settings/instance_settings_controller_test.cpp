@@ -15,13 +15,13 @@
 #include "instance_settings_fixture.hpp"
 #include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace is = ui::overlays::instance_settings;
-using ui::globals::InstanceRemovalBridge;
+using ui::globals::InstanceConfirmBridge;
 using ui::globals::InstanceSettingsBridge;
 
 class InstanceSettingsController : public instance_settings_fixture::InstanceSettingsFixture {
@@ -58,7 +58,7 @@ class InstanceSettingsController : public instance_settings_fixture::InstanceSet
   }
 
   InstanceSettingsBridge& form() { return InstanceSettingsBridge::get(); }
-  InstanceRemovalBridge& confirm() { return InstanceRemovalBridge::get(); }
+  InstanceConfirmBridge& confirm() { return InstanceConfirmBridge::get(); }
 
   void open(const char* id) {
     form().set_open(false);
@@ -347,7 +347,7 @@ TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
   form().field_changed();
   form().request_delete();
   EXPECT_FALSE(form().open());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   EXPECT_EQ(confirm().instance_id(), "survival");
   EXPECT_EQ(confirm().instance_name(), "Survival");
   EXPECT_EQ(confirm().mod_loader(), "Fabric");
@@ -355,15 +355,15 @@ TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
   EXPECT_EQ(confirm().play_time_unit(), "minutes");
   // The edit was written before the dialog could delete anything; cancel keeps it.
   confirm().cancel();
-  EXPECT_FALSE(flags.instance_removal_open());
+  EXPECT_FALSE(flags.instance_confirm_open());
   settle();
   EXPECT_EQ(stored("survival").launch_config.max_memory, 4444u);
 
   form().request_delete();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   confirm().confirm();
   confirm().confirm();  // a second click while the first runs
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
   EXPECT_FALSE(confirm().busy());
   EXPECT_FALSE(fs::exists(root_ / "survival"));
   EXPECT_EQ(log_.count("instance", "Deleted "), 1u);
@@ -373,11 +373,11 @@ TEST_F(InstanceSettingsController, DeleteFillsTheDialogAndRemovesOnce) {
 TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTargets) {
   auto& flags = ui::globals::DialogFlags::get();
   for (const char* bad : {"../x", "", "a/b"}) {
-    flags.set_instance_removal_open(true);
+    flags.set_instance_confirm_open(true);
     confirm().set_instance_id(QString::fromLatin1(bad));
     confirm().confirm();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
-    EXPECT_TRUE(flags.instance_removal_open()) << bad;
+    EXPECT_TRUE(flags.instance_confirm_open()) << bad;
   }
   EXPECT_EQ(log_.count(is::kDialogsTarget, "failed to delete the instance"), 3u);
 
@@ -388,7 +388,7 @@ TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTa
   fs::create_directory_symlink(outside, root_ / "linked");
   confirm().set_instance_id("linked");
   confirm().confirm();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
   EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "linked")));
   EXPECT_TRUE(fs::exists(outside / "instance.toml"));
 }
@@ -422,7 +422,7 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   form().request_reset();
   // The instance stays, and so do its settings behind the question.
   EXPECT_TRUE(form().open());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   EXPECT_TRUE(confirm().reset());
   EXPECT_EQ(confirm().instance_id(), "survival");
   EXPECT_EQ(confirm().instance_name(), "Survival");
@@ -432,18 +432,18 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
             "Only instance configuration will be preserved");
   EXPECT_EQ(confirm().detail(), "The game data goes to the trash, from where it can be restored.");
   confirm().cancel();
-  EXPECT_FALSE(flags.instance_removal_open());
+  EXPECT_FALSE(flags.instance_confirm_open());
   settle();
   EXPECT_EQ(entries_of(dir).size(), 7u);  // nothing went
   EXPECT_EQ(stored("survival").launch_config.max_memory, 2048u);
 
   form().request_reset();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   form().set_max_memory("3072");  // an edit still waiting is kept by the reset
   form().field_changed();
   confirm().confirm();
   confirm().confirm();  // a second click while the first runs
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags.instance_confirm_open(); }, 10000));
   EXPECT_FALSE(confirm().busy());
   EXPECT_EQ(log_.count("instance", "Reset "), 1u);
   EXPECT_EQ(entries_of(dir), (std::set<std::string>{"background", "instance.toml"}));
@@ -474,7 +474,7 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
 
   // The delete that follows asks as a delete again.
   form().request_delete();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   EXPECT_FALSE(confirm().reset());
   confirm().cancel();
 }
@@ -492,10 +492,10 @@ TEST_F(InstanceSettingsController, AResetLeavesADiskMountedInTheFolderAndSaysSo)
 
   open("survival");
   form().request_reset();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_removal_open(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags.instance_confirm_open(); }, 10000));
   confirm().confirm();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
-  EXPECT_TRUE(flags.instance_removal_open());
+  EXPECT_TRUE(flags.instance_confirm_open());
   EXPECT_EQ(pelmo_testing::read_file(dir / "saves" / "World" / "level.dat"), "world");
   EXPECT_FALSE(fs::exists(dir / "mods"));
   EXPECT_TRUE(fs::exists(dir / "instance.toml"));
@@ -503,7 +503,7 @@ TEST_F(InstanceSettingsController, AResetLeavesADiskMountedInTheFolderAndSaysSo)
             "Entries moved to the trash: 2. Left whole, as another disk or mount is there: saves.");
   EXPECT_EQ(selection_.current_instance(), "survival");
   confirm().cancel();
-  EXPECT_FALSE(flags.instance_removal_open());
+  EXPECT_FALSE(flags.instance_confirm_open());
   ASSERT_TRUE(saves.set_read_only(false));
 }
 
@@ -515,7 +515,7 @@ TEST_F(InstanceSettingsController, WithoutALoadedInstanceEditsDoNothing) {
   form().request_reset();
   settle();
   EXPECT_EQ(saves(), 0u);
-  EXPECT_FALSE(ui::globals::DialogFlags::get().instance_removal_open());
+  EXPECT_FALSE(ui::globals::DialogFlags::get().instance_confirm_open());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "accessible_tree.hpp"
 #include "instance_settings_fixture.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/views/settings/settings_bridge.hpp"
 
@@ -50,7 +50,7 @@ class InstanceSettingsOverlayMarkup : public instance_settings_fixture::Instance
     clock.on_recent_input([] { return false; });
     ui::globals::SettingsBridge::get().set_high_contrast_mode(false);
     ui::globals::DropdownPopupState::get().set_open(false);
-    ui::globals::DialogFlags::get().set_instance_removal_open(false);
+    ui::globals::DialogFlags::get().set_instance_confirm_open(false);
 
     is::Services services = is::Services::defaults();
     services.pick_image = [this, picture](std::string_view title) {
@@ -495,10 +495,10 @@ TEST_F(InstanceSettingsOverlayMarkup, DeleteRowClosesAndOpensTheConfirmation) {
   click(find("row_delete"));
   EXPECT_FALSE(InstanceSettingsBridge::get().open());
   ASSERT_TRUE(
-      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_removal_open(); }));
+      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_confirm_open(); }));
   QTest::qWait(700);
   shot("delete-from-settings.png");
-  EXPECT_EQ(ui::globals::InstanceRemovalBridge::get().instance_name(), "Survival");
+  EXPECT_EQ(ui::globals::InstanceConfirmBridge::get().instance_name(), "Survival");
   (void)ui::text::install_catalogue(page_->engine(), QString());
 }
 
@@ -587,11 +587,11 @@ TEST_F(InstanceSettingsOverlayMarkup, RowsDriveTheRealController) {
   click(row("reset"));
   EXPECT_EQ(bumps(), before + 1);
   ASSERT_TRUE(
-      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_removal_open(); }));
-  EXPECT_TRUE(ui::globals::InstanceRemovalBridge::get().reset());
-  EXPECT_EQ(ui::globals::InstanceRemovalBridge::get().instance_id(), "survival");
+      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_confirm_open(); }));
+  EXPECT_TRUE(ui::globals::InstanceConfirmBridge::get().reset());
+  EXPECT_EQ(ui::globals::InstanceConfirmBridge::get().instance_id(), "survival");
   EXPECT_TRUE(form.open());
-  ui::globals::InstanceRemovalBridge::get().cancel();
+  ui::globals::InstanceConfirmBridge::get().cancel();
   EXPECT_TRUE(fs::exists(root_ / "survival" / "instance.toml"));
 
   // Row 21: a bump, then one delete request: the overlay closes for the confirmation.
@@ -601,9 +601,9 @@ TEST_F(InstanceSettingsOverlayMarkup, RowsDriveTheRealController) {
   EXPECT_EQ(bumps(), before + 1);
   EXPECT_FALSE(form.open());
   ASSERT_TRUE(
-      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_removal_open(); }));
-  EXPECT_EQ(ui::globals::InstanceRemovalBridge::get().instance_id(), "survival");
-  ui::globals::InstanceRemovalBridge::get().cancel();
+      QTest::qWaitFor([] { return ui::globals::DialogFlags::get().instance_confirm_open(); }));
+  EXPECT_EQ(ui::globals::InstanceConfirmBridge::get().instance_id(), "survival");
+  ui::globals::InstanceConfirmBridge::get().cancel();
   EXPECT_TRUE(fs::exists(root_ / "survival"));
 }
 

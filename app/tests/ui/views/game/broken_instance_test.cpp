@@ -21,7 +21,7 @@
 #include "ui/globals/shared_state.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/views/game/game_bridge.hpp"
 #include "ui/wiring.hpp"
@@ -157,8 +157,8 @@ TEST_F(BrokenInstance, IsShownRefusesToRunAndCanBeDeleted) {
   // Its trash asks with the folder's name; confirmed, the folder goes with all it held.
   ASSERT_TRUE(widget_gallery::picture_at_rest(*window));
   click(window, find(window->contentItem(), QStringLiteral("circle_delete")));
-  auto& confirm = ui::globals::InstanceRemovalBridge::get();
-  ASSERT_TRUE(wait_for([] { return ui::globals::DialogFlags::get().instance_removal_open(); }));
+  auto& confirm = ui::globals::InstanceConfirmBridge::get();
+  ASSERT_TRUE(wait_for([] { return ui::globals::DialogFlags::get().instance_confirm_open(); }));
   EXPECT_TRUE(confirm.unreadable());
   EXPECT_EQ(confirm.instance_name(), QStringLiteral("Old world"));
   EXPECT_EQ(confirm.instance_id(), QStringLiteral("Old world"));

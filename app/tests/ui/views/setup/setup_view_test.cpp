@@ -153,9 +153,8 @@ TEST_F(SetupViewMarkup, FrameGeometryAndTheLanguageGrid) {
   EXPECT_EQ(rect(find("stepSlot")).topLeft(), QPointF(93 + 36, 100 + 24));
   shots("language");
 
-  // No language set: the one in use shows as chosen (the source texts are English).
-  EXPECT_TRUE(find("language_en_us")->property("selected").toBool());
-  // A click picks the language and stores it.
+  // Nothing set, nothing highlighted; a click picks the language and stores it.
+  EXPECT_FALSE(find("language_en_us")->property("selected").toBool());
   click(find("language_de_de"));
   EXPECT_EQ(SettingsBridge::get().language(), "de_de");
   EXPECT_EQ(changes_, 1);
@@ -163,14 +162,15 @@ TEST_F(SetupViewMarkup, FrameGeometryAndTheLanguageGrid) {
   EXPECT_FALSE(find("language_en_us")->property("selected").toBool());
 }
 
-// With no language set, the language the window is in shows as chosen,
-// whichever it is; one set wins.
-TEST_F(SetupViewMarkup, TheLanguageInUseShowsAsChosen) {
+// Only a language the setting names is highlighted: an empty setting (the
+// system's language) or an unknown code highlights none, whatever language
+// the window is in.
+TEST_F(SetupViewMarkup, OnlyTheLanguageSetIsHighlighted) {
   open(840, 532);
   ui::services::app_config::install_locale_table(*page_->engine());
   ui::services::app_config::apply_language("ru_RU");
   page_->settle();
-  const auto chosen = [&] {
+  const auto highlighted = [&] {
     QStringList codes;
     for (const char* code : {"en_us", "zh_cn", "zh_tw", "ja_jp", "ko_kr", "de_de", "fr_fr", "es_es",
                              "pt_br", "ru_ru", "tr_tr", "pl_pl"}) {
@@ -179,13 +179,14 @@ TEST_F(SetupViewMarkup, TheLanguageInUseShowsAsChosen) {
     }
     return codes;
   };
-  EXPECT_EQ(chosen(), QStringList({"language_ru_ru"}));
+  EXPECT_EQ(highlighted(), QStringList());
   SettingsBridge::get().set_language(QStringLiteral("tr_tr"));
-  EXPECT_EQ(chosen(), QStringList({"language_tr_tr"}));
+  EXPECT_EQ(highlighted(), QStringList({"language_tr_tr"}));
   SettingsBridge::get().set_language(QStringLiteral("xx_yy"));  // none of the list
-  EXPECT_EQ(chosen(), QStringList({"language_ru_ru"}));
+  EXPECT_EQ(highlighted(), QStringList());
+  SettingsBridge::get().set_language(QString());
   ui::services::app_config::reset_language_for_tests();
-  EXPECT_EQ(chosen(), QStringList({"language_en_us"}));
+  EXPECT_EQ(highlighted(), QStringList());
 }
 
 // Every language's own name shows whole in its entry, at the smallest

@@ -6,7 +6,7 @@ import Pelmo
 // time), a line under it (where the data goes; while the work runs, how far
 // it is; after a run that fell short, what went and what is left) and the two
 // buttons. Cancel stays usable while the work runs: it stops the work at the
-// next entry. Everything it shows comes from InstanceRemovalBridge.
+// next entry. Everything it shows comes from InstanceConfirmBridge.
 ModalFrame {
     id: dialog
     dialog_name: title.text
@@ -16,20 +16,20 @@ ModalFrame {
 
     readonly property real inner_width: box_width - 24
     readonly property string duration_text: TextFormat.duration(
-        InstanceRemovalBridge.play_time_unit, InstanceRemovalBridge.play_time_value, TextFormat.language)
+        InstanceConfirmBridge.play_time_unit, InstanceConfirmBridge.play_time_value, TextFormat.language)
 
-    kind: "instance-removal"
-    open: DialogFlags.instance_removal_open
+    kind: "delete-instance"
+    open: DialogFlags.instance_confirm_open
     body_height: 12 + title.height + 16 + 60 + 12 + detail.height + 16 + 30 + 12
 
     Text {
         id: title
-        objectName: "instanceRemovalTitle"
+        objectName: "deleteInstanceTitle"
         x: 12
         y: 12
         width: dialog.inner_width
-        text: InstanceRemovalBridge.reset ? InstanceRemovalBridge.reset_warning
-                                          : InstanceRemovalBridge.delete_warning
+        text: InstanceConfirmBridge.reset ? InstanceConfirmBridge.reset_warning
+                                          : InstanceConfirmBridge.delete_warning
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.font_size_title
@@ -44,17 +44,17 @@ ModalFrame {
         x: 12
         y: title.y + title.height + 16
         width: dialog.inner_width
-        name: InstanceRemovalBridge.instance_name
-        loader: InstanceRemovalBridge.mod_loader
-        game_version: InstanceRemovalBridge.game_version
-        image: InstanceRemovalBridge.instance_icon
-        has_image: InstanceRemovalBridge.has_icon
+        name: InstanceConfirmBridge.instance_name
+        loader: InstanceConfirmBridge.mod_loader
+        game_version: InstanceConfirmBridge.game_version
+        image: InstanceConfirmBridge.instance_icon
+        has_image: InstanceConfirmBridge.has_icon
         vanilla_text: "Vanilla"
         // An instance that does not load is named by its folder alone.
-        badge_text: InstanceRemovalBridge.unreadable ? qsTranslate("GameView", "Unreadable")
+        badge_text: InstanceConfirmBridge.unreadable ? qsTranslate("GameView", "Unreadable")
                     : (loader.length > 0 ? loader : vanilla_text)
-        badge_role: InstanceRemovalBridge.unreadable ? "red" : DialogRules.badge_role(loader)
-        version_shown: !InstanceRemovalBridge.unreadable
+        badge_role: InstanceConfirmBridge.unreadable ? "red" : DialogRules.badge_role(loader)
+        version_shown: !InstanceConfirmBridge.unreadable
 
         extra_wanted: playTime.item ? playTime.item.implicitWidth : 0
 
@@ -68,7 +68,7 @@ ModalFrame {
             y: (13 - height) / 2
             sourceComponent: InstanceDetailRow {
                 objectName: "playTimeRow"
-                label: InstanceRemovalBridge.play_time_label
+                label: InstanceConfirmBridge.play_time_label
                 value: dialog.duration_text
             }
         }
@@ -76,11 +76,11 @@ ModalFrame {
 
     Text {
         id: detail
-        objectName: "instanceRemovalDetail"
+        objectName: "deleteInstanceDetail"
         x: 12
         y: card.y + 60 + 12
         width: dialog.inner_width
-        text: InstanceRemovalBridge.detail
+        text: InstanceConfirmBridge.detail
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.font_size_body
@@ -98,17 +98,17 @@ ModalFrame {
         text: qsTr("取消")
         acts: dialog.shown
         width: implicitWidth
-        onClicked: InstanceRemovalBridge.cancel()
+        onClicked: InstanceConfirmBridge.cancel()
     }
     DialogButton {
         objectName: "confirmButton"
         x: 12 + dialog.inner_width - width
         y: detail.y + detail.height + 16
-        text: InstanceRemovalBridge.reset ? qsTr("Confirm reset") : qsTr("确认删除")
+        text: InstanceConfirmBridge.reset ? qsTr("Confirm reset") : qsTr("确认删除")
         fill: "red"
-        acts: dialog.shown && !InstanceRemovalBridge.busy
-        dimmed: InstanceRemovalBridge.busy
+        acts: dialog.shown && !InstanceConfirmBridge.busy
+        dimmed: InstanceConfirmBridge.busy
         width: implicitWidth
-        onClicked: InstanceRemovalBridge.confirm()
+        onClicked: InstanceConfirmBridge.confirm()
     }
 }

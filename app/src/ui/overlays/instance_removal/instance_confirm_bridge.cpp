@@ -1,4 +1,4 @@
-#include "ui/overlays/instance_removal/instance_removal_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 
 #include <QCoreApplication>
 
@@ -6,15 +6,15 @@
 
 namespace ui::globals {
 
-InstanceRemovalBridge::InstanceRemovalBridge(UiGlobals& owner) : Global(owner) {
+InstanceConfirmBridge::InstanceConfirmBridge(UiGlobals& owner) : Global(owner) {
   retranslate();
 }
 
-void InstanceRemovalBridge::retranslate() {
-  set_play_time_label(text::translated("InstanceRemovalBridge",
-                                       QT_TRANSLATE_NOOP("InstanceRemovalBridge", "游戏时间：")));
+void InstanceConfirmBridge::retranslate() {
+  set_play_time_label(text::translated("InstanceConfirmBridge",
+                                       QT_TRANSLATE_NOOP("InstanceConfirmBridge", "游戏时间：")));
   set_delete_warning(text::translated(
-      "InstanceRemovalBridge", QT_TRANSLATE_NOOP("InstanceRemovalBridge",
+      "InstanceConfirmBridge", QT_TRANSLATE_NOOP("InstanceConfirmBridge",
                                                  "是否确认删除此实例？实例下存档、资源包、Mod "
                                                  "等文件也将永久丢失 (真的很久！)")));
   // The reset row's own description, which says what a reset keeps.
