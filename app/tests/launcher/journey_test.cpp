@@ -36,6 +36,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue.hpp"
@@ -1008,6 +1009,89 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
       EXPECT_EQ(kept, 1u);
     }
   }
+}
+
+// Under the software renderer the instance list wheeled down stays inside its
+// viewport: the rows that leave it at the top leave nothing of themselves on
+// the title bar above it.
+TEST_F(Journey, TheListWheeledDownLeavesTheTitleBarAsItWas) {
+  const fs::path data = home_.data_home() / "pelmo";
+  pelmo_testing::write_file(data / "config.toml",
+                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
+                            "[current_account.data]\nname = \"Steve\"\n"
+                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
+  // Enough of them that the list scrolls well past its top.
+  for (int i = 0; i < 15; ++i)
+    pelmo_testing::write_file(
+        data / "instances" / ("w" + std::to_string(i)) / "instance.toml",
+        "name = \"World " + std::to_string(10 + i) + "\"\n\n[runtime]\nminecraft = \"1.19.2\"\n");
+  launcher_process::Launcher launcher(home_.root() / "list.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY, {{"QT_QUICK_BACKEND", "software"}});
+  std::optional<std::uint32_t> window;
+  ASSERT_TRUE(pelmo_testing::wait_until(
+      [&] { return (window = x_.window_of(launcher.pid())).has_value(); }, 60s));
+  // The title bar's band of the window, 44 px high, less its rounded corners.
+  auto title_bar = [&] {
+    const pelmo_testing::screen::Picture shown = x_.grab(*window);
+    std::vector<std::uint32_t> band;
+    for (int y = 2; y < std::min(42, shown.height); ++y)
+      for (int x = 16; x < shown.width - 16; ++x) band.push_back(shown.at(x, y));
+    return band;
+  };
+  // The rows of the list where they stand now, once they stand still.
+  auto rows_at_rest = [&] {
+    std::vector<std::tuple<std::string, int, int>> rows, before;
+    int still = 0;
+    (void)pelmo_testing::wait_until(
+        [&] {
+          rows.clear();
+          for (const Node& n : reader_.snapshot(kApplication))
+            if (n.role == "push button" && n.name.starts_with("World ") && n.showing)
+              rows.emplace_back(n.name, n.extents.centre_x(), n.extents.centre_y());
+          still = !rows.empty() && rows == before ? still + 1 : 0;
+          before = rows;
+          return still >= 4;
+        },
+        60s, 250ms);
+    return rows;
+  };
+  const auto first = rows_at_rest();
+  ASSERT_FALSE(first.empty());
+  const std::vector<std::uint32_t> clean = title_bar();
+  // Wheeled over a row halfway down the list, clear of its toolbar and the action bar.
+  auto by_height = first;
+  std::sort(by_height.begin(), by_height.end(),
+            [](const auto& a, const auto& b) { return std::get<2>(a) < std::get<2>(b); });
+  const auto middle = by_height[by_height.size() / 2];
+  const int at_x = std::get<1>(middle), at_y = std::get<2>(middle);
+  for (int i = 0; i < 6; ++i)
+    run("xdotool mousemove --sync " + std::to_string(at_x) + " " + std::to_string(at_y) +
+        " click 5");
+  const auto wheeled = rows_at_rest();
+  // The list did scroll: that row stands well above where it stood.
+  const auto moved = std::find_if(wheeled.begin(), wheeled.end(), [&](const auto& r) {
+    return std::get<0>(r) == std::get<0>(middle);
+  });
+  ASSERT_TRUE(moved == wheeled.end() || std::get<2>(*moved) < at_y - 100)
+      << "the list did not scroll";
+  // The background behind the bar shades a little as the list moves; a row
+  // painted there stands apart from it.
+  auto changed = [&](const std::vector<std::uint32_t>& now) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::min(now.size(), clean.size()); ++i) {
+      int apart = 0;
+      for (int shift : {0, 8, 16})
+        apart += std::abs(int((now[i] >> shift) & 0xff) - int((clean[i] >> shift) & 0xff));
+      n += apart > 48;
+    }
+    return n + (now.size() != clean.size() ? 1 : 0);
+  };
+  std::size_t stray = 0;
+  EXPECT_TRUE(pelmo_testing::wait_until([&] { return (stray = changed(title_bar())) == 0; }, 10s))
+      << stray << " pixels of rows that scrolled out of the list are left on the title bar";
+  save_screen("list-wheeled-software");
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "list.err");
 }
 
 }  // namespace

@@ -561,7 +561,7 @@ class ReaderJourney : public ::testing::Test {
 // The few texts the walks below look for, as each of their languages shows them.
 struct Words {
   std::string welcome, started, storage, step_pattern, settings, close, mods, last_played,
-      never_played, search, audio, volume, group, window_settings;
+      never_played, search, audio, volume, group, window_settings, all_instances;
   std::string step(const std::string& title, int n, int of) const {
     std::string out = step_pattern;
     const auto fill = [&](const std::string& mark, const std::string& value) {
@@ -593,12 +593,13 @@ const Words& words(const std::string& locale) {
                              "Audio",
                              "Master volume",
                              "Group",
-                             "Settings"};
+                             "Settings",
+                             "All instances"};
   static const Words german{
-      "Willkommen",           "Los geht's!",  "Datenspeicher", "%1, Schritt %2 von %3",
-      "Instanzeinstellungen", "%1 schließen", "Mods",          "Zuletzt gespielt: ",
-      "Nie gespielt",         "Suchen...",    "Audio",         "Gesamtlautstärke",
-      "Gruppieren",           "Einstellungen"};
+      "Willkommen",           "Los geht's!",   "Datenspeicher", "%1, Schritt %2 von %3",
+      "Instanzeinstellungen", "%1 schließen",  "Mods",          "Zuletzt gespielt: ",
+      "Nie gespielt",         "Suchen...",     "Audio",         "Gesamtlautstärke",
+      "Gruppieren",           "Einstellungen", "Alle Instanzen"};
   return locale == "de_DE" ? german : english;
 }
 
@@ -734,11 +735,21 @@ TEST_P(ReaderInLanguage, TilesPagesAndTheListUnderItsToolbar) {
                                       PELMO_LAUNCHER_BINARY, env());
   const std::string tile_texts = "Fabric, " + w().last_played + w().never_played;
   walk({
+      {"list",
+       [&] { ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Survival"}); }, 60s)); },
+       {w().all_instances, w().search},
+       {},
+       {},
+       false,
+       {[&](const std::vector<Node>& nodes) -> std::vector<std::string> {
+         // The group's header reads the count its badge shows.
+         const Node* group = named(nodes, w().all_instances, "push button");
+         if (group != nullptr && group->description == "13") return {};
+         return {"the group \"" + w().all_instances + "\" reads \"" +
+                 (group ? group->description : "") + "\" after its name, not \"13\""};
+       }}},
       {"tile",
-       [&] {
-         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Survival"}); }, 60s));
-         press("Survival");
-       },
+       [&] { press("Survival"); },
        {"Survival", w().search},
        {},
        {},

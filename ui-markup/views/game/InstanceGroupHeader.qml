@@ -31,6 +31,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: shown_title
+    // The count its badge shows, read after its title.
+    Accessible.description: countText.text
     Accessible.onPressAction: face.clicked()
     readonly property bool reader_enabled: face.enabled
     readonly property bool reader_expanded: !face.collapsed

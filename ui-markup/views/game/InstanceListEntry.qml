@@ -73,8 +73,20 @@ Item {
     opacity: presence * reveal * dim_factor
     enabled: opacity > 0.01
 
+    // Whether any of the face lies in the list's viewport (the face's own box,
+    // grown or shrunk by its scale about its centre). The software renderer
+    // paints a shape that lies wholly outside its clip without the clip (over
+    // the title bar, once scrolled past the top) and leaves it there: a face
+    // wholly out of the viewport is not drawn.
+    readonly property Item face_item: face.item
+    readonly property real face_top: face_item ? face_item.y + face_item.height * (1 - face_item.scale) / 2 : 0
+    readonly property real face_bottom: face_item ? face_item.y + face_item.height * (1 + face_item.scale) / 2 : 0
+    readonly property bool in_view: y + face_bottom > list_scroll && y + face_top < list_scroll + view_height
+
     // One slot for the row's face, the header or the card its kind asks for.
     Loader {
+        id: face
+        visible: entry.in_view
         sourceComponent: entry.kind === "group" ? groupFace : entry.kind === "instance" ? cardFace : null
     }
     Component {
