@@ -11,6 +11,7 @@
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/wait.hpp"
 
 namespace fs = std::filesystem;
 using download::Checksum;
@@ -307,9 +308,8 @@ TEST(DownloadAll, ShowsATricklesBytesAsTheyCome) {
   std::stop_source stop;
   std::atomic<bool> shown = false;
   std::jthread watcher([&] {
-    for (int i = 0; i < 60000 && progress.downloaded_bytes->load() == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    shown = progress.downloaded_bytes->load() > 0;
+    shown = pelmo_testing::wait_until([&] { return progress.downloaded_bytes->load() > 0; },
+                                      std::chrono::seconds(60));
     stop.request_stop();
   });
   auto result = download::download_all(
