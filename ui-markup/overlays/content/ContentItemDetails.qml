@@ -23,20 +23,25 @@ Text {
         ? TextFormat.relative_date(chip.date_kind || "", chip.date_count || 0, chip.date_month || 0,
                                    chip.date_day || 0, chip.date_year || 0, TextFormat.language)
         : ""
+    readonly property string label: ContentRules.chip_label(kind, chip.hint || "", chip.text || "",
+                                                             relative_date, TextFormat.language)
     readonly property real left_margin: ContentRules.chip_left_margin(kind)
+    readonly property real right_margin: ContentRules.chip_right_margin(kind)
+    // The box as drawn: round the whole label, or what is left of it once cut.
+    readonly property real box_width: contentWidth + (badge ? 12 : 0)
+    readonly property real chip_width: left_margin + box_width + right_margin
     readonly property real box_y: badge ? 1.5 : 0
     readonly property real box_height: badge ? 13 : 16
     readonly property string fill: ContentRules.chip_fill(kind)
 
     leftPadding: left_margin + (badge ? 6 : 0)
-    rightPadding: ContentRules.chip_right_margin(kind) + (badge ? 6 : 0)
+    rightPadding: right_margin + (badge ? 6 : 0)
     // The line sits in the middle of the box.
     topPadding: box_y + (box_height - contentHeight) / 2
     width: Math.max(0, Math.min(implicitWidth, available))
     height: 16
     elide: Text.ElideRight
-    text: ContentRules.chip_label(kind, chip.hint || "", chip.text || "", relative_date,
-                                  TextFormat.language)
+    text: label
     textFormat: Text.PlainText
     font.pixelSize: badge ? Theme.font_size_micro : Theme.font_size_caption
     font.weight: badge ? 500 : 400
@@ -67,7 +72,7 @@ Text {
         z: -1
         x: root.left_margin
         y: root.box_y
-        width: root.contentWidth + (root.badge ? 12 : 0)
+        width: root.box_width
         height: root.box_height
         radius: height / 2
         color: root.fill !== "" ? Theme[root.fill] : "transparent"

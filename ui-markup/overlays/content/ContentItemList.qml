@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Pelmo
 
 // One grid of content tiles: a tile per row of `rows`, each placed where the
-// grid layout put it, inside a 32 px margin. Tile clicks come out as six
-// signals; the page decides which of them reach the bridge.
+// grid layout put it, inside a 32 px margin. Tile clicks come out as the same
+// six signals; the page decides which of them reach the bridge.
 Item {
     id: list
 
@@ -24,22 +24,6 @@ Item {
     signal remove_clicked(string key, string title)
     signal link_clicked(string link)
     signal card_clicked(string key)
-
-    // A tile was clicked in `zone`: the signal of that zone, for its entry.
-    function forward(zone, entry) {
-        if (zone === "play")
-            play_clicked(entry.key);
-        else if (zone === "folder")
-            folder_clicked(entry.key);
-        else if (zone === "favorite")
-            favorite_clicked(entry.key);
-        else if (zone === "remove")
-            remove_clicked(entry.key, entry.title);
-        else if (zone === "link")
-            link_clicked(entry.link);
-        else if (zone === "card")
-            card_clicked(entry.key);
-    }
 
     implicitHeight: content_height
     height: content_height
@@ -63,27 +47,31 @@ Item {
             }
             // Only worlds have a play icon and a map panel.
             delegate: list.saves_style ? worldTile : plainTile
+            onItemAdded: (index, tile) => {
+                tile.play_clicked.connect(list.play_clicked)
+                tile.folder_clicked.connect(list.folder_clicked)
+                tile.favorite_clicked.connect(list.favorite_clicked)
+                tile.remove_clicked.connect(list.remove_clicked)
+                tile.link_clicked.connect(list.link_clicked)
+                tile.card_clicked.connect(list.card_clicked)
+            }
         }
         Component {
             id: plainTile
             ContentItemRow {
-                id: tile
                 required property var model
                 entry: model
                 column: list.column
                 front_layer: frontLayer
-                onZone_clicked: zone => list.forward(zone, tile.entry)
             }
         }
         Component {
             id: worldTile
             WorldItemRow {
-                id: tile
                 required property var model
                 entry: model
                 column: list.column
                 front_layer: frontLayer
-                onZone_clicked: zone => list.forward(zone, tile.entry)
             }
         }
         // The tiles' texts and map panels, over all of the tiles' frames and

@@ -3,8 +3,9 @@ import Pelmo
 import "../../widgets"
 
 // One tile of a content grid (a world, a mod or an online project) drawn at
-// the place its record gives. A click goes out as the zone of the tile it hit,
-// which is ContentRules' to say. A world's tile is a WorldItemRow.
+// the place its record gives. Clicks go out through six signals; which of the
+// tile's zones was hit is ContentRules' to say. A world's tile is a
+// WorldItemRow.
 Item {
     id: row
 
@@ -16,13 +17,17 @@ Item {
     // Where the tile's texts are drawn: the list's layer over all its tiles.
     required property Item front_layer
 
-    // "play", "folder", "favorite", "remove", "link" or "card".
-    signal zone_clicked(string zone)
+    signal play_clicked(string key)
+    signal folder_clicked(string key)
+    signal favorite_clicked(string key)
+    signal remove_clicked(string key, string title)
+    signal link_clicked(string link)
+    signal card_clicked(string key)
 
-    // What lies over the card in the same layer as its texts (a world's map
-    // panel): how far it has faded in, and whether the pointer is on it.
-    property real cover_opacity: 0
-    property bool cover_hovered: false
+    // A world's map panel, which lies over the card in the same layer as its
+    // texts: how far it has faded in, and whether the pointer is on it.
+    property real panel_opacity: 0
+    property bool panel_hovered: false
 
     readonly property real tile_width: entry.width || 0
     readonly property real tile_height: entry.height || 0
@@ -31,7 +36,7 @@ Item {
     readonly property bool favorite_actions: actions === "favorite"
     // A styled description takes the hover from the tile's area while the
     // pointer is on it; the tile is hovered all the same.
-    readonly property bool hovered: area.containsMouse || cover_hovered
+    readonly property bool hovered: area.containsMouse || panel_hovered
         || (description.styled && description.pointed)
     // The action icons are made once the pointer has been on the tile.
     property bool strip_wanted: false
@@ -57,8 +62,24 @@ Item {
         // The pointer is on the tile when it clicks.
         const hit = ContentRules.row_click(actions, entry.is_world === true, true, tile_width,
                                            tile_height, column, x, y);
-        if (hit !== "")
-            zone_clicked(hit);
+        press_zone(hit);
+    }
+
+    // The signal of a click in `zone` ("play", "folder", "favorite",
+    // "remove", "link" or "card"), for this tile's entry.
+    function press_zone(zone) {
+        if (zone === "play")
+            play_clicked(entry.key);
+        else if (zone === "folder")
+            folder_clicked(entry.key);
+        else if (zone === "favorite")
+            favorite_clicked(entry.key);
+        else if (zone === "remove")
+            remove_clicked(entry.key, entry.title);
+        else if (zone === "link")
+            link_clicked(entry.link);
+        else if (zone === "card")
+            card_clicked(entry.key);
     }
 
     // A reader meets the tile as a list item, whose press is a click on its
@@ -67,7 +88,7 @@ Item {
     // are made only while a reader listens: only a reader meets them.
     Accessible.role: Accessible.ListItem
     Accessible.name: title.text
-    Accessible.onPressAction: row.zone_clicked("card")
+    Accessible.onPressAction: row.press_zone("card")
     readonly property bool reader_enabled: true
     // The texts drawn in the front layer are read with the tile, before its actions.
     readonly property list<Item> reader_parts: [textColumn]
@@ -100,7 +121,7 @@ Item {
             Accessible.role: modelData.zone === "favorite" ? Accessible.CheckBox : Accessible.Button
             Accessible.name: modelData.label
             Accessible.checked: modelData.zone === "favorite" && row.entry.favorite === true
-            Accessible.onPressAction: row.zone_clicked(modelData.zone)
+            Accessible.onPressAction: row.press_zone(modelData.zone)
             readonly property bool reader_enabled: true
         }
     }
@@ -221,7 +242,7 @@ Item {
             id: textCard
             objectName: "textCard"
             // Once a cover has faded in over it, nothing of it shows.
-            visible: row.cover_opacity < 1
+            visible: row.panel_opacity < 1
             x: row.column - 8
             width: row.card_width
             height: row.tile_height

@@ -9,9 +9,9 @@ ContentItemRow {
     id: world
 
     saves_style: true
-    cover_opacity: mapPanel.panel_opacity
+    panel_opacity: mapPanel.panel_opacity
     // Only the open panel's preview reports hover for its own tile.
-    cover_hovered: mapPanel.hovered || (entry.expanded === true && WorldMapBridge.preview_hovered)
+    panel_hovered: mapPanel.hovered || (entry.expanded === true && WorldMapBridge.preview_hovered)
 
     // The play icon over the picture, above the tile's frame and card.
     Loader {

@@ -104,7 +104,7 @@ class HoverJourneys : public program_window::Journey {
 // The tile's texts are drawn in the list's front layer; the tile owns them.
 QQuickItem* tile_of(QQuickItem* text) {
   QObject* tile = text;
-  while (tile != nullptr && !tile->property("cover_hovered").isValid()) tile = tile->parent();
+  while (tile != nullptr && !tile->property("panel_hovered").isValid()) tile = tile->parent();
   return qobject_cast<QQuickItem*>(tile);
 }
 

@@ -690,7 +690,7 @@ TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
     EXPECT_TRUE(anchor.hovered());
     QQuickItem* tile = shown;
     // The texts are drawn in the list's front layer; the tile still owns them.
-    while (tile != nullptr && !tile->property("cover_hovered").isValid())
+    while (tile != nullptr && !tile->property("panel_hovered").isValid())
       tile = qobject_cast<QQuickItem*>(tile->parent());
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->property("hovered").toBool());  // the tile keeps its hover
@@ -714,7 +714,7 @@ TEST_F(PacksPagesLive, CutTextsShowWholeAndFormattingCodesAreDrawn) {
     EXPECT_TRUE(anchor.hovered());
     tile = coded;
     // The texts are drawn in the list's front layer; the tile still owns them.
-    while (tile != nullptr && !tile->property("cover_hovered").isValid())
+    while (tile != nullptr && !tile->property("panel_hovered").isValid())
       tile = qobject_cast<QQuickItem*>(tile->parent());
     ASSERT_NE(tile, nullptr);
     EXPECT_TRUE(tile->property("hovered").toBool());  // the tile keeps its hover

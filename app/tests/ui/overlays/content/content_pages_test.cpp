@@ -9,6 +9,8 @@
 #include "accessible_tree.hpp"
 #include "ui/widgets/window_access.hpp"
 
+#include <QSignalSpy>
+
 namespace {
 
 using namespace content_pages;
@@ -46,8 +48,14 @@ TEST_F(ContentPages, ModsLocalListLoadingAndEmpty) {
   EXPECT_FALSE(loading[0]->isVisible());
   // A chip is the label plus its padding and gaps: a version badge 12 + 4 wider.
   const auto labels = Page::find_all(page->root(), QStringLiteral("chipLabel"));
-  EXPECT_EQ(labels[1]->property("text").toString(), "v0.5.3");
-  EXPECT_DOUBLE_EQ(labels[1]->width(), labels[1]->property("contentWidth").toDouble() + 16);
+  QQuickItem* version = labels[1];
+  EXPECT_EQ(version->property("label").toString(), "v0.5.3");
+  EXPECT_EQ(version->property("text").toString(), "v0.5.3");
+  const double text_width = version->property("contentWidth").toDouble();
+  EXPECT_DOUBLE_EQ(version->property("box_width").toDouble(), text_width + 12);
+  EXPECT_DOUBLE_EQ(version->property("right_margin").toDouble(), 4);
+  EXPECT_DOUBLE_EQ(version->property("chip_width").toDouble(), text_width + 16);
+  EXPECT_DOUBLE_EQ(version->width(), text_width + 16);
   page->grab().save(screenshot_path("mods-local.png"));
 
   // The window grows: the page reports its new size.
@@ -102,6 +110,19 @@ TEST_F(ContentPages, TileClicksReachTheirCallbacks) {
       EXPECT_EQ(got, std::vector<std::string>{c.expected}) << c.x << "," << c.y;
     }
   }
+  // The tile raises the callback named for the zone, with its entry's texts.
+  QQuickItem* row =
+      Page::find_all(page->root(), QStringLiteral("tileFrame")).value(0)->parentItem();
+  QSignalSpy removed(row, SIGNAL(remove_clicked(QString, QString)));
+  QSignalSpy opened(row, SIGNAL(card_clicked(QString)));
+  ASSERT_TRUE(removed.isValid() && opened.isValid());
+  click(*page, first + QPointF(w - 10, 75 - 20));
+  click(*page, first + QPointF(100, 30));
+  take_calls();
+  ASSERT_EQ(removed.size(), 1);
+  EXPECT_EQ(removed[0], (QVariantList{"/mods/sodium.jar", "Sodium"}));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0][0].toString(), "/mods/sodium.jar");
   // The empty part of the page only bumps the interaction counter.
   click(*page, QPointF(450, 600));
   EXPECT_TRUE(take_calls().empty());
