@@ -137,7 +137,8 @@ void select_source(Overlay& o, const QString& source_text) {
   with_runtime(o, [source, source_text](Overlay& o, const instance::InstanceRuntime& runtime) {
     auto& state = o.state;
     if (source != "local") {
-      search::apply_instance_defaults(state, runtime);
+      search::apply_instance_defaults(state, search::list_key(state.content_kind, state.platform),
+                                      runtime);
       state.targets.clear();
     }
     ContentOverlayBridge::get().set_source(source_text);
@@ -167,7 +168,7 @@ void browse_content_online(Overlay& o) {
   search::leave_searches(o);
   with_runtime(o, [](Overlay& o, const instance::InstanceRuntime& runtime) {
     auto& state = o.state;
-    search::apply_instance_defaults(state, runtime);
+    search::apply_instance_defaults(state, search::list_key(kKindPacks, kModrinth), runtime);
     state.targets.clear();
     auto& bridge = ContentOverlayBridge::get();
     bridge.set_kind(QStringLiteral("packs"));

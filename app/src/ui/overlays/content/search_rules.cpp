@@ -271,15 +271,19 @@ void toggle_filter(ContentOverlayState& state, const std::string& value) {
   }
 }
 
-void apply_instance_defaults(ContentOverlayState& state, const instance::InstanceRuntime& runtime) {
-  auto add = [](std::vector<std::string>& list, std::string value) {
-    if (std::ranges::find(list, value) == list.end()) list.push_back(std::move(value));
-  };
+void apply_instance_defaults(ContentOverlayState& state, const std::string& key,
+                             const instance::InstanceRuntime& runtime) {
+  const std::string loader = runtime.mod_loader_type
+                                 ? std::string(instance::to_string(*runtime.mod_loader_type))
+                                 : std::string();
+  const std::string signature = loader + "|" + runtime.minecraft;
+  auto& list = state.list_searches[key];
+  if (list.instance_signature == signature) return;
+  list.instance_signature = signature;
   if (runtime.mod_loader_type && state.content_kind != kKindResourcePacks) {
-    add(state.selected_loaders,
-        shared::text::ascii_lower(instance::to_string(*runtime.mod_loader_type)));
+    state.selected_loaders.push_back(shared::text::ascii_lower(loader));
   }
-  if (!runtime.minecraft.empty()) add(state.selected_versions, runtime.minecraft);
+  if (!runtime.minecraft.empty()) state.selected_versions.push_back(runtime.minecraft);
 }
 
 float chip_flow_height(const ContentOverlayState& state, const std::vector<std::string>& values) {

@@ -74,10 +74,9 @@ int version_group_index(std::uint8_t kind);
 // Adds or removes the value in the list it belongs to (or flips favourites).
 void toggle_filter(ContentOverlayState& state, const std::string& value);
 
-// Pre-sets the filters from the instance: its loader (not for resource
-// packs) and its game version. Each opening of an online list starts from
-// cleared filters and so from these again, on every platform alike.
-void apply_instance_defaults(ContentOverlayState& state, const instance::InstanceRuntime& runtime);
+// Pre-sets a list's filters from the instance once per instance signature.
+void apply_instance_defaults(ContentOverlayState& state, const std::string& list_key,
+                             const instance::InstanceRuntime& runtime);
 
 // The chip layout of the filter panel and the paged version strip.
 inline constexpr float kChipLineHeight = 20;

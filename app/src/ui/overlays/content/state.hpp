@@ -78,6 +78,7 @@ struct CachedReply {
 };
 
 struct ListSearch {
+  std::string instance_signature;
   std::map<std::string, CachedReply> cache;  // by request key
   support::ui::RequestGeneration searches;
   support::runtime::TaskHandle running;  // the current search's task

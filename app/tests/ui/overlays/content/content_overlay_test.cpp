@@ -78,9 +78,10 @@ TEST_F(ContentOverlay, CurseForgeFallsBackToTheOfficialApiWithTheKey) {
   EXPECT_EQ(ContentSearchBridge::get().filter_groups().rowCount(), 2);
 }
 
-// Every platform opens with the instance's loader and version chosen, each
-// time it is opened: going back to a platform asks what it asked before.
-TEST_F(ContentOverlay, EachOpeningOfAPlatformPresetsTheInstancesFilters) {
+// A platform's list is pre-set from the instance the first time it opens for
+// that instance; going back to it starts from cleared filters, not pre-set
+// again.
+TEST_F(ContentOverlay, APlatformsListIsPresetOncePerInstance) {
   platforms_.set_modrinth_search(hits("m", 2), 2);
   platforms_.set_curseforge_search(
       json::array({{{"id", 238222}, {"name", "JEI"}, {"authors", json::array()}}}), 1);
@@ -94,26 +95,31 @@ TEST_F(ContentOverlay, EachOpeningOfAPlatformPresetsTheInstancesFilters) {
           out.push_back(value.value<ui::models::FilterValue>().value.toStdString());
     return out;
   };
-  for (const char* source : {"modrinth", "curseforge", "modrinth", "curseforge"}) {
-    SCOPED_TRACE(source);
-    go_online(source);
-    EXPECT_EQ(state().selected_loaders, std::vector<std::string>{"fabric"});
-    EXPECT_EQ(state().selected_versions, std::vector<std::string>{"1.20.1"});
-    EXPECT_EQ(chosen(), std::vector<std::string>{"fabric"});  // the loader chip is on
+  const std::vector<std::string> none;
+  struct Case {
+    const char* source;
+    bool preset;
+  };
+  for (const auto& c : {Case{"modrinth", true}, Case{"curseforge", true}, Case{"modrinth", false},
+                        Case{"curseforge", false}}) {
+    SCOPED_TRACE(c.source);
+    go_online(c.source);
+    const std::vector<std::string> fabric{"fabric"}, version{"1.20.1"};
+    EXPECT_EQ(state().selected_loaders, c.preset ? fabric : none);
+    EXPECT_EQ(state().selected_versions, c.preset ? version : none);
+    EXPECT_EQ(chosen(), c.preset ? fabric : none);  // the loader chip
   }
-  // The second opening of each was the first one's question again.
   const auto modrinth = searches(platforms_.mirror, "/modrinth/v2/search");
-  ASSERT_FALSE(modrinth.empty());
-  for (const auto& sent : modrinth) {
-    EXPECT_EQ(sent.query.at("facets"),
-              R"([["project_type:mod"],["categories:fabric"],["versions:1.20.1"]])");
-  }
+  ASSERT_GE(modrinth.size(), 2u);
+  EXPECT_EQ(modrinth.front().query.at("facets"),
+            R"([["project_type:mod"],["categories:fabric"],["versions:1.20.1"]])");
+  EXPECT_EQ(modrinth.back().query.at("facets"), R"([["project_type:mod"]])");
   const auto curseforge = searches(platforms_.mirror, "/curseforge/v1/mods/search");
-  ASSERT_FALSE(curseforge.empty());
-  for (const auto& sent : curseforge) {
-    EXPECT_EQ(sent.query.at("gameVersions"), R"(["1.20.1"])");
-    EXPECT_TRUE(sent.query.contains("modLoaderTypes"));
-  }
+  ASSERT_GE(curseforge.size(), 2u);
+  EXPECT_EQ(curseforge.front().query.at("gameVersions"), R"(["1.20.1"])");
+  EXPECT_TRUE(curseforge.front().query.contains("modLoaderTypes"));
+  EXPECT_FALSE(curseforge.back().query.contains("gameVersions"));
+  EXPECT_FALSE(curseforge.back().query.contains("modLoaderTypes"));
   EXPECT_EQ(titles(bridge().results_rows()), std::vector<std::string>{"JEI"});
 }
 

@@ -162,31 +162,22 @@ TEST(ContentSearchFilters, Toggling) {
   EXPECT_EQ(state.selected_categories, std::vector<std::string>{"magic"});
 }
 
-TEST(ContentSearchFilters, InstanceDefaultsAtEachOpening) {
+TEST(ContentSearchFilters, InstanceDefaultsOncePerInstance) {
   auto state = mods_state();
   instance::InstanceRuntime fabric{"1.20.1", instance::ModLoaderType::Fabric, "0.15"};
-  search::apply_instance_defaults(state, fabric);
-  EXPECT_EQ(state.selected_loaders, std::vector<std::string>{"fabric"});
-  EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
-  // Opened again, its filters cleared first as every opening clears them:
-  // the same list is pre-set again.
-  state.selected_loaders.clear();
-  state.selected_versions.clear();
-  search::apply_instance_defaults(state, fabric);
-  EXPECT_EQ(state.selected_loaders, std::vector<std::string>{"fabric"});
-  EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
-  // A value already chosen is not chosen twice.
-  search::apply_instance_defaults(state, fabric);
+  search::apply_instance_defaults(state, "mods:modrinth", fabric);
   EXPECT_EQ(state.selected_loaders, std::vector<std::string>{"fabric"});
   EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
   state.selected_loaders.clear();
   state.selected_versions.clear();
-  search::apply_instance_defaults(state, {"1.21", std::nullopt, std::nullopt});
+  search::apply_instance_defaults(state, "mods:modrinth", fabric);
+  EXPECT_TRUE(state.selected_loaders.empty());
+  search::apply_instance_defaults(state, "mods:modrinth", {"1.21", std::nullopt, std::nullopt});
   EXPECT_TRUE(state.selected_loaders.empty());
   EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.21"});
   state.selected_versions.clear();
   state.content_kind = overlay::kKindResourcePacks;
-  search::apply_instance_defaults(state, fabric);
+  search::apply_instance_defaults(state, "resourcepacks:modrinth", fabric);
   EXPECT_TRUE(state.selected_loaders.empty());
   EXPECT_EQ(state.selected_versions, std::vector<std::string>{"1.20.1"});
 }
