@@ -295,9 +295,7 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
     auto dialog = weak.lock();
     if (!window || !dialog || bridge.creating()) return;
     CreateRequest request;
-    // Spaces around a name are a slip of the keys; a name of only spaces is none.
-    const QString typed = bridge.name().trimmed();
-    request.name = text(typed.isEmpty() ? bridge.display_name() : typed);
+    request.name = text(bridge.name().isEmpty() ? bridge.display_name() : bridge.name());
     request.game_version = text(bridge.game_version());
     request.loader = text(bridge.loader());
     request.loader_version = text(bridge.loader_version());

@@ -319,13 +319,13 @@ TEST_F(CreateInstanceController, CreatesTheInstanceAndSelectsIt) {
   EXPECT_EQ(instance::list_instances(root_, instance::InstanceSort::Name)->size(), 2u);
 }
 
-// What the player typed is the name without the spaces around it; a name of
-// only spaces is none, and the proposed one is used.
-TEST_F(CreateInstanceController, NamesAreTrimmedAndBlankOnesFallBack) {
+// What the player typed is the name as typed, spaces included; only an empty
+// name falls back on the proposed one.
+TEST_F(CreateInstanceController, TypedNamesAreKeptAsTypedAndEmptyOnesFallBack) {
   auto& b = bridge();
   b.set_game_version(QStringLiteral("1.21.1"));
   const std::pair<const char*, const char*> cases[] = {
-      {"   ", "1.21.1"}, {"  Delta  ", "Delta"}, {"\t\n", "1.21.1"}};
+      {"", "1.21.1"}, {"  Delta  ", "  Delta  "}, {"   ", "   "}};
   for (const auto& [typed, name] : cases) {
     b.set_name(QString::fromUtf8(typed));
     selected_.clear();
@@ -336,8 +336,6 @@ TEST_F(CreateInstanceController, NamesAreTrimmedAndBlankOnesFallBack) {
     ASSERT_TRUE(loaded) << typed;
     EXPECT_EQ(loaded->config.name, name) << typed;
   }
-  for (const auto& entry : fs::directory_iterator(root_))
-    EXPECT_FALSE(QString::fromStdString(entry.path().filename().string()).trimmed().isEmpty());
 }
 
 TEST_F(CreateInstanceController, FailedCreationKeepsTheForm) {
