@@ -11,6 +11,9 @@ Item {
     // from the row under it, whose strip lights up for it all the same.
     readonly property bool hovered: area.containsMouse
     readonly property bool pressed: area.pressed
+    // This line took the window's tooltip last and holds it still, shown or
+    // not; the next line to take it becomes the owner.
+    readonly property bool owns_tooltip: PopupAnchor.owner_token !== 0 && PopupAnchor.held_by(root)
     // A click, after the bump: the row's action.
     signal activated()
 

@@ -613,11 +613,15 @@ TEST(WidgetSettingsRows, TooltipTakeoverAndParts) {
   click(page.view(), centre(page, help("rowFits")));
   EXPECT_EQ(counter->property("clicks").toInt(), clicks + 1);
 
-  // Crossing two cut-off descriptions: one request per row, the text follows.
+  // Crossing two cut-off descriptions: one request per row, the text follows,
+  // and the row crossed last owns the tooltip, also once it is hidden.
+  auto owns = [&](const char* row) { return help(row)->parentItem()->property("owns_tooltip"); };
+  EXPECT_EQ(owns("rowHelpA"), QVariant(false));
   QTest::mouseMove(&page.view(), centre(page, help("rowHelpA")).toPoint());
   EXPECT_TRUE(QTest::qWaitFor([&] { return anchor->property("hovered").toBool(); }, 10000));
   EXPECT_EQ(anchor->property("request_count").toInt(), 1);
   EXPECT_EQ(anchor->property("owner_token").toInt(), 1);
+  EXPECT_EQ(owns("rowHelpA"), QVariant(true));
   EXPECT_TRUE(anchor->property("text").toString().startsWith("How many files"));
   auto* a = help("rowHelpA");
   EXPECT_EQ(anchor->property("x").toDouble(), page.pos(a).x());
@@ -628,9 +632,12 @@ TEST(WidgetSettingsRows, TooltipTakeoverAndParts) {
   EXPECT_EQ(anchor->property("request_count").toInt(), 2);
   EXPECT_TRUE(anchor->property("text").toString().startsWith("Shows a reminder"));
   EXPECT_TRUE(anchor->property("hovered").toBool());
+  EXPECT_EQ(owns("rowHelpA"), QVariant(false));
+  EXPECT_EQ(owns("rowHelpB"), QVariant(true));
   QTest::mouseMove(&page.view(), QPoint(5, 420));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !anchor->property("hovered").toBool(); }, 10000));
   EXPECT_EQ(anchor->property("request_count").toInt(), 2);
+  EXPECT_EQ(owns("rowHelpB"), QVariant(true));
 
   // A title entry is its text plus 14 wide and 17 high.
   auto* row = page.find("rowPill");
