@@ -14,6 +14,9 @@ Item {
     property real list_scroll_at_intro: 0
     readonly property real list_scroll: scroller.position
     property bool group_toggle_pending: false
+    // The popup's result count when the view was built: choices up to it
+    // belong to earlier visits.
+    property int menu_serial_at_start: -1
 
     readonly property string content_kind: ContentOverlayBridge.kind
     readonly property bool details_open: (ContentOverlayBridge.detail_platform || "") !== ""
@@ -103,6 +106,7 @@ Item {
     Component.onCompleted: {
         EntryAnimationState.entered = false;
         view.intro_ticket = EntryAnimationState.begin_intro();
+        view.menu_serial_at_start = DropdownPopupState.result_serial;
     }
 
     // --- instance page header ---------------------------------------------
@@ -126,12 +130,15 @@ Item {
             value: listSide.x + toolbarSlot.x - headerSlot.x - 16
         }
     }
-    // The launch menu's one entry: repair, then launch. The header hears
-    // only the choices made while it exists; a result left from an earlier
-    // visit never starts another repair.
+    // The launch menu's one entry: repair, then launch. Only a choice made
+    // while this view exists counts; a result left from an earlier visit
+    // never starts another repair.
     Connections {
         target: header.item
-        function onLaunch_menu_chosen() {
+        function onMenu_activationChanged() {
+            if (header.item.menu_activation === view.menu_serial_at_start
+                    || DropdownPopupState.result_owner !== "launch-menu")
+                return;
             DropdownPopupState.open = false;
             GameViewBridge.repair_and_launch();
         }

@@ -44,12 +44,8 @@ Item {
     Behavior on launch_menu_progress {
         NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_in_out }
     }
-    // The menu's entry picked while this header exists; the game view runs it.
-    signal launch_menu_chosen(string value)
-    PopupChoice {
-        owner: "launch-menu"
-        onChosen: value => root.launch_menu_chosen(value)
-    }
+    // The game view watches this to run the menu's entry.
+    readonly property int menu_activation: DropdownPopupState.result_serial
 
     readonly property bool mods_unavailable: !selected || !GameViewBridge.has_mod_loader
     readonly property bool screenshots_unavailable: !selected || GameViewBridge.screenshots_count === 0

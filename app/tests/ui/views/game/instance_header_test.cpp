@@ -304,6 +304,8 @@ TEST_F(HeaderAndToolbar, LaunchMenuOpensUnderTheSplitButtonAndRepairs) {
   EXPECT_FALSE(popup.open());
   EXPECT_EQ(take_calls(), std::vector<QString>{"repair_and_launch"});
   EXPECT_EQ(popup.result_owner(), "launch-menu");
+  // The game view ran it on the header's menu_activation, which follows the popup's count.
+  EXPECT_EQ(prop(header(), "menu_activation"), popup.result_serial());
 }
 
 TEST_F(HeaderAndToolbar, DropdownsShareThePopupAndReportTheirOwnChoices) {
