@@ -19,6 +19,7 @@
 #include "ui/overlays/dialogs/account_add/controller.hpp"
 #include "ui/overlays/dialogs/create_instance/controller.hpp"
 #include "ui/overlays/dialogs/multiplayer/controller.hpp"
+#include "ui/overlays/instance_removal/controller.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
 #include "ui/overlays/music_player/controller.hpp"
 #include "ui/services/app_config/restart.hpp"
@@ -128,6 +129,7 @@ struct Controllers::Areas {
   views::launch::LaunchViewController* launch = nullptr;
   views::settings::SettingsController* settings = nullptr;
   overlays::instance_settings::InstanceSettingsController* instance_settings = nullptr;
+  overlays::instance_removal::InstanceRemovalController* instance_removal = nullptr;
   Background* background = nullptr;
   overlays::dialogs::multiplayer::MultiplayerController* multiplayer = nullptr;
   overlays::music_player::MusicPlayerController* music = nullptr;
@@ -174,6 +176,7 @@ struct Controllers::Areas {
     clear(launch);
     clear(settings);
     clear(instance_settings);
+    clear(instance_removal);
     clear(background);
     clear(multiplayer);
     clear(music);
@@ -277,7 +280,7 @@ Controllers::Controllers(const Wiring& wiring, std::vector<Area> only)
         a.reach(a.launch, [&](auto& to) { to.hand_over(chosen); });
       };
       links.delete_instance = [&a](const std::string& id) {
-        a.reach(a.instance_settings, [&](auto& to) { to.request_delete(id); });
+        a.reach(a.instance_removal, [&](auto& to) { to.request_delete(id); });
       };
       auto game = std::make_shared<views::game::GameViewController>(
           views::game::GameViewSetup{.instances_root = wiring.app.paths.instances_dir,
@@ -311,8 +314,36 @@ Controllers::Controllers(const Wiring& wiring, std::vector<Area> only)
   if (wanted(Area::InstanceSettings)) {
     a.instance_settings = a.build<overlays::instance_settings::InstanceSettingsController>(
         Area::InstanceSettings, [&] {
+          overlays::instance_settings::RemovalLinks removal{
+              .request_delete =
+                  [&a](const std::string& id) {
+                    a.reach(a.instance_removal, [&](auto& to) { to.request_delete(id); });
+                  },
+              .request_reset =
+                  [&a](const std::string& id) {
+                    a.reach(a.instance_removal, [&](auto& to) { to.request_reset(id); });
+                  },
+          };
           return std::make_shared<overlays::instance_settings::InstanceSettingsController>(
-              wiring, selection_);
+              wiring, selection_, instance_files_, std::move(removal));
+        });
+  }
+  // After the settings overlay: a run cut short is asked about as the dialog
+  // is made, and the question reaches the overlay's pending edit.
+  if (wanted(Area::InstanceRemoval)) {
+    a.instance_removal =
+        a.build<overlays::instance_removal::InstanceRemovalController>(Area::InstanceRemoval, [&] {
+          overlays::instance_removal::FormLinks form{
+              .save_pending =
+                  [&a] { a.reach(a.instance_settings, [](auto& to) { to.save_pending(); }); },
+              .close = [&a] { a.reach(a.instance_settings, [](auto& to) { to.close(); }); },
+              .drop_saves_of =
+                  [&a](const std::string& id) {
+                    a.reach(a.instance_settings, [&](auto& to) { to.drop_saves_of(id); });
+                  },
+          };
+          return std::make_shared<overlays::instance_removal::InstanceRemovalController>(
+              wiring, selection_, instance_files_, std::move(form));
         });
   }
   if (wanted(Area::Content)) {
@@ -424,6 +455,8 @@ views::settings::SettingsController* Controllers::settings() const {
 }
 
 void Controllers::finish_writes() {
+  // A removal stops first: the edits written after it wait for its end.
+  if (areas_->instance_removal != nullptr) areas_->instance_removal->finish_writes();
   if (areas_->instance_settings != nullptr) areas_->instance_settings->finish_writes();
   if (areas_->settings != nullptr) (void)areas_->settings->finish_writes();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/area_wiring.hpp"
+#include "ui/services/instance_file_queue.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/shared_config.hpp"
 
@@ -61,6 +62,9 @@ class Controllers {
  private:
   struct Areas;
   services::Selection selection_;
+  // One order for the steps on instance files, whichever area starts them.
+  std::shared_ptr<services::InstanceFileQueue> instance_files_ =
+      std::make_shared<services::InstanceFileQueue>();
   std::unique_ptr<Areas> areas_;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
-// The instance settings controller over real instance directories in a
-// temporary home: instances written from their configs, a wide picture, the
-// controller installed with the services a test gives, and saves counted from
-// the log. Shared by the controller, overlay and option-row tests.
+// The instance settings controller and the removal dialog's over real
+// instance directories in a temporary home: instances written from their
+// configs, a wide picture, the two controllers installed with the services a
+// test gives, sharing one file queue and linked as the program links them,
+// and saves counted from the log. Shared by the controller, overlay,
+// option-row and removal tests.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,9 @@
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/log_capture.hpp"
+#include "ui/overlays/instance_removal/controller.hpp"
 #include "ui/overlays/instance_settings/controller.hpp"
+#include "ui/services/instance_file_queue.hpp"
 #include "ui/services/selection.hpp"
 #include "widget_gallery.hpp"
 
@@ -27,6 +31,7 @@ namespace instance_settings_fixture {
 
 namespace fs = std::filesystem;
 namespace is = ui::overlays::instance_settings;
+namespace ir = ui::overlays::instance_removal;
 
 class InstanceSettingsFixture : public ::testing::Test {
  protected:
@@ -35,7 +40,7 @@ class InstanceSettingsFixture : public ::testing::Test {
     root_ = home_.root() / "instances";
     settings_ = std::make_shared<context::SettingsStore>(home_.root() / "config.toml");
   }
-  void TearDown() override { controller_.reset(); }  // finishes its writes
+  void TearDown() override { end_program(); }
 
   void add_instance(const char* id, const instance::InstanceConfig& config) {
     ASSERT_TRUE(instance::create_instance(root_, config, id));
@@ -50,12 +55,28 @@ class InstanceSettingsFixture : public ::testing::Test {
     EXPECT_TRUE(picture.save(QString::fromStdString(file.string())));
     return file;
   }
-  // The controller with `services`; the game view's refreshes are counted.
-  void install(is::Services services) {
+  // The controllers with `services` and `removal`; the game view's refreshes are counted.
+  void install(is::Services services, ir::Services removal = ir::Services::defaults()) {
+    end_program();
     services.refresh_game_view = [this] { ++refreshes_; };
-    controller_.reset();
+    services.removal.request_delete = [this](const std::string& id) {
+      removal_->request_delete(id);
+    };
+    services.removal.request_reset = [this](const std::string& id) { removal_->request_reset(id); };
+    removal.refresh_game_view = [this] { ++refreshes_; };
+    removal.form.save_pending = [this] { controller_->save_pending(); };
+    removal.form.close = [this] { controller_->close(); };
+    removal.form.drop_saves_of = [this](const std::string& id) { controller_->drop_saves_of(id); };
+    auto files = std::make_shared<ui::services::InstanceFileQueue>();
     controller_ = std::make_unique<is::InstanceSettingsController>(
-        &window_, is::Setup{root_, settings_, &selection_, data_dir_}, std::move(services));
+        &window_, is::Setup{root_, settings_, &selection_, files}, std::move(services));
+    removal_ = std::make_unique<ir::InstanceRemovalController>(
+        &window_, ir::Setup{root_, data_dir_, files}, std::move(removal));
+  }
+  // As the program ends: a running removal stops, then the edits are written.
+  void end_program() {
+    removal_.reset();
+    controller_.reset();
   }
   // Opens the overlay on `id` as the game view's settings button does.
   void open_on(const char* id) {
@@ -83,6 +104,7 @@ class InstanceSettingsFixture : public ::testing::Test {
   ui::services::Selection selection_;
   int refreshes_ = 0;
   std::unique_ptr<is::InstanceSettingsController> controller_;
+  std::unique_ptr<ir::InstanceRemovalController> removal_;
 };
 
 }  // namespace instance_settings_fixture

@@ -30,6 +30,7 @@
 #include "ui/overlays/content/content_bridge.hpp"
 #include "ui/overlays/content/controller.hpp"
 #include "ui/overlays/dialogs/multiplayer/multiplayer_bridge.hpp"
+#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/services/selection.hpp"
 #include "ui/views/game/game_bridge.hpp"
@@ -175,6 +176,20 @@ TEST_F(ControllersTest, NoAreaWritesTheGlobalsOfAnother) {
   build();
   auto& game = GameViewBridge::get();
   ASSERT_TRUE(wait_for([&] { return game.screenshots_previews().count() == 1; }));
+
+  // The settings' Reset and Delete ask through the removal dialog, which
+  // saves and closes the settings by their own area's hand.
+  auto& form = ui::globals::InstanceSettingsBridge::get();
+  auto& confirm = ui::globals::InstanceConfirmBridge::get();
+  auto& flags = ui::globals::DialogFlags::get();
+  game.open_instance_settings();
+  ASSERT_TRUE(wait_for([&] { return form.open(); }));
+  for (const bool reset : {true, false}) {
+    reset ? form.request_reset() : form.request_delete();
+    ASSERT_TRUE(wait_for([&] { return flags.instance_confirm_open(); })) << reset;
+    EXPECT_EQ(form.open(), reset);
+    confirm.cancel();
+  }
 
   auto& settings = ui::globals::SettingsBridge::get();
   settings.set_language(QStringLiteral("zh_cn"));

@@ -14,6 +14,7 @@ enum class Area {
   Game,
   AccountView,
   InstanceSettings,
+  InstanceRemoval,
   Content,
   Launch,
   CreateInstance,
@@ -43,6 +44,8 @@ constexpr const char* to_name(Area area) {
       return "account_view";
     case Area::InstanceSettings:
       return "instance_settings";
+    case Area::InstanceRemoval:
+      return "instance_removal";
     case Area::Content:
       return "content";
     case Area::Launch:

@@ -12,16 +12,6 @@ namespace usecases::instance_settings {
 
 namespace fs = std::filesystem;
 
-std::uint64_t WriteQueue::take() {
-  std::lock_guard lock(mutex_);
-  return next_++;
-}
-
-bool WriteQueue::wait_idle(std::chrono::milliseconds limit) {
-  std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, limit, [&] { return served_ == next_; });
-}
-
 namespace {
 
 std::optional<fs::path> background_of(const fs::path& root, const instance::Instance& record) {
@@ -33,11 +23,12 @@ std::optional<fs::path> background_of(const fs::path& root, const instance::Inst
 
 }  // namespace
 
-std::expected<Loaded, instance::Error> load(const fs::path& instances_root, const std::string& id,
-                                            bool play_time) {
+std::expected<ShownInstance, instance::Error> read_shown_instance(const fs::path& instances_root,
+                                                                  const std::string& id,
+                                                                  bool play_time) {
   auto record = instance::read_instance(instances_root, id);
   if (!record) return std::unexpected(std::move(record.error()));
-  Loaded loaded{std::move(*record), std::nullopt, 0};
+  ShownInstance loaded{std::move(*record), std::nullopt, 0};
   loaded.background = background_of(instances_root, loaded.record);
   if (play_time)
     loaded.play_seconds = instance::play_time_from_logs(instances_root, id).value_or(0);
@@ -93,14 +84,13 @@ std::expected<void, instance::Error> save(const fs::path& instances_root,
   return instance::save_config(instances_root, config, id);
 }
 
-std::expected<std::optional<Loaded>, instance::Error> set_background(const fs::path& instances_root,
-                                                                     const fs::path& picture,
-                                                                     const std::string& id) {
+std::expected<std::optional<ShownInstance>, instance::Error> copy_background_and_reread(
+    const fs::path& instances_root, const fs::path& picture, const std::string& id) {
   if (auto set = instance::set_background(instances_root, picture, id); !set)
     return std::unexpected(std::move(set.error()));
-  auto loaded = load(instances_root, id);
-  if (!loaded) return std::optional<Loaded>{};
-  return std::optional<Loaded>{std::move(*loaded)};
+  auto loaded = read_shown_instance(instances_root, id);
+  if (!loaded) return std::optional<ShownInstance>{};
+  return std::optional<ShownInstance>{std::move(*loaded)};
 }
 
 std::expected<void, std::string> remove_background(const fs::path& instances_root,

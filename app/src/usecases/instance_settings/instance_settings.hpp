@@ -1,15 +1,12 @@
 #pragma once
 // An instance's own settings: reading its record, the edits that copy or reset
-// launch settings, and the writes (the record, its background picture) in the
-// order they were decided; a deletion or reset of the instance
-// (usecases/instance_removal) takes its turn among them.
+// launch settings, and the writes of the record and its background picture.
+// Callers order these among the instance's other file steps
+// (ui/services/instance_file_queue.hpp).
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -20,36 +17,8 @@
 
 namespace usecases::instance_settings {
 
-// Runs the writes of instance files one after another, in the order their
-// tickets were taken, whatever thread each runs on: a deletion waits for the
-// saves before it, and the newest save is the one the file keeps.
-class WriteQueue {
- public:
-  // Taken when the write is decided.
-  std::uint64_t take();
-  // Waits for the writes taken before, then runs `write`.
-  template <class F>
-  void run(std::uint64_t ticket, F&& write) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return served_ == ticket; });
-    lock.unlock();
-    write();
-    lock.lock();
-    ++served_;
-    changed_.notify_all();
-  }
-  // Whether every write taken has run, waiting up to `limit`.
-  bool wait_idle(std::chrono::milliseconds limit);
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::uint64_t next_ = 0;
-  std::uint64_t served_ = 0;
-};
-
 // The record as the settings show it.
-struct Loaded {
+struct ShownInstance {
   instance::Instance record;
   std::optional<std::filesystem::path> background;  // the picture it uses, when it has one
   std::uint64_t play_seconds = 0;                   // asked for only
@@ -57,7 +26,7 @@ struct Loaded {
 
 // The instance's record, its background's file and, when asked, its play time
 // from the game logs; why not when the record does not read. Blocks.
-[[nodiscard]] std::expected<Loaded, instance::Error> load(
+[[nodiscard]] std::expected<ShownInstance, instance::Error> read_shown_instance(
     const std::filesystem::path& instances_root, const std::string& id, bool play_time = false);
 
 // Whether the game view must refresh after saving `edited`: its name, its
@@ -79,9 +48,9 @@ void reset_advanced(instance::InstanceLaunchConfig& launch);
 
 // Copies the picture as the instance's background and reads the record again
 // (none when it does not read). Blocks.
-[[nodiscard]] std::expected<std::optional<Loaded>, instance::Error> set_background(
-    const std::filesystem::path& instances_root, const std::filesystem::path& picture,
-    const std::string& id);
+[[nodiscard]] std::expected<std::optional<ShownInstance>, instance::Error>
+copy_background_and_reread(const std::filesystem::path& instances_root,
+                           const std::filesystem::path& picture, const std::string& id);
 
 // Removes the instance's background picture; why not, when it could not. Blocks.
 [[nodiscard]] std::expected<void, std::string> remove_background(

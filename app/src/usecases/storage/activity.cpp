@@ -2,8 +2,20 @@
 
 namespace usecases::storage {
 
+const std::shared_ptr<std::atomic<int>>& Activity::counter(Kind kind) const {
+  switch (kind) {
+    case Kind::Game:
+      return games_;
+    case Kind::Install:
+      return installs_;
+    case Kind::Removal:
+      return removals_;
+  }
+  return installs_;
+}
+
 Activity::Hold Activity::hold(Kind kind) {
-  auto counter = kind == Kind::Game ? games_ : installs_;
+  auto counter = this->counter(kind);
   counter->fetch_add(1, std::memory_order_acq_rel);
   // The counter lives as long as the hold, whatever happens to the record.
   return Hold(counter.get(),
@@ -11,7 +23,7 @@ Activity::Hold Activity::hold(Kind kind) {
 }
 
 int Activity::running(Kind kind) const {
-  return (kind == Kind::Game ? games_ : installs_)->load(std::memory_order_acquire);
+  return counter(kind)->load(std::memory_order_acquire);
 }
 
 Activity& activity() {

@@ -1,8 +1,9 @@
 #pragma once
-// What writes into the storage roots right now: running games and running
+// What writes into the storage roots right now: running games, running
 // installs (a Play's install and launch, a content download, an instance
-// being created). A root may move only while none runs: moving the
-// instances folder under a running game loses what the game saves.
+// being created) and running removals (an instance deleted or reset). A root
+// may move only while none runs: moving the instances folder under a running
+// game loses what the game saves.
 
 #include <atomic>
 #include <condition_variable>
@@ -13,18 +14,23 @@ namespace usecases::storage {
 
 class Activity {
  public:
-  enum class Kind { Game, Install };
+  enum class Kind { Game, Install, Removal };
 
-  // Counts one running game or install until the last copy is dropped.
+  // Counts one running game, install or removal until the last copy is dropped.
   using Hold = std::shared_ptr<const void>;
   [[nodiscard]] Hold hold(Kind kind);
 
   int running(Kind kind) const;
-  bool busy() const { return running(Kind::Game) > 0 || running(Kind::Install) > 0; }
+  bool busy() const {
+    return running(Kind::Game) > 0 || running(Kind::Install) > 0 || running(Kind::Removal) > 0;
+  }
 
  private:
+  const std::shared_ptr<std::atomic<int>>& counter(Kind kind) const;
+
   std::shared_ptr<std::atomic<int>> games_ = std::make_shared<std::atomic<int>>(0);
   std::shared_ptr<std::atomic<int>> installs_ = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<std::atomic<int>> removals_ = std::make_shared<std::atomic<int>>(0);
 };
 
 // The process-wide record; the moves consult it.

@@ -68,18 +68,18 @@ TEST(InstanceSettingsFiles, TheBackgroundComesAndGoes) {
   const fs::path picture = home.root() / "sky.png";
   pelmo_testing::write_file(picture, "png bytes");
 
-  auto loaded = load(root, "a");
+  auto loaded = read_shown_instance(root, "a");
   ASSERT_TRUE(loaded);
   EXPECT_FALSE(loaded->background);
   EXPECT_EQ(remove_background(root, "a").error(), "no background image");
 
-  auto set = set_background(root, picture, "a");
+  auto set = copy_background_and_reread(root, picture, "a");
   ASSERT_TRUE(set && *set);
   ASSERT_TRUE((*set)->background);
   EXPECT_EQ(pelmo_testing::read_file(*(*set)->background), "png bytes");
   EXPECT_TRUE(remove_background(root, "a"));
-  EXPECT_FALSE(load(root, "a")->background);
+  EXPECT_FALSE(read_shown_instance(root, "a")->background);
 
-  EXPECT_FALSE(load(root, "missing"));
-  EXPECT_FALSE(set_background(root, picture, "../a"));
+  EXPECT_FALSE(read_shown_instance(root, "missing"));
+  EXPECT_FALSE(copy_background_and_reread(root, picture, "../a"));
 }

@@ -7,7 +7,7 @@ namespace ui::globals {
 
 class InstanceConfirmBridge : public Global {
   Q_OBJECT
-  PELMO_GLOBAL(InstanceConfirmBridge, InstanceSettings)
+  PELMO_GLOBAL(InstanceConfirmBridge, InstanceRemoval)
   PELMO_IMAGE_PROPERTY(InstanceConfirmBridge, instance_icon)
   PELMO_PROPERTY(InstanceConfirmBridge, bool, busy, false)
   PELMO_PROPERTY(InstanceConfirmBridge, QString, instance_id, QString())

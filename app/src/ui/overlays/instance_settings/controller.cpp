@@ -1,34 +1,26 @@
 #include "ui/overlays/instance_settings/controller.hpp"
 
-#include <QImageReader>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
 
-#include "instance/instances.hpp"
-#include "instance/play_time.hpp"
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
 #include "support/ui/post.hpp"
 #include "ui/common/picked_picture.hpp"
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
-#include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
+#include "ui/overlays/instance_settings/instance_read.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
-#include "ui/views/game/broken_instance.hpp"
-#include "ui/views/game/list_rules.hpp"
-#include "ui/widgets/image_format.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
-#include "usecases/storage/activity.hpp"
 
 namespace ui::overlays::instance_settings {
 namespace {
@@ -36,25 +28,14 @@ namespace {
 constexpr const char* kContext = "InstanceSettingsOverlay";
 
 namespace fs = std::filesystem;
-using globals::InstanceConfirmBridge;
 using globals::InstanceSettingsBridge;
 
 namespace settings = usecases::instance_settings;
-namespace removal = usecases::instance_removal;
-using Writer = settings::WriteQueue;
 
 struct PendingSave {
   instance::InstanceConfig config;
   std::string id;
   bool relevant = false;
-};
-
-// What a load task hands to the UI thread.
-struct Loaded {
-  instance::Instance record;
-  QImage preview;
-  std::uint64_t play_seconds = 0;
-  bool trash = false;  // the trash takes its entries (asked for the questions only)
 };
 
 }  // namespace
@@ -71,7 +52,6 @@ struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
   instance::InstanceConfig base;
   std::optional<PendingSave> pending;
   QTimer timer;
-  std::shared_ptr<Writer> writer = std::make_shared<Writer>();
   support::ui::RequestGeneration loads;
   // Saves that failed, by instance, tried again when `retry` ends; the wait
   // grows with each failure and starts again once none is left.
@@ -79,15 +59,6 @@ struct InstanceSettingsController::State : std::enable_shared_from_this<State> {
   QTimer retry;
   int retry_delay_ms = 0;
   services::Subscription followed;  // the current instance
-  // The question shown by the delete or reset dialog: a reply of an older
-  // one never changes the dialog.
-  support::ui::RequestGeneration questions;
-  support::ui::RequestTicket question = questions.bump();
-  usecases::instance_removal::Where where = usecases::instance_removal::Where::ForGood;
-  // The deletion or reset running; Cancel stops it.
-  std::optional<std::stop_source> working;
-  // The question finishes a run an earlier start left unfinished.
-  std::optional<usecases::instance_removal::Journal> interrupted;
 };
 
 namespace {
@@ -99,25 +70,7 @@ InstanceSettingsBridge& form_bridge() {
   return InstanceSettingsBridge::get();
 }
 
-QString loader_name(const instance::InstanceConfig& config) {
-  const auto& loader = config.runtime.mod_loader_type;
-  return loader ? QString::fromUtf8(instance::to_string(*loader)) : QString();
-}
-
-QImage load_preview(const std::optional<fs::path>& path) {
-  if (!path) return {};
-  QImageReader reader(QString::fromStdString(path->string()));
-  reader.setDecideFormatFromContent(true);
-  ui::widgets::tell_format(reader);
-  QImage image = reader.read();
-  if (image.isNull()) {
-    logging::warn(kDialogsTarget, "failed to decode '{}'", path->string());
-    return {};
-  }
-  return preview_of(image);
-}
-
-void fill_form(State& s, Loaded loaded, bool show) {
+void fill_form(State& s, InstanceRead loaded, bool show) {
   const auto& config = loaded.record.config;
   auto& b = form_bridge();
   b.set_loader_name(loader_name(config));
@@ -178,12 +131,12 @@ void saved(State& s, const PendingSave& job) {
 
 // Writes `job` on the blocking pool, after the writes before it.
 void write_job(State& s, PendingSave job) {
-  const auto ticket = s.writer->take();
-  support::runtime::spawn_blocking_task([writer = s.writer, root = s.setup.instances_root,
+  const auto ticket = s.setup.files->take();
+  support::runtime::spawn_blocking_task([files = s.setup.files, root = s.setup.instances_root,
                                          window = s.window, weak = s.weak_from_this(), ticket,
                                          job = std::move(job)](std::stop_token) {
     std::expected<void, instance::Error> written;
-    writer->run(ticket, [&] { written = settings::save(root, job.config, job.id); });
+    files->run(ticket, [&] { written = settings::save(root, job.config, job.id); });
     if (!written) {
       logging::error(kFormTarget, "failed to save the instance '{}': {}", job.id,
                      written.error().message());
@@ -200,7 +153,7 @@ void write_job(State& s, PendingSave job) {
   });
 }
 
-// Hands the pending save to the writer now.
+// Hands the pending save to the file queue now.
 void start_save(State& s) {
   s.timer.stop();
   if (!s.pending) return;
@@ -224,181 +177,24 @@ void schedule(State& s, instance::InstanceConfig edited) {
   s.timer.start(kSaveDelayMs);
 }
 
-// An instance that did not read when the overlay or the delete dialog asked for it.
-struct Unread {
-  std::string id;
-  instance::Error error;
-  std::uint64_t play_seconds = 0;
-};
-
-// Loads `id` after the writes before it, with its preview and, for the
-// delete dialog, its play time; `done` or `failed` runs on the UI thread
-// unless a newer load has started.
-void load(State& s, std::string id, bool play_time, std::function<void(State&, Loaded)> done,
-          std::function<void(State&, Unread)> failed) {
-  auto ticket = s.loads.bump();
-  const auto write_ticket = s.writer->take();
-  support::runtime::spawn_blocking_task(
-      [writer = s.writer, root = s.setup.instances_root, window = s.window,
-       weak = s.weak_from_this(), ticket, write_ticket, play_time, takes = s.services.trash_takes,
-       id = std::move(id), done = std::move(done), failed = std::move(failed)](std::stop_token) {
-        std::optional<std::expected<settings::Loaded, instance::Error>> read;
-        writer->run(write_ticket, [&] { read = settings::load(root, id, play_time); });
-        if (!*read) {
-          logging::warn(kFormTarget, "the instance '{}' does not load: {}", id,
-                        read->error().message());
-          Unread unread{id, std::move(read->error()), 0};
-          if (play_time) unread.play_seconds = instance::play_time_from_logs(root, id).value_or(0);
-          support::ui::post_result(window, ticket, [weak, failed, unread = std::move(unread)] {
-            if (auto s = weak.lock()) failed(*s, std::move(unread));
-          });
-          return;
-        }
-        Loaded loaded{std::move((*read)->record), load_preview((*read)->background),
-                      (*read)->play_seconds, false};
-        if (play_time && takes) {
-          if (auto dir = instance::instance_dir(root, id)) loaded.trash = takes(*dir);
-        }
-        support::ui::post_result(window, ticket, [weak, done, loaded = std::move(loaded)] {
-          if (auto s = weak.lock()) done(*s, std::move(loaded));
-        });
+// Reads `id` after the file steps before it; the form's reply is dropped
+// once a newer one is asked for or the overlay was closed for a removal.
+void read_for_form(State& s, std::string id, bool show) {
+  auto weak = s.weak_from_this();
+  read_in_turn(
+      s.setup.files, s.window, s.loads.bump(), {s.setup.instances_root, std::move(id), false, {}},
+      [weak, show](InstanceRead loaded) {
+        if (auto state = weak.lock()) fill_form(*state, std::move(loaded), show);
+      },
+      [weak, show](Unread unread) {
+        auto state = weak.lock();
+        if (state && show) refuse_unread(unread, state->services.refresh_game_view);
       });
-}
-
-// The file broke after the list was read: the player is told, and the list
-// marks the instance.
-void refuse_unread(State& s, const Unread& unread) {
-  views::game::tell_broken(unread.id, unread.error);
-  if (s.services.refresh_game_view) s.services.refresh_game_view();
 }
 
 void open_for(State& s, std::string id, bool show) {
   start_save(s);  // an edit of the instance shown before must not be lost
-  load(
-      s, std::move(id), false,
-      [show](State& state, Loaded loaded) { fill_form(state, std::move(loaded), show); },
-      [show](State& state, Unread unread) {
-        if (show) refuse_unread(state, unread);
-      });
-}
-
-// The question before a deletion or reset; `trash` tells whether a reset's
-// game data would go to the trash.
-struct Question {
-  std::string id;
-  QString name, version, loader;
-  QImage icon;
-  bool has_icon = false;
-  std::uint64_t play_seconds = 0;
-  bool unreadable = false;
-  bool reset = false;
-  bool trash = false;
-};
-
-QString where_text(bool reset, bool trash) {
-  if (!reset) {
-    return text::translated(
-        kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                    "The instance is removed for good; it does not go to the "
-                                    "trash."));
-  }
-  return trash
-             ? text::translated(
-                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                               "The game data goes to the trash, from where it can "
-                                               "be restored."))
-             : text::translated(kContext, QT_TRANSLATE_NOOP(
-                                              "InstanceSettingsOverlay",
-                                              "There is no trash for this folder: the game data is "
-                                              "removed for good."));
-}
-
-QString interrupted_text(bool reset) {
-  return reset
-             ? text::translated(kContext, QT_TRANSLATE_NOOP(
-                                              "InstanceSettingsOverlay",
-                                              "The launcher stopped before this instance was reset "
-                                              "completely; part of its game data is left. Confirm "
-                                              "to finish the reset."))
-             : text::translated(
-                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                               "The launcher stopped before this instance was "
-                                               "deleted completely; part of it is left. Confirm to "
-                                               "finish the deletion."));
-}
-
-void show_confirmation(State& s, const Question& q) {
-  const auto time = views::game::play_time_text(q.play_seconds);
-  s.question = s.questions.bump();
-  s.where = q.reset && q.trash ? removal::Where::Trash : removal::Where::ForGood;
-  // A question about another instance than the one cut short drops that note.
-  if (s.interrupted &&
-      (s.interrupted->id != q.id || (s.interrupted->kind == removal::Kind::Reset) != q.reset)) {
-    s.interrupted.reset();
-  }
-  QString detail = where_text(q.reset, q.trash);
-  if (s.interrupted) detail = interrupted_text(q.reset) + QLatin1Char(' ') + detail;
-  auto& c = InstanceConfirmBridge::get();
-  c.set_instance_id(text::qstring(q.id));
-  c.set_reset(q.reset);
-  c.set_unreadable(q.unreadable);
-  c.set_instance_name(q.name);
-  c.set_game_version(q.version);
-  c.set_mod_loader(q.loader);
-  c.set_has_icon(q.has_icon);
-  c.set_instance_icon(q.icon);
-  c.set_play_time_value(time.amount);
-  c.set_play_time_unit(time.unit);
-  c.set_detail(detail);
-  c.set_busy(false);
-  globals::DialogFlags::get().set_instance_confirm_open(true);
-}
-
-// The question about a loaded instance: its deletion, or its reset.
-void ask_about(State& s, const Loaded& loaded, bool reset) {
-  const auto& config = loaded.record.config;
-  show_confirmation(
-      s, {loaded.record.id, text::qstring(config.name), text::qstring(config.runtime.minecraft),
-          loader_name(config), loaded.preview, loaded.record.has_background, loaded.play_seconds,
-          false, reset, loaded.trash});
-}
-
-// A question is not put over a deletion or reset that still runs: the
-// dialog shows that one until it has ended.
-bool removal_running(const State& s) {
-  return s.working.has_value();
-}
-
-void request_delete(State& s, std::string id) {
-  if (removal_running(s)) return;
-  start_save(s);
-  form_bridge().set_open(false);
-  load(
-      s, std::move(id), true, [](State& state, Loaded loaded) { ask_about(state, loaded, false); },
-      // Its files are still the player's to remove: the dialog names the folder.
-      [](State& state, Unread unread) {
-        show_confirmation(state, {unread.id,
-                                  text::qstring(unread.id),
-                                  {},
-                                  {},
-                                  {},
-                                  false,
-                                  unread.play_seconds,
-                                  true,
-                                  false,
-                                  false});
-      });
-}
-
-// The reset asks first, as the deletion does; the settings stay open behind
-// the question, since the instance and its settings stay.
-void request_reset(State& s, std::string id) {
-  if (removal_running(s)) return;
-  start_save(s);
-  load(
-      s, std::move(id), true, [](State& state, Loaded loaded) { ask_about(state, loaded, true); },
-      // Without its configuration there is nothing a reset could keep.
-      [](State& state, Unread unread) { refuse_unread(state, unread); });
+  read_for_form(s, std::move(id), show);
 }
 
 std::string current_instance(const State& s) {
@@ -482,7 +278,7 @@ void on_pick_background(State& s, const QString& title) {
         common::tell_refused_picture(picked, std::move(refusal));
       });
     }
-    auto set = settings::set_background(root, picked, id);
+    auto set = settings::copy_background_and_reread(root, picked, id);
     if (!set) {
       logging::error(kFormTarget, "failed to set the background of '{}': {}", id,
                      set.error().message());
@@ -528,300 +324,15 @@ void on_remove_background(State& s) {
   });
 }
 
+// The removal question is the removal dialog's; the form only names the instance.
 void on_request_delete(State& s) {
-  if (!s.loaded || current_instance(s).empty()) return;
-  request_delete(s, s.loaded->id);
+  if (!s.loaded || current_instance(s).empty() || !s.services.removal.request_delete) return;
+  s.services.removal.request_delete(s.loaded->id);
 }
 
 void on_request_reset(State& s) {
-  if (!s.loaded || current_instance(s).empty()) return;
-  request_reset(s, s.loaded->id);
-}
-
-// Names in a sentence, the first few of them.
-QString names_of(const std::vector<std::string>& names) {
-  constexpr std::size_t kShown = 8;
-  QStringList shown;
-  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) shown << text::qstring(names[i]);
-  QString text = shown.join(QStringLiteral(", "));
-  if (names.size() > kShown) text += QStringLiteral(", …");
-  return text;
-}
-
-QString progress_text(const instance::RemovalStep& step, removal::Where where) {
-  if (where == removal::Where::Trash) {
-    return text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                        "Moving %1 to the trash (%2 of %3)"))
-        .arg(text::qstring(step.entry))
-        .arg(step.index)
-        .arg(step.count);
-  }
-  return text::translated(kContext,
-                          QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                            "Removing %1 (%2 of %3). Entries removed so far: %4"))
-      .arg(text::qstring(step.entry))
-      .arg(step.index)
-      .arg(step.count)
-      .arg(step.removed);
-}
-
-// What links and mounts a run left as they were.
-QString kept_text(const instance::Removal& removal) {
-  QStringList parts;
-  if (!removal.mounts.empty()) {
-    parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                             "Left whole, as another disk or mount is there: %1."))
-                 .arg(names_of(removal.mounts));
-  }
-  if (!removal.links.empty()) {
-    parts << text::translated(kContext,
-                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                "Links removed, what they point to is kept: %1."))
-                 .arg(names_of(removal.links));
-  }
-  return parts.join(QLatin1Char(' '));
-}
-
-// What a run that did not end whole went through: shown in the dialog.
-QString outcome_text(const removal::Outcome& outcome) {
-  const auto& removal = outcome.removal;
-  QStringList parts;
-  if (removal.stopped) {
-    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopped."));
-  } else if (!removal.error.empty()) {
-    parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
-                 .arg(text::qstring(removal.error));
-  }
-  parts << (outcome.where == removal::Where::Trash
-                ? text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                               "Entries moved to the trash: %1."))
-                      .arg(outcome.trashed)
-                : text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                               "Entries removed: %1."))
-                      .arg(removal.removed));
-  if (!removal.left.empty()) {
-    parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Still in the folder: %1."))
-                 .arg(names_of(removal.left));
-  }
-  if (!removal.partly.empty()) {
-    parts << text::translated(kContext,
-                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Partly removed: %1."))
-                 .arg(names_of(removal.partly));
-  }
-  if (auto kept = kept_text(removal); !kept.isEmpty()) parts << kept;
-  return parts.join(QLatin1Char(' '));
-}
-
-// Where the data of a run that ended whole went: the notice after it.
-QString done_text(removal::Kind kind, const std::string& name, const removal::Outcome& outcome) {
-  QString text;
-  if (outcome.removal.only_link) {
-    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                        "The instance %1 was a link to a folder "
-                                                        "elsewhere: only the link was removed, "
-                                                        "and the files it points to are kept."));
-  } else if (kind == removal::Kind::Delete) {
-    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                        "The instance %1 was deleted for good."));
-  } else if (outcome.where == removal::Where::Trash) {
-    text = text::translated(kContext,
-                            QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                              "The game data of %1 was moved to the trash."));
-  } else {
-    text = text::translated(
-        kContext,
-        QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "The game data of %1 was removed for good."));
-  }
-  text = text.arg(text::qstring(name));
-  if (auto kept = kept_text(outcome.removal); !kept.isEmpty()) text += QLatin1Char(' ') + kept;
-  return text;
-}
-
-// One notice per instance for what its last deletion or reset did.
-QString removal_notice_key(const std::string& id) {
-  return QStringLiteral("instance-removal:") + text::qstring(id);
-}
-
-// Tells the dialog how far the work is, a few times a second at most.
-class ProgressPoster {
- public:
-  ProgressPoster(QPointer<QObject> window, support::ui::RequestTicket question,
-                 removal::Where where)
-      : window_(std::move(window)), question_(std::move(question)), where_(where) {}
-
-  void operator()(const instance::RemovalStep& step) {
-    const auto now = std::chrono::steady_clock::now();
-    if (step.index == last_index_ && now - last_ < std::chrono::milliseconds(100)) return;
-    last_index_ = step.index;
-    last_ = now;
-    support::ui::post_result(window_, question_, [text = progress_text(step, where_)] {
-      auto& c = InstanceConfirmBridge::get();
-      if (c.busy()) c.set_detail(text);
-    });
-  }
-
- private:
-  QPointer<QObject> window_;
-  support::ui::RequestTicket question_;
-  removal::Where where_;
-  std::size_t last_index_ = 0;
-  std::chrono::steady_clock::time_point last_{};
-};
-
-// The outcome of a run, on the dialog run that started it.
-void removal_ended(State& s, removal::Kind kind, const std::string& id, const std::string& name,
-                   const std::expected<removal::Outcome, std::string>& outcome) {
-  auto& c = InstanceConfirmBridge::get();
-  c.set_busy(false);
-  auto& notices = globals::DataNotices::get();
-  const bool whole = outcome && outcome->removal.whole();
-  if (!outcome) {
-    // Nothing was touched: the question stays, with the reason.
-    c.set_detail(text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                              "It did not finish (%1)."))
-                     .arg(text::qstring(outcome.error())));
-    return;
-  }
-  s.interrupted.reset();
-  if (!whole && !s.setup.data_dir.empty())
-    removal::end_run(removal::journal_file(s.setup.data_dir), s.setup.instances_root, id);
-  if (whole) {
-    globals::DialogFlags::get().set_instance_confirm_open(false);
-    notices.post(removal_notice_key(id),
-                 [kind, name, done = *outcome] { return done_text(kind, name, done); });
-  } else {
-    notices.withdraw(removal_notice_key(id));
-    c.set_detail(outcome_text(*outcome));  // the dialog stays, saying what went and what is left
-  }
-  // Whatever went, the lists and counts read the folder again.
-  if (s.services.refresh_game_view) s.services.refresh_game_view();
-  if (kind == removal::Kind::Reset && s.services.content_changed) s.services.content_changed(id);
-}
-
-// A kept mount is the guard working, and a stop was asked for: only a
-// failure is an error.
-void log_outcome(removal::Kind kind, const std::string& id,
-                 const std::expected<removal::Outcome, std::string>& outcome) {
-  const auto what = removal::to_name(kind);
-  if (!outcome) {
-    logging::error(kDialogsTarget, "failed to {} the instance: {}", what, outcome.error());
-    return;
-  }
-  const auto& removal = outcome->removal;
-  if (!removal.error.empty()) {
-    logging::error(kDialogsTarget, "the {} of '{}' did not end whole: {}", what, id, removal.error);
-  } else if (removal.stopped) {
-    logging::info(kDialogsTarget, "the {} of '{}' was stopped", what, id);
-  } else if (!removal.mounts.empty()) {
-    logging::info(kDialogsTarget, "the {} of '{}' left {} mount points whole", what, id,
-                  removal.mounts.size());
-  }
-}
-
-void on_confirm(State& s) {
-  auto& c = InstanceConfirmBridge::get();
-  if (c.busy()) return;
-  const auto kind = c.reset() ? removal::Kind::Reset : removal::Kind::Delete;
-  const std::string id = c.instance_id().toStdString();
-  const std::string name = c.instance_name().toStdString();
-  c.set_busy(true);
-  c.set_detail({});
-  if (kind == removal::Kind::Reset) {
-    start_save(s);  // the configuration the reset keeps is the one last edited
-  } else {
-    // A save of this instance still waiting would only fail once it is gone.
-    if (s.pending && s.pending->id == id) {
-      s.timer.stop();
-      s.pending.reset();
-    }
-    s.failed.erase(id);
-    globals::DataNotices::get().withdraw(save_notice_key(id));
-  }
-  s.working.emplace();
-  const auto ticket = s.writer->take();
-  // A move of the data folder waits until the work has ended: held from the
-  // confirmation on, so that no move starts before the task does.
-  auto writing = usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
-  support::runtime::spawn_blocking_task(
-      [writing = std::move(writing), writer = s.writer, root = s.setup.instances_root,
-       journal = s.setup.data_dir.empty() ? fs::path() : removal::journal_file(s.setup.data_dir),
-       window = s.window, weak = s.weak_from_this(), ticket, question = s.question, kind, id, name,
-       where = s.where, trash = s.services.trash, gate = s.services.removal_step,
-       stop = s.working->get_token()](std::stop_token) mutable {
-        auto held = std::move(writing);
-        ProgressPoster progress(window, question, where);
-        const instance::RemovalWatch watch{stop, [&](const instance::RemovalStep& step) {
-                                             progress(step);
-                                             if (gate) gate(step, stop);
-                                           }};
-        std::expected<removal::Outcome, std::string> outcome;
-        writer->run(ticket, [&] {
-          // Recorded before the first entry goes, so that a run cut short is
-          // told at the next start.
-          if (!journal.empty()) {
-            if (auto begun = removal::begin_run(journal, root, {kind, id, name, {}}); !begun)
-              logging::warn(kDialogsTarget, "the {} of '{}' is not recorded: {}",
-                            removal::to_name(kind), id, begun.error());
-          }
-          outcome = kind == removal::Kind::Reset ? removal::reset(root, id, where, trash, watch)
-                                                 : removal::remove(root, id, watch);
-          // A run that did nothing or ended whole needs no record; what one that
-          // fell short left is shown by the dialog, which then drops it (one cut
-          // short by the end of the program keeps it for the next start).
-          if (!journal.empty() && (!outcome || outcome->removal.whole()))
-            removal::end_run(journal, root, id);
-        });
-        log_outcome(kind, id, outcome);
-        held.reset();  // before the dialog hears of the end
-        support::ui::post(window, [weak, question, kind, id, name, outcome] {
-          auto s = weak.lock();
-          if (!s) return;
-          s->working.reset();
-          // Only the dialog run that started it shows the outcome.
-          if (question.is_current()) removal_ended(*s, kind, id, name, outcome);
-        });
-      });
-}
-
-// While the work runs, Cancel stops it at the next entry (the dialog then
-// says what went and what is left); otherwise it closes the question.
-void on_cancel(State& s) {
-  if (s.working) {
-    if (!s.working->stop_requested()) {
-      s.working->request_stop();
-      InstanceConfirmBridge::get().set_detail(text::translated(
-          kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
-    }
-    return;
-  }
-  // The player chose not to finish a run cut short: it is not asked again.
-  if (s.interrupted && !s.setup.data_dir.empty()) {
-    removal::end_run(removal::journal_file(s.setup.data_dir), s.setup.instances_root,
-                     s.interrupted->id);
-    s.interrupted.reset();
-  }
-  s.questions.retire();
-  globals::DialogFlags::get().set_instance_confirm_open(false);
-}
-
-// A deletion or reset that an earlier run did not finish is asked about
-// again: only the one whose folder still carries its mark.
-void ask_about_interrupted(State& s) {
-  if (s.setup.data_dir.empty()) return;
-  auto journal =
-      removal::interrupted_run(removal::journal_file(s.setup.data_dir), s.setup.instances_root);
-  if (!journal) return;
-  logging::warn(kDialogsTarget, "the {} of '{}' was cut short by an earlier run",
-                removal::to_name(journal->kind), journal->id);
-  s.interrupted = journal;
-  if (journal->kind == removal::Kind::Reset) {
-    request_reset(s, journal->id);
-  } else {
-    request_delete(s, journal->id);
-  }
+  if (!s.loaded || current_instance(s).empty() || !s.services.removal.request_reset) return;
+  s.services.removal.request_reset(s.loaded->id);
 }
 
 }  // namespace
@@ -831,21 +342,19 @@ Services Services::defaults() {
   s.pick_image = [](std::string_view title) {
     return services::app_config::pick_image_file(title);
   };
-  s.trash = [](const fs::path& path) { return services::app_config::move_to_trash(path); };
-  s.trash_takes = [](const fs::path& dir) { return services::app_config::trash_takes(dir); };
   return s;
 }
 
-InstanceSettingsController::InstanceSettingsController(const Wiring& wiring,
-                                                       services::Selection& selection) {
+InstanceSettingsController::InstanceSettingsController(
+    const Wiring& wiring, services::Selection& selection,
+    std::shared_ptr<services::InstanceFileQueue> files, RemovalLinks removal) {
   if (wiring.window.isNull() || wiring.app.paths.instances_dir.empty()) return;
   auto services = Services::defaults();
   services.refresh_game_view = [&selection] { selection.instances_changed(); };
   services.instance_saved = [&selection](const std::string& id) { selection.instance_saved(id); };
-  services.content_changed = [&selection](const std::string& id) { selection.content_changed(id); };
+  services.removal = std::move(removal);
   install(wiring.window.data(),
-          {wiring.app.paths.instances_dir, wiring.app.settings, &selection,
-           wiring.app.paths.launcher_dir},
+          {wiring.app.paths.instances_dir, wiring.app.settings, &selection, std::move(files)},
           std::move(services));
 }
 
@@ -859,6 +368,7 @@ InstanceSettingsController::~InstanceSettingsController() {
 }
 
 void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, Services services) {
+  if (!setup.files) setup.files = std::make_shared<services::InstanceFileQueue>();
   state_ = std::make_shared<State>();
   auto& state = *state_;
   state.window = std::move(window);
@@ -889,10 +399,6 @@ void InstanceSettingsController::install(QPointer<QObject> window, Setup setup, 
                    [raw = &state] { on_editing_changed(*raw); });
   if (auto* selection = state.setup.selection)
     state.followed = selection->on_current_instance(while_alive(state_, follow_instance));
-  auto& c = InstanceConfirmBridge::get();
-  c.on_confirm(while_alive(state_, on_confirm));
-  c.on_cancel(while_alive(state_, on_cancel));
-  ask_about_interrupted(state);
 }
 
 void InstanceSettingsController::open() {
@@ -905,17 +411,34 @@ void InstanceSettingsController::open() {
   open_for(*state_, id, true);
 }
 
-void InstanceSettingsController::request_delete(const std::string& id) {
-  if (state_) instance_settings::request_delete(*state_, id);
+void InstanceSettingsController::save_pending() {
+  if (state_) start_save(*state_);
+}
+
+void InstanceSettingsController::close() {
+  if (!state_) return;
+  start_save(*state_);
+  // A reply still on its way would open the overlay again.
+  state_->loads.retire();
+  form_bridge().set_open(false);
+}
+
+void InstanceSettingsController::drop_saves_of(const std::string& id) {
+  if (!state_) return;
+  auto& s = *state_;
+  if (s.pending && s.pending->id == id) {
+    s.timer.stop();
+    s.pending.reset();
+  }
+  s.failed.erase(id);
+  globals::DataNotices::get().withdraw(save_notice_key(id));
 }
 
 void InstanceSettingsController::finish_writes(int limit_ms) {
   if (!state_) return;
   start_save(*state_);
-  // A deletion or reset stops at its next entry; its record tells the next start.
-  if (state_->working) state_->working->request_stop();
   retry_failed(*state_);
-  if (!state_->writer->wait_idle(std::chrono::milliseconds(limit_ms)))
+  if (!state_->setup.files->wait_idle(std::chrono::milliseconds(limit_ms)))
     logging::error(kFormTarget, "the instance settings were still being written at exit");
 }
 

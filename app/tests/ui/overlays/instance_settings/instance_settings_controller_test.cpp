@@ -16,11 +16,13 @@
 #include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
+#include "ui/overlays/instance_settings/instance_read.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace is = ui::overlays::instance_settings;
+namespace ir = ui::overlays::instance_removal;
 using ui::globals::InstanceConfirmBridge;
 using ui::globals::InstanceSettingsBridge;
 
@@ -284,7 +286,7 @@ TEST_F(InstanceSettingsController, BackgroundIsPickedPreviewedAndRemoved) {
   open("survival");
   EXPECT_TRUE(form().has_background());
   EXPECT_TRUE(form().background_preview().isNull());
-  EXPECT_TRUE(log_.contains(is::kDialogsTarget, "failed to decode '"));
+  EXPECT_TRUE(log_.contains(is::kReadTarget, "failed to decode '"));
 }
 
 // A picked file the launcher cannot draw is refused with its reason, as the
@@ -379,7 +381,7 @@ TEST_F(InstanceSettingsController, DeleteRefusesIdsOutsideTheRootAndSparesLinkTa
     ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
     EXPECT_TRUE(flags.instance_confirm_open()) << bad;
   }
-  EXPECT_EQ(log_.count(is::kDialogsTarget, "failed to delete the instance"), 3u);
+  EXPECT_EQ(log_.count(ir::kTarget, "failed to delete the instance"), 3u);
 
   const auto outside = home_.root() / "elsewhere";
   instance::InstanceConfig linked;
@@ -405,9 +407,9 @@ TEST_F(InstanceSettingsController, ResetSendsTheGameDataToTheTrashAndKeepsTheIns
   auto& notices = ui::globals::DataNotices::get();
   while (notices.count() > 0) notices.dismiss();
   std::vector<std::string> changed;
-  auto services = is::Services::defaults();
-  services.content_changed = [&](const std::string& id) { changed.push_back(id); };
-  install(std::move(services));
+  auto removal = ir::Services::defaults();
+  removal.content_changed = [&](const std::string& id) { changed.push_back(id); };
+  install(is::Services::defaults(), std::move(removal));
   const fs::path dir = root_ / "survival";
   ASSERT_TRUE(instance::set_background(root_, write_wide_picture(), "survival"));
   pelmo_testing::write_file(dir / "saves" / "World" / "level.dat", "world");

@@ -85,7 +85,8 @@ class BrokenInstance : public ::testing::Test {
     w->resize(1280, 720);
     controllers_ = std::make_unique<ui::Controllers>(
         ui::Wiring{w, *app_},
-        std::vector<ui::Area>{ui::Area::Shell, ui::Area::Game, ui::Area::InstanceSettings});
+        std::vector<ui::Area>{ui::Area::Shell, ui::Area::Game, ui::Area::InstanceSettings,
+                              ui::Area::InstanceRemoval});
     w->show();
     EXPECT_TRUE(widget_gallery::overlays_made(*w));
     EXPECT_TRUE(wait_for([] { return listed(QStringLiteral("broken:Old world")); }));

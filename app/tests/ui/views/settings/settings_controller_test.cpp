@@ -528,12 +528,13 @@ TEST_F(StorageMove, ChoosingTheFolderInUseTakesAPutOffMoveBack) {
   EXPECT_FALSE(fs::exists(elsewhere()));
 }
 
-// The guard asks what really runs: a game or an install of any view.
-TEST_F(StorageMove, TheDefaultGuardFollowsRunningGamesAndInstalls) {
+// The guard asks what really runs: a game, an install or a removal of any view.
+TEST_F(StorageMove, TheDefaultGuardFollowsRunningGamesInstallsAndRemovals) {
   using usecases::storage::Activity;
   const auto defaults = sv::Services::defaults();
   EXPECT_FALSE(defaults.busy());
-  for (Activity::Kind kind : {Activity::Kind::Game, Activity::Kind::Install}) {
+  for (Activity::Kind kind :
+       {Activity::Kind::Game, Activity::Kind::Install, Activity::Kind::Removal}) {
     auto running = usecases::storage::activity().hold(kind);
     auto copy = running;
     EXPECT_TRUE(defaults.busy());

@@ -1,4 +1,4 @@
-// Deleting and resetting an instance through the real controller and real
+// Deleting and resetting an instance through the real controllers and real
 // folders: Cancel while the work runs (held at the test's own gate between
 // entries), a window closed and a process killed during a reset, a bind mount
 // in the instance, no trash, and a late outcome with another question open.
@@ -22,6 +22,7 @@
 
 #include "instance_settings_fixture.hpp"
 #include "shared/process.hpp"
+#include "support/ui/post.hpp"
 #include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
@@ -32,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace is = ui::overlays::instance_settings;
+namespace ir = ui::overlays::instance_removal;
 namespace removal = usecases::instance_removal;
 using ui::globals::InstanceConfirmBridge;
 using ui::globals::InstanceSettingsBridge;
@@ -104,7 +106,7 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
   // a trash of the test's own (a folder), or none.
   void install_gated(std::size_t at, bool with_trash, int nth = 1) {
     gate_ = std::make_shared<StepGate>(at, nth);
-    auto services = is::Services::defaults();
+    auto services = ir::Services::defaults();
     if (with_trash) {
       services.trash_takes = [](const fs::path&) { return true; };
       services.trash = [bin = home_.root() /
@@ -121,7 +123,7 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
     }
     services.removal_step = [gate = gate_](const instance::RemovalStep& step,
                                            std::stop_token stop) { (*gate)(step, stop); };
-    install(std::move(services));
+    install(is::Services::defaults(), std::move(services));
   }
 
   void ask(const char* id, bool reset) {
@@ -156,13 +158,14 @@ TEST_F(InstanceRemoval, CancelDuringADeleteStopsAtTheNextEntryAndSaysWhatIsLeft)
   EXPECT_EQ(confirm().detail(), "The instance is removed for good; it does not go to the trash.");
   using usecases::storage::Activity;
   auto& activity = usecases::storage::activity();
-  const int installs = activity.running(Activity::Kind::Install);
+  const int removals = activity.running(Activity::Kind::Removal);
   confirm().confirm();
   wait_held();
   // The dialog shows the work, and its record is written; a move of the data
   // folder waits for it.
   EXPECT_TRUE(confirm().busy());
-  EXPECT_EQ(activity.running(Activity::Kind::Install), installs + 1);
+  EXPECT_EQ(activity.running(Activity::Kind::Removal), removals + 1);
+  EXPECT_TRUE(activity.busy());
   ASSERT_TRUE(QTest::qWaitFor([&] { return confirm().detail().startsWith("Removing "); }, 10000));
   EXPECT_TRUE(confirm().detail().contains("(2 of 5)")) << confirm().detail().toStdString();
   EXPECT_TRUE(recorded());
@@ -180,7 +183,7 @@ TEST_F(InstanceRemoval, CancelDuringADeleteStopsAtTheNextEntryAndSaysWhatIsLeft)
   EXPECT_FALSE(recorded());
   EXPECT_TRUE(instance::read_instance(root_, "survival"));
   EXPECT_EQ(refreshes_, 1);
-  EXPECT_EQ(activity.running(Activity::Kind::Install), installs);
+  EXPECT_EQ(activity.running(Activity::Kind::Removal), removals);
 
   // Confirming again finishes it.
   confirm().confirm();
@@ -233,7 +236,7 @@ TEST_F(InstanceRemoval, AResetCutShortByTheWindowClosingIsAskedAboutAtTheNextSta
   ask("survival", true);
   confirm().confirm();
   wait_held();
-  controller_.reset();  // the end of the program: finish_writes
+  end_program();
   EXPECT_TRUE(recorded());
   // The run's mark stays in the folder with what is left, for the next start.
   EXPECT_EQ(folder_entries(dir_), (std::set<std::string>{".pelmo-removal", "instance.toml", "mods",
@@ -262,7 +265,7 @@ TEST_F(InstanceRemoval, KilledResetChild) {
     GTEST_SKIP() << "runs as the child of AKilledResetIsAskedAboutAtTheNextStart";
   root_ = fs::path(home) / "instances";
   data_dir_ = fs::path(home) / "data";
-  auto services = is::Services::defaults();
+  auto services = ir::Services::defaults();
   services.trash_takes = [](const fs::path&) { return false; };
   services.removal_step = [](const instance::RemovalStep& step, std::stop_token) {
     if (step.index != 2) return;
@@ -270,7 +273,7 @@ TEST_F(InstanceRemoval, KilledResetChild) {
     std::fflush(stdout);
     for (;;) ::pause();
   };
-  install(std::move(services));
+  install(is::Services::defaults(), std::move(services));
   ask("survival", true);
   confirm().confirm();
   // Held until the parent kills it; ends on its own only once the parent is gone.
@@ -312,6 +315,22 @@ TEST_F(InstanceRemoval, AKilledResetIsAskedAboutAtTheNextStart) {
   EXPECT_FALSE(flags().instance_confirm_open());
 }
 
+// A deletion asked for (from the game view) while the settings are still
+// loading closes them for good: the load's late reply does not open them
+// again over the question.
+TEST_F(InstanceRemoval, ADeleteAskedWhileTheSettingsLoadKeepsThemClosed) {
+  install_gated(0, false);
+  const auto dropped = support::ui::dropped_results();
+  selection_.set_current_instance("plain");
+  controller_->open();
+  removal_->request_delete("survival");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_confirm_open(); }, 10000));
+  EXPECT_EQ(confirm().instance_id(), "survival");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return support::ui::dropped_results() > dropped; }, 10000));
+  EXPECT_FALSE(form().open());
+  confirm().cancel();
+}
+
 // The outcome of a deletion belongs to its own question: a question asked
 // while it still runs (Cancel only asked it to stop) does not replace it, so
 // the late outcome never lands on another instance's question.
@@ -321,7 +340,7 @@ TEST_F(InstanceRemoval, AnOldDeletesOutcomeNeverClosesAnotherQuestion) {
   confirm().confirm();
   wait_held();
   confirm().cancel();
-  controller_->request_delete("plain");  // asked while the deletion still runs
+  removal_->request_delete("plain");  // asked while the deletion still runs
   QCoreApplication::processEvents();
   EXPECT_EQ(confirm().instance_id(), "survival");
   gate_->release();
@@ -330,7 +349,7 @@ TEST_F(InstanceRemoval, AnOldDeletesOutcomeNeverClosesAnotherQuestion) {
   EXPECT_TRUE(confirm().detail().startsWith("Stopped.")) << confirm().detail().toStdString();
   confirm().cancel();
   EXPECT_FALSE(flags().instance_confirm_open());
-  controller_->request_delete("plain");
+  removal_->request_delete("plain");
   ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_confirm_open(); }, 10000));
   EXPECT_EQ(confirm().instance_id(), "plain");
   EXPECT_FALSE(confirm().busy());
@@ -439,7 +458,7 @@ TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
   plain.runtime.minecraft = "1.20.1";
   ASSERT_TRUE(instance::save_config(root_, plain, "plain"));
   pelmo_testing::write_file(own / "mods" / "a.jar", "jar");
-  controller_->request_delete("plain");
+  removal_->request_delete("plain");
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return flags().instance_confirm_open() && confirm().instance_id() == "plain"; },
       10000));
@@ -520,7 +539,7 @@ TEST_F(InstanceRemoval, ALinkedInstanceEntrySaysOnlyTheLinkWent) {
   fs::rename(root_ / "plain", elsewhere);
   fs::create_directory_symlink(elsewhere, root_ / "victim");
   install_gated(0, false);
-  controller_->request_delete("victim");
+  removal_->request_delete("victim");
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return flags().instance_confirm_open() && confirm().instance_id() == "victim"; },
       10000));
