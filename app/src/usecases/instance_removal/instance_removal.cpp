@@ -96,7 +96,7 @@ std::string_view to_name(Kind kind) {
 std::expected<Outcome, std::string> reset(const fs::path& instances_root, const std::string& id,
                                           Where where, const Trash& trash,
                                           const instance::RemovalWatch& watch) {
-  if (auto record = instance::read_instance(instances_root, id); !record)
+  if (auto record = instance::load_instance_or_error(instances_root, id); !record)
     return std::unexpected(record.error().message());
   auto dir = instance::instance_dir(instances_root, id);
   if (!dir) return std::unexpected(dir.error().message());
