@@ -15,6 +15,7 @@
 
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
+#include "shared/hex.hpp"
 #include "text.hpp"
 
 namespace fs = std::filesystem;
@@ -30,16 +31,6 @@ std::array<unsigned char, 16> random_bytes() {
     for (auto& b : bytes) b = static_cast<unsigned char>(rd());
   }
   return bytes;
-}
-
-std::string hex(const unsigned char* bytes, std::size_t n) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) {
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 15];
-  }
-  return out;
 }
 
 struct WriteSlot {
@@ -99,7 +90,7 @@ std::string random_uuid() {
   auto b = random_bytes();
   b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4
   b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant
-  const std::string h = hex(b.data(), b.size());
+  const std::string h = shared::hex::encode(b.data(), b.size());
   return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) +
          "-" + h.substr(20);
 }

@@ -1,4 +1,4 @@
-// Writing instance directories: ids, creating, saving and the background image.
+// Writing instance directories: creating, saving and the background image.
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <utility>
-#include <vector>
 
 #include "files.hpp"
 #include "instance/instances.hpp"
@@ -17,54 +16,13 @@
 #include "logging/log.hpp"
 #include "shared/fd.hpp"
 #include "shared/folder_lock.hpp"
-#include "shared/path_segment.hpp"
 
 namespace fs = std::filesystem;
 
 namespace instance {
 namespace {
 
-constexpr std::size_t kMaxIdBytes = 255;  // NAME_MAX of the usual Linux file systems
 constexpr int kMaxCounter = 10'000;
-
-// Cuts `text` to at most `limit` bytes without splitting a UTF-8 sequence.
-std::string cut_to(std::string text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
-
-// A valid id made from a typed name; empty when nothing of the name is usable.
-std::string id_from_name(std::string_view name) {
-  std::string id(name);
-  for (char& c : id) {
-    if (c == '/' || c == '\0') c = '_';
-  }
-  if (id == "." || id == "..") id.assign(id.size(), '_');
-  return cut_to(std::move(id), kMaxIdBytes);
-}
-
-std::string with_counter(const std::string& base, int counter) {
-  const std::string suffix = " " + std::to_string(counter);
-  return cut_to(base, kMaxIdBytes - suffix.size()) + suffix;
-}
-
-// The game version and the version a loader adds each name a folder under
-// `versions` that the launch reads and writes: one that would lead elsewhere
-// is never stored.
-std::expected<void, Error> check_version_folders(const InstanceConfig& config) {
-  std::vector<std::string> names{config.runtime.minecraft};
-  if (auto id = launch_version_id(config)) names.push_back(std::move(*id));
-  for (const auto& name : names) {
-    if (!name.empty() && !shared::is_path_segment(name)) {
-      return std::unexpected(
-          Error::invalid("the version \"" + name + "\" does not name one folder"));
-    }
-  }
-  return {};
-}
 
 std::expected<void, Error> write_config(const fs::path& dir, const std::string& text) {
   if (auto written = files::write_config_file(dir, text); !written) {
@@ -155,21 +113,11 @@ class Staged {
 
 }  // namespace
 
-bool is_valid_id(std::string_view id) {
-  return shared::is_path_segment(id) && id.size() <= kMaxIdBytes;
-}
-
-std::expected<fs::path, Error> instance_dir(const fs::path& instances_root, std::string_view id) {
-  if (!is_valid_id(id))
-    return std::unexpected(Error::io("invalid instance id '" + std::string(id) + "'"));
-  return instances_root / fs::path(std::string(id));
-}
-
 std::expected<std::string, Error> create_instance(const fs::path& instances_root,
                                                   const InstanceConfig& config,
                                                   std::optional<std::string_view> id,
                                                   TakenId taken) {
-  if (auto checked = check_version_folders(config); !checked) {
+  if (auto checked = detail::check_version_folders(config); !checked) {
     return std::unexpected(checked.error());
   }
   // Format first, so a record that cannot be written leaves no directory behind.
@@ -180,13 +128,14 @@ std::expected<std::string, Error> create_instance(const fs::path& instances_root
   if (ec) return std::unexpected(Error::io(ec));
 
   const bool given_valid = id && is_valid_id(*id);
-  std::string base = given_valid ? std::string(*id) : (id ? id_from_name(*id) : std::string());
+  std::string base =
+      given_valid ? std::string(*id) : (id ? detail::id_from_name(*id) : std::string());
   const bool random = base.empty();
   auto staged = Staged::make(instances_root, *text);
   if (!staged) return std::unexpected(staged.error());
   for (int counter = 0; counter <= kMaxCounter; ++counter) {
     const std::string candidate =
-        random ? files::random_uuid() : (counter == 0 ? base : with_counter(base, counter));
+        random ? files::random_uuid() : (counter == 0 ? base : detail::with_counter(base, counter));
     auto checked = instance_dir(instances_root, candidate);
     if (!checked) return std::unexpected(checked.error());
     const fs::path& dir = *checked;
@@ -242,7 +191,7 @@ std::size_t remove_interrupted_creations(const fs::path& instances_root) {
 
 std::expected<void, Error> save_config(const fs::path& instances_root, const InstanceConfig& config,
                                        std::string_view id) {
-  if (auto checked = check_version_folders(config); !checked) {
+  if (auto checked = detail::check_version_folders(config); !checked) {
     return std::unexpected(checked.error());
   }
   auto text = format_config(config);
@@ -252,13 +201,6 @@ std::expected<void, Error> save_config(const fs::path& instances_root, const Ins
   if (auto written = write_config(*dir, *text); !written) return written;
   logging::info("instance", "Updated instance: {}", config.name);
   return {};
-}
-
-std::expected<fs::path, Error> background_path(const fs::path& instances_root,
-                                               std::string_view id) {
-  auto dir = instance_dir(instances_root, id);
-  if (!dir) return std::unexpected(dir.error());
-  return *dir / "background";
 }
 
 std::expected<void, Error> set_background(const fs::path& instances_root, const fs::path& image,

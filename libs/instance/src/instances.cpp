@@ -217,7 +217,8 @@ std::expected<std::vector<Instance>, Error> list_instances(const fs::path& insta
   return std::move(listing->instances);
 }
 
-std::expected<Instance, Error> read_instance(const fs::path& instances_root, std::string_view id) {
+std::expected<Instance, Error> load_instance_or_error(const fs::path& instances_root,
+                                                      std::string_view id) {
   auto dir = instance_dir(instances_root, id);
   if (!dir) return std::unexpected(std::move(dir.error()));
   auto config = detail::read_config(*dir, std::nullopt);
@@ -226,7 +227,7 @@ std::expected<Instance, Error> read_instance(const fs::path& instances_root, std
 }
 
 std::optional<Instance> load_instance(const fs::path& instances_root, std::string_view id) {
-  auto loaded = read_instance(instances_root, id);
+  auto loaded = load_instance_or_error(instances_root, id);
   if (!loaded) return std::nullopt;
   return std::move(*loaded);
 }

@@ -236,7 +236,7 @@ TEST(Instances, BrokenInstancesAreListedWithTheirReason) {
     EXPECT_TRUE(log.contains("instance", "Instance '" + c.id + "' does not load: ")) << c.id;
     // Loading by id gives the same reason (without the listing's size limit) and
     // never touches the file.
-    auto read = read_instance(root, c.id);
+    auto read = load_instance_or_error(root, c.id);
     if (c.id == "too-big") {
       EXPECT_TRUE(read) << read.error().message();
     } else {
@@ -248,7 +248,7 @@ TEST(Instances, BrokenInstancesAreListedWithTheirReason) {
   EXPECT_EQ(read_file(root / "bad-value" / "instance.toml"), darkness);  // nothing rewritten
   EXPECT_EQ(list_instances(root, InstanceSort::Name)->size(), 1u);
 
-  auto missing = read_instance(root, "leftover");
+  auto missing = load_instance_or_error(root, "leftover");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error(), Error::io("instance.toml: No such file or directory"));
 }

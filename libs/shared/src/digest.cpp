@@ -1,5 +1,6 @@
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
+#include "shared/hex.hpp"
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -41,16 +42,6 @@ const EVP_MD* md_of(Algorithm algorithm) {
   return md;
 }
 
-std::string to_hex(const unsigned char* data, unsigned len) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out(len * 2, '0');
-  for (unsigned i = 0; i < len; ++i) {
-    out[2 * i] = kHex[data[i] >> 4];
-    out[2 * i + 1] = kHex[data[i] & 15];
-  }
-  return out;
-}
-
 }  // namespace
 
 struct Hasher::Ctx {
@@ -77,14 +68,14 @@ std::string Hasher::finish_hex() {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned len = 0;
   EVP_DigestFinal_ex(ctx_->ctx, md, &len);
-  return to_hex(md, len);
+  return shared::hex::encode(md, len);
 }
 
 std::string hex(Algorithm algorithm, std::string_view bytes) {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned len = 0;
   EVP_Digest(bytes.data(), bytes.size(), md, &len, md_of(algorithm), nullptr);
-  return to_hex(md, len);
+  return shared::hex::encode(md, len);
 }
 
 std::string sha512_hex(std::string_view bytes) {

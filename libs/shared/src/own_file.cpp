@@ -14,7 +14,7 @@
 namespace shared {
 namespace {
 
-constexpr std::string_view kTarget = "files";
+constexpr std::string_view kFilesTarget = "files";
 
 std::string shown(const std::filesystem::path& path) {
   return utf8::lossy(path.native());
@@ -73,13 +73,14 @@ std::expected<OwnName, std::error_code> clear_own_name(const std::filesystem::pa
   if (S_ISREG(st.st_mode)) return OwnName::Plain;
   if (S_ISLNK(st.st_mode)) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return std::unexpected(last_error());
-    logging::warn(kTarget, "a link was in the place of the launcher's own file {}; removed it",
+    logging::warn(kFilesTarget, "a link was in the place of the launcher's own file {}; removed it",
                   shown(path));
     return OwnName::LinkRemoved;
   }
   auto aside = move_aside_now(path);
   if (!aside) return std::unexpected(aside.error());
-  logging::warn(kTarget, "{} was no plain file; moved it aside as {}", shown(path), shown(*aside));
+  logging::warn(kFilesTarget, "{} was no plain file; moved it aside as {}", shown(path),
+                shown(*aside));
   return OwnName::MovedAside;
 }
 

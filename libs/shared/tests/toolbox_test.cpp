@@ -6,9 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "shared/base64.hpp"
 #include "shared/fd.hpp"
+#include "shared/hex.hpp"
 #include "shared/platform.hpp"
 #include "shared/text.hpp"
 
@@ -88,6 +90,24 @@ TEST(Base64, DataUrlsDecodeWithOrWithoutPaddingAndRefuseTheRest) {
   }
   EXPECT_FALSE(shared::base64::decode_data_url("data:image/png;base64,Zm9v", 3));
   EXPECT_TRUE(shared::base64::decode_data_url("data:image/png;base64,Zm9v", 4));
+}
+
+TEST(Hex, EncodesLowerCaseAndDecodesEitherCase) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string_view> round_trips[] = {
+      {"", ""},
+      {"\x00"s, "00"},
+      {"\xff", "ff"},
+      {"\x00\x0f\x7f\x80\xfe"s, "000f7f80fe"},
+  };
+  for (const auto& [bytes, text] : round_trips) {
+    EXPECT_EQ(shared::hex::encode(bytes), text);
+    EXPECT_EQ(shared::hex::decode(text), bytes) << text;
+  }
+  EXPECT_EQ(shared::hex::decode("FFaB"), "\xff\xab");
+
+  for (std::string_view bad : {"0", "abc", "0g", "g0", "-1", " 0", "0x", "\xc3\xa9"})
+    EXPECT_FALSE(shared::hex::decode(bad)) << bad;
 }
 
 TEST(Text, TrimCaseAndVisibility) {

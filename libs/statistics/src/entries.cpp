@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "records/json.hpp"
+#include "shared/hex.hpp"
 #include "shared/text.hpp"
 #include "statistics/statistics.hpp"
 
@@ -59,13 +60,6 @@ struct StoredEntry {
   }
 };
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = shared::text::ascii_lower(c);
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string_view kind_name(AccountRef::Kind kind) {
@@ -86,9 +80,8 @@ std::optional<std::string> normalize_uuid(std::string_view text) {
       if (text[i] != '-') return std::nullopt;
       continue;
     }
-    int v = hex_value(text[i]);
-    if (v < 0) return std::nullopt;
-    digits += "0123456789abcdef"[v];
+    if (shared::hex::digit_value(text[i]) < 0) return std::nullopt;
+    digits += shared::text::ascii_lower(text[i]);
   }
   return digits.substr(0, 8) + "-" + digits.substr(8, 4) + "-" + digits.substr(12, 4) + "-" +
          digits.substr(16, 4) + "-" + digits.substr(20);

@@ -8,18 +8,13 @@
 
 #include <random>
 
+#include "shared/hex.hpp"
+
 namespace uuid {
 namespace {
 
 constexpr std::string_view kUrnPrefix = "urn:uuid:";
 constexpr std::array<std::size_t, 5> kGroupLengths{8, 4, 4, 4, 12};
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string describe_char(char c) {
   auto u = static_cast<unsigned char>(c);
@@ -30,7 +25,7 @@ std::string describe_char(char c) {
 std::expected<Uuid, std::string> from_digits(std::string_view digits, std::size_t offset) {
   Uuid::Bytes bytes{};
   for (std::size_t i = 0; i < 32; ++i) {
-    int v = hex_value(digits[i]);
+    int v = shared::hex::digit_value(digits[i]);
     if (v < 0) {
       return std::unexpected(fmt::format("invalid character {} at position {}",
                                          describe_char(digits[i]), offset + i + 1));
@@ -111,10 +106,7 @@ std::expected<Uuid, std::string> Uuid::parse(std::string_view text) {
 }
 
 std::string Uuid::to_simple_string() const {
-  std::string out;
-  out.reserve(32);
-  for (auto b : bytes_) out += fmt::format("{:02x}", b);
-  return out;
+  return shared::hex::encode(bytes_.data(), bytes_.size());
 }
 
 std::string Uuid::to_string() const {

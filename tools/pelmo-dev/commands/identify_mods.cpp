@@ -10,7 +10,7 @@
 #include "instances_root.hpp"
 #include "launcher_cache.hpp"
 #include "storage/files.hpp"
-#include "usecases/content/details.hpp"
+#include "usecases/instance_content/details.hpp"
 
 namespace {
 
@@ -38,13 +38,14 @@ int identify_mods(pelmo_dev::Context& ctx) {
       text->pop_back();
     key = std::move(*text);
   }
-  usecases::content::Services services;
+  usecases::instance_content::Services services;
   services.instances_root = *root;
   services.cache_dir = *cache_dir;
   services.endpoints = ctx.endpoints;
   services.http = ctx.http();
   services.curseforge_key = std::move(key);
-  pelmo_dev::print_json(pelmo_dev::mods_json(usecases::content::list_mods(services, ctx.args[0])));
+  pelmo_dev::print_json(
+      pelmo_dev::mods_json(usecases::instance_content::list_mods(services, ctx.args[0])));
   return 0;
 }
 

@@ -290,8 +290,8 @@ FailureKind kind_of(account::Error::Kind kind) {
   return FailureKind::BadReply;
 }
 
-FailureKind kind_of(usecases::content::Problem::Reason reason) {
-  using R = usecases::content::Problem::Reason;
+FailureKind kind_of(usecases::instance_content::Problem::Reason reason) {
+  using R = usecases::instance_content::Problem::Reason;
   switch (reason) {
     case R::BadReply:
       return FailureKind::BadReply;
@@ -414,10 +414,11 @@ Failure failure_of(const usecases::launch::PlayError& error) {
       error.cause);
 }
 
-Failure failure_of(const usecases::content::Error& error) {
+Failure failure_of(const usecases::instance_content::Error& error) {
   return std::visit(
       [](const auto& cause) -> Failure {
-        if constexpr (std::is_same_v<std::decay_t<decltype(cause)>, usecases::content::Problem>) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(cause)>,
+                                     usecases::instance_content::Problem>) {
           return {kind_of(cause.reason), cause.detail};
         } else {
           return failure_of(cause);

@@ -38,7 +38,7 @@ class Error;
 namespace shared {
 struct HttpError;
 }
-namespace usecases::content {
+namespace usecases::instance_content {
 struct Error;
 }
 namespace usecases::launch {
@@ -104,7 +104,7 @@ Failure failure_of(const curseforge::Error& error);
 Failure failure_of(const install::Error& error);
 Failure failure_of(const account::Error& error);
 Failure failure_of(const usecases::launch::PlayError& error);
-Failure failure_of(const usecases::content::Error& error);
+Failure failure_of(const usecases::instance_content::Error& error);
 Failure failure_of(const instance::Error& error);
 Failure failure_of(const content::Error& error);
 Failure failure_of(const multiplayer::Error& error);

@@ -15,7 +15,7 @@
 #include "multiplayer/error.hpp"
 #include "shared/http_client.hpp"
 #include "ui/common/error_text.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
 namespace ui::common {
 
@@ -25,7 +25,7 @@ FailureKind kind_of(curseforge::Error::Kind kind);
 FailureKind kind_of(install::Error::Kind kind);
 FailureKind kind_of(::launch::Error::Kind kind);
 FailureKind kind_of(account::Error::Kind kind);
-FailureKind kind_of(usecases::content::Problem::Reason reason);
+FailureKind kind_of(usecases::instance_content::Problem::Reason reason);
 FailureKind kind_of(instance::Error::Kind kind);
 FailureKind kind_of(content::Error::Kind kind);
 FailureKind kind_of(multiplayer::Error::Kind kind);

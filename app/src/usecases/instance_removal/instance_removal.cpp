@@ -11,6 +11,7 @@
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/hex.hpp"
 #include "shared/own_file.hpp"
 #include "shared/utf8.hpp"
 
@@ -86,32 +87,6 @@ Outcome reset_to_trash(const fs::path& dir, const Trash& trash,
   return out;
 }
 
-std::string hex_of(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 15];
-  }
-  return hex;
-}
-
-std::optional<std::string> bytes_of(std::string_view hex) {
-  if (hex.size() % 2 != 0) return std::nullopt;
-  const auto digit = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-  };
-  std::string bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    const int high = digit(hex[i]), low = digit(hex[i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    bytes.push_back(static_cast<char>(high * 16 + low));
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::string_view to_name(Kind kind) {
@@ -121,7 +96,7 @@ std::string_view to_name(Kind kind) {
 std::expected<Outcome, std::string> reset(const fs::path& instances_root, const std::string& id,
                                           Where where, const Trash& trash,
                                           const instance::RemovalWatch& watch) {
-  if (auto record = instance::read_instance(instances_root, id); !record)
+  if (auto record = instance::load_instance_or_error(instances_root, id); !record)
     return std::unexpected(record.error().message());
   auto dir = instance::instance_dir(instances_root, id);
   if (!dir) return std::unexpected(dir.error().message());
@@ -156,7 +131,7 @@ fs::path journal_file(const fs::path& data_dir) {
 
 std::expected<void, std::string> write_journal(const fs::path& file, const Journal& journal) {
   const json doc{{"kind", to_name(journal.kind)},
-                 {"id", hex_of(journal.id)},
+                 {"id", shared::hex::encode(journal.id)},
                  {"name", shared::utf8::lossy(journal.name)},
                  {"token", journal.token}};
   std::error_code ec;
@@ -190,7 +165,7 @@ std::optional<Journal> read_journal(const fs::path& file) {
   };
   const auto kind = text_at("kind");
   const auto hex = text_at("id");
-  const auto id = hex ? bytes_of(*hex) : std::nullopt;
+  const auto id = hex ? shared::hex::decode(*hex) : std::nullopt;
   if (!kind || (*kind != "delete" && *kind != "reset") || !id || !instance::is_valid_id(*id) ||
       !shared::utf8::is_valid(*text)) {
     auto aside = shared::move_aside_now(file);
@@ -217,7 +192,7 @@ std::string fresh_token() {
     const std::uint32_t word = random();
     bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
   }
-  return hex_of(bytes);
+  return shared::hex::encode(bytes);
 }
 
 // The mark's place: none unless the instance's entry is a real folder.

@@ -26,7 +26,7 @@ std::optional<fs::path> background_of(const fs::path& root, const instance::Inst
 std::expected<ShownInstance, instance::Error> read_shown_instance(const fs::path& instances_root,
                                                                   const std::string& id,
                                                                   bool play_time) {
-  auto record = instance::read_instance(instances_root, id);
+  auto record = instance::load_instance_or_error(instances_root, id);
   if (!record) return std::unexpected(std::move(record.error()));
   ShownInstance loaded{std::move(*record), std::nullopt, 0};
   loaded.background = background_of(instances_root, loaded.record);

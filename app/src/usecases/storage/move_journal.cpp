@@ -14,6 +14,7 @@
 #include "records/file_store.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
+#include "shared/hex.hpp"
 #include "shared/own_file.hpp"
 #include "shared/utf8.hpp"
 #include "storage/paths.hpp"
@@ -43,13 +44,7 @@ constexpr std::array<std::pair<MoveJournal::Phase, std::string_view>, 3> kPhases
 json path_value(const fs::path& path) {
   const std::string& bytes = path.native();
   if (shared::utf8::is_valid(bytes)) return bytes;
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 15];
-  }
-  return json{{"hex", hex}};
+  return json{{"hex", shared::hex::encode(bytes)}};
 }
 
 std::optional<fs::path> path_of(const json& value) {
@@ -57,21 +52,9 @@ std::optional<fs::path> path_of(const json& value) {
   if (!value.is_object() || !value.contains("hex") || !value["hex"].is_string()) {
     return std::nullopt;
   }
-  const auto& hex = value["hex"].get_ref<const std::string&>();
-  if (hex.size() % 2 != 0) return std::nullopt;
-  std::string bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    const auto digit = [](char c) -> int {
-      if (c >= '0' && c <= '9') return c - '0';
-      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-      return -1;
-    };
-    const int high = digit(hex[i]);
-    const int low = digit(hex[i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    bytes += static_cast<char>(high * 16 + low);
-  }
-  return fs::path(bytes);
+  auto bytes = shared::hex::decode(value["hex"].get_ref<const std::string&>());
+  if (!bytes) return std::nullopt;
+  return fs::path(std::move(*bytes));
 }
 
 // A name of an entry: one plain segment, never a way out of its folder.

@@ -22,7 +22,7 @@
 #include "testing/enumerators.hpp"
 #include "ui/common/failure_kinds.hpp"
 #include "ui/text/catalogue.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 #include "usecases/launch/launch.hpp"
 
 namespace {
@@ -162,7 +162,7 @@ TEST(ErrorText, NoKindOfAnyLibraryFallsToTheGenericSentence) {
       {"install", shown_as<install::Error::Kind>()},
       {"launch", shown_as<launch::Error::Kind>()},
       {"account", shown_as<account::Error::Kind>()},
-      {"content flow", shown_as<usecases::content::Problem::Reason>()},
+      {"content flow", shown_as<usecases::instance_content::Problem::Reason>()},
       {"instance", shown_as<instance::Error::Kind>()},
       {"content", shown_as<content::Error::Kind>()},
       {"multiplayer", shown_as<multiplayer::Error::Kind>()},

@@ -74,7 +74,7 @@ TEST(InstanceRemovalFiles, AResetKeepsOnlyTheConfigurationAndItsPicture) {
   ASSERT_TRUE(removed);
   EXPECT_TRUE(removed->removal.whole()) << removed->removal.error;
   EXPECT_EQ(entries_of(dir), (std::set<std::string>{"background", "instance.toml"}));
-  auto loaded = instance::read_instance(root, "a");
+  auto loaded = instance::load_instance_or_error(root, "a");
   ASSERT_TRUE(loaded);
   EXPECT_FALSE(loaded->installed);  // the next Play installs it again
 
@@ -211,7 +211,7 @@ TEST_F(InstanceRemovalRecord, OnlyARunCutShortIsTakenForOne) {
     }
     end_run(file, root, "alpha");
   }
-  EXPECT_TRUE(instance::read_instance(root, "beta"));
+  EXPECT_TRUE(instance::load_instance_or_error(root, "beta"));
 }
 
 }  // namespace

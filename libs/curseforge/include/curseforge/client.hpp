@@ -63,7 +63,8 @@ bool has_data(const nlohmann::json& reply);
     const Settings& settings, std::string_view method, const std::vector<std::string>& segments,
     const std::optional<nlohmann::json>& params = {}, const shared::Wait& wait = {});
 
-// GET v1/mods/search with the caller's query members as parameters.
+// The mod search: GET v1/mods/search with the caller's query members as
+// parameters.
 [[nodiscard]] std::expected<nlohmann::json, Error> get_v1(const Settings& settings,
                                                           const nlohmann::json& query,
                                                           const shared::Wait& wait = {});

@@ -2,11 +2,13 @@
 // Downloads files into their target paths and proves each by its digest.
 //
 // `download_all` checks the existing files in parallel, leaves out those that
-// already match, and fetches the rest concurrently (8 at a time) through the
-// configured mirrors, with up to five attempts per file; the first file that
-// cannot be fetched ends the run. The run holds the client to as many
-// connections per host as it has downloads in flight. `download_file` fetches one item once, from
-// its own address. Both count into the caller's progress record.
+// already match, and fetches the rest concurrently (as many at a time as the
+// settings' `concurrency_limit`: the player's "max connections" where their
+// settings apply, else 8) through the configured mirrors, with up to five
+// attempts per file; the first file that cannot be fetched ends the run. The
+// run holds the client to as many connections per host as it has downloads in
+// flight. `download_file` fetches one item once, from its own address. Both
+// count into the caller's progress record.
 //
 // A file is written in its target's folder, with no name there (or a hidden
 // one, where the file system has no unnamed files), and put in place only after

@@ -109,14 +109,15 @@ std::size_t remove_interrupted_creations(const std::filesystem::path& instances_
                                                      const InstanceConfig& config,
                                                      std::string_view id);
 
-// The instance, or nothing when its `instance.toml` is missing or unreadable.
+// The instance, or nothing when its `instance.toml` is missing or unreadable
+// (the reason is dropped; load_instance_or_error keeps it).
 std::optional<Instance> load_instance(const std::filesystem::path& instances_root,
                                       std::string_view id);
 
-// The same, with the reason when it does not load: Io for a file that is
+// The instance, or the reason it does not load: Io for a file that is
 // missing, not a regular file or unreadable, Deserialize for text that is not
 // UTF-8 or that the reader refuses (with the value and line that failed).
-[[nodiscard]] std::expected<Instance, Error> read_instance(
+[[nodiscard]] std::expected<Instance, Error> load_instance_or_error(
     const std::filesystem::path& instances_root, std::string_view id);
 
 // Copies the image to the instance's `background`.

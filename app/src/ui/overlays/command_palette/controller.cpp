@@ -261,8 +261,8 @@ std::expected<std::vector<SearchHit>, common::Failure> search(const std::string&
                                                               const std::string& query,
                                                               const Services& services,
                                                               std::stop_token stop) {
-  auto reply = usecases::content::search_reply(services.content, search_input(platform, query),
-                                               std::move(stop));
+  auto reply = usecases::instance_content::search_reply(
+      services.content, search_input(platform, query), std::move(stop));
   if (!reply) return std::unexpected(common::failure_of(reply.error()));
   auto hits = hits_of(*reply);
   if (!hits) return std::unexpected(common::Failure{common::FailureKind::BadReply, hits.error()});

@@ -23,7 +23,7 @@
 #include "ui/area_wiring.hpp"
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/command_palette/palette_rules.hpp"
-#include "usecases/content/search.hpp"
+#include "usecases/instance_content/search.hpp"
 
 namespace ui::overlays::command_palette {
 
@@ -35,7 +35,7 @@ inline constexpr const char* kSearchTarget =
 struct Services {
   std::filesystem::path instances_root;
   // The platforms the online search asks, through the content search.
-  usecases::content::Services content;
+  usecases::instance_content::Services content;
   // An icon's bytes (blocks); nothing when it cannot be had.
   std::function<std::optional<std::string>(const std::string& url)> fetch_icon;
   std::chrono::milliseconds icon_timeout{10'000};

@@ -170,11 +170,12 @@ std::size_t wrap(std::size_t current, long long delta, std::size_t count) {
   return static_cast<std::size_t>(moved);
 }
 
-usecases::content::SearchInput search_input(std::string_view platform, std::string_view query) {
-  usecases::content::SearchInput input;
+usecases::instance_content::SearchInput search_input(std::string_view platform,
+                                                     std::string_view query) {
+  usecases::instance_content::SearchInput input;
   input.query = std::string(query);
-  input.platform = platform == kCurseForge ? usecases::content::Platform::CurseForge
-                                           : usecases::content::Platform::Modrinth;
+  input.platform = platform == kCurseForge ? usecases::instance_content::Platform::CurseForge
+                                           : usecases::instance_content::Platform::Modrinth;
   // No class, type or loader filter, so every kind of project is found.
   input.every_kind = true;
   return input;
@@ -223,7 +224,7 @@ SearchHit curseforge_hit(const cf::Mod& mod) {
 }
 
 std::expected<std::vector<SearchHit>, std::string> hits_of(
-    const usecases::content::SearchReply& reply) {
+    const usecases::instance_content::SearchReply& reply) {
   std::vector<SearchHit> out;
   if (const auto* found = std::get_if<cf::SearchReply>(&reply)) {
     if (!found->data) return std::unexpected("the search response carried no data");

@@ -14,7 +14,7 @@
 
 #include "instance/instances.hpp"
 #include "ui/overlays/content/entry.hpp"
-#include "usecases/content/search.hpp"
+#include "usecases/instance_content/search.hpp"
 
 namespace ui::overlays::command_palette {
 
@@ -141,13 +141,14 @@ struct SearchHit {
 
 // The question of the quick search on `platform` (kModrinth, kCurseForge): the
 // words as typed, every kind of project, the first page.
-usecases::content::SearchInput search_input(std::string_view platform, std::string_view query);
+usecases::instance_content::SearchInput search_input(std::string_view platform,
+                                                     std::string_view query);
 SearchHit modrinth_hit(const ::content::remote::modrinth::SearchHit& hit);
 SearchHit curseforge_hit(const ::content::remote::curseforge::Mod& mod);
 // Every entry of the reply's list, or why it has none; an entry that is not a
 // record is shown as an empty one.
 std::expected<std::vector<SearchHit>, std::string> hits_of(
-    const usecases::content::SearchReply& reply);
+    const usecases::instance_content::SearchReply& reply);
 
 PaletteEntry result_entry(const SearchHit& hit);
 

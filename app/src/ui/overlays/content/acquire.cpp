@@ -12,15 +12,15 @@
 #include "ui/overlays/content/lists.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/services/format_byte_size.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
 namespace ui::overlays::content::acquire {
 
 namespace {
 
-usecases::content::Project project_of(const InstallSubject& subject) {
-  using usecases::content::Kind;
-  using usecases::content::Platform;
+usecases::instance_content::Project project_of(const InstallSubject& subject) {
+  using usecases::instance_content::Kind;
+  using usecases::instance_content::Platform;
   return {subject.platform == kCurseForge ? Platform::CurseForge : Platform::Modrinth,
           subject.project_id,
           subject.content_kind == kKindResourcePacks ? Kind::ResourcePacks
@@ -135,27 +135,27 @@ void install_project(Overlay& o) {
   run.failure.reset();
   run.saved_pack.clear();
   show_install(o);
-  support::runtime::spawn_blocking_task(
-      [svc = o.services, weak = o.weak_from_this(), subject, instance_id, ticket](std::stop_token) {
-        const auto window = svc.window;
-        const auto generation = ticket.generation();
-        auto report = [window, weak, ticket, subject,
-                       generation](const download::ProgressSnapshot& snapshot) {
-          support::ui::post_result(window, ticket,
-                                   on_overlay(weak, [subject, generation, snapshot](Overlay& o) {
-                                     report_progress(o, subject, generation, snapshot);
-                                   }));
-        };
-        auto installed =
-            usecases::content::install_project(svc, project_of(subject), instance_id, report);
-        Outcome outcome = installed ? Outcome(*installed)
-                                    : std::unexpected(common::failure_of(installed.error()));
-        support::ui::post_result(
-            window, ticket,
-            on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
-              finish(o, subject, generation, outcome);
-            }));
-      });
+  support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(), subject,
+                                         instance_id, ticket](std::stop_token) {
+    const auto window = svc.window;
+    const auto generation = ticket.generation();
+    auto report = [window, weak, ticket, subject,
+                   generation](const download::ProgressSnapshot& snapshot) {
+      support::ui::post_result(window, ticket,
+                               on_overlay(weak, [subject, generation, snapshot](Overlay& o) {
+                                 report_progress(o, subject, generation, snapshot);
+                               }));
+    };
+    auto installed =
+        usecases::instance_content::install_project(svc, project_of(subject), instance_id, report);
+    Outcome outcome =
+        installed ? Outcome(*installed) : std::unexpected(common::failure_of(installed.error()));
+    support::ui::post_result(
+        window, ticket,
+        on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
+          finish(o, subject, generation, outcome);
+        }));
+  });
 }
 
 }  // namespace ui::overlays::content::acquire

@@ -29,7 +29,7 @@
 #include "ui/services/app_config/desktop.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
 namespace ui::overlays::content::wiring {
 
@@ -369,10 +369,10 @@ std::optional<fs::path> listed_file(Overlay& o, const std::string& key) {
                          : grid_kind == kGridPacks ? "resourcepacks"
                                                    : nullptr;
   const fs::path path(key);
-  const fs::path dir =
-      dir_name ? o.services.instance_dir(state.instance_id) / dir_name : fs::path();
-  if (file == nullptr || dir_name == nullptr || path.parent_path() != dir ||
-      !usecases::content::is_plain_file_name(path.filename().string())) {
+  const auto instance_dir = o.services.instance_dir(state.instance_id);
+  const fs::path dir = dir_name && instance_dir ? *instance_dir / dir_name : fs::path();
+  if (file == nullptr || dir.empty() || path.parent_path() != dir ||
+      !usecases::instance_content::is_plain_file_name(path.filename().string())) {
     logging::error(kWiringTarget, "refusing to remove {}: not an entry of the shown list", key);
     return std::nullopt;
   }
@@ -388,7 +388,7 @@ void remove_listed_file(Overlay& o, const fs::path& path,
   support::runtime::spawn_blocking_task(
       [path, grid_kind, screenshots, done = std::move(done), instance_id = o.state.instance_id,
        window = o.services.window, weak = o.weak_from_this()](std::stop_token) {
-        auto removed = usecases::content::remove_file(path);
+        auto removed = usecases::instance_content::remove_file(path);
         support::ui::post(window, on_overlay(weak, [removed, path, grid_kind, screenshots,
                                                     instance_id, done](Overlay& o) {
                             if (!removed) {
@@ -460,7 +460,7 @@ void confirm_delete(Overlay& o) {
   support::runtime::spawn_blocking_task([svc = o.services, id = state.instance_id, folder = key,
                                          window = o.services.window,
                                          weak = o.weak_from_this()](std::stop_token) {
-    auto deleted = usecases::content::delete_world(svc, id, folder);
+    auto deleted = usecases::instance_content::delete_world(svc, id, folder);
     if (!deleted)
       logging::error(kWiringTarget, "failed to delete the save {}: {}", folder,
                      deleted.error().message());
@@ -490,7 +490,7 @@ void remove_file(Overlay& o) {
   std::vector<fs::path> files;
   for (const auto& mod : detail.installed_files) files.push_back(mod.path);
   if (auto removed =
-          usecases::content::remove_installed_files(o.services, state.instance_id, files);
+          usecases::instance_content::remove_installed_files(o.services, state.instance_id, files);
       !removed) {
     state.remove_failure = common::failure_of(removed.error());
   }

@@ -59,8 +59,8 @@ void label_source(ProjectDetail& detail, std::string_view host, std::uint8_t pla
 DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
                             std::uint8_t platform, std::uint64_t generation, std::stop_token stop) {
   DetailOutcome out{project_id, common::Failure{}, generation, platform};
-  auto found = usecases::content::project_details(
-      svc, static_cast<usecases::content::Platform>(platform), project_id, stop);
+  auto found = usecases::instance_content::project_details(
+      svc, static_cast<usecases::instance_content::Platform>(platform), project_id, stop);
   if (!found) {
     out.outcome = common::failure_of(found.error());
     return out;
@@ -188,11 +188,11 @@ void check_installed(Overlay& o) {
   ContentOverlayBridge::get().set_detail_checking(true);
   auto ticket = state.install_checks.bump();
   const auto& svc = o.services;
-  const auto platform = static_cast<usecases::content::Platform>(state.detail->platform);
+  const auto platform = static_cast<usecases::instance_content::Platform>(state.detail->platform);
   support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this(), platform,
                                          id = state.detail->project_id,
                                          instance = state.instance_id, ticket](std::stop_token) {
-    auto found = usecases::content::installed_files(svc, instance, platform, id);
+    auto found = usecases::instance_content::installed_files(svc, instance, platform, id);
     InstalledState installed{id, std::move(found.mods), found.installed};
     support::ui::post_result(
         svc.window, ticket,

@@ -15,14 +15,14 @@
 #include "ui/common/error_text.hpp"
 #include "ui/overlays/content/entry.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "usecases/content/details.hpp"
+#include "usecases/instance_content/details.hpp"
 
 namespace ui::overlays::content::detail {
 
 inline constexpr const char* kDetailTarget = "pelmo_launcher::ui::overlays::content::detail";
 
 // The platform's details with their pictures loaded and the source link labelled.
-struct ProjectDetail : usecases::content::ProjectDetails {
+struct ProjectDetail : usecases::instance_content::ProjectDetails {
   std::string source_label;
   std::vector<IconPixels> gallery;
   std::optional<IconPixels> icon;

@@ -14,10 +14,10 @@
 #include "ui/common/error_text.hpp"
 #include "ui/rows/chip_kind.hpp"
 
-namespace usecases::content {
+namespace usecases::instance_content {
 // Whether the text starts with "http://" or "https://" (letter case ignored).
 bool is_web_address(std::string_view text);
-}  // namespace usecases::content
+}  // namespace usecases::instance_content
 
 namespace ui::overlays::content {
 
@@ -125,7 +125,7 @@ struct WorldTarget {
 };
 using EntryTarget = std::variant<ProjectTarget, FileTarget, WorldTarget>;
 
-using usecases::content::is_web_address;
+using usecases::instance_content::is_web_address;
 
 // The first character upper-cased (full Unicode mapping), the rest unchanged.
 std::string capitalize_first(std::string_view text);

@@ -24,7 +24,7 @@
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
 #include "ui/views/game/list_rules.hpp"
-#include "usecases/content/details.hpp"
+#include "usecases/instance_content/details.hpp"
 
 namespace ui::overlays::content::lists {
 
@@ -165,14 +165,17 @@ class ModTiles {
 // files as the listing reads them, before the platforms are asked.
 std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id,
                                       const ShowBatch& show_batch) {
-  const auto files = ::content::listed_mod_files(svc.instance_dir(id));
+  const auto dir = svc.instance_dir(id);
+  if (!dir) return {};
+  const auto files = ::content::listed_mod_files(*dir);
   ModTiles batches(files);
   auto on_batch = [&](std::vector<::content::ResolvedMod> mods) {
     if (auto entries = batches.add(std::move(mods)); !entries.empty())
       show_batch(std::move(entries));
   };
   ModTiles tiles(files);
-  auto entries = tiles.add(usecases::content::list_mods(svc, id, icon::cached_icon_file, on_batch));
+  auto entries =
+      tiles.add(usecases::instance_content::list_mods(svc, id, icon::cached_icon_file, on_batch));
   tiles.add_rest(entries);
   return entries;
 }
@@ -382,9 +385,9 @@ PreviewSet collect_previews(const Services& svc, const std::string& instance_id)
     }
   }
   // Only the five shown are read, however many mods the instance has.
-  for (const auto& reference :
-       ::content::mods::remote::first_mod_icons(svc.instance_dir(instance_id), svc.cache_dir, 5)) {
-    if (auto pixels = icon::load_icon(reference, svc.http_cache)) set.mods.push_back(*pixels);
+  if (const auto dir = svc.instance_dir(instance_id)) {
+    for (const auto& reference : ::content::mods::remote::first_mod_icons(*dir, svc.cache_dir, 5))
+      if (auto pixels = icon::load_icon(reference, svc.http_cache)) set.mods.push_back(*pixels);
   }
   if (auto packs = ::content::list_resource_packs(svc.instances_root, instance_id)) {
     std::size_t tried = 0;

@@ -40,8 +40,8 @@ std::pair<std::uint64_t, std::uint64_t> current_page(const ContentOverlayState& 
   return {found->second.page, found->second.page_count};
 }
 
-SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services,
-                       std::stop_token stop) {
+SearchReply fetch_page(const SearchRequest& request,
+                       const usecases::instance_content::Services& services, std::stop_token stop) {
   SearchReply reply{request.list_key,
                     request.request_key,
                     common::Failure{},
@@ -49,7 +49,7 @@ SearchReply fetch_page(const SearchRequest& request, const usecases::content::Se
                     request.generation,
                     request.input.page,
                     {}};
-  auto page = usecases::content::search(services, request.input, std::move(stop));
+  auto page = usecases::instance_content::search(services, request.input, std::move(stop));
   if (!page) {
     reply.outcome = common::failure_of(page.error());
     return reply;
@@ -90,7 +90,8 @@ void run_search(Overlay& o, std::uint64_t page) {
   const auto& svc = o.services;
   list.running = support::runtime::spawn_blocking_task(
       [snap = std::move(snap), previous, window = svc.window, weak = o.weak_from_this(), ticket,
-       services = static_cast<const usecases::content::Services&>(svc)](std::stop_token stop) {
+       services =
+           static_cast<const usecases::instance_content::Services&>(svc)](std::stop_token stop) {
         auto reply = fetch_page(snap, services, stop);
         reply.previous = previous;
         support::ui::post_result(window, ticket,
@@ -284,8 +285,8 @@ void request_translations(Overlay& o, std::uint8_t platform, const std::vector<s
   const auto& svc = o.services;
   support::runtime::spawn_blocking_task(
       [wanted = std::move(wanted), platform, svc, weak = o.weak_from_this()](std::stop_token) {
-        auto pairs = usecases::content::translations(
-            svc, static_cast<usecases::content::Platform>(platform), wanted);
+        auto pairs = usecases::instance_content::translations(
+            svc, static_cast<usecases::instance_content::Platform>(platform), wanted);
         if (!pairs) {
           logging::warn(kSearchTarget, "failed to fetch the translated descriptions: {}",
                         pairs.error().message());
@@ -337,7 +338,7 @@ void ensure_version_list(Overlay& o) {
   state.versions_fetching = true;
   const auto& svc = o.services;
   support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this()](std::stop_token) {
-    auto versions = usecases::content::release_versions(svc);
+    auto versions = usecases::instance_content::release_versions(svc);
     if (!versions) {
       logging::warn(kSearchTarget,
                     "failed to fetch the Minecraft version list for the version filter: {}",

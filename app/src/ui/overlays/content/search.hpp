@@ -69,7 +69,8 @@ void on_go_to_page(Overlay& o, int page);
 void on_toggle_filter(Overlay& o, const std::string& value);
 
 // One request asked and its results made grid entries; blocks (runs in the fetch task).
-SearchReply fetch_page(const SearchRequest& request, const usecases::content::Services& services,
+SearchReply fetch_page(const SearchRequest& request,
+                       const usecases::instance_content::Services& services,
                        std::stop_token stop = {});
 
 void register_handlers(Overlay& o);

@@ -129,14 +129,15 @@ SearchRequest snapshot(const ContentOverlayState& state, std::uint64_t page) {
   request.input.versions = state.selected_versions;
   request.input.categories = state.selected_categories;
   request.input.page = page;
-  request.input.platform = static_cast<usecases::content::Platform>(state.platform);
-  request.input.kind = static_cast<usecases::content::Kind>(state.content_kind);
+  request.input.platform = static_cast<usecases::instance_content::Platform>(state.platform);
+  request.input.kind = static_cast<usecases::instance_content::Kind>(state.content_kind);
   request.list_key = list_key(state.content_kind, state.platform);
   request.request_key = request_key(state, page);
   return request;
 }
 
-SearchResult result_of(const usecases::content::FoundProject& project, std::uint8_t platform) {
+SearchResult result_of(const usecases::instance_content::FoundProject& project,
+                       std::uint8_t platform) {
   SearchResult result;
   auto& entry = result.entry;
   entry.key = project.id;

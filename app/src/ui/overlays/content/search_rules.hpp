@@ -12,11 +12,11 @@
 
 #include "instance/config.hpp"
 #include "ui/overlays/content/state.hpp"
-#include "usecases/content/search.hpp"
+#include "usecases/instance_content/search.hpp"
 
 namespace ui::overlays::content::search {
 
-using usecases::content::kPageSize;
+using usecases::instance_content::kPageSize;
 
 std::string_view kind_id(std::uint8_t kind);          // "mods", "resourcepacks", "packs"
 std::string_view platform_id(std::uint8_t platform);  // "modrinth", "curseforge"
@@ -26,7 +26,7 @@ std::string request_key(const ContentOverlayState& state, std::uint64_t page);
 
 // What one fetch carries; taken on the UI thread.
 struct SearchRequest {
-  usecases::content::SearchInput input;
+  usecases::instance_content::SearchInput input;
   std::string list_key;
   std::string request_key;
   std::uint64_t generation = 0;
@@ -35,7 +35,8 @@ struct SearchRequest {
 SearchRequest snapshot(const ContentOverlayState& state, std::uint64_t page);
 
 // A found project as the result grid shows it, and what it stands for.
-SearchResult result_of(const usecases::content::FoundProject& project, std::uint8_t platform);
+SearchResult result_of(const usecases::instance_content::FoundProject& project,
+                       std::uint8_t platform);
 
 struct PageButtonSpec {
   std::string label;

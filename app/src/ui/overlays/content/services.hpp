@@ -12,12 +12,12 @@
 
 #include "http_cache/cache.hpp"
 #include "ui/services/selection.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
 namespace ui::overlays::content {
 
 // The content use cases' services, with the window and the icon cache.
-struct Services : usecases::content::Services {
+struct Services : usecases::instance_content::Services {
   QPointer<QObject> window;
   std::shared_ptr<::http_cache::Cache> http_cache;  // icons; none: fetched plainly
   // The instance whose content is shown; told when the overlay changed an

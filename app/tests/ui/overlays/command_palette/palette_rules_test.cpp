@@ -18,7 +18,7 @@ using json = nlohmann::json;
 
 // A search reply as the content search reads it.
 template <class Reply>
-usecases::content::SearchReply reply_of(const json& body) {
+usecases::instance_content::SearchReply reply_of(const json& body) {
   return content::remote::read_reply<Reply>(body).value_or(Reply{});
 }
 std::expected<std::vector<cp::SearchHit>, std::string> modrinth_hits(const json& body) {

@@ -13,7 +13,7 @@
 #include "shared/base64.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/models/image_item.hpp"
-#include "usecases/content/details.hpp"
+#include "usecases/instance_content/details.hpp"
 
 namespace {
 
@@ -402,10 +402,11 @@ TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
       "slow", json::array({FakePlatforms::modrinth_version(
                   "v", {}, url, "slow.jar", shared::digest::sha512_hex(body), body.size())}));
   std::vector<download::ProgressSnapshot> reported;
-  auto outcome = usecases::content::install_project(
+  auto outcome = usecases::instance_content::install_project(
       overlay().services,
-      {usecases::content::Platform::Modrinth, "slow", usecases::content::Kind::Mods}, "inst",
-      [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
+      {usecases::instance_content::Platform::Modrinth, "slow",
+       usecases::instance_content::Kind::Mods},
+      "inst", [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
   ASSERT_TRUE(outcome) << outcome.error().message();
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "slow.jar"), body);
   ASSERT_FALSE(reported.empty());
@@ -872,7 +873,7 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
       [&] { return state().grid_fills[content::kGridMods].current() != during; }, kWait));
   EXPECT_GT(during, fill);
   std::vector<std::string> expected;
-  for (const auto& mod : usecases::content::list_mods(overlay().services, "inst"))
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst"))
     if (!mod.embedded) expected.push_back(mod.name);
   EXPECT_EQ(titles(model), expected);
   EXPECT_EQ(model.rowCount(), 300);
@@ -890,7 +891,7 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
       QTest::qWaitFor([&] { return !bridge().mods_loading() && model.rowCount() == 5; }, kWait));
   EXPECT_TRUE(widget_gallery::runtime_drained());
   expected.clear();
-  for (const auto& mod : usecases::content::list_mods(overlay().services, "other"))
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "other"))
     expected.push_back(mod.name);
   EXPECT_EQ(titles(model), expected);
 }
@@ -936,7 +937,7 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   // The first five icons of the full listing; the broken one shows nothing.
   std::vector<std::string> expected;
   std::size_t tried = 0;
-  for (const auto& mod : usecases::content::list_mods(overlay().services, "inst")) {
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst")) {
     if (!mod.icon || tried++ >= 5) continue;
     if (*mod.icon != shared::base64::png_data_url("broken"))
       expected.push_back(content::icon::cache_key(*mod.icon));

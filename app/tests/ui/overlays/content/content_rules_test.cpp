@@ -17,7 +17,7 @@
 #include "ui/overlays/content/search_rules.hpp"
 #include "ui/overlays/content/tile_mirror.hpp"
 #include "ui/views/game/instance_match.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
 namespace {
 
@@ -63,20 +63,20 @@ TEST(ContentSearchRequests, TheListsQuestion) {
   EXPECT_EQ(request.input.versions, state.selected_versions);
   EXPECT_EQ(request.input.categories, state.selected_categories);
   EXPECT_EQ(request.input.page, 3u);
-  EXPECT_EQ(request.input.platform, usecases::content::Platform::CurseForge);
-  EXPECT_EQ(request.input.kind, usecases::content::Kind::Modpacks);
+  EXPECT_EQ(request.input.platform, usecases::instance_content::Platform::CurseForge);
+  EXPECT_EQ(request.input.kind, usecases::instance_content::Kind::Modpacks);
   EXPECT_EQ(request.list_key, "packs:curseforge");
   EXPECT_EQ(request.request_key, search::request_key(state, 3));
 }
 
 TEST(ContentSearchResults, FoundProjectsAsGridEntries) {
-  usecases::content::FoundProject modrinth{.id = "AANobbMI",
-                                           .link = "https://modrinth.com/mod/sodium",
-                                           .title = "Sodium",
-                                           .authors = {"jellysquid3"},
-                                           .summary = "Fast",
-                                           .loaders = {"fabric", "quilt"},
-                                           .icon_url = ""};
+  usecases::instance_content::FoundProject modrinth{.id = "AANobbMI",
+                                                    .link = "https://modrinth.com/mod/sodium",
+                                                    .title = "Sodium",
+                                                    .authors = {"jellysquid3"},
+                                                    .summary = "Fast",
+                                                    .loaders = {"fabric", "quilt"},
+                                                    .icon_url = ""};
   auto result = search::result_of(modrinth, overlay::kModrinth);
   EXPECT_EQ(result.entry.key, "AANobbMI");
   EXPECT_EQ(result.target, (overlay::ProjectTarget{"AANobbMI", overlay::kModrinth}));
@@ -90,7 +90,7 @@ TEST(ContentSearchResults, FoundProjectsAsGridEntries) {
   EXPECT_EQ(result.entry.icon_url, std::optional<std::string>(""));
   EXPECT_EQ(result.entry.actions, "favorite");
 
-  usecases::content::FoundProject curseforge{
+  usecases::instance_content::FoundProject curseforge{
       .id = "238222", .authors = {"A", "B"}, .game_version = "1.20.1"};
   result = search::result_of(curseforge, overlay::kCurseForge);
   EXPECT_EQ(result.target.platform, overlay::kCurseForge);
@@ -366,7 +366,7 @@ TEST(ContentActions, FileUrisAndNames) {
                                                  {"a/b.jar", false},
                                                  {std::string("a\0b", 3), false},
                                                  {"..jar", true}}) {
-    EXPECT_EQ(usecases::content::is_plain_file_name(name), plain) << name;
+    EXPECT_EQ(usecases::instance_content::is_plain_file_name(name), plain) << name;
   }
 }
 

@@ -181,7 +181,7 @@ TEST_F(InstanceRemoval, CancelDuringADeleteStopsAtTheNextEntryAndSaysWhatIsLeft)
             "Stopped. Entries removed: 2. Still in the folder: mods, options.txt, saves, "
             "instance.toml.");
   EXPECT_FALSE(recorded());
-  EXPECT_TRUE(instance::read_instance(root_, "survival"));
+  EXPECT_TRUE(instance::load_instance_or_error(root_, "survival"));
   EXPECT_EQ(refreshes_, 1);
   EXPECT_EQ(activity.running(Activity::Kind::Removal), removals);
 
@@ -528,8 +528,8 @@ TEST_F(InstanceRemoval, ARecordOfNoRunCutShortAsksNothing) {
     EXPECT_FALSE(recorded());
     removal::end_run(file, root_, "survival");
   }
-  EXPECT_TRUE(instance::read_instance(root_, "plain"));
-  EXPECT_TRUE(instance::read_instance(root_, "survival"));
+  EXPECT_TRUE(instance::load_instance_or_error(root_, "plain"));
+  EXPECT_TRUE(instance::load_instance_or_error(root_, "survival"));
 }
 
 // An instance entry that is a link loses only the link, and the notice says so.

@@ -15,9 +15,9 @@
 #include "content/remote/curseforge/records.hpp"
 #include "content/remote/modrinth/records.hpp"
 #include "content/resolved_mod.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
-namespace usecases::content {
+namespace usecases::instance_content {
 
 // The details of one project; its pictures are addresses still to load.
 struct ProjectDetails {
@@ -36,9 +36,9 @@ struct ProjectDetails {
 // The description as shown: empty when it carries a script or style element.
 std::string curseforge_body(std::string_view html);
 
-ProjectDetails details_of(const ::content::remote::modrinth::Project& project);
-ProjectDetails details_of(const ::content::remote::curseforge::Mod& mod,
-                          const ::content::remote::curseforge::DescriptionReply& description);
+ProjectDetails details_of(const content::remote::modrinth::Project& project);
+ProjectDetails details_of(const content::remote::curseforge::Mod& mod,
+                          const content::remote::curseforge::DescriptionReply& description);
 
 // Asks the project's platform (for CurseForge the mod and its description).
 // Blocks, at most the services' `times.project` in all; `stop` ends it at once
@@ -50,15 +50,15 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
 // The instance's mods, identified on both platforms. Blocks. `cached_icon`, when
 // given, makes the icon text of a mod whose icon the cache holds, and
 // `on_batch` takes the mods as their files are read (see `ListModsOptions`).
-std::vector<::content::ResolvedMod> list_mods(
+std::vector<content::ResolvedMod> list_mods(
     const Services& services, const std::string& instance_id,
     std::function<std::string(const std::filesystem::path&)> cached_icon = {},
-    std::function<void(std::vector<::content::ResolvedMod>)> on_batch = {});
+    std::function<void(std::vector<content::ResolvedMod>)> on_batch = {});
 // The records of the instance's mod files that belong to the project, and
 // whether one does. Blocks.
-::content::mods::remote::ProjectMods installed_files(const Services& services,
-                                                     const std::string& instance_id,
-                                                     Platform platform,
-                                                     const std::string& project_id);
+content::mods::remote::ProjectMods installed_files(const Services& services,
+                                                   const std::string& instance_id,
+                                                   Platform platform,
+                                                   const std::string& project_id);
 
-}  // namespace usecases::content
+}  // namespace usecases::instance_content

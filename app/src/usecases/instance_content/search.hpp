@@ -19,9 +19,9 @@
 #include "content/remote/modrinth/records.hpp"
 #include "install/error.hpp"
 #include "modrinth/client.hpp"
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
-namespace usecases::content {
+namespace usecases::instance_content {
 
 inline constexpr std::uint64_t kPageSize = 20;
 
@@ -71,18 +71,18 @@ nlohmann::json curseforge_query(const SearchInput& input);
 
 // One search's reply as its platform gave it; a body that is no object reads
 // as a reply without a list.
-using SearchReply = std::variant<::content::remote::modrinth::SearchReply,
-                                 ::content::remote::curseforge::SearchReply>;
+using SearchReply =
+    std::variant<content::remote::modrinth::SearchReply, content::remote::curseforge::SearchReply>;
 
 // The projects of a reply: a hit without a project id, or a mod without a
 // whole non-negative id, is passed over. `website` is the Modrinth site the
 // links point to.
-std::optional<FoundProject> found_project(const ::content::remote::modrinth::SearchHit& hit,
+std::optional<FoundProject> found_project(const content::remote::modrinth::SearchHit& hit,
                                           Kind kind, std::string_view website);
-std::optional<FoundProject> found_project(const ::content::remote::curseforge::Mod& mod);
-SearchPage search_page(const ::content::remote::modrinth::SearchReply& reply, Kind kind,
+std::optional<FoundProject> found_project(const content::remote::curseforge::Mod& mod);
+SearchPage search_page(const content::remote::modrinth::SearchReply& reply, Kind kind,
                        std::string_view website);
-SearchPage search_page(const ::content::remote::curseforge::SearchReply& reply);
+SearchPage search_page(const content::remote::curseforge::SearchReply& reply);
 
 // Asks the platform the question. Blocks, at most the services' `times.search`
 // in all; `stop` ends it at once (a newer search, a page left).
@@ -109,4 +109,4 @@ std::vector<std::string> release_versions(
 // The game's releases from the version manifest, as above. Blocks.
 std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services);
 
-}  // namespace usecases::content
+}  // namespace usecases::instance_content

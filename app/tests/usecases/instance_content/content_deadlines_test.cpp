@@ -19,13 +19,13 @@
 #include "testing/slow_service.hpp"
 #include "testing/wait.hpp"
 #include "ui/common/error_text.hpp"
-#include "usecases/content/details.hpp"
+#include "usecases/instance_content/details.hpp"
 
 namespace {
 
 using nlohmann::json;
 using pelmo_testing::SlowService;
-namespace uc = usecases::content;
+namespace uc = usecases::instance_content;
 using ui::common::FailureKind;
 
 // A real document, long enough that at 20 bytes a second it would take minutes.

@@ -1,22 +1,22 @@
-#include "usecases/content/details.hpp"
+#include "usecases/instance_content/details.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include "content/mods/remote/list.hpp"
 #include "content/mods/remote/lookup.hpp"
 
-namespace usecases::content {
+namespace usecases::instance_content {
 
 namespace {
 
 using json = nlohmann::json;
-namespace mr = ::content::remote::modrinth;
-namespace cf = ::content::remote::curseforge;
-using ::content::remote::count_text;
-using ::content::remote::read_reply;
+namespace mr = content::remote::modrinth;
+namespace cf = content::remote::curseforge;
+using content::remote::count_text;
+using content::remote::read_reply;
 
-::content::mods::remote::ListModsOptions lookups(const Services& services) {
-  return ::content::mods::remote::online_lookups(services.modrinth(), services.curseforge());
+content::mods::remote::ListModsOptions lookups(const Services& services) {
+  return content::mods::remote::online_lookups(services.modrinth(), services.curseforge());
 }
 
 }  // namespace
@@ -90,26 +90,28 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
       read_reply<cf::DescriptionReply>(*description).value_or(cf::DescriptionReply{}));
 }
 
-std::vector<::content::ResolvedMod> list_mods(
+std::vector<content::ResolvedMod> list_mods(
     const Services& services, const std::string& instance_id,
     std::function<std::string(const std::filesystem::path&)> cached_icon,
-    std::function<void(std::vector<::content::ResolvedMod>)> on_batch) {
+    std::function<void(std::vector<content::ResolvedMod>)> on_batch) {
+  const auto dir = services.instance_dir(instance_id);
+  if (!dir) return {};
   auto options = lookups(services);
   options.cached_icon = std::move(cached_icon);
   options.on_batch = std::move(on_batch);
-  return ::content::mods::remote::list_mods(services.instance_dir(instance_id), services.cache_dir,
-                                            options);
+  return content::mods::remote::list_mods(*dir, services.cache_dir, options);
 }
 
-::content::mods::remote::ProjectMods installed_files(const Services& services,
-                                                     const std::string& instance_id,
-                                                     Platform platform,
-                                                     const std::string& project_id) {
-  const auto mod_platform = platform == Platform::CurseForge ? ::content::ModPlatform::CurseForge
-                                                             : ::content::ModPlatform::Modrinth;
-  return ::content::mods::remote::project_mods(services.instance_dir(instance_id),
-                                               services.cache_dir, mod_platform, project_id,
-                                               lookups(services));
+content::mods::remote::ProjectMods installed_files(const Services& services,
+                                                   const std::string& instance_id,
+                                                   Platform platform,
+                                                   const std::string& project_id) {
+  const auto dir = services.instance_dir(instance_id);
+  if (!dir) return {};
+  const auto mod_platform = platform == Platform::CurseForge ? content::ModPlatform::CurseForge
+                                                             : content::ModPlatform::Modrinth;
+  return content::mods::remote::project_mods(*dir, services.cache_dir, mod_platform, project_id,
+                                             lookups(services));
 }
 
-}  // namespace usecases::content
+}  // namespace usecases::instance_content

@@ -23,12 +23,13 @@
 #include "download/progress.hpp"
 #include "install/error.hpp"
 #include "instance/config.hpp"
+#include "instance/instances.hpp"
 #include "modrinth/client.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "shared/service_times.hpp"
 
-namespace usecases::content {
+namespace usecases::instance_content {
 
 enum class Platform : std::uint8_t { Modrinth, CurseForge };
 enum class Kind : std::uint8_t { Mods, ResourcePacks, Modpacks };
@@ -57,7 +58,10 @@ struct Services {
     settings.request_time = times.lookup;
     return settings;
   }
-  std::filesystem::path instance_dir(const std::string& id) const { return instances_root / id; }
+  // The instance's directory, or Io for an id that is not one path component.
+  std::expected<std::filesystem::path, instance::Error> instance_dir(const std::string& id) const {
+    return instance::instance_dir(instances_root, id);
+  }
 };
 
 // One project of a platform, as the kind it is installed as.
@@ -95,9 +99,10 @@ struct InstanceFilters {
 InstanceFilters filters_of(const std::optional<instance::InstanceRuntime>& runtime);
 
 // Where a project of `kind` is written: the instance's mods or resource
-// packs, or the launcher's modpacks.
-std::filesystem::path target_dir(const Services& services, const std::string& instance_id,
-                                 Kind kind);
+// packs, or the launcher's modpacks; a Folder problem for an instance id that
+// is not one path component.
+std::expected<std::filesystem::path, Error> target_dir(const Services& services,
+                                                       const std::string& instance_id, Kind kind);
 
 // A name from a platform is written only when it is one plain path component.
 bool is_plain_file_name(std::string_view name);
@@ -130,14 +135,15 @@ std::expected<void, std::error_code> remove_file(const std::filesystem::path& pa
 
 // Removes a project's installed files that lie inside the instance's
 // directory (the others are refused and logged); a file already gone counts
-// as removed. The first failure, once every file was tried.
+// as removed. An instance id that is not one path component removes nothing. The first failure,
+// once every file was tried.
 std::expected<void, std::error_code> remove_installed_files(
     const Services& services, const std::string& instance_id,
     const std::vector<std::filesystem::path>& files);
 
 // Deletes one world of the instance by its folder name.
-std::expected<void, ::content::Error> delete_world(const Services& services,
-                                                   const std::string& instance_id,
-                                                   const std::string& folder);
+std::expected<void, content::Error> delete_world(const Services& services,
+                                                 const std::string& instance_id,
+                                                 const std::string& folder);
 
-}  // namespace usecases::content
+}  // namespace usecases::instance_content

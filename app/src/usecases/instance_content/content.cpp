@@ -1,4 +1,4 @@
-#include "usecases/content/content.hpp"
+#include "usecases/instance_content/content.hpp"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -12,16 +12,16 @@
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
 #include "shared/text.hpp"
-#include "usecases/content/search.hpp"
+#include "usecases/instance_content/search.hpp"
 #include "usecases/storage/activity.hpp"
 
-namespace usecases::content {
+namespace usecases::instance_content {
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-namespace remote = ::content::remote;
+namespace remote = content::remote;
 namespace mr = remote::modrinth;
 namespace cf = remote::curseforge;
 using Item = std::expected<download::DownloadItem, Error>;
@@ -141,19 +141,19 @@ Item modrinth_file(const Services& svc, const Project& project, const InstanceFi
 // check that follows the install sees it.
 void remember_project(const Services& svc, const Project& project,
                       const std::filesystem::path& file) {
-  auto digest = ::content::mods::remote::sha512_file(file);
+  auto digest = content::mods::remote::sha512_file(file);
   if (!digest) return;
-  ::content::mods::remote::ProjectIds ids;
+  content::mods::remote::ProjectIds ids;
   if (project.platform == Platform::CurseForge) {
     const auto id = curseforge_id(project.id);
     if (!id) return;
     ids.emplace(std::move(*digest), std::to_string(*id));
-    ::content::mods::remote::save_identities(::content::mods::remote::mod_cache_dir(svc.cache_dir),
-                                             {}, ids);
+    content::mods::remote::save_identities(content::mods::remote::mod_cache_dir(svc.cache_dir), {},
+                                           ids);
   } else {
     ids.emplace(std::move(*digest), project.id);
-    ::content::mods::remote::save_identities(::content::mods::remote::mod_cache_dir(svc.cache_dir),
-                                             ids, {});
+    content::mods::remote::save_identities(content::mods::remote::mod_cache_dir(svc.cache_dir), ids,
+                                           {});
   }
 }
 
@@ -211,16 +211,12 @@ InstanceFilters filters_of(const std::optional<instance::InstanceRuntime>& runti
   return filters;
 }
 
-fs::path target_dir(const Services& svc, const std::string& instance_id, Kind kind) {
-  switch (kind) {
-    case Kind::ResourcePacks:
-      return svc.instance_dir(instance_id) / "resourcepacks";
-    case Kind::Modpacks:
-      return svc.launcher_dir / "modpacks";
-    case Kind::Mods:
-      break;
-  }
-  return svc.instance_dir(instance_id) / "mods";
+std::expected<fs::path, Error> target_dir(const Services& svc, const std::string& instance_id,
+                                          Kind kind) {
+  if (kind == Kind::Modpacks) return svc.launcher_dir / "modpacks";
+  auto dir = svc.instance_dir(instance_id);
+  if (!dir) return std::unexpected(Error{Problem{Problem::Reason::Folder, dir.error().message()}});
+  return *dir / (kind == Kind::ResourcePacks ? "resourcepacks" : "mods");
 }
 
 bool is_plain_file_name(std::string_view name) {
@@ -243,10 +239,11 @@ std::expected<fs::path, Error> install_project(const Services& svc, const Projec
     runtime = loaded->config.runtime;
   }
   const auto dir = target_dir(svc, instance_id, project.kind);
-  auto item = choose_file(svc, project, filters_of(runtime), dir);
+  if (!dir) return std::unexpected(dir.error());
+  auto item = choose_file(svc, project, filters_of(runtime), *dir);
   if (!item) return std::unexpected(item.error());
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  fs::create_directories(*dir, ec);
   if (ec) return std::unexpected(Error{Problem{Problem::Reason::Folder, ec.message()}});
   download::Progress progress;
   download::ProgressNotifier notifier(report);
@@ -276,8 +273,10 @@ std::expected<void, std::error_code> remove_file(const fs::path& path) {
 std::expected<void, std::error_code> remove_installed_files(const Services& svc,
                                                             const std::string& instance_id,
                                                             const std::vector<fs::path>& files) {
+  const auto dir = svc.instance_dir(instance_id);
+  if (!dir) return std::unexpected(std::make_error_code(std::errc::invalid_argument));
   std::optional<std::error_code> first;
-  const auto root = canonical_or_same(svc.instance_dir(instance_id));
+  const auto root = canonical_or_same(*dir);
   for (const auto& file : files) {
     const auto resolved = canonical_or_same(file);
     if (!is_inside(resolved, root)) {
@@ -296,10 +295,10 @@ std::expected<void, std::error_code> remove_installed_files(const Services& svc,
   return {};
 }
 
-std::expected<void, ::content::Error> delete_world(const Services& svc,
-                                                   const std::string& instance_id,
-                                                   const std::string& folder) {
-  return ::content::saves::delete_save(svc.instances_root, instance_id, folder);
+std::expected<void, content::Error> delete_world(const Services& svc,
+                                                 const std::string& instance_id,
+                                                 const std::string& folder) {
+  return content::saves::delete_save(svc.instances_root, instance_id, folder);
 }
 
-}  // namespace usecases::content
+}  // namespace usecases::instance_content

@@ -1,4 +1,4 @@
-#include "usecases/content/search.hpp"
+#include "usecases/instance_content/search.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,13 +10,13 @@
 #include "shared/url.hpp"
 #include "shared/utf8.hpp"
 
-namespace usecases::content {
+namespace usecases::instance_content {
 
 namespace {
 
 using nlohmann::json;
-namespace mr = ::content::remote::modrinth;
-namespace cf = ::content::remote::curseforge;
+namespace mr = content::remote::modrinth;
+namespace cf = content::remote::curseforge;
 
 std::uint64_t offset_of(std::uint64_t page) {
   return (std::max<std::uint64_t>(page, 1) - 1) * kPageSize;
@@ -206,11 +206,11 @@ std::expected<SearchReply, Error> search_reply(const Services& services, const S
   if (input.platform == Platform::CurseForge) {
     auto body = curseforge::get_v1(services.curseforge(), curseforge_query(input), wait);
     if (!body) return std::unexpected(Error{body.error()});
-    return ::content::remote::read_reply<cf::SearchReply>(*body).value_or(cf::SearchReply{});
+    return content::remote::read_reply<cf::SearchReply>(*body).value_or(cf::SearchReply{});
   }
   auto body = modrinth::search(services.modrinth(), modrinth_params(input), wait);
   if (!body) return std::unexpected(Error{body.error()});
-  return ::content::remote::read_reply<mr::SearchReply>(*body).value_or(mr::SearchReply{});
+  return content::remote::read_reply<mr::SearchReply>(*body).value_or(mr::SearchReply{});
 }
 
 std::expected<SearchPage, Error> search(const Services& services, const SearchInput& input,
@@ -255,7 +255,7 @@ std::expected<std::vector<std::pair<std::string, std::string>>, Error> translati
 
 std::vector<std::pair<std::string, std::string>> read_translations(const json& reply) {
   std::vector<std::pair<std::string, std::string>> pairs;
-  for (auto& entry : ::content::remote::read_list<::content::remote::Translation>(reply)) {
+  for (auto& entry : content::remote::read_list<content::remote::Translation>(reply)) {
     std::string id = entry.project_id ? std::move(*entry.project_id)
                      : entry.modid    ? std::to_string(*entry.modid)
                                       : std::string();
@@ -315,4 +315,4 @@ std::expected<std::vector<std::string>, install::Error> release_versions(const S
   return release_versions(entries);
 }
 
-}  // namespace usecases::content
+}  // namespace usecases::instance_content

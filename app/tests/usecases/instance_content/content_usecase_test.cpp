@@ -1,11 +1,13 @@
 // The content search and details flows without the overlay: the request each
 // platform gets from one question, the readers of both platforms' replies,
-// the release list, and the flows against the fake platforms on loopback.
+// the release list, the flows against the fake platforms on loopback, and the
+// instance folder the flows reach.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <stop_token>
 #include <utility>
@@ -15,13 +17,14 @@
 #include "testing/http.hpp"
 #include "testing/wait.hpp"
 #include "ui/common/error_text.hpp"
-#include "usecases/content/details.hpp"
-#include "usecases/content/search.hpp"
+#include "usecases/instance_content/content.hpp"
+#include "usecases/instance_content/details.hpp"
+#include "usecases/instance_content/search.hpp"
 
 namespace {
 
 using nlohmann::json;
-namespace uc = usecases::content;
+namespace uc = usecases::instance_content;
 namespace mr = content::remote::modrinth;
 namespace cf = content::remote::curseforge;
 
@@ -347,4 +350,33 @@ TEST(ContentSearchFlow, AStoppedSearchEndsItsRequestAtOnce) {
   ASSERT_FALSE(failed);
   EXPECT_EQ(ui::common::failure_of(failed.error()).kind, ui::common::FailureKind::RequestCancelled)
       << failed.error().message();
+}
+
+// An instance id is one folder name under the root: any other id reaches no
+// file at all, not even one of the instance it seems to name.
+TEST(ContentInstanceFolder, AnIdThatIsNoFolderNameReachesNoFiles) {
+  namespace fs = std::filesystem;
+  pelmo_testing::TempHome home;
+  uc::Services services;
+  services.instances_root = home.root() / "instances";
+  const auto mod = services.instances_root / "a" / "mods" / "x.jar";
+  const auto beside = home.root() / "beside.jar";
+  pelmo_testing::write_file(mod, "jar");
+  pelmo_testing::write_file(beside, "jar");
+
+  for (const char* id : {"", ".", "..", "a/mods", "../instances/a"}) {
+    EXPECT_FALSE(uc::remove_installed_files(services, id, {mod, beside})) << id;
+    EXPECT_TRUE(fs::exists(mod)) << id;
+    EXPECT_TRUE(fs::exists(beside)) << id;
+    auto dir = uc::target_dir(services, id, uc::Kind::Mods);
+    ASSERT_FALSE(dir) << id;
+    EXPECT_EQ(std::get<uc::Problem>(dir.error().cause).reason, uc::Problem::Reason::Folder) << id;
+  }
+
+  const auto packs = uc::target_dir(services, "a", uc::Kind::ResourcePacks);
+  ASSERT_TRUE(packs);
+  EXPECT_EQ(*packs, services.instances_root / "a" / "resourcepacks");
+  EXPECT_TRUE(uc::remove_installed_files(services, "a", {mod, beside}));
+  EXPECT_FALSE(fs::exists(mod));
+  EXPECT_TRUE(fs::exists(beside));
 }
