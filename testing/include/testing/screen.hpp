@@ -16,6 +16,7 @@
 namespace sdbus {
 class IConnection;
 }
+struct sd_bus;
 
 namespace pelmo_testing::screen {
 
@@ -95,11 +96,14 @@ class ScreenReader {
 
  private:
   struct Listener;
-  void walk(const std::string& bus, const std::string& path, int parent, std::vector<Node>& out,
-            bool deep = true);
+  struct Close {
+    void operator()(sd_bus* bus) const;
+  };
 
   std::unique_ptr<sdbus::IConnection> session_;
   std::unique_ptr<sdbus::IConnection> a11y_;
+  // The same bus for the reads of many nodes at once.
+  std::unique_ptr<sd_bus, Close> tree_bus_;
   std::string a11y_address_;
   std::unique_ptr<Listener> listener_;
 };
