@@ -650,6 +650,22 @@ std::optional<std::uint32_t> XScreen::window_of(pid_t pid) {
   return found;
 }
 
+std::optional<std::pair<int, int>> XScreen::pointer() {
+  if (xcb_connection_has_error(x_->c) != 0) return std::nullopt;
+  xcb_query_pointer_reply_t* at =
+      xcb_query_pointer_reply(x_->c, xcb_query_pointer(x_->c, x_->root), nullptr);
+  if (at == nullptr) return std::nullopt;
+  const std::pair<int, int> where{at->root_x, at->root_y};
+  std::free(at);
+  return where;
+}
+
+std::string pointer_command(XScreen& screen, int x, int y, const std::string& then) {
+  if (screen.pointer() == std::pair{x, y}) return then.empty() ? "true" : "xdotool " + then;
+  return "xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+         (then.empty() ? "" : " " + then);
+}
+
 bool drawn_in(const Picture& picture, const Rect& area) {
   const int left = std::max(0, area.x), top = std::max(0, area.y);
   const int right = std::min(picture.width, area.x + area.w);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sdbus {
@@ -135,11 +136,19 @@ class XScreen {
   Picture grab(std::uint32_t window = 0);
   // The top-level window that process `pid` shows, from the window manager's list.
   std::optional<std::uint32_t> window_of(pid_t pid);
+  // Where the pointer stands on the screen; nothing on failure.
+  std::optional<std::pair<int, int>> pointer();
 
  private:
   struct Connection;
   std::unique_ptr<Connection> x_;
 };
+
+// The xdotool command that puts the pointer at (`x`, `y`) and then does `then`
+// ("click 1"). Where it stands there already, the command does not move it:
+// xdotool's --sync waits for a move that never comes, for seconds each time
+// (a wizard's Next button stands where the last one did).
+std::string pointer_command(XScreen& screen, int x, int y, const std::string& then = {});
 
 // Whether something is drawn in `area`: enough pixels stand apart from the
 // area's most common colour, as the strokes of a text do from its ground.
