@@ -1290,13 +1290,19 @@ class ReaderKeys : public ReaderJourney, public ::testing::WithParamInterface<co
       if (a == nullptr || b == nullptr) return std::pair<std::uint32_t, std::uint32_t>{0, 0};
       return std::pair{above(a->extents), above(b->extents)};
     };
+    // Two equal looks in a row: the ring has faded in and the panel has come
+    // to rest, so that the colours are the ring's and the panel's own.
     std::uint32_t ring = 0, plain = 0;
+    std::pair<std::uint32_t, std::uint32_t> before{0, 0};
     EXPECT_TRUE(pelmo_testing::wait_until(
         [&] {
-          std::tie(ring, plain) = colours();
-          return ring != plain;
+          const auto now = colours();
+          const bool still = now == before;
+          before = now;
+          std::tie(ring, plain) = now;
+          return still && ring != plain;
         },
-        20s))
+        20s, 250ms))
         << "no focus ring shows on \"" << cancel << "\"";
     save_screen("keys-" + screen + "-cancel");
 
