@@ -1,5 +1,6 @@
 #include "testing/screen.hpp"
 
+#include <systemd/sd-bus.h>
 #include <xcb/xcb.h>
 
 #include <sdbus-c++/sdbus-c++.h>
@@ -8,9 +9,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace pelmo_testing::screen {
@@ -56,6 +60,265 @@ std::vector<std::string> action_names(sdbus::IProxy& node) {
   for (const auto& action : actions) names.push_back(std::get<0>(action));
   return names;
 }
+
+// Reads nodes with many calls in flight at once. A node takes a dozen calls;
+// one after the other, a look at a large window waits out each one's round
+// trip through the bus, which on a loaded machine is many times the work
+// behind it.
+class TreeRead {
+ public:
+  TreeRead(sd_bus* bus, bool deep) : bus_(bus), deep_(deep) {}
+  // A call still out when a read failed answers nowhere.
+  ~TreeRead() {
+    for (Call& call : calls_) sd_bus_slot_unref(call.slot);
+  }
+  TreeRead(const TreeRead&) = delete;
+  TreeRead& operator=(const TreeRead&) = delete;
+
+  // A node to read, below the node read as `parent` (-1: none).
+  void add(const std::string& bus, const std::string& path, int parent) {
+    const int index = static_cast<int>(entries_.size());
+    entries_.push_back({Node{bus, path}, {}});
+    entries_.back().node.parent = parent;
+    if (parent >= 0) entries_[static_cast<std::size_t>(parent)].children.push_back(index);
+    for (const Kind kind : {Kind::Name, Kind::Description, Kind::Role, Kind::State,
+                            Kind::Interfaces, Kind::Extents}) {
+      ask(index, kind);
+    }
+    if (deep_) ask(index, Kind::Children);
+  }
+
+  // Every node added and, when deep, all below them, in the tree's order;
+  // nothing when a call failed (a node went away while it was read).
+  std::optional<std::vector<Node>> run() {
+    while (!failed_ && (in_flight_ > 0 || !waiting_.empty())) {
+      send();
+      const int processed = sd_bus_process(bus_, nullptr);
+      if (processed < 0) failed_ = true;
+      if (processed == 0 && sd_bus_wait(bus_, UINT64_MAX) < 0) failed_ = true;
+    }
+    if (failed_) return std::nullopt;
+    std::vector<Node> out;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].node.parent < 0) flatten(static_cast<int>(i), -1, out);
+    }
+    return out;
+  }
+
+ private:
+  enum class Kind {
+    Name,
+    Description,
+    Role,
+    State,
+    Interfaces,
+    Actions,
+    Value,
+    Minimum,
+    Maximum,
+    Step,
+    Extents,
+    Children
+  };
+  struct Entry {
+    Node node;
+    std::vector<int> children;
+  };
+  struct Call {
+    TreeRead* read;
+    int index;
+    Kind kind;
+    sd_bus_slot* slot = nullptr;
+  };
+  // As many as the launcher's event loop takes in a round; far below the bus's limit.
+  static constexpr int kInFlight = 256;
+
+  void ask(int index, Kind kind) { waiting_.push_back({this, index, kind, nullptr}); }
+
+  void send() {
+    while (!failed_ && in_flight_ < kInFlight && !waiting_.empty()) {
+      calls_.push_back(waiting_.front());
+      waiting_.pop_front();
+      Call* call = &calls_.back();
+      const Node& n = entries_[static_cast<std::size_t>(call->index)].node;
+      const auto property = [&](const char* interface, const char* name) {
+        return sd_bus_call_method_async(bus_, &call->slot, n.bus.c_str(), n.path.c_str(),
+                                        "org.freedesktop.DBus.Properties", "Get",
+                                        &TreeRead::answered, call, "ss", interface, name);
+      };
+      const auto method = [&](const char* interface, const char* name) {
+        return sd_bus_call_method_async(bus_, &call->slot, n.bus.c_str(), n.path.c_str(), interface,
+                                        name, &TreeRead::answered, call, nullptr);
+      };
+      int sent = 0;
+      switch (call->kind) {
+        case Kind::Name:
+          sent = property(kAccessible, "Name");
+          break;
+        case Kind::Description:
+          sent = property(kAccessible, "Description");
+          break;
+        case Kind::Role:
+          sent = method(kAccessible, "GetRoleName");
+          break;
+        case Kind::State:
+          sent = method(kAccessible, "GetState");
+          break;
+        case Kind::Interfaces:
+          sent = method(kAccessible, "GetInterfaces");
+          break;
+        case Kind::Actions:
+          sent = method(kAction, "GetActions");
+          break;
+        case Kind::Value:
+          sent = property(kValue, "CurrentValue");
+          break;
+        case Kind::Minimum:
+          sent = property(kValue, "MinimumValue");
+          break;
+        case Kind::Maximum:
+          sent = property(kValue, "MaximumValue");
+          break;
+        case Kind::Step:
+          sent = property(kValue, "MinimumIncrement");
+          break;
+        case Kind::Children:
+          sent = method(kAccessible, "GetChildren");
+          break;
+        case Kind::Extents:
+          sent = sd_bus_call_method_async(bus_, &call->slot, n.bus.c_str(), n.path.c_str(),
+                                          kComponent, "GetExtents", &TreeRead::answered, call, "u",
+                                          kScreenCoordinates);
+          break;
+      }
+      if (sent < 0) {
+        failed_ = true;
+      } else {
+        ++in_flight_;
+      }
+    }
+  }
+
+  static int answered(sd_bus_message* reply, void* data, sd_bus_error*) {
+    auto* call = static_cast<Call*>(data);
+    TreeRead& read = *call->read;
+    --read.in_flight_;
+    if (read.failed_) return 0;
+    if (sd_bus_message_is_method_error(reply, nullptr) || read.take(*call, reply) < 0)
+      read.failed_ = true;
+    return 0;
+  }
+
+  static int text(sd_bus_message* reply, std::string& out) {
+    const char* value = nullptr;
+    const int r = sd_bus_message_read(reply, "s", &value);
+    if (r >= 0 && value != nullptr) out = value;
+    return r;
+  }
+  static int variant(sd_bus_message* reply, std::string& out) {
+    const int r = sd_bus_message_enter_container(reply, 'v', "s");
+    return r < 0 ? r : text(reply, out);
+  }
+  static int variant(sd_bus_message* reply, double& out) {
+    const int r = sd_bus_message_enter_container(reply, 'v', "d");
+    return r < 0 ? r : sd_bus_message_read(reply, "d", &out);
+  }
+
+  int take(const Call& call, sd_bus_message* reply) {
+    Node& n = entries_[static_cast<std::size_t>(call.index)].node;
+    switch (call.kind) {
+      case Kind::Name:
+        return variant(reply, n.name);
+      case Kind::Description:
+        return variant(reply, n.description);
+      case Kind::Role:
+        return text(reply, n.role);
+      case Kind::State: {
+        const void* words = nullptr;
+        std::size_t size = 0;
+        const int r = sd_bus_message_read_array(reply, 'u', &words, &size);
+        if (r < 0) return r;
+        std::vector<std::uint32_t> state(size / sizeof(std::uint32_t));
+        if (size > 0) std::memcpy(state.data(), words, state.size() * sizeof(std::uint32_t));
+        n.showing = bit(state, kStateShowing);
+        n.enabled = bit(state, kStateEnabled);
+        n.checked = bit(state, kStateChecked);
+        n.selected = bit(state, kStateSelected);
+        n.expandable = bit(state, kStateExpandable);
+        n.expanded = bit(state, kStateExpanded);
+        n.focused = bit(state, kStateFocused);
+        n.focusable = bit(state, kStateFocusable);
+        return 0;
+      }
+      case Kind::Interfaces: {
+        char** names = nullptr;
+        const int r = sd_bus_message_read_strv(reply, &names);
+        if (r < 0) return r;
+        for (char** name = names; name != nullptr && *name != nullptr; ++name) {
+          n.interfaces.emplace_back(*name);
+          std::free(*name);
+        }
+        std::free(names);
+        if (n.offers("Action")) ask(call.index, Kind::Actions);
+        if (n.offers("Value")) {
+          n.value = 0.0;
+          for (const Kind kind : {Kind::Value, Kind::Minimum, Kind::Maximum, Kind::Step})
+            ask(call.index, kind);
+        }
+        return 0;
+      }
+      case Kind::Actions: {
+        int r = sd_bus_message_enter_container(reply, 'a', "(sss)");
+        if (r < 0) return r;
+        const char *name = nullptr, *description = nullptr, *keys = nullptr;
+        while ((r = sd_bus_message_read(reply, "(sss)", &name, &description, &keys)) > 0)
+          n.actions.emplace_back(name);
+        return r;
+      }
+      case Kind::Value:
+        return variant(reply, *n.value);
+      case Kind::Minimum:
+        return variant(reply, n.minimum);
+      case Kind::Maximum:
+        return variant(reply, n.maximum);
+      case Kind::Step:
+        return variant(reply, n.step);
+      case Kind::Extents: {
+        std::int32_t x = 0, y = 0, w = 0, h = 0;
+        const int r = sd_bus_message_read(reply, "(iiii)", &x, &y, &w, &h);
+        n.extents = {x, y, w, h};
+        return r;
+      }
+      case Kind::Children: {
+        int r = sd_bus_message_enter_container(reply, 'a', "(so)");
+        if (r < 0) return r;
+        const char *bus = nullptr, *path = nullptr;
+        std::vector<std::pair<std::string, std::string>> found;
+        while ((r = sd_bus_message_read(reply, "(so)", &bus, &path)) > 0)
+          found.emplace_back(bus, path);
+        for (const auto& [child_bus, child_path] : found) add(child_bus, child_path, call.index);
+        return r;
+      }
+    }
+    return 0;
+  }
+
+  void flatten(int index, int parent, std::vector<Node>& out) {
+    Entry& entry = entries_[static_cast<std::size_t>(index)];
+    const int at = static_cast<int>(out.size());
+    out.push_back(std::move(entry.node));
+    out.back().parent = parent;
+    for (const int child : entry.children) flatten(child, at, out);
+  }
+
+  sd_bus* bus_;
+  bool deep_;
+  bool failed_ = false;
+  int in_flight_ = 0;
+  std::deque<Entry> entries_;
+  std::deque<Call> waiting_;
+  std::deque<Call> calls_;  // the calls sent: each answer points at its own
+};
 
 }  // namespace
 
@@ -114,9 +377,21 @@ ScreenReader::ScreenReader() {
   bus->callMethod("GetAddress").onInterface("org.a11y.Bus").storeResultsTo(address);
   a11y_ = sdbus::createSessionBusConnectionWithAddress(address);
   a11y_address_ = address;
+  sd_bus* tree = nullptr;
+  if (sd_bus_new(&tree) >= 0) {
+    tree_bus_.reset(tree);
+    if (sd_bus_set_address(tree, address.c_str()) < 0 || sd_bus_set_bus_client(tree, 1) < 0 ||
+        sd_bus_start(tree) < 0) {
+      throw std::runtime_error("the accessibility bus at " + address + " cannot be read");
+    }
+  }
 }
 
 ScreenReader::~ScreenReader() = default;
+
+void ScreenReader::Close::operator()(sd_bus* bus) const {
+  sd_bus_flush_close_unref(bus);
+}
 
 void ScreenReader::listen() {
   if (listener_) return;
@@ -167,10 +442,11 @@ std::vector<Node> ScreenReader::focus_moves(std::size_t from) {
   }
   std::vector<Node> out;
   for (std::size_t i = from; i < heard.size(); ++i) {
-    try {
-      walk(heard[i].first, heard[i].second, -1, out, false);
-    } catch (const sdbus::Error&) {
-      // Gone since it took the focus.
+    // One that is gone since it took the focus reads as nothing.
+    TreeRead read(tree_bus_.get(), false);
+    read.add(heard[i].first, heard[i].second, -1);
+    if (auto nodes = read.run()) {
+      for (Node& node : *nodes) out.push_back(std::move(node));
     }
   }
   return out;
@@ -191,8 +467,15 @@ std::vector<Node> ScreenReader::snapshot(const std::string& application) {
     for (const auto& app_ref : children(*registry)) {
       auto app = sdbus::createProxy(*a11y_, std::get<0>(app_ref), std::get<1>(app_ref));
       if (name_of(*app) != application) continue;
-      for (const auto& child : children(*app)) {
-        walk(std::get<0>(child), std::get<1>(child), -1, nodes);
+      TreeRead read(tree_bus_.get(), true);
+      for (const auto& child : children(*app)) read.add(std::get<0>(child), std::get<1>(child), -1);
+      // Empty when a node went away while it was read: the next look sees the new tree.
+      std::optional<std::vector<Node>> windows = read.run();
+      if (!windows) return {};
+      const int offset = static_cast<int>(nodes.size());
+      for (Node& node : *windows) {
+        if (node.parent >= 0) node.parent += offset;
+        nodes.push_back(std::move(node));
       }
     }
   } catch (const sdbus::Error&) {
@@ -200,50 +483,6 @@ std::vector<Node> ScreenReader::snapshot(const std::string& application) {
     nodes.clear();
   }
   return nodes;
-}
-
-void ScreenReader::walk(const std::string& bus, const std::string& path, int parent,
-                        std::vector<Node>& out, bool deep) {
-  auto node = sdbus::createProxy(*a11y_, bus, path);
-  Node n{bus, path};
-  n.parent = parent;
-  n.name = name_of(*node);
-  n.description = node->getProperty("Description").onInterface(kAccessible).get<std::string>();
-  node->callMethod("GetRoleName").onInterface(kAccessible).withTimeout(5s).storeResultsTo(n.role);
-  std::vector<std::uint32_t> state;
-  node->callMethod("GetState").onInterface(kAccessible).withTimeout(5s).storeResultsTo(state);
-  n.showing = bit(state, kStateShowing);
-  n.enabled = bit(state, kStateEnabled);
-  n.checked = bit(state, kStateChecked);
-  n.selected = bit(state, kStateSelected);
-  n.expandable = bit(state, kStateExpandable);
-  n.expanded = bit(state, kStateExpanded);
-  n.focused = bit(state, kStateFocused);
-  n.focusable = bit(state, kStateFocusable);
-  node->callMethod("GetInterfaces")
-      .onInterface(kAccessible)
-      .withTimeout(5s)
-      .storeResultsTo(n.interfaces);
-  if (n.offers("Action")) n.actions = action_names(*node);
-  if (n.offers("Value")) {
-    n.value = node->getProperty("CurrentValue").onInterface(kValue).get<double>();
-    n.minimum = node->getProperty("MinimumValue").onInterface(kValue).get<double>();
-    n.maximum = node->getProperty("MaximumValue").onInterface(kValue).get<double>();
-    n.step = node->getProperty("MinimumIncrement").onInterface(kValue).get<double>();
-  }
-  sdbus::Struct<std::int32_t, std::int32_t, std::int32_t, std::int32_t> box;
-  node->callMethod("GetExtents")
-      .onInterface(kComponent)
-      .withTimeout(5s)
-      .withArguments(kScreenCoordinates)
-      .storeResultsTo(box);
-  n.extents = {std::get<0>(box), std::get<1>(box), std::get<2>(box), std::get<3>(box)};
-  const int index = static_cast<int>(out.size());
-  out.push_back(std::move(n));
-  if (!deep) return;
-  for (const auto& child : children(*node)) {
-    walk(std::get<0>(child), std::get<1>(child), index, out);
-  }
 }
 
 std::optional<std::string> ScreenReader::at_point(const Node& window, int x, int y) {
@@ -409,6 +648,22 @@ std::optional<std::uint32_t> XScreen::window_of(pid_t pid) {
   }
   std::free(clients);
   return found;
+}
+
+std::optional<std::pair<int, int>> XScreen::pointer() {
+  if (xcb_connection_has_error(x_->c) != 0) return std::nullopt;
+  xcb_query_pointer_reply_t* at =
+      xcb_query_pointer_reply(x_->c, xcb_query_pointer(x_->c, x_->root), nullptr);
+  if (at == nullptr) return std::nullopt;
+  const std::pair<int, int> where{at->root_x, at->root_y};
+  std::free(at);
+  return where;
+}
+
+std::string pointer_command(XScreen& screen, int x, int y, const std::string& then) {
+  if (screen.pointer() == std::pair{x, y}) return then.empty() ? "true" : "xdotool " + then;
+  return "xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+         (then.empty() ? "" : " " + then);
 }
 
 bool drawn_in(const Picture& picture, const Rect& area) {

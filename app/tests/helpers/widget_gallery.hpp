@@ -104,6 +104,18 @@ inline bool navigation_at_rest(QQuickWindow& window) {
   return views <= 1;
 }
 
+// No Loader of the window is still making its item. One that makes it in the
+// background puts the item's parts in the tree before their bindings have run:
+// a field is there, shown, and still without its name.
+inline bool loaders_done(QQuickWindow& window) {
+  constexpr int kLoading = 2;  // Loader.Loading
+  for (const QObject* object : window.findChildren<QObject*>()) {
+    if (object->inherits("QQuickLoader") && object->property("status").toInt() == kLoading)
+      return false;
+  }
+  return true;
+}
+
 // `runtime` has no work in flight and what its tasks posted has run, twice in
 // a row (a posted result may start more work): nothing a task captured is
 // still in use then.

@@ -149,8 +149,7 @@ class Journey : public ::testing::Test {
   void click(const std::string& name, int nth = 0) {
     const auto at = find(name, nth);
     ASSERT_TRUE(at.has_value()) << "nothing to click named \"" << name << "\"";
-    run("xdotool mousemove --sync " + std::to_string(at->centre_x()) + " " +
-        std::to_string(at->centre_y()) + " click 1");
+    run(pelmo_testing::screen::pointer_command(x_, at->centre_x(), at->centre_y(), "click 1"));
   }
   static void type(const std::string& text) { run("xdotool type --delay 40 '" + text + "'"); }
   static void key(const std::string& keys) { run("xdotool key " + keys); }
@@ -569,8 +568,7 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
     ASSERT_NE(window, nullptr);
     EXPECT_LE(title->x + title->w, window->extents.x + window->extents.w);
     const std::size_t before = titles().size();
-    run("xdotool mousemove --sync " + std::to_string(title->centre_x()) + " " +
-        std::to_string(title->centre_y()));
+    run(pelmo_testing::screen::pointer_command(x_, title->centre_x(), title->centre_y()));
     EXPECT_TRUE(pelmo_testing::wait_until([&] { return titles().size() > before; }, 10s))
         << "the whole title shows nowhere";
     save_screen(std::string(GetParam()) + "-details-long-title-tooltip");
@@ -589,8 +587,7 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
     };
     const std::vector<Rect> before = uuids();
     ASSERT_EQ(before.size(), 1u) << "no UUID on the account view";
-    run("xdotool mousemove --sync " + std::to_string(before[0].centre_x()) + " " +
-        std::to_string(before[0].centre_y()));
+    run(pelmo_testing::screen::pointer_command(x_, before[0].centre_x(), before[0].centre_y()));
     std::optional<Rect> tooltip;
     (void)pelmo_testing::wait_until(
         [&] {
@@ -636,8 +633,7 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
     const std::multiset<std::string> resting = names_at_rest();
     const auto to = find(moved_to);
     ASSERT_TRUE(to.has_value()) << moved_to;
-    run("xdotool mousemove --sync " + std::to_string(to->centre_x()) + " " +
-        std::to_string(to->centre_y()));
+    run(pelmo_testing::screen::pointer_command(x_, to->centre_x(), to->centre_y()));
     const std::multiset<std::string> moved = names_at_rest();
     std::vector<std::string> gone;
     std::ranges::set_difference(resting, moved, std::back_inserter(gone));
@@ -858,10 +854,8 @@ TEST_F(Journey, AFinishStoppedByOneFailureThenTheWizardOpenedAgain) {
     const Node* w = pelmo_testing::screen::window_node(nodes);
     return w != nullptr ? w->extents : Rect{};
   }();
-  run("xdotool mousemove --sync " + std::to_string(frame.x + 6) + " " +
-      std::to_string(frame.y + frame.h / 2) + " click 1");
-  run("xdotool mousemove --sync " + std::to_string(frame.x + 160) + " " +
-      std::to_string(frame.y + frame.h / 2 + 90));
+  run(pelmo_testing::screen::pointer_command(x_, frame.x + 6, frame.y + frame.h / 2, "click 1"));
+  run(pelmo_testing::screen::pointer_command(x_, frame.x + 160, frame.y + frame.h / 2 + 90));
   const auto after = find("Cancel");
   ASSERT_TRUE(after.has_value());
   EXPECT_EQ(after->x, before->x) << "the window moved after a click on the backdrop";
@@ -1065,8 +1059,7 @@ TEST_F(Journey, TheListWheeledDownLeavesTheTitleBarAsItWas) {
   const auto middle = by_height[by_height.size() / 2];
   const int at_x = std::get<1>(middle), at_y = std::get<2>(middle);
   for (int i = 0; i < 6; ++i)
-    run("xdotool mousemove --sync " + std::to_string(at_x) + " " + std::to_string(at_y) +
-        " click 5");
+    run(pelmo_testing::screen::pointer_command(x_, at_x, at_y, "click 5"));
   const auto wheeled = rows_at_rest();
   // The list did scroll: that row stands well above where it stood.
   const auto moved = std::find_if(wheeled.begin(), wheeled.end(), [&](const auto& r) {

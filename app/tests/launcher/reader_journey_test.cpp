@@ -362,8 +362,8 @@ class ReaderJourney : public ::testing::Test {
     const auto at = find(
         name, [](const Node&) { return true; }, nth);
     ASSERT_TRUE(at.has_value()) << "nothing to click named \"" << name << "\"";
-    run("xdotool mousemove --sync " + std::to_string(at->extents.centre_x()) + " " +
-        std::to_string(at->extents.centre_y()) + " click 1");
+    run(pelmo_testing::screen::pointer_command(x_, at->extents.centre_x(), at->extents.centre_y(),
+                                               "click 1"));
   }
 
   // Presses the control named `name` as a reader does, with its press action;
@@ -554,6 +554,7 @@ class ReaderJourney : public ::testing::Test {
 
   pelmo_testing::TempHome home_;
   pelmo_testing::screen::ScreenReader reader_;
+  pelmo_testing::screen::XScreen x_;  // where the pointer stands
   std::set<std::string> top_bar_;
   std::set<std::string> game_view_;
 };
@@ -781,8 +782,8 @@ TEST_P(ReaderInLanguage, TilesPagesAndTheListUnderItsToolbar) {
     }
     ASSERT_TRUE(row.has_value());
     for (int i = 0; i < 4; ++i)
-      run("xdotool mousemove --sync " + std::to_string(row->extents.centre_x()) + " " +
-          std::to_string(row->extents.centre_y()) + " click 5");
+      run(pelmo_testing::screen::pointer_command(x_, row->extents.centre_x(),
+                                                 row->extents.centre_y(), "click 5"));
     const auto search = find(w().search, [](const Node& n) { return is_input(n); });
     const auto group = find(w().group, [](const Node& n) { return n.role == "combo box"; });
     ASSERT_TRUE(search.has_value());
@@ -1289,13 +1290,19 @@ class ReaderKeys : public ReaderJourney, public ::testing::WithParamInterface<co
       if (a == nullptr || b == nullptr) return std::pair<std::uint32_t, std::uint32_t>{0, 0};
       return std::pair{above(a->extents), above(b->extents)};
     };
+    // Two equal looks in a row: the ring has faded in and the panel has come
+    // to rest, so that the colours are the ring's and the panel's own.
     std::uint32_t ring = 0, plain = 0;
+    std::pair<std::uint32_t, std::uint32_t> before{0, 0};
     EXPECT_TRUE(pelmo_testing::wait_until(
         [&] {
-          std::tie(ring, plain) = colours();
-          return ring != plain;
+          const auto now = colours();
+          const bool still = now == before;
+          before = now;
+          std::tie(ring, plain) = now;
+          return still && ring != plain;
         },
-        20s))
+        20s, 250ms))
         << "no focus ring shows on \"" << cancel << "\"";
     save_screen("keys-" + screen + "-cancel");
 

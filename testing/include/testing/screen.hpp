@@ -11,11 +11,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sdbus {
 class IConnection;
 }
+struct sd_bus;
 
 namespace pelmo_testing::screen {
 
@@ -95,11 +97,14 @@ class ScreenReader {
 
  private:
   struct Listener;
-  void walk(const std::string& bus, const std::string& path, int parent, std::vector<Node>& out,
-            bool deep = true);
+  struct Close {
+    void operator()(sd_bus* bus) const;
+  };
 
   std::unique_ptr<sdbus::IConnection> session_;
   std::unique_ptr<sdbus::IConnection> a11y_;
+  // The same bus for the reads of many nodes at once.
+  std::unique_ptr<sd_bus, Close> tree_bus_;
   std::string a11y_address_;
   std::unique_ptr<Listener> listener_;
 };
@@ -131,11 +136,19 @@ class XScreen {
   Picture grab(std::uint32_t window = 0);
   // The top-level window that process `pid` shows, from the window manager's list.
   std::optional<std::uint32_t> window_of(pid_t pid);
+  // Where the pointer stands on the screen; nothing on failure.
+  std::optional<std::pair<int, int>> pointer();
 
  private:
   struct Connection;
   std::unique_ptr<Connection> x_;
 };
+
+// The xdotool command that puts the pointer at (`x`, `y`) and then does `then`
+// ("click 1"). Where it stands there already, the command does not move it:
+// xdotool's --sync waits for a move that never comes, for seconds each time
+// (a wizard's Next button stands where the last one did).
+std::string pointer_command(XScreen& screen, int x, int y, const std::string& then = {});
 
 // Whether something is drawn in `area`: enough pixels stand apart from the
 // area's most common colour, as the strokes of a text do from its ground.

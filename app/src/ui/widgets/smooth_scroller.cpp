@@ -222,13 +222,14 @@ void SmoothScroller::centre_on(double top, double height, bool eased) {
 }
 
 void SmoothScroller::ensure_visible(double top, double height, double margin) {
-  reveal_.reset();
-  if (top < position_) {
+  // Judged where the glide ends, not where it stands: a place in view now
+  // that the glide is carrying away is not shown.
+  const double heading = effective_target();
+  reveal_ = Reveal{top, height, margin};
+  if (top < heading) {
     set_target(std::clamp(top - margin, 0.0, max_position()));
-  } else if (top + height > position_ + view_height_) {
-    const double wanted = top + height - view_height_ + margin;
-    if (wanted > max_position()) reveal_ = Reveal{top, height, margin};
-    set_target(std::clamp(wanted, 0.0, max_position()));
+  } else if (top + height > heading + view_height_) {
+    set_target(std::clamp(top + height - view_height_ + margin, 0.0, max_position()));
   }
 }
 

@@ -95,7 +95,7 @@ class SmoothScroller : public QObject {
   // Centres a row (top, height); nothing for a top below 0.
   Q_INVOKABLE void centre_on(double top, double height, bool eased);
   // Brings a row (top, height) into view with `margin` px around it, eased;
-  // nothing when it is in view already.
+  // nothing when it is in view where the glide ends.
   Q_INVOKABLE void ensure_visible(double top, double height, double margin);
   // The target back into range (the list does so when its hold ends).
   Q_INVOKABLE void clamp_target();
@@ -135,10 +135,10 @@ class SmoothScroller : public QObject {
   bool consume_idle_wheel_ = false;
   bool manual_ = false;
   bool gliding_ = false;  // a value glide runs
-  // A place `ensure_visible` was asked to show that lay past the end of the
-  // content as it stood (the content had not grown to it yet): it is shown
-  // again as the content grows, until the player scrolls or another place is
-  // asked for.
+  // The place `ensure_visible` was asked to show: it is shown again whenever
+  // the content's height or the view's changes (content that had not grown
+  // to it yet, or a range that shrank for a moment and clamped the glide
+  // away), until the player scrolls or another place is asked for.
   struct Reveal {
     double top, height, margin;
   };

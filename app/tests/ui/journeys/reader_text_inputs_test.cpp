@@ -123,6 +123,9 @@ class ReaderTextInputs : public program_window::Journey {
   // would meet (it loses its place), told as such.
   std::vector<QQuickItem*> walk(const char* where, const Stores& stores = {}) {
     SCOPED_TRACE(where);
+    // Judged once what was opened is whole, as a reader meets it.
+    EXPECT_TRUE(wait_for([this] { return settled() && widget_gallery::loaders_done(*window_); }))
+        << "the window never came to rest";
     std::vector<QQuickItem*> inputs;
     collect_inputs(window_->contentItem(), inputs);
     for (const auto& [input, store] : stores) {

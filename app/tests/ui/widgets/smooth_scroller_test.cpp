@@ -280,6 +280,25 @@ TEST_F(Scroller, APlacePastTheContentsEndIsShownOnceTheContentGrows) {
   }
 }
 
+// A place shown while the content's range shrinks for a moment (its layout
+// settling on a slow machine) has the glide clamped away from it; once the
+// range is back, so is the place. A place in view where the list stands, but
+// not where its glide is heading, is shown too.
+TEST_F(Scroller, AShownPlaceComesBackAfterTheRangeShrankForAMoment) {
+  scroller_.set_content_height(600);  // 100 px of range over the view's 500
+  scroller_.ensure_visible(480, 100, 16);
+  EXPECT_DOUBLE_EQ(scroller_.target(), 96);
+  scroller_.set_content_height(500);
+  EXPECT_DOUBLE_EQ(scroller_.target(), 0);
+  scroller_.set_content_height(600);
+  EXPECT_DOUBLE_EQ(scroller_.target(), 96);
+
+  scroller_.jump_to(96);
+  scroller_.set_target(0);  // gliding to the top, still at 96
+  scroller_.ensure_visible(480, 100, 16);
+  EXPECT_DOUBLE_EQ(scroller_.target(), 96);
+}
+
 TEST_F(Scroller, JumpsClampAndPointerCasesDoNothingWithoutRange) {
   for (const auto& [asked, at] : std::vector<std::pair<double, double>>{
            {-1, 0}, {700, 700}, {1600, 1500}, {std::nan(""), 0}}) {
