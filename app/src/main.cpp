@@ -338,8 +338,8 @@ void apply_staged_update(const context::AppContext& app, QQuickWindow& window) {
   }
 }
 
-// The old copies that the start's recovery of a move left, removed beside the
-// window: on a busy disk that can take minutes.
+// The old copies that a recovered move left, removed beside the window: on a
+// busy disk that can take minutes.
 void remove_old_copies_of_recovered_move() {
   if (auto file = usecases::storage::default_journal_file()) {
     usecases::storage::remove_old_copies_in_background(*file);
@@ -411,7 +411,8 @@ int main(int argc, char* argv[]) {
     return status;
   }
   ui::shell::tell_guard_off(data_folder, paths.launcher_dir);
-  if (recovery) remove_old_copies_of_recovered_move();
+  // Also those of a copy this one waited for (a restart): it was still removing them.
+  remove_old_copies_of_recovered_move();
   // Read while the context is built.
   const ui::MarkupPrefetch markup(engine);
 

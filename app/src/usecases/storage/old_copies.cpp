@@ -81,8 +81,10 @@ support::runtime::TaskHandle remove_old_copies_in_background(const fs::path& jou
           remove_journal(held->file);
           logging::info(kOldCopiesTarget, "removed the old copies of the move from {}", from);
         } else {
-          logging::info(kOldCopiesTarget, "the run is ending; the rest of the old copies in {} go at "
-                                 "the next start", from);
+          logging::info(kOldCopiesTarget,
+                        "the run is ending; the rest of the old copies in {} go at "
+                        "the next start",
+                        from);
         }
         // Released here, not whenever the runtime drops the task.
         held->lock.reset();
