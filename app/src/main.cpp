@@ -54,6 +54,7 @@
 #include "usecases/storage/activity.hpp"
 #include "usecases/storage/interrupted_writes.hpp"
 #include "usecases/storage/move_journal.hpp"
+#include "usecases/storage/old_copies.hpp"
 #include "usecases/update/check_for_update.hpp"
 #include "window/window.hpp"
 
@@ -337,6 +338,14 @@ void apply_staged_update(const context::AppContext& app, QQuickWindow& window) {
   }
 }
 
+// The old copies that a recovered move left, removed beside the window: on a
+// busy disk that can take minutes.
+void remove_old_copies_of_recovered_move() {
+  if (auto file = usecases::storage::default_journal_file()) {
+    usecases::storage::remove_old_copies_in_background(*file);
+  }
+}
+
 // The temporary directory and everything in it.
 void clear_temp_dir(const std::filesystem::path& dir) {
   std::error_code ec;
@@ -369,8 +378,10 @@ int main(int argc, char* argv[]) {
   const auto started = std::chrono::system_clock::now();
   // A move of the data an earlier run left half done is finished or undone
   // before anything reads where the data is; the window tells the outcome,
-  // and the log once it is open (it lives where the data is).
-  const auto recovery = usecases::storage::recover_interrupted_move();
+  // and the log once it is open (it lives where the data is). Its old copies
+  // go once the window is on its way.
+  const auto recovery =
+      usecases::storage::recover_interrupted_move(usecases::storage::OldCopies::Leave);
   std::optional<Gui> made_gui;
   const auto gui = [&]() -> Gui& {
     if (!made_gui) made_gui.emplace(argc, argv);
@@ -400,6 +411,8 @@ int main(int argc, char* argv[]) {
     return status;
   }
   ui::shell::tell_guard_off(data_folder, paths.launcher_dir);
+  // Also those of a copy this one waited for (a restart): it was still removing them.
+  remove_old_copies_of_recovered_move();
   // Read while the context is built.
   const ui::MarkupPrefetch markup(engine);
 
@@ -427,7 +440,10 @@ int main(int argc, char* argv[]) {
   start_handover_watcher(std::move(*guard), window);
   connect_toggle_maximize(window);
   run_event_loop(app, window);
-  // A termination signal ends the loop, not a move of the data: it arrives first.
+  // A termination signal ends the loop, not a move of the data: it arrives
+  // first. What is left to wait for may stop early: old copies not yet removed
+  // stay for the next start.
+  usecases::storage::moves().end_soon();
   usecases::storage::moves().wait_until_none();
   // An edit made just before closing is still written.
   controllers->finish_writes();

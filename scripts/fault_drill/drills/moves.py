@@ -9,6 +9,10 @@ from pathlib import Path
 
 from ..lab import START_WAIT, found
 
+# How long the next start may take to remove the old copies of a big move
+# beside its window, on a loaded disk.
+CLEAN_WAIT = 5 * START_WAIT
+
 
 class MoveDrills:
     """Drills of moves of the data folders cut short."""
@@ -172,9 +176,18 @@ class MoveDrills:
                     note = (f"SIGTERM during the move, status {status} "
                             f"{time.monotonic() - acted:.1f} s later")
                 self.leftovers(home)
-                started, _ = self.run_once(home)  # the next start finishes what is left
+                # The next start finishes what is left: its window first, then
+                # the old copies go beside it, and the journal with them.
+                proc = self.start(home)
+                started = self.wait_started(home, proc)
                 if not started:
                     lost.append("the launcher did not start after the move")
+                else:
+                    began = time.monotonic()
+                    if self.wait_for(lambda: not journal.exists(), CLEAN_WAIT, proc, step=0.2):
+                        note += (f"; the old copies were gone {time.monotonic() - began:.1f} s "
+                                 "after the next start's window")
+                self.stop(proc)
                 roots = [home.data, other_fs]
                 lost += self.lost(before, *roots, changed_by_player=("config.toml",))
                 lost += self.hidden_after(roots)

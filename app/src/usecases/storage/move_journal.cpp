@@ -18,6 +18,7 @@
 #include "shared/own_file.hpp"
 #include "shared/utf8.hpp"
 #include "storage/paths.hpp"
+#include "usecases/storage/old_copies.hpp"
 
 namespace usecases::storage {
 namespace {
@@ -175,20 +176,7 @@ std::expected<void, std::string> place_all(const MoveJournal& journal) {
   return {};
 }
 
-// The old copies of a move across file systems, once the new folder is recorded.
-void remove_sources(const MoveJournal& journal) {
-  if (journal.renamed) return;
-  for (const auto& name : journal.names) {
-    const fs::path source = journal.from / name;
-    if (!present(journal.to / name) || !present(source)) continue;
-    std::error_code ec;
-    fs::remove_all(source, ec);
-    if (ec)
-      logging::warn(kTarget, "could not remove the old '{}': {}", source.string(), ec.message());
-  }
-}
-
-Recovery finish(const fs::path& file, MoveJournal journal) {
+Recovery finish(const fs::path& file, MoveJournal journal, OldCopies old_copies) {
   if (journal.phase == MoveJournal::Phase::Placing) {
     auto placed = place_all(journal);
     auto recorded = placed ? record_locations(journal.records)
@@ -207,13 +195,19 @@ Recovery finish(const fs::path& file, MoveJournal journal) {
     journal.phase = MoveJournal::Phase::Recorded;
     (void)write_journal(file, journal);
   }
-  remove_sources(journal);
+  // The journal stays until they are gone: a run that ends first leaves them to the next start.
+  if (old_copies == OldCopies::Leave && !journal.renamed) {
+    return {Recovery::Outcome::Finished, journal, {}};
+  }
+  (void)remove_old_copies(journal, {});
   remove_journal(file);
   return {Recovery::Outcome::Finished, journal, {}};
 }
 
-Recovery recover(const fs::path& file, MoveJournal journal) {
-  if (journal.phase != MoveJournal::Phase::Staging) return finish(file, std::move(journal));
+Recovery recover(const fs::path& file, MoveJournal journal, OldCopies old_copies) {
+  if (journal.phase != MoveJournal::Phase::Staging) {
+    return finish(file, std::move(journal), old_copies);
+  }
   if (auto back = roll_back(journal); !back) {
     return {Recovery::Outcome::Failed, journal, back.error()};
   }
@@ -284,7 +278,7 @@ void remove_journal(const fs::path& file) {
   if (ec) logging::warn(kTarget, "could not remove {}: {}", file.string(), ec.message());
 }
 
-std::optional<Recovery> recover_interrupted_move(const fs::path& file) {
+std::optional<Recovery> recover_interrupted_move(const fs::path& file, OldCopies old_copies) {
   if (!present(file)) return std::nullopt;
   // A move that runs holds the lock: it is not ours to finish.
   shared::UniqueFd lock = shared::open_own_lock(file.parent_path() / kJournalLockName);
@@ -310,15 +304,15 @@ std::optional<Recovery> recover_interrupted_move(const fs::path& file) {
     recovery = Recovery{Recovery::Outcome::Failed, std::nullopt,
                         journal.error() + (kept ? "; kept as " + kept->string() : std::string())};
   } else if (*journal) {
-    recovery = recover(file, std::move(**journal));
+    recovery = recover(file, std::move(**journal), old_copies);
   }
   return recovery;
 }
 
-std::optional<Recovery> recover_interrupted_move() {
+std::optional<Recovery> recover_interrupted_move(OldCopies old_copies) {
   auto file = default_journal_file();
   if (!file) return std::nullopt;
-  auto recovery = recover_interrupted_move(*file);
+  auto recovery = recover_interrupted_move(*file, old_copies);
   if (recovery) {
     std::lock_guard guard(g_kept_lock);
     g_kept = recovery;

@@ -70,14 +70,22 @@ struct Recovery {
   bool operator==(const Recovery&) const = default;
 };
 
+// What a recovery does with the old copies of a move across file systems, once
+// the new folder is recorded.
+enum class OldCopies {
+  Remove,  // removed before it returns, and the journal with them
+  Leave,   // left with the journal at "recorded", for remove_old_copies_in_background
+};
+
 // Finishes or undoes the move `journal_file` records, then removes the file.
 // Nothing when there is none, or when another process holds the move (it is
 // still running). Runs at start-up before anything reads locations.toml, the
 // settings or the instances, and so before the log is set up: the outcome is
 // logged by `log_recovery` once it is.
-std::optional<Recovery> recover_interrupted_move(const std::filesystem::path& journal_file);
+std::optional<Recovery> recover_interrupted_move(const std::filesystem::path& journal_file,
+                                                 OldCopies old_copies = OldCopies::Remove);
 // The same at the default place; the outcome is also kept for `take_recovery`.
-std::optional<Recovery> recover_interrupted_move();
+std::optional<Recovery> recover_interrupted_move(OldCopies old_copies = OldCopies::Remove);
 
 // The log lines of what a recovery did.
 void log_recovery(const Recovery& recovery);

@@ -53,33 +53,6 @@ fs::path existing_ancestor(fs::path path) {
   return path;
 }
 
-// Removes a tree that the move copied, a link as a link, entry by entry, and
-// stops between entries once `ending` says so (then false). Failures are kept
-// in `ec` and the rest is still removed, as remove_all would.
-bool remove_old_copy(const fs::path& path, const std::function<bool()>& ending,
-                     std::error_code& ec) {
-  if (ending && ending()) return false;
-  std::error_code own;
-  const auto status = fs::symlink_status(path, own);
-  if (own) {
-    if (own != std::errc::no_such_file_or_directory) ec = own;
-    return true;
-  }
-  if (status.type() == fs::file_type::directory) {
-    // Read first, then remove: a folder changed while it is read may list an entry twice.
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(path, own), end; !own && it != end; it.increment(own)) {
-      entries.push_back(it->path());
-    }
-    if (own) ec = own;
-    for (const auto& entry : entries) {
-      if (!remove_old_copy(entry, ending, ec)) return false;
-    }
-  }
-  if (!fs::remove(path, own) && own) ec = own;
-  return true;
-}
-
 bool real_same_file_system(const fs::path& a, const fs::path& b) {
   struct stat sa {};
   struct stat sb {};
@@ -276,6 +249,30 @@ std::error_code rename_new(const fs::path& from, const fs::path& to) {
   if (::lstat(to.c_str(), &there) == 0) return std::make_error_code(std::errc::file_exists);
   if (::rename(from.c_str(), to.c_str()) != 0) return shared::last_error();
   return {};
+}
+
+bool remove_old_copy(const fs::path& path, const std::function<bool()>& ending,
+                     std::error_code& ec) {
+  if (ending && ending()) return false;
+  std::error_code own;
+  const auto status = fs::symlink_status(path, own);
+  if (own) {
+    if (own != std::errc::no_such_file_or_directory) ec = own;
+    return true;
+  }
+  if (status.type() == fs::file_type::directory) {
+    // Read first, then remove: a folder changed while it is read may list an entry twice.
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(path, own), end; !own && it != end; it.increment(own)) {
+      entries.push_back(it->path());
+    }
+    if (own) ec = own;
+    for (const auto& entry : entries) {
+      if (!remove_old_copy(entry, ending, ec)) return false;
+    }
+  }
+  if (!fs::remove(path, own) && own) ec = own;
+  return true;
 }
 
 std::expected<void, std::string> record_locations(const std::vector<Recorded>& records) {

@@ -132,6 +132,12 @@ struct MoveHooks {
 [[nodiscard]] std::error_code rename_new(const std::filesystem::path& from,
                                          const std::filesystem::path& to);
 
+// Removes a tree a move copied, a link as a link, entry by entry, and stops
+// between entries once `ending` says so (then false). Failures are kept in
+// `ec` and the rest is still removed, as remove_all would.
+[[nodiscard]] bool remove_old_copy(const std::filesystem::path& path,
+                                   const std::function<bool()>& ending, std::error_code& ec);
+
 // Loads locations.toml, marks it initialised, sets the folders and saves it.
 [[nodiscard]] std::expected<void, std::string> record_locations(
     const std::vector<Recorded>& records);

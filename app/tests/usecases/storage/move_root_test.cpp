@@ -12,9 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <utility>
 
 #include "storage/paths.hpp"
+#include "usecases/storage/activity.hpp"
 #include "usecases/storage/move_journal.hpp"
+#include "usecases/storage/old_copies.hpp"
 
 #include "testing/fixtures.hpp"
 
@@ -256,6 +262,67 @@ TEST_F(MoveRoot, AnEndingRunLeavesTheOldCopiesToTheNextStart) {
   EXPECT_FALSE(fs::exists(from_ / "alpha"));
   EXPECT_FALSE(fs::exists(from_ / "link.jar"));
   EXPECT_EQ(pelmo_testing::read_file(to_ / "alpha" / "instance.toml"), "name = \"alpha\"\n");
+  EXPECT_FALSE(fs::exists(journal_path()));
+}
+
+// A start that finds a recorded move leaves its old copies to a removal beside
+// the window: the start returns at once, the removal holds the move (another
+// copy's start and a new move keep away), a run that ends stops it with the
+// journal kept at "recorded", and the next removal goes on from there.
+TEST_F(MoveRoot, AStartLeavesTheOldCopiesToARemovalBesideTheWindow) {
+  for (int i = 0; i < 40; ++i) {
+    pelmo_testing::write_file(from_ / "alpha" / "saves" / ("r." + std::to_string(i)), "x");
+  }
+  auto h = hooks(false);
+  bool recorded = false;
+  h.step = [&](MoveStep step, const fs::path&) { recorded |= step == MoveStep::Recorded; };
+  h.ending = [&] { return recorded; };  // the run ended as the move was recorded
+  ASSERT_TRUE(move_root({from_, to_, {}, RootKind::Instances, {{RootKind::Instances, to_}}}, h));
+  const auto phase = [] {
+    auto journal = read_journal(journal_path());
+    return journal && *journal ? std::optional((*journal)->phase) : std::nullopt;
+  };
+
+  auto recovery = recover_interrupted_move(journal_path(), OldCopies::Leave);
+  ASSERT_TRUE(recovery.has_value());
+  EXPECT_EQ(recovery->outcome, Recovery::Outcome::Finished);
+  EXPECT_EQ(phase(), MoveJournal::Phase::Recorded);
+  EXPECT_EQ(pelmo_testing::read_file(from_ / "alpha" / "saves" / "r.39"), "x");
+
+  // This run ends after a few entries.
+  int asked = 0;
+  remove_old_copies_in_background(journal_path(), [&] { return ++asked > 5; }).wait();
+  EXPECT_EQ(moves().running(), 0);
+  EXPECT_EQ(phase(), MoveJournal::Phase::Recorded);
+  EXPECT_TRUE(fs::exists(from_ / "alpha"));
+
+  // The next one is held at its first entry.
+  std::promise<void> reached;
+  std::promise<void> release;
+  auto released = release.get_future().share();
+  bool first = true;
+  auto removal = remove_old_copies_in_background(journal_path(), [&] {
+    if (std::exchange(first, false)) {
+      reached.set_value();
+      released.wait_for(std::chrono::minutes(1));  // only a hung test waits this long
+    }
+    return false;
+  });
+  reached.get_future().wait();
+  EXPECT_FALSE(removal.finished());
+  EXPECT_EQ(moves().running(), 1);
+  EXPECT_EQ(recover_interrupted_move(journal_path()), std::nullopt);
+  auto again = move_root({to_, home_.root() / "third", {}}, hooks(false));
+  EXPECT_EQ(again ? std::optional<Error::Kind>() : again.error().kind(), Error::Kind::Journal);
+  EXPECT_EQ(phase(), MoveJournal::Phase::Recorded);
+  release.set_value();
+  removal.wait();
+
+  EXPECT_EQ(moves().running(), 0);
+  EXPECT_FALSE(fs::exists(from_ / "alpha"));
+  EXPECT_FALSE(fs::exists(from_ / "link.jar"));
+  EXPECT_EQ(pelmo_testing::read_file(to_ / "alpha" / "saves" / "r.39"), "x");
+  EXPECT_EQ(fs::read_symlink(to_ / "link.jar"), "alpha/mods/a.jar");
   EXPECT_FALSE(fs::exists(journal_path()));
 }
 
