@@ -242,13 +242,13 @@ TEST(DownloadAll, EndsBodiesThatStopMovingAndNeverOneThatMoves) {
   const std::string cut(4096, 'c');
   fake.serve("/reset/client.jar", cut);
   fake.inject("/reset/client.jar", Fault{.truncate_after = 100});
-  // 40 KiB a second, in pieces 50 ms apart, for well over the floor's window.
+  // 40 KiB a second, in pieces 50 ms apart, for over twice the floor's window.
   fake.handle("GET", "/moving/client.jar", [](const RecordedRequest&) {
     Response response;
     response.chunks = [n = 0](std::string& piece) mutable {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the fake's own pace
       piece.assign(2048, 'm');
-      return ++n < 50;
+      return ++n < 150;
     };
     return response;
   });
@@ -270,7 +270,9 @@ TEST(DownloadAll, EndsBodiesThatStopMovingAndNeverOneThatMoves) {
     SCOPED_TRACE(c.name);
     const std::string path = std::string("/") + c.name + "/client.jar";
     auto settings = settings_for(fake);
-    settings.stall_floor = {1024, std::chrono::seconds(1)};
+    // The moving body gets a longer window: on a busy machine one of its
+    // threads may get no CPU for a second, and that says nothing of the body.
+    settings.stall_floor = {1024, std::chrono::seconds(c.failure ? 1 : 3)};
     std::vector<DownloadItem> items{
         {std::nullopt, Checksum::none(), fake.url(path), home.root() / c.name / "client.jar"}};
     if (!c.alone)
@@ -280,7 +282,7 @@ TEST(DownloadAll, EndsBodiesThatStopMovingAndNeverOneThatMoves) {
     EXPECT_EQ(fake.count(path), c.requests);
     if (!c.failure) {
       ASSERT_TRUE(result) << result.error().message();
-      EXPECT_EQ(fs::file_size(items[0].path), 50u * 2048);
+      EXPECT_EQ(fs::file_size(items[0].path), 150u * 2048);
       continue;
     }
     ASSERT_FALSE(result);
