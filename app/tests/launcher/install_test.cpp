@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -102,6 +103,27 @@ std::vector<std::string> without_the_trees(const fs::path& binary) {
           binary.string()};
 }
 
+// A sanitized build reads its leak suppressions from the source tree, which
+// the program run with the trees out of sight cannot see: it gets a copy in
+// `dir`. Without suppressions in the options they stay as they are.
+std::optional<std::string> suppressions_in(const fs::path& dir) {
+  const char* options = std::getenv("LSAN_OPTIONS");
+  if (!options) return std::nullopt;
+  std::string value = options;
+  const std::string key = "suppressions=";
+  const auto at = value.find(key);
+  if (at == std::string::npos) return value;
+  const auto from = at + key.size();
+  const auto end = value.find(':', from);
+  const auto length = (end == std::string::npos ? value.size() : end) - from;
+  const fs::path copy = dir / "lsan-suppressions.txt";
+  std::error_code ec;
+  fs::copy_file(value.substr(from, length), copy, fs::copy_options::overwrite_existing, ec);
+  if (ec) return value;
+  value.replace(from, length, copy.string());
+  return value;
+}
+
 class InstalledProgram : public ::testing::Test {
  protected:
   fs::path log_file() const { return home_.data_home() / "pelmo/logs/pelmo-launcher.log"; }
@@ -133,6 +155,7 @@ class InstalledProgram : public ::testing::Test {
   }
 
   pelmo_testing::TempHome home_;
+  pelmo_testing::ScopedEnv leak_options_{"LSAN_OPTIONS", suppressions_in(home_.root())};
 };
 
 TEST_F(InstalledProgram, InstallsWithAValidEntryIconsAndMetadataAndStartsOnItsOwn) {
