@@ -30,6 +30,7 @@
 #include "logging/log.hpp"
 #include "logging/setup.hpp"
 #include "single_instance/single_instance.hpp"
+#include "shared/file_walk.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "storage/system_info.hpp"
@@ -155,8 +156,7 @@ storage::LauncherPaths prepare_directories(const std::function<Gui&()>& gui,
     auto answer =
         ui::shell::ask_about_folder(gui().engine(), *trouble, locations, paths.config_file);
     if (answer.outcome == ui::shell::FolderAnswer::Outcome::Quit) {
-      std::error_code ec;
-      std::filesystem::remove_all(paths.temp_dir, ec);
+      (void)shared::walk::remove_path(paths.temp_dir);
       std::fflush(nullptr);
       std::_Exit(1);
     }
@@ -350,9 +350,12 @@ void remove_old_copies_of_recovered_move() {
 void clear_temp_dir(const std::filesystem::path& dir) {
   std::error_code ec;
   if (!std::filesystem::exists(dir, ec) && !ec) return;
-  std::filesystem::remove_all(dir, ec);
-  if (ec) {
-    logging::error(kTarget, "Could not clear temp folder: {}", ec.message());
+  // A mount found there is someone else's: it is left whole.
+  const auto removed = shared::walk::remove_path(dir);
+  if (!removed.whole()) {
+    logging::error(kTarget, "Could not clear temp folder: {}",
+                   removed.error.empty() ? "a disk or mount is inside: " + removed.mounts.front()
+                                         : removed.error);
   } else {
     logging::info(kTarget, "Temporary files cleared");
   }
@@ -406,8 +409,7 @@ int main(int argc, char* argv[]) {
   QQmlApplicationEngine& engine = gui().engine();
   if (data_folder.taken) {
     const int status = ui::shell::tell_another_copy_runs(engine, paths);
-    std::error_code ec;
-    std::filesystem::remove_all(paths.temp_dir, ec);  // this run's own, made empty
+    (void)shared::walk::remove_path(paths.temp_dir);  // this run's own, made empty
     return status;
   }
   ui::shell::tell_guard_off(data_folder, paths.launcher_dir);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "command.hpp"
+#include "shared/file_walk.hpp"
 #include "context/app_context.hpp"
 #include "logging/setup.hpp"
 #include "usecases/storage/interrupted_writes.hpp"
@@ -65,8 +66,7 @@ const storage::LauncherPaths& Context::paths() {
 
 Context::~Context() {
   if (!paths_) return;
-  std::error_code ec;
-  std::filesystem::remove_all(paths_->temp_dir, ec);
+  (void)shared::walk::remove_path(paths_->temp_dir);
 }
 
 const shared::HttpClientHandle& Context::http() {

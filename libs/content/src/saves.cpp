@@ -4,6 +4,7 @@
 #include "files.hpp"
 #include "instance_dirs.hpp"
 #include "shared/base64.hpp"
+#include "shared/file_walk.hpp"
 #include "shared/utf8.hpp"
 
 namespace content::saves {
@@ -91,20 +92,24 @@ std::expected<std::string, Error> read_save(const fs::path& instances_root,
   return shared::base64::png_data_url(*bytes, shared::base64::Padding::Canonical);
 }
 
-std::expected<void, Error> delete_save(const fs::path& instances_root, std::string_view instance_id,
-                                       std::string_view world_name) {
+std::expected<std::vector<std::string>, Error> delete_save(const fs::path& instances_root,
+                                                           std::string_view instance_id,
+                                                           std::string_view world_name) {
   auto dir = world_dir(instances_root, instance_id, world_name);
   if (!dir) return std::unexpected(dir.error());
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(*dir, ec);
   if (ec) return std::unexpected(Error::io(ec));
-  // A link is removed itself (remove_all does not follow it); a plain file is no world.
+  // A link is removed itself (the walk never follows one); a plain file is no world.
   if (!fs::is_directory(status) && !fs::is_symlink(status)) {
     return std::unexpected(Error::io(std::make_error_code(std::errc::not_a_directory)));
   }
-  fs::remove_all(*dir, ec);
-  if (ec) return std::unexpected(Error::io(ec));
-  return {};
+  // What makes the game list the world goes first.
+  auto removed = shared::walk::remove_path(*dir, {.first = {"level.dat", "level.dat_old"}});
+  if (!removed.error.empty()) {
+    return std::unexpected(removed.code ? Error::io(removed.code) : Error::message(removed.error));
+  }
+  return removed.mounts;
 }
 
 const nbt::Value* nbt_get(const nbt::Value& value, std::string_view name) {

@@ -15,6 +15,7 @@
 #include "instances_internal.hpp"
 #include "logging/log.hpp"
 #include "shared/fd.hpp"
+#include "shared/file_walk.hpp"
 #include "shared/folder_lock.hpp"
 
 namespace fs = std::filesystem;
@@ -81,8 +82,7 @@ class Staged {
       : dir_(std::exchange(other.dir_, {})), lock_(std::move(other.lock_)) {}
   Staged& operator=(Staged&&) = delete;
   ~Staged() {
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
+    if (!dir_.empty()) (void)shared::walk::remove_path(dir_);
   }
 
   // Renames it to `dir` unless something is there; EEXIST (or ENOTEMPTY) in errno then.
@@ -182,9 +182,7 @@ std::size_t remove_interrupted_creations(const fs::path& instances_root) {
       continue;
     if (removed(dir.get())) continue;
     // Removed while locked, so that a creator that just made it sees it gone.
-    std::error_code removing;
-    fs::remove_all(it->path(), removing);
-    count += !removing;
+    count += shared::walk::remove_path(it->path()).whole();
   }
   return count;
 }

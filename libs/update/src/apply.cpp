@@ -14,6 +14,7 @@
 #include "logging/log.hpp"
 #include "shared/digest.hpp"
 #include "shared/fd.hpp"
+#include "shared/file_walk.hpp"
 #include "shared/text.hpp"
 #include "update/archive.hpp"
 #include "update/install.hpp"
@@ -236,12 +237,17 @@ std::expected<bool, Error> apply_portable(const Context& context, const staged::
   // artifact, which could change between a check and the unpacking.
   const fs::path archive_copy = staged::updates_dir(context) / "portable-archive.part";
   std::error_code ec;
-  fs::remove_all(extract, ec);
+  // A mount someone made there is left whole; then the unpacking has no room.
+  if (auto removed = shared::walk::remove_path(extract); !removed.whole()) {
+    return std::unexpected(Error(Error::Kind::Io, "could not empty " + extract.string() + ": " +
+                                                      (removed.error.empty() ? "a mount is there"
+                                                                             : removed.error)));
+  }
   fs::create_directories(extract, ec);
   if (ec) return std::unexpected(Error::io(ec));
   auto cleanup = [&] {
     std::error_code ignored;
-    fs::remove_all(extract, ignored);
+    (void)shared::walk::remove_path(extract);
     fs::remove(archive_copy, ignored);
   };
   if (auto copied = verified_copy(context, record, archive_copy); !copied) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "command.hpp"
+#include "shared/file_walk.hpp"
 #include "storage/paths.hpp"
 
 namespace {
@@ -28,8 +29,7 @@ pelmo_dev::Registration reg{
       };
       for (const auto& [name, path] : fields) out[name] = path->string();
       // The layout made a temporary directory for this run; the launcher removes it at exit too.
-      std::error_code ec;
-      std::filesystem::remove_all(p.temp_dir, ec);
+      (void)shared::walk::remove_path(p.temp_dir);
       pelmo_dev::print_ordered_json(out);
       return 0;
     }};

@@ -107,7 +107,7 @@ usecases::setup::ApplyHooks drill_hooks() {
     if (!stop) return;
     if (stop->step == "copying") {
       move.copy = [stop, real = move.copy](const fs::path& from,
-                                           const fs::path& to) -> std::expected<void, std::string> {
+                                           const fs::path& to) -> usecases::storage::Copied {
         auto copied = real(from, to);
         if (copied && ++stop->seen == stop->at) {
           cut_short(to);

@@ -11,7 +11,9 @@
 #include "download/engine.hpp"
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
+#include "shared/file_walk.hpp"
 #include "shared/text.hpp"
+#include "shared/utf8.hpp"
 #include "usecases/instance_content/search.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -257,16 +259,18 @@ std::expected<fs::path, Error> install_project(const Services& svc, const Projec
 
 std::expected<void, std::error_code> remove_file(const fs::path& path) {
   std::error_code ec;
-  const auto status = fs::symlink_status(path, ec);
-  if (!ec) {
-    // A link is removed itself; a pack folder goes whole, its links unfollowed.
-    if (fs::is_directory(status)) {
-      fs::remove_all(path, ec);
-    } else {
-      fs::remove(path, ec);
-    }
-  }
+  (void)fs::symlink_status(path, ec);
   if (ec) return std::unexpected(ec);
+  // A link is removed itself; a pack folder goes whole, its links unfollowed,
+  // and a mount in it (another disk) is left whole.
+  auto removed = shared::walk::remove_path(path, {.first = {"pack.mcmeta"}});
+  if (!removed.error.empty())
+    return std::unexpected(removed.code ? removed.code : std::make_error_code(std::errc::io_error));
+  if (!removed.mounts.empty()) {
+    logging::warn(kRemoteTarget, "left whole, as another disk or mount is there: {}",
+                  shared::utf8::lossy((path.parent_path() / removed.mounts.front()).string()));
+    return std::unexpected(std::make_error_code(std::errc::device_or_resource_busy));
+  }
   return {};
 }
 
@@ -295,9 +299,8 @@ std::expected<void, std::error_code> remove_installed_files(const Services& svc,
   return {};
 }
 
-std::expected<void, content::Error> delete_world(const Services& svc,
-                                                 const std::string& instance_id,
-                                                 const std::string& folder) {
+std::expected<std::vector<std::string>, content::Error> delete_world(
+    const Services& svc, const std::string& instance_id, const std::string& folder) {
   return content::saves::delete_save(svc.instances_root, instance_id, folder);
 }
 

@@ -4,9 +4,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <random>
-#include <set>
 
 #include "instance/instances.hpp"
 #include "logging/log.hpp"
@@ -33,57 +31,19 @@ std::string shown(const fs::path& path) {
   return shared::utf8::lossy(path.native());
 }
 
-// Each entry to the trash, in name order; what holds a mount stays whole.
+// Each entry to the trash whole, in name order; what is or holds a mount
+// point stays, and one that turns out to hold one once it is there comes back.
 Outcome reset_to_trash(const fs::path& dir, const Trash& trash,
                        const instance::RemovalWatch& watch) {
   Outcome out;
   out.where = Where::Trash;
-  auto& removal = out.removal;
-  std::set<std::string> holding;  // entries with a mount point at or below them
-  for (const auto& mount : instance::mounts_under(dir)) {
-    if (mount.empty()) continue;  // the folder itself: its entries are what goes
-    removal.mounts.push_back(shown(mount));
-    holding.insert(mount.begin()->native());
-  }
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().native();
-    if (!kept_by_reset(name)) names.push_back(name);
-  }
-  if (ec) {
-    removal.error = ec.message();
-    return out;
-  }
-  std::ranges::sort(names);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const auto& name = names[i];
-    if (!watch.stop.stop_requested() && watch.step)
-      watch.step({name, i + 1, names.size(), removal.removed});
-    if (watch.stop.stop_requested()) {
-      removal.stopped = true;
-      removal.left.insert(removal.left.end(), names.begin() + static_cast<std::ptrdiff_t>(i),
-                          names.end());
-      break;
-    }
-    if (holding.contains(name)) {
-      // The mount point itself is named among the mounts alone.
-      if (std::ranges::find(removal.mounts, name) == removal.mounts.end())
-        removal.left.push_back(name);
-      continue;
-    }
-    const bool link = fs::is_symlink(fs::symlink_status(dir / name, ec));
-    std::expected<void, std::string> trashed = std::unexpected(std::string("no trash"));
-    if (trash) trashed = trash(dir / name);
-    if (!trashed) {
-      if (removal.error.empty()) removal.error = trashed.error();
-      removal.left.push_back(name);
-      continue;
-    }
-    ++removal.removed;
-    ++out.trashed;
-    if (link) removal.links.push_back(shown(name));
-  }
+  auto plan = instance::walk_plan({.take = [](const std::string& name) {
+    return !kept_by_reset(name);
+  }});
+  plan.action = shared::walk::Action::Trash;
+  plan.trash = trash;
+  out.removal = shared::walk::walk_entries(dir, plan, watch);
+  out.trashed = out.removal.removed;
   return out;
 }
 

@@ -25,8 +25,9 @@ std::string_view to_name(Kind kind);
 enum class Where { Trash, ForGood };
 
 // Sends one entry of an instance's folder (a file or a folder with what it
-// holds) to the desktop's trash; why not, when there is none or it refused.
-using Trash = std::function<std::expected<void, std::string>(const std::filesystem::path&)>;
+// holds) to the desktop's trash and gives where it landed; why not, when
+// there is none or it refused.
+using Trash = shared::walk::Trash;
 
 // What a run did; `removal.removed` counts entries removed, or sent to the
 // trash, which are counted in `trashed` too.
@@ -41,7 +42,9 @@ struct Outcome {
 // refuses stays, the player was promised the trash) or for good. An instance
 // whose `instance.toml` does not read is not touched (the error), so that no
 // reset leaves a folder without the configuration it promised to keep. A mount
-// point, or an entry holding one, is left whole. Blocks.
+// point, or an entry holding one, is left whole (an entry that the trash took
+// with a mount point made meanwhile is taken back), as is an instance folder
+// that is itself a mount point. Blocks.
 [[nodiscard]] std::expected<Outcome, std::string> reset(const std::filesystem::path& instances_root,
                                                         const std::string& id, Where where,
                                                         const Trash& trash,

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "records/file_store.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
+#include "shared/file_walk.hpp"
 #include "shared/hex.hpp"
 #include "shared/own_file.hpp"
 #include "shared/utf8.hpp"
@@ -144,15 +146,16 @@ std::expected<void, std::string> roll_back(const MoveJournal& journal) {
       if (present(staging)) problem(*it, "it is in both folders");
       continue;
     }
-    std::error_code ec;
-    if (present(staging)) fs::remove_all(staging, ec);
-    if (ec) problem(*it, ec.message());
+    // The move's own copies; a mount made in one since is left whole.
+    const auto remove_copy = [&](const fs::path& copy) {
+      auto removed = shared::walk::remove_path(copy);
+      if (!removed.error.empty()) problem(*it, removed.error);
+      for (const auto& mount : removed.mounts) problem(*it, mount + " is a mount");
+    };
+    if (present(staging)) remove_copy(staging);
     if (present(placed)) {
       auto same = same_tree(source, placed);
-      if (same && *same) {
-        fs::remove_all(placed, ec);
-        if (ec) problem(*it, ec.message());
-      }
+      if (same && *same) remove_copy(placed);
     }
   }
   if (!problems.empty()) return std::unexpected(problems);
@@ -199,7 +202,9 @@ Recovery finish(const fs::path& file, MoveJournal journal, OldCopies old_copies)
   if (old_copies == OldCopies::Leave && !journal.renamed) {
     return {Recovery::Outcome::Finished, journal, {}};
   }
-  (void)remove_old_copies(journal, {});
+  std::vector<std::string> left;
+  (void)remove_old_copies(journal, {}, &left);
+  if (!left.empty()) note_left_in_place(file, left);
   remove_journal(file);
   return {Recovery::Outcome::Finished, journal, {}};
 }
@@ -219,6 +224,58 @@ std::mutex g_kept_lock;
 std::optional<Recovery> g_kept;
 
 }  // namespace
+
+namespace {
+
+fs::path left_in_place_file(const fs::path& journal_file) {
+  return journal_file.parent_path() / kLeftInPlaceName;
+}
+
+std::vector<std::string> read_left_in_place(const fs::path& file) {
+  std::vector<std::string> names;
+  auto text = shared::read_own_file(file);
+  if (!text) return names;
+  const json doc = json::parse(*text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("left") || !doc["left"].is_array()) return names;
+  for (const auto& name : doc["left"]) {
+    if (name.is_string()) names.push_back(name.get<std::string>());
+  }
+  return names;
+}
+
+}  // namespace
+
+void note_left_in_place(const fs::path& journal_file, const std::vector<std::string>& names) {
+  const fs::path file = left_in_place_file(journal_file);
+  auto all = read_left_in_place(file);
+  for (const auto& name : names) {
+    if (std::ranges::find(all, name) == all.end()) all.push_back(name);
+  }
+  json left = json::array();
+  for (const auto& name : all) left.push_back(shared::utf8::lossy(name));
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  if (auto written =
+          shared::write_file_atomically(file, json{{"left", left}}.dump(2) + "\n", shared::kOwnRecord);
+      !written) {
+    logging::warn(kTarget, "could not note what the move left in its old place: {}",
+                  written.error().message());
+  }
+}
+
+std::vector<std::string> take_left_in_place(const fs::path& journal_file) {
+  const fs::path file = left_in_place_file(journal_file);
+  auto names = read_left_in_place(file);
+  std::error_code ec;
+  fs::remove(file, ec);
+  return names;
+}
+
+std::vector<std::string> take_left_in_place() {
+  auto journal = default_journal_file();
+  if (!journal) return {};
+  return take_left_in_place(*journal);
+}
 
 fs::path journal_file(const fs::path& data_dir) {
   return data_dir / kJournalName;

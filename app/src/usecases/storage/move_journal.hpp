@@ -56,6 +56,18 @@ std::filesystem::path journal_file(const std::filesystem::path& data_dir);
     const std::filesystem::path& file);
 void remove_journal(const std::filesystem::path& file);
 
+// What moves left whole in their old place (a mount, another disk), as the
+// player reads them ("instances/Alpha/saves"), kept beside the journal until
+// the window told it: a move that ends in a restart is told after it.
+inline constexpr std::string_view kLeftInPlaceName = "storage_move_left.json";
+// Adds `names` to the record beside `journal_file`.
+void note_left_in_place(const std::filesystem::path& journal_file,
+                        const std::vector<std::string>& names);
+// The names recorded beside `journal_file` (the default place: none given),
+// once: the record goes.
+std::vector<std::string> take_left_in_place(const std::filesystem::path& journal_file);
+std::vector<std::string> take_left_in_place();
+
 // What start-up did about a move an earlier run left unfinished.
 struct Recovery {
   enum class Outcome {

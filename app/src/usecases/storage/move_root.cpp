@@ -157,14 +157,15 @@ bool undo(const std::vector<Moving>& moved) {
   bool whole = true;
   for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
     const fs::path& now = it->placed ? it->final : it->temporary;
-    std::error_code ec;
+    std::string error;
     if (it->renamed) {
-      ec = rename_new(now, it->source);
-    } else {
-      fs::remove_all(now, ec);
+      if (auto ec = rename_new(now, it->source)) error = ec.message();
+    } else if (auto removed = shared::walk::remove_path(now); !removed.whole()) {
+      // The move's own copy: a mount in it is someone's, made since.
+      error = !removed.error.empty() ? removed.error : "a mount is inside";
     }
-    if (ec) {
-      logging::error(kMoveTarget, "could not put '{}' back: {}", now.string(), ec.message());
+    if (!error.empty()) {
+      logging::error(kMoveTarget, "could not put '{}' back: {}", now.string(), error);
       whole = false;
     }
   }
@@ -251,28 +252,22 @@ std::error_code rename_new(const fs::path& from, const fs::path& to) {
   return {};
 }
 
-bool remove_old_copy(const fs::path& path, const std::function<bool()>& ending,
-                     std::error_code& ec) {
-  if (ending && ending()) return false;
-  std::error_code own;
-  const auto status = fs::symlink_status(path, own);
-  if (own) {
-    if (own != std::errc::no_such_file_or_directory) ec = own;
-    return true;
-  }
-  if (status.type() == fs::file_type::directory) {
-    // Read first, then remove: a folder changed while it is read may list an entry twice.
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(path, own), end; !own && it != end; it.increment(own)) {
-      entries.push_back(it->path());
-    }
-    if (own) ec = own;
-    for (const auto& entry : entries) {
-      if (!remove_old_copy(entry, ending, ec)) return false;
-    }
-  }
-  if (!fs::remove(path, own) && own) ec = own;
-  return true;
+shared::walk::Outcome remove_old_copy(const fs::path& path, const std::function<bool()>& ending) {
+  std::stop_source stop;
+  const auto ask = [&] {
+    if (ending && ending()) stop.request_stop();
+  };
+  ask();
+  return shared::walk::remove_path(path, {}, {stop.get_token(), [&](const auto&) { ask(); }});
+}
+
+std::vector<std::string> left_in_place_names(const fs::path& root,
+                                             const std::vector<std::string>& mounts) {
+  std::vector<std::string> names;
+  const fs::path base = root.lexically_normal().has_filename() ? root.lexically_normal().filename()
+                                                                : root.parent_path().filename();
+  for (const auto& mount : mounts) names.push_back((base / mount).string());
+  return names;
 }
 
 std::expected<void, std::string> record_locations(const std::vector<Recorded>& records) {
@@ -350,11 +345,12 @@ std::expected<Plan, Error> check_move(const MoveRequest& request) {
 
 MoveHooks MoveHooks::defaults() {
   MoveHooks hooks;
-  hooks.copy = [](const fs::path& from, const fs::path& to) -> std::expected<void, std::string> {
-    std::error_code ec;
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec) return std::unexpected(ec.message());
-    return {};
+  hooks.copy = [](const fs::path& from, const fs::path& to) -> Copied {
+    auto copied = shared::walk::copy_path(from, to);
+    if (!copied.error.empty()) return std::unexpected(copied.error);
+    std::vector<fs::path> left;
+    for (const auto& mount : copied.mounts) left.push_back(from.parent_path() / mount);
+    return left;
   };
   hooks.same_file_system = real_same_file_system;
   hooks.leftover = [](const fs::path&, const std::string&) {};
@@ -405,6 +401,7 @@ std::expected<Plan, Error> move_root(const MoveRequest& request, const MoveHooks
   };
   report(MoveStep::Journal, {});
   std::vector<Moving> moved;
+  std::vector<std::string> left;  // mounts left whole, relative to the old folder
   auto fail = [&](Error::Kind kind, std::string message, std::string cause) {
     if (journal.phase != MoveJournal::Phase::Staging) {
       // Going back now: a run that ends while undoing is undone at the next start.
@@ -434,14 +431,24 @@ std::expected<Plan, Error> move_root(const MoveRequest& request, const MoveHooks
                   step.temporary.filename().string());
     }
     moved.push_back(step);
-    if (auto copied = hooks.copy(entry, step.temporary); !copied) {
-      return fail(Error::Kind::Copy, "could not copy " + name, copied.error());
+    auto copied = hooks.copy(entry, step.temporary);
+    if (!copied) return fail(Error::Kind::Copy, "could not copy " + name, copied.error());
+    // A mount (another disk) stays where it is: neither copied nor removed.
+    const std::set<fs::path> kept(copied->begin(), copied->end());
+    for (const auto& path : kept) left.push_back(path.lexically_relative(request.from).string());
+    if (kept.contains(entry)) {
+      // The entry itself: nothing of it moves.
+      moved.pop_back();
+      continue;
     }
-    auto same = same_tree(entry, step.temporary);
+    auto same = same_tree(entry, step.temporary, kept);
     if (!same) return fail(Error::Kind::Compare, "could not compare " + name, same.error());
     if (!*same) return fail(Error::Kind::Compare, "the copy of " + name + " differs", {});
     report(MoveStep::Staged, step.temporary);
   }
+  // What stays in the old folder whole is no entry of the move's.
+  journal.names.clear();
+  for (const auto& step : moved) journal.names.push_back(step.source.filename());
   sync_dir(request.from);
   sync_dir(request.to);
   journal.phase = MoveJournal::Phase::Placing;
@@ -467,24 +474,38 @@ std::expected<Plan, Error> move_root(const MoveRequest& request, const MoveHooks
   // Should this fail, the next start finds every entry in place and records again.
   (void)write_journal(journal_path, journal);
   report(MoveStep::Recorded, {});
+  const auto tell_left = [&] {
+    if (left.empty()) return;
+    const auto names = left_in_place_names(request.from, left);
+    for (const auto& name : names)
+      logging::warn(kMoveTarget, "left in the old place, as another disk or mount is there: {}",
+                    name);
+    note_left_in_place(journal_path, names);
+  };
   for (const auto& step : moved) {
     if (step.renamed) continue;
-    ec.clear();
-    if (!remove_old_copy(step.source, hooks.ending, ec)) {
+    auto removed = remove_old_copy(step.source, hooks.ending);
+    for (const auto& mount : removed.mounts) {
+      if (std::ranges::find(left, mount) == left.end()) left.push_back(mount);
+    }
+    if (removed.stopped) {
       // The journal stays at "recorded": the next start removes the rest.
       logging::info(kMoveTarget,
                     "the run is ending; the rest of the old '{}' goes at the next start",
                     step.source.string());
+      tell_left();
       return Plan::Move;
     }
-    if (ec && hooks.leftover) hooks.leftover(step.source, ec.message());
+    if (!removed.error.empty() && hooks.leftover) hooks.leftover(step.source, removed.error);
     report(MoveStep::Cleaned, step.source);
   }
+  tell_left();
   remove_journal(journal_path);
   return Plan::Move;
 }
 
-std::expected<bool, std::string> same_tree(const fs::path& a, const fs::path& b) {
+std::expected<bool, std::string> same_tree(const fs::path& a, const fs::path& b,
+                                           const std::set<fs::path>& left_out) {
   std::error_code ec;
   const auto sa = fs::symlink_status(a, ec);
   if (ec) return std::unexpected(a.string() + ": " + ec.message());
@@ -499,11 +520,12 @@ std::expected<bool, std::string> same_tree(const fs::path& a, const fs::path& b)
   if (!fs::is_directory(sa)) return true;
   auto na = names_in(a);
   if (!na) return std::unexpected(na.error());
+  std::erase_if(*na, [&](const std::string& name) { return left_out.contains(a / name); });
   auto nb = names_in(b);
   if (!nb) return std::unexpected(nb.error());
   if (*na != *nb) return false;
   for (const auto& name : *na) {
-    auto same = same_tree(a / name, b / name);
+    auto same = same_tree(a / name, b / name, left_out);
     if (!same || !*same) return same;
   }
   return true;

@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "shared/file_walk.hpp"
 #include "shared/kinded_error.hpp"
 #include "storage/paths.hpp"
 
@@ -102,11 +104,14 @@ enum class MoveStep {
 // "journal", "staged", "placing", "placed", "recorded", "cleaned".
 const char* to_name(MoveStep step);
 
+// What a copy left where it was: the mount points (and other disks) inside
+// the copied entry, or the entry itself, as paths in the old folder.
+using Copied = std::expected<std::vector<std::filesystem::path>, std::string>;
+
 struct MoveHooks {
-  // Copies one entry (a file, a link or a folder tree); links stay links.
-  std::function<std::expected<void, std::string>(const std::filesystem::path& from,
-                                                 const std::filesystem::path& to)>
-      copy;
+  // Copies one entry (a file, a link or a folder tree); links stay links, and
+  // a mount (another disk) inside is neither copied nor entered.
+  std::function<Copied(const std::filesystem::path& from, const std::filesystem::path& to)> copy;
   // Whether two folders share a file system (then entries are renamed).
   std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> same_file_system;
   // Records the new locations; after it succeeds the move cannot be undone.
@@ -133,10 +138,16 @@ struct MoveHooks {
                                          const std::filesystem::path& to);
 
 // Removes a tree a move copied, a link as a link, entry by entry, and stops
-// between entries once `ending` says so (then false). Failures are kept in
-// `ec` and the rest is still removed, as remove_all would.
-[[nodiscard]] bool remove_old_copy(const std::filesystem::path& path,
-                                   const std::function<bool()>& ending, std::error_code& ec);
+// between entries once `ending` says so (then `stopped`). A mount inside (or
+// another disk) is left whole and named; after a failure the rest is still
+// removed.
+[[nodiscard]] shared::walk::Outcome remove_old_copy(const std::filesystem::path& path,
+                                                    const std::function<bool()>& ending);
+
+// The names of what a walk of `root`'s entries left whole there, as the
+// player reads them: "instances/Alpha/saves".
+std::vector<std::string> left_in_place_names(const std::filesystem::path& root,
+                                             const std::vector<std::string>& mounts);
 
 // Loads locations.toml, marks it initialised, sets the folders and saves it.
 [[nodiscard]] std::expected<void, std::string> record_locations(
@@ -147,8 +158,10 @@ struct MoveHooks {
 [[nodiscard]] std::expected<Plan, Error> move_root(const MoveRequest& request,
                                                    const MoveHooks& hooks);
 
-// Whether two trees hold the same names, kinds, link targets and file bytes.
-[[nodiscard]] std::expected<bool, std::string> same_tree(const std::filesystem::path& a,
-                                                         const std::filesystem::path& b);
+// Whether two trees hold the same names, kinds, link targets and file bytes;
+// the paths of `a` in `left_out` (and what they hold) are passed over.
+[[nodiscard]] std::expected<bool, std::string> same_tree(
+    const std::filesystem::path& a, const std::filesystem::path& b,
+    const std::set<std::filesystem::path>& left_out = {});
 
 }  // namespace usecases::storage

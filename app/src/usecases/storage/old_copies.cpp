@@ -50,17 +50,23 @@ std::optional<RecordedMove> claim_recorded_move(const fs::path& file) {
 
 }  // namespace
 
-bool remove_old_copies(const MoveJournal& journal, const std::function<bool()>& ending) {
+bool remove_old_copies(const MoveJournal& journal, const std::function<bool()>& ending,
+                       std::vector<std::string>* left) {
   if (journal.renamed) return true;
   for (const auto& name : journal.names) {
     const fs::path source = journal.from / name;
     // Only what arrived: an old entry without its new copy is all there is of it.
     if (!entry_present(journal.to / name) || !entry_present(source)) continue;
-    std::error_code ec;
-    if (!remove_old_copy(source, ending, ec)) return false;
-    if (ec) {
+    auto removed = remove_old_copy(source, ending);
+    for (const auto& kept : left_in_place_names(journal.from, removed.mounts)) {
+      logging::warn(kOldCopiesTarget, "left in the old place, as another disk or mount is there: {}",
+                    shared::utf8::lossy(kept));
+      if (left) left->push_back(kept);
+    }
+    if (removed.stopped) return false;
+    if (!removed.error.empty()) {
       logging::warn(kOldCopiesTarget, "could not remove the old '{}': {}",
-                    shared::utf8::lossy(source.string()), ec.message());
+                    shared::utf8::lossy(source.string()), removed.error);
     }
   }
   return true;
@@ -77,7 +83,10 @@ support::runtime::TaskHandle remove_old_copies_in_background(const fs::path& jou
           return stop.stop_requested() || moves().ending() || (also_ending && also_ending());
         };
         const std::string from = shared::utf8::lossy(held->journal.from.string());
-        if (remove_old_copies(held->journal, ending)) {
+        std::vector<std::string> left;
+        const bool done = remove_old_copies(held->journal, ending, &left);
+        if (!left.empty()) note_left_in_place(held->file, left);
+        if (done) {
           remove_journal(held->file);
           logging::info(kOldCopiesTarget, "removed the old copies of the move from {}", from);
         } else {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "support/runtime/runtime.hpp"
 #include "usecases/storage/move_journal.hpp"
@@ -13,9 +15,11 @@
 namespace usecases::storage {
 
 // Removes the old copy of each entry that arrived in the new folder, and stops
-// between entries once `ending` says so (then false).
+// between entries once `ending` says so (then false). A mount (another disk)
+// in an old copy is left whole, and named in `left` ("instances/Alpha/saves").
 [[nodiscard]] bool remove_old_copies(const MoveJournal& journal,
-                                     const std::function<bool()>& ending);
+                                     const std::function<bool()>& ending,
+                                     std::vector<std::string>* left = nullptr);
 
 // The old copies of the move that `journal_file` records at "recorded",
 // removed on the task runtime, then the journal. The move's lock is held

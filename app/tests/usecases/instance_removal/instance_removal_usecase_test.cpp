@@ -46,14 +46,14 @@ TEST(InstanceRemovalFiles, AResetKeepsOnlyTheConfigurationAndItsPicture) {
   const fs::path bin = home.root() / "bin";
   fs::create_directories(bin);
   std::vector<std::string> offered;
-  const Trash trash = [&](const fs::path& entry) -> std::expected<void, std::string> {
+  const Trash trash{[&](const fs::path& entry) -> std::expected<fs::path, std::string> {
     offered.push_back(entry.filename().string());
     if (entry.filename() == "options.txt") return std::unexpected(std::string("no trash here"));
     std::error_code ec;
     fs::rename(entry, bin / entry.filename(), ec);
     if (ec) return std::unexpected(ec.message());
-    return {};
-  };
+    return bin / entry.filename();
+  }};
   auto trashed = reset(root, "a", Where::Trash, trash, {});
   ASSERT_TRUE(trashed);
   EXPECT_EQ(offered,

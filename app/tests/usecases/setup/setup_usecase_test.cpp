@@ -140,7 +140,7 @@ TEST_F(SetupUsecase, AFailedCopyLeavesSourcesAndLocationsAsTheyWere) {
   ApplyHooks hooks;
   hooks.adjust = [](usecases::storage::MoveHooks& move) {
     move.same_file_system = [](const fs::path&, const fs::path&) { return false; };
-    move.copy = [](const fs::path&, const fs::path&) -> std::expected<void, std::string> {
+    move.copy = [](const fs::path&, const fs::path&) -> usecases::storage::Copied {
       return std::unexpected(std::string("a regular file is in the way"));
     };
   };

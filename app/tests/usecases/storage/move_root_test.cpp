@@ -147,7 +147,7 @@ TEST_F(MoveRoot, AFailureBeforeTheSwitchLeavesTheSourceAndNoCopy) {
     auto h = hooks(same_fs);
     int copies = 0;
     h.copy = [&, real = h.copy](const fs::path& a,
-                                const fs::path& b) -> std::expected<void, std::string> {
+                                const fs::path& b) -> Copied {
       if (++copies == 2) return std::unexpected(std::string("disk on fire"));
       return real(a, b);
     };

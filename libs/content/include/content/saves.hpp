@@ -47,12 +47,15 @@ std::filesystem::path save_path(const std::filesystem::path& instances_root,
     const std::filesystem::path& instances_root, std::string_view instance_id,
     std::string_view world_name);
 
-// Removes the world directory and everything in it. The world name must be one
-// plain path component; a world that is a link loses the link, never what it
-// points to. `Io` on any failure (what was removed stays removed).
-[[nodiscard]] std::expected<void, Error> delete_save(const std::filesystem::path& instances_root,
-                                                     std::string_view instance_id,
-                                                     std::string_view world_name);
+// Removes the world directory and everything in it, on its own disk only: a
+// world that is a mount point (or on another disk), and a mount inside it, is
+// left whole and named in what it returns, relative to the saves folder
+// ("World", "World/shared"). The world name must be one plain path
+// component; a world that is a link loses the link, never what it points to.
+// `Io` on any failure (what was removed stays removed).
+[[nodiscard]] std::expected<std::vector<std::string>, Error> delete_save(
+    const std::filesystem::path& instances_root, std::string_view instance_id,
+    std::string_view world_name);
 
 // The member of a compound named exactly `name`; nothing for another kind of value.
 const nbt::Value* nbt_get(const nbt::Value& value, std::string_view name);

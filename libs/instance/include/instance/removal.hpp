@@ -5,52 +5,27 @@
 // looks at its stop request before each entry, so that a stopped removal
 // says exactly what it took and what is left.
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "shared/file_walk.hpp"
 
 namespace instance {
 
-// Where a removal is, told before each entry it takes (`entry` is the
-// folder's own entry that holds it).
-struct RemovalStep {
-  std::string entry;          // the folder's entry being removed, by name
-  std::size_t index = 0;      // its place among them, from 1
-  std::size_t count = 0;      // how many entries the folder had to lose
-  std::uint64_t removed = 0;  // files, links and folders removed so far
-};
-
-struct RemovalWatch {
-  std::stop_token stop;
-  // Called before each entry at any depth, on the removing thread.
-  std::function<void(const RemovalStep&)> step;
-};
-
-// What a removal did.
-struct Removal {
-  std::uint64_t removed = 0;
-  std::vector<std::string> mounts;  // mount points left whole, relative to the folder
-  std::vector<std::string> links;   // links removed, whose targets were left
-  std::vector<std::string> left;    // entries of the folder still there (a mount point
-                                    // itself is named among the mounts only)
-  // Entries left with only part of what they held, down to the folder at the
-  // second level that the work was in ("saves/New World"): named in `left`
-  // too by their first part.
-  std::vector<std::string> partly;
-  bool stopped = false;    // the stop request ended it
-  bool only_link = false;  // the instance's entry was a link: it alone went
-  std::string error;       // the first failure
-
-  // Everything that should have gone went.
-  bool whole() const { return left.empty() && mounts.empty() && error.empty() && !stopped; }
-};
+// Where a removal is, told before each entry it takes; what watches it; what
+// it did (shared/file_walk.hpp).
+using RemovalStep = shared::walk::Step;
+using RemovalWatch = shared::walk::Watch;
+using Removal = shared::walk::Outcome;
 
 // Removes the entries of the folder `dir` (which must be a real folder, not a
 // link) for which `take` holds, in the order given by `order` (names), then
-// the folder itself when `remove_dir` is set and nothing was left. Blocks.
+// the folder itself when `remove_dir` is set and nothing was left. A folder
+// that is itself a mount point (or on another disk than its parent) is left
+// whole and named among the mounts by its own name. Blocks.
 struct RemovalPlan {
   std::function<bool(const std::string& name)> take;  // none: every entry
   // Entries named here go last, in this order (what keeps an instance listed).
@@ -74,10 +49,8 @@ inline constexpr std::string_view kRemovalMark = ".pelmo-removal";
 Removal remove_entries(const std::filesystem::path& dir, const RemovalPlan& plan,
                        const RemovalWatch& watch);
 
-// The mount points at or below `dir`, relative to it ("" for `dir` itself),
-// from the process's mount table (a bind mount of the same disk included,
-// which no device number tells apart). Both sides are compared as real paths,
-// so a `dir` reached through a link finds them too.
-std::vector<std::filesystem::path> mounts_under(const std::filesystem::path& dir);
+// The plan's walk for `remove_entries`, in the walk's terms (the games' order
+// inside folders, the run's mark passed over).
+shared::walk::Plan walk_plan(const RemovalPlan& plan);
 
 }  // namespace instance

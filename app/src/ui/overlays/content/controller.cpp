@@ -464,10 +464,23 @@ void confirm_delete(Overlay& o) {
     if (!deleted)
       logging::error(kWiringTarget, "failed to delete the save {}: {}", folder,
                      deleted.error().message());
-    const QString error =
+    QString error =
         deleted ? QString() : common::failure_text(common::failure_of(deleted.error()));
-    support::ui::post(window, on_overlay(weak, [error, id](Overlay& o) {
-                        if (error.isEmpty()) {
+    // A world that is, or holds, a mount (another disk): that part stays, named.
+    const bool kept = deleted && !deleted->empty();
+    if (kept) {
+      QStringList names;
+      for (const auto& name : *deleted) names << text::qstring(name);
+      logging::warn(kWiringTarget, "the save {} left whole, as another disk or mount is there: {}",
+                    folder, names.join(QStringLiteral(", ")).toStdString());
+      error = text::translated("InstanceSettingsOverlay",
+                               QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                 "Left whole, as another disk or mount is there: "
+                                                 "%1."))
+                  .arg(names.join(QStringLiteral(", ")));
+    }
+    support::ui::post(window, on_overlay(weak, [error, id, kept](Overlay& o) {
+                        if (error.isEmpty() || kept) {
                           if (id == o.state.instance_id) lists::open_saves(o);
                           lists::content_changed(o, id);
                         }

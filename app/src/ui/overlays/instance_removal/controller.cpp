@@ -483,7 +483,8 @@ void ask_about_interrupted(State& s) {
 
 Services Services::defaults() {
   Services s;
-  s.trash = [](const fs::path& path) { return services::app_config::move_to_trash(path); };
+  s.trash = {[](const fs::path& path) { return services::app_config::move_to_trash(path); },
+             [](const fs::path& landed) { services::app_config::forget_trashed(landed); }};
   s.trash_takes = [](const fs::path& dir) { return services::app_config::trash_takes(dir); };
   return s;
 }

@@ -223,24 +223,30 @@ bool in_a_trash(const std::filesystem::path& landed, const std::filesystem::path
 
 }  // namespace
 
-std::expected<void, std::string> move_to_trash(const std::filesystem::path& path) {
+void forget_trashed(const std::filesystem::path& landed) {
+  std::error_code ec;
+  std::filesystem::remove(
+      landed.parent_path().parent_path() / "info" / (landed.filename().string() + ".trashinfo"),
+      ec);
+}
+
+std::expected<std::filesystem::path, std::string> move_to_trash(
+    const std::filesystem::path& path) {
   const auto home = home_trash();
   if (home.empty()) return std::unexpected(std::string("the desktop has no trash"));
   QFile file(QFile::decodeName(path.c_str()));
   if (!file.moveToTrash()) return std::unexpected(file.errorString().toStdString());
   const std::filesystem::path landed(QFile::encodeName(file.fileName()).toStdString());
-  if (in_a_trash(landed, home)) return {};
+  if (in_a_trash(landed, home)) return landed;
   // Somewhere no file manager looks for it: it goes back where it was.
   std::error_code ec;
   std::filesystem::rename(landed, path, ec);
   if (ec) {
     logging::error(kLogTarget, "'{}' went to '{}' instead of the trash and stays there: {}",
                    path.string(), landed.string(), ec.message());
-    return {};  // gone from where it was, as asked
+    return landed;  // gone from where it was, as asked
   }
-  std::filesystem::remove(
-      landed.parent_path().parent_path() / "info" / (landed.filename().string() + ".trashinfo"),
-      ec);
+  forget_trashed(landed);
   return std::unexpected("the trash put it at " + landed.string());
 }
 

@@ -53,8 +53,11 @@ void show_in_file_manager(const std::filesystem::path& file, const std::string& 
 
 // Moves `path` (a file, or a folder with all it holds) to the desktop's
 // trash, from which the file manager can put it back; why not when its disk
-// has no trash or the trash refused it. Runs on any thread.
-[[nodiscard]] std::expected<void, std::string> move_to_trash(const std::filesystem::path& path);
+// has no trash or the trash refused it; where it landed. Runs on any thread.
+[[nodiscard]] std::expected<std::filesystem::path, std::string> move_to_trash(
+    const std::filesystem::path& path);
+// Forgets the trash's note of `landed`, an entry renamed back out of the trash.
+void forget_trashed(const std::filesystem::path& landed);
 // Whether the entries of the folder `dir` would go to the home trash: there
 // is one, and it lies on the folder's disk (the trash only renames).
 bool trash_takes(const std::filesystem::path& dir);

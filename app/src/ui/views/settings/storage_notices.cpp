@@ -82,6 +82,23 @@ QString unusable_pending_move_text(const usecases::storage::UnusablePendingMove&
       .arg(text::path_text(unusable.file), text(unusable.reason), text(unusable.error));
 }
 
+QString left_in_place_text(const std::vector<std::string>& names) {
+  QStringList shown;
+  for (const auto& name : names) shown << text(name);
+  return text::translated(kNoticesContext,
+                          QT_TRANSLATE_NOOP("SettingsView",
+                                            "Left in the old place, as another disk or mount is "
+                                            "there: %1"))
+      .arg(shown.join(QStringLiteral(", ")));
+}
+
+void show_left_in_place() {
+  auto names = usecases::storage::take_left_in_place();
+  if (names.empty()) return;
+  globals::DataNotices::get().post(QStringLiteral("storage-move-left"),
+                                   [names = std::move(names)] { return left_in_place_text(names); });
+}
+
 void show_storage_notices(QPointer<QObject> window, const std::filesystem::path& launcher_dir) {
   if (auto unusable = usecases::storage::set_aside_unusable_pending_move(launcher_dir)) {
     globals::DataNotices::get().post(
@@ -100,6 +117,7 @@ void show_storage_notices(QPointer<QObject> window, const std::filesystem::path&
     globals::DataNotices::get().post(QStringLiteral("storage-move"),
                                      [recovery = *recovery] { return recovery_text(recovery); });
   }
+  show_left_in_place();
 }
 
 }  // namespace ui::views::settings

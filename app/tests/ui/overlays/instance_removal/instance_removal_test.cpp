@@ -109,13 +109,13 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
     auto services = ir::Services::defaults();
     if (with_trash) {
       services.trash_takes = [](const fs::path&) { return true; };
-      services.trash = [bin = home_.root() /
-                              "bin"](const fs::path& path) -> std::expected<void, std::string> {
+      services.trash.put = [bin = home_.root() /
+                                  "bin"](const fs::path& path) -> std::expected<fs::path, std::string> {
         fs::create_directories(bin);
         std::error_code ec;
         fs::rename(path, bin / path.filename(), ec);
         if (ec) return std::unexpected(ec.message());
-        return {};
+        return bin / path.filename();
       };
     } else {
       services.trash_takes = [](const fs::path&) { return false; };
@@ -385,10 +385,10 @@ void bind_mount_case(const fs::path& home) {
   EXPECT_TRUE(fs::exists(root / "reset" / "instance.toml"));
   std::vector<std::string> offered;
   auto trashed = removal::reset(root, "reset", removal::Where::Trash,
-                                [&](const fs::path& entry) -> std::expected<void, std::string> {
+                                {[&](const fs::path& entry) -> std::expected<fs::path, std::string> {
                                   offered.push_back(entry.filename().string());
-                                  return {};
-                                },
+                                  return entry;
+                                }},
                                 {});
   ASSERT_TRUE(trashed);
   EXPECT_EQ(trashed->removal.mounts, std::vector<std::string>{"saves"});
@@ -431,7 +431,8 @@ TEST_F(InstanceRemoval, ABindMountInTheInstanceIsLeftWholeAndNamed) {
 
 // The dialog says what a deletion left and why: a disk mounted inside stays
 // whole, a link goes without what it points to, and an instance folder that is
-// itself a mount point cannot go.
+// itself a mount point is left whole and named, at a delete, a reset and the
+// next start's question about a delete cut short.
 TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
   pelmo_testing::SmallDisk disk(dir_ / "saves", 64 * 1024);
   if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
@@ -465,7 +466,33 @@ TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
   confirm().confirm();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
   EXPECT_TRUE(flags().instance_confirm_open());
-  EXPECT_EQ(confirm().detail(), "It did not finish (Device or resource busy). Entries removed: 3.");
+  // The folder is a mount itself: nothing of it goes, for a delete and a reset alike.
+  const char* whole_words = "Entries removed: 0. Left whole, as another disk or mount is there: plain.";
+  EXPECT_EQ(confirm().detail(), whole_words);
+  EXPECT_EQ(pelmo_testing::read_file(own / "mods" / "a.jar"), "jar");
+  confirm().cancel();
+  removal_->request_reset("plain");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return flags().instance_confirm_open() && confirm().instance_id() == "plain"; },
+      10000));
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_EQ(confirm().detail(), whole_words);
+  EXPECT_EQ(pelmo_testing::read_file(own / "mods" / "a.jar"), "jar");
+  confirm().cancel();
+
+  // A delete of it cut short at an earlier run: the next start's question finishes it the same way.
+  ASSERT_TRUE(removal::begin_run(removal::journal_file(data_dir_), root_,
+                                 {removal::Kind::Delete, "plain", "Plain", {}}));
+  flags().set_instance_confirm_open(false);
+  install_gated(0, false);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return flags().instance_confirm_open() && confirm().instance_id() == "plain"; },
+      10000));
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
+  EXPECT_EQ(confirm().detail(), whole_words);
+  EXPECT_EQ(pelmo_testing::read_file(own / "mods" / "a.jar"), "jar");
   confirm().cancel();
 }
 

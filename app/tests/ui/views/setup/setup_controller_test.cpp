@@ -85,7 +85,7 @@ class SetupController : public ::testing::Test {
       }
       if (!fail_copy_) return;
       hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
-      hooks.copy = [](const fs::path&, const fs::path&) -> std::expected<void, std::string> {
+      hooks.copy = [](const fs::path&, const fs::path&) -> usecases::storage::Copied {
         return std::unexpected(std::string("a regular file is in the way"));
       };
     };
