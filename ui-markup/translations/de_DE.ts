@@ -2878,6 +2878,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>Das Verschieben der Daten wurde unterbrochen und konnte weder abgeschlossen noch rückgängig gemacht werden: %1. Es wurde nichts entfernt.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Am alten Ort gelassen, da dort ein anderes Laufwerk oder eine Einhängung liegt: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

@@ -2878,6 +2878,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Left in the old place, as another disk or mount is there: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

@@ -2878,6 +2878,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>Se interrumpió un traslado de los datos y no se ha podido completar ni deshacer: %1. No se ha eliminado nada.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Se deja en el lugar anterior, porque hay otro disco o montaje: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

@@ -2878,6 +2878,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>Un déplacement des données a été interrompu et n&apos;a pu être ni terminé ni annulé : %1. Rien n&apos;a été supprimé.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Laissé à l’ancien emplacement, car un autre disque ou un montage s’y trouve : %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

@@ -2877,6 +2877,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>データの移動が中断され、完了も取り消しもできませんでした：%1。何も削除されていません。</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>別のディスクまたはマウントがあるため、元の場所に残しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

@@ -2877,6 +2877,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>데이터 이동이 중단되었으며 완료하거나 되돌릴 수 없습니다: %1. 아무것도 삭제되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>다른 디스크나 마운트가 있어 이전 위치에 남겨 두었습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

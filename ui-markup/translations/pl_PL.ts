@@ -2879,6 +2879,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>Przenoszenie danych zostało przerwane i nie udało się go ani dokończyć, ani cofnąć: %1. Nic nie zostało usunięte.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Pozostawiono w starym miejscu, bo znajduje się tam inny dysk lub montowanie: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

@@ -2878,6 +2878,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>Uma transferência dos dados foi interrompida e não pôde ser concluída nem desfeita: %1. Nada foi removido.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Deixado no local antigo, pois há outro disco ou montagem ali: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

@@ -2879,6 +2879,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>Перемещение данных было прервано, и его не удалось ни завершить, ни отменить: %1. Ничего не удалено.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Оставлено на старом месте, так как там другой диск или точка монтирования: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

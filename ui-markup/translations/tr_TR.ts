@@ -2877,6 +2877,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>Verilerin taşınması yarıda kesildi; ne tamamlanabildi ne de geri alınabildi: %1. Hiçbir şey silinmedi.</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>Orada başka bir disk veya bağlama olduğu için eski yerinde bırakıldı: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

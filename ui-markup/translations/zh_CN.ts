@@ -2877,6 +2877,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>数据移动曾被中断，既无法完成也无法撤销：%1。没有删除任何内容。</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>因其中是另一个磁盘或挂载点，已留在原位置：%1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

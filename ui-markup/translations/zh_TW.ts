@@ -2877,6 +2877,10 @@
         <source>A move of the data was interrupted and could be neither completed nor undone: %1. Nothing was removed.</source>
         <translation>資料移動曾被中斷，既無法完成也無法復原：%1。沒有刪除任何內容。</translation>
     </message>
+    <message>
+        <source>Left in the old place, as another disk or mount is there: %1</source>
+        <translation>因其中是另一個磁碟或掛載點，已留在原位置：%1</translation>
+    </message>
 </context>
 <context>
     <name>SetupAccountStep</name>

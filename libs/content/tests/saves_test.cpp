@@ -1,14 +1,18 @@
 // Worlds of an instance: the NBT reader, the listing, icons and deletion.
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
 #include "content/listed.hpp"
 #include "content/saves.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/mount_namespace.hpp"
 #include "testing/nbt_writer.hpp"
 
 using namespace content::saves;
@@ -152,6 +156,40 @@ TEST_F(Saves, DeleteRemovesTheWorldAndNothingElse) {
   auto gone = delete_save(root, "demo", "Alpha");
   ASSERT_FALSE(gone);
   EXPECT_EQ(gone.error().kind(), content::Error::Kind::Io);
+}
+
+// The body of the next test, in a mount namespace of its own: a world that is
+// a mount (a world shared by a bind mount) and one that holds one.
+static void world_mounts_case(const fs::path& home) {
+  const fs::path saves = home / "instances" / "demo" / "saves";
+  const fs::path shared = home / "shared";
+  pelmo_testing::write_file(shared / "level.dat", "shared world");
+  pelmo_testing::write_file(shared / "region" / "r.0.0.mca", "chunks");
+  fs::create_directories(saves / "Shared");
+  pelmo_testing::write_file(saves / "Holding" / "level.dat", "own");
+  fs::create_directories(saves / "Holding" / "datapacks" / "linked");
+  for (const fs::path at : {saves / "Shared", saves / "Holding" / "datapacks" / "linked"}) {
+    ASSERT_EQ(::mount(shared.c_str(), at.c_str(), nullptr, MS_BIND, nullptr), 0)
+        << at << ": " << std::strerror(errno);
+  }
+  auto is_mount = delete_save(home / "instances", "demo", "Shared");
+  ASSERT_TRUE(is_mount) << is_mount.error().message();
+  EXPECT_EQ(*is_mount, std::vector<std::string>{"Shared"});
+  auto holding = delete_save(home / "instances", "demo", "Holding");
+  ASSERT_TRUE(holding) << holding.error().message();
+  EXPECT_EQ(*holding, std::vector<std::string>{"Holding/datapacks/linked"});
+  // What was the world's own went, the game's listing first.
+  EXPECT_FALSE(fs::exists(saves / "Holding" / "level.dat"));
+  EXPECT_EQ(pelmo_testing::read_file(saves / "Shared" / "region" / "r.0.0.mca"), "chunks");
+  EXPECT_EQ(pelmo_testing::read_file(shared / "level.dat"), "shared world");
+}
+
+TEST(SavesMounts, AWorldThatIsOrHoldsAMountKeepsItWholeAndNamesIt) {
+  pelmo_testing::TempHome home;
+  std::string why;
+  if (!pelmo_testing::in_mount_namespace(home.root(), world_mounts_case, why)) GTEST_SKIP() << why;
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "shared" / "level.dat"), "shared world");
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "shared" / "region" / "r.0.0.mca"), "chunks");
 }
 
 TEST_F(Saves, DeleteRefusesNamesThatLeadOutOfTheSavesFolder) {

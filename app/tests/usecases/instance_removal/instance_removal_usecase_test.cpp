@@ -3,9 +3,12 @@
 #include "usecases/instance_removal/instance_removal.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -15,6 +18,7 @@
 
 #include "instance/instances.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/mount_namespace.hpp"
 
 namespace {
 
@@ -25,6 +29,54 @@ std::set<std::string> entries_of(const fs::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
   return names;
+}
+
+// The body of the next test, in a mount namespace of its own: a mount made
+// in `saves` after the reset looked at it and before the trash took it.
+void mount_during_a_reset_case(const fs::path& home) {
+  const fs::path root = home / "instances";
+  ASSERT_TRUE(instance::create_instance(root, instance::InstanceConfig{.name = "a"}, "a"));
+  const fs::path dir = root / "a";
+  const fs::path shared_world = home / "shared-world";
+  pelmo_testing::write_file(shared_world / "level.dat", "shared world");
+  fs::create_directories(dir / "saves" / "World");
+  pelmo_testing::write_file(dir / "saves" / "Own" / "level.dat", "own");
+  pelmo_testing::write_file(dir / "mods" / "a.jar", "jar");
+  const fs::path bin = home / "bin";
+  fs::create_directories(bin);
+  std::vector<fs::path> restored;
+  const Trash trash{[&](const fs::path& entry) -> std::expected<fs::path, std::string> {
+                      fs::rename(entry, bin / entry.filename());
+                      return bin / entry.filename();
+                    },
+                    [&](const fs::path& landed) { restored.push_back(landed); }};
+  instance::RemovalWatch watch;
+  watch.before_action = [&](const std::string& entry) {
+    if (entry != "saves") return;
+    ASSERT_EQ(::mount(shared_world.c_str(), (dir / "saves" / "World").c_str(), nullptr, MS_BIND,
+                      nullptr),
+              0)
+        << std::strerror(errno);
+  };
+  auto reset_out = reset(root, "a", Where::Trash, trash, watch);
+  ASSERT_TRUE(reset_out);
+  EXPECT_EQ(reset_out->removal.mounts, std::vector<std::string>{"saves/World"});
+  EXPECT_EQ(reset_out->removal.left, std::vector<std::string>{"saves"});
+  EXPECT_EQ(reset_out->trashed, 1u);  // mods
+  // It came back from the trash at once, with the mount in it.
+  EXPECT_EQ(restored, std::vector<fs::path>{bin / "saves"});
+  EXPECT_FALSE(fs::exists(bin / "saves"));
+  EXPECT_EQ(pelmo_testing::read_file(dir / "saves" / "World" / "level.dat"), "shared world");
+  EXPECT_EQ(pelmo_testing::read_file(dir / "saves" / "Own" / "level.dat"), "own");
+  EXPECT_EQ(pelmo_testing::read_file(bin / "mods" / "a.jar"), "jar");
+}
+
+TEST(InstanceRemovalMounts, AMountMadeDuringAResetToTheTrashComesBackAndIsNamed) {
+  pelmo_testing::TempHome home;
+  std::string why;
+  if (!pelmo_testing::in_mount_namespace(home.root(), mount_during_a_reset_case, why))
+    GTEST_SKIP() << why;
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "shared-world" / "level.dat"), "shared world");
 }
 
 TEST(InstanceRemovalFiles, AResetKeepsOnlyTheConfigurationAndItsPicture) {

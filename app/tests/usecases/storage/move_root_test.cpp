@@ -6,12 +6,15 @@
 #include "usecases/storage/move_root.hpp"
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -23,6 +26,7 @@
 #include "usecases/storage/old_copies.hpp"
 
 #include "testing/fixtures.hpp"
+#include "testing/mount_namespace.hpp"
 
 namespace {
 
@@ -367,6 +371,78 @@ TEST(RenameNew, NeverReplacesWhatIsThere) {
   }
   EXPECT_FALSE(rename_new(a, home.root() / "free"));
   EXPECT_EQ(pelmo_testing::read_file(home.root() / "free" / "f"), "new");
+}
+
+// The body of the next test, in a mount namespace of its own: the instances
+// move to another disk with a folder of worlds bound at Alpha's saves, one
+// world bound inside Beta's saves, and another file system at Gamma's
+// resource packs; then once more within one disk (a rename).
+void mounts_in_a_move_case(const fs::path& home) {
+  const fs::path from = home / "data" / "instances";
+  const fs::path to = home / "other-disk" / "instances";
+  const fs::path worlds = home / "shared-worlds";
+  const fs::path world = home / "shared-world";
+  pelmo_testing::write_file(worlds / "W" / "level.dat", "shared worlds");
+  pelmo_testing::write_file(world / "level.dat", "shared world");
+  pelmo_testing::write_file(from / "Alpha" / "instance.toml", "name = 'Alpha'\n");
+  pelmo_testing::write_file(from / "Alpha" / "mods" / "a.jar", "jar");
+  pelmo_testing::write_file(from / "Beta" / "saves" / "Own" / "level.dat", "own");
+  pelmo_testing::write_file(from / "Gamma" / "options.txt", "gamma");
+  fs::create_directories(from / "Alpha" / "saves");
+  fs::create_directories(from / "Beta" / "saves" / "Shared");
+  fs::create_directories(from / "Gamma" / "resourcepacks");
+  const auto mount = [](const fs::path& source, const fs::path& at, const char* type) {
+    ASSERT_EQ(::mount(source.c_str(), at.c_str(), type, type ? 0 : MS_BIND, nullptr), 0)
+        << at << ": " << std::strerror(errno);
+  };
+  mount(worlds, from / "Alpha" / "saves", nullptr);
+  mount(world, from / "Beta" / "saves" / "Shared", nullptr);
+  mount("tmpfs", from / "Gamma" / "resourcepacks", "tmpfs");
+  pelmo_testing::write_file(from / "Gamma" / "resourcepacks" / "p.zip", "pack");
+  const auto whole_at_source = [&] {
+    EXPECT_EQ(pelmo_testing::read_file(worlds / "W" / "level.dat"), "shared worlds");
+    EXPECT_EQ(pelmo_testing::read_file(world / "level.dat"), "shared world");
+    EXPECT_EQ(pelmo_testing::read_file(from / "Gamma" / "resourcepacks" / "p.zip"), "pack");
+  };
+
+  auto h = MoveHooks::defaults([]() -> std::expected<void, std::string> { return {}; });
+  h.same_file_system = [](const fs::path&, const fs::path&) { return false; };
+  h.journal = home / "journal" / kJournalName;
+  auto moved = move_root({from, to, {}}, h);
+  ASSERT_TRUE(moved) << moved.error().text();
+  // The rest arrived; the mounts stayed where they were, neither copied nor emptied.
+  EXPECT_EQ(pelmo_testing::read_file(to / "Alpha" / "mods" / "a.jar"), "jar");
+  EXPECT_EQ(pelmo_testing::read_file(to / "Beta" / "saves" / "Own" / "level.dat"), "own");
+  EXPECT_EQ(pelmo_testing::read_file(to / "Gamma" / "options.txt"), "gamma");
+  EXPECT_FALSE(fs::exists(to / "Alpha" / "saves"));
+  EXPECT_FALSE(fs::exists(to / "Beta" / "saves" / "Shared"));
+  EXPECT_FALSE(fs::exists(to / "Gamma" / "resourcepacks"));
+  EXPECT_FALSE(fs::exists(from / "Alpha" / "mods"));
+  EXPECT_FALSE(fs::exists(from / "Beta" / "saves" / "Own"));
+  whole_at_source();
+  EXPECT_FALSE(fs::exists(h.journal));
+  EXPECT_EQ(take_left_in_place(h.journal),
+            (std::vector<std::string>{"instances/Alpha/saves", "instances/Beta/saves/Shared",
+                                      "instances/Gamma/resourcepacks"}));
+  EXPECT_TRUE(take_left_in_place(h.journal).empty());  // told once
+
+  // Within one disk the entries are renamed, and the mounts go with them.
+  const fs::path near = home / "data" / "near";
+  h.same_file_system = [](const fs::path&, const fs::path&) { return true; };
+  ASSERT_TRUE(move_root({from, near, {}}, h));
+  EXPECT_EQ(pelmo_testing::read_file(near / "Alpha" / "saves" / "W" / "level.dat"),
+            "shared worlds");
+  EXPECT_TRUE(take_left_in_place(h.journal).empty());
+}
+
+TEST(MoveRootMounts, AMoveToAnotherDiskLeavesEachMountInTheOldPlaceAndNamesIt) {
+  pelmo_testing::TempHome home;
+  std::string why;
+  if (!pelmo_testing::in_mount_namespace(home.root(), mounts_in_a_move_case, why))
+    GTEST_SKIP() << why;
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "shared-worlds" / "W" / "level.dat"),
+            "shared worlds");
+  EXPECT_EQ(pelmo_testing::read_file(home.root() / "shared-world" / "level.dat"), "shared world");
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QImage>
 #include <QTest>
@@ -20,6 +24,7 @@
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/mount_namespace.hpp"
 #include "testing/log_capture.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
@@ -100,6 +105,7 @@ class SettingsController : public ::testing::Test {
           if (step == usecases::storage::MoveStep::Journal) release_move_.get_future().wait();
         };
       }
+      if (copy_move_) hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
       if (!fail_copy_) return;
       hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
       hooks.copy = [](const fs::path&, const fs::path&) -> usecases::storage::Copied {
@@ -135,7 +141,7 @@ class SettingsController : public ::testing::Test {
   std::function<std::vector<java_discovery::JavaInstallation>(int call)> script_;
   int background_ = 0, music_ = 0, restarts_ = 0, closes_ = 0;
   std::vector<std::string> languages_;
-  bool busy_ = false, fail_copy_ = false, hold_move_ = false;
+  bool busy_ = false, fail_copy_ = false, hold_move_ = false, copy_move_ = false;
   std::promise<void> release_move_;
   std::vector<int> timer_delays_;
   std::function<void()> fire_;
@@ -614,6 +620,41 @@ TEST_F(StorageMove, AWindowClosedDuringTheMoveWaitsForIt) {
 
 void dismiss_notices() {
   while (ui::globals::DataNotices::get().count() > 0) ui::globals::DataNotices::get().dismiss();
+}
+
+// A move to another disk leaves a folder of worlds bound at an instance's
+// saves in the old place, whole, and the window names it after the restart.
+TEST_F(StorageMove, AMoveToAnotherDiskNamesTheMountItLeftInTheOldPlace) {
+  std::string why;
+  const auto body = [&](const fs::path& home) {
+    dismiss_notices();
+    const fs::path worlds = home / "shared-worlds";
+    const fs::path saves = paths_.instances_dir / "alpha" / "saves";
+    pelmo_testing::write_file(worlds / "W" / "level.dat", "shared worlds");
+    fs::create_directories(saves);
+    ASSERT_EQ(::mount(worlds.c_str(), saves.c_str(), nullptr, MS_BIND, nullptr), 0)
+        << std::strerror(errno);
+    copy_move_ = true;
+    choose(elsewhere());
+    restart_now();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restarts_ == 1; }, 10000));
+    EXPECT_TRUE(fs::exists(elsewhere() / "alpha" / "instance.toml"));
+    EXPECT_FALSE(fs::exists(elsewhere() / "alpha" / "saves"));
+    EXPECT_EQ(pelmo_testing::read_file(saves / "W" / "level.dat"), "shared worlds");
+
+    install(false);  // the next start
+    auto& notices = ui::globals::DataNotices::get();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices.count() == 1; }, 10000));
+    EXPECT_EQ(notices.text().toStdString(),
+              "Left in the old place, as another disk or mount is there: instances/alpha/saves");
+    notices.dismiss();
+    install(false);  // told once
+    EXPECT_EQ(notices.count(), 0);
+    usecases::storage::moves().wait_until_none();
+  };
+  if (!pelmo_testing::in_mount_namespace(home_.root(), body, why)) GTEST_SKIP() << why;
+  EXPECT_EQ(pelmo_testing::read_file(home_.root() / "shared-worlds" / "W" / "level.dat"),
+            "shared worlds");
 }
 
 // The window names the kept copy of a locations.toml that did not read, and
