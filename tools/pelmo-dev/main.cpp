@@ -6,9 +6,9 @@
 #include <map>
 
 #include "command.hpp"
-#include "shared/file_walk.hpp"
 #include "context/app_context.hpp"
 #include "logging/setup.hpp"
+#include "shared/file_walk.hpp"
 #include "usecases/storage/interrupted_writes.hpp"
 #include "usecases/storage/move_journal.hpp"
 

@@ -40,8 +40,8 @@ struct Look {
 Look look_at(int dirfd, const char* name, bool kernel_mark) {
   struct statx st {};
   Look look;
-  if (::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_MODE,
-              &st) != 0)
+  if (::statx(dirfd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_MODE, &st) !=
+      0)
     return look;
   look.ok = true;
   look.dir = S_ISDIR(st.stx_mode);
@@ -258,8 +258,8 @@ class Walk {
     if (const auto moved = mounts_under(*landed); !moved.empty()) {
       if (const int error = rename_new_at(AT_FDCWD, landed->c_str(), dirfd, name.c_str());
           error != 0) {
-        fail_text("could not take " + landed->string() + " back from the trash: " +
-                  errno_text(error));
+        fail_text("could not take " + landed->string() +
+                  " back from the trash: " + errno_text(error));
         for (const auto& mount : moved) out_.mounts.push_back((*landed / mount).string());
         return false;
       }
@@ -364,7 +364,8 @@ std::expected<Parent, int> open_parent(const fs::path& path) {
   if (!normal.has_filename() && normal.has_parent_path()) normal = normal.parent_path();
   Parent parent{{}, normal.parent_path(), normal.filename().string()};
   if (parent.dir.empty()) parent.dir = ".";
-  if (parent.name.empty() || parent.name == "." || parent.name == "..") return std::unexpected(EINVAL);
+  if (parent.name.empty() || parent.name == "." || parent.name == "..")
+    return std::unexpected(EINVAL);
   parent.fd = UniqueFd(::open(parent.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!parent.fd) return std::unexpected(errno);
   return parent;

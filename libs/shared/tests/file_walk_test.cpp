@@ -123,8 +123,7 @@ void mounts_case(const fs::path& home) {
   EXPECT_EQ(trashed.left, (Names{"deep", "late"}));
   EXPECT_EQ(trashed.removed, 1u);  // a
   EXPECT_EQ(restored, std::vector<fs::path>{bin / "late"});
-  EXPECT_EQ(pelmo_testing::read_file(dir / "late" / "sub" / "World" / "level.dat"),
-            "shared world");
+  EXPECT_EQ(pelmo_testing::read_file(dir / "late" / "sub" / "World" / "level.dat"), "shared world");
   EXPECT_FALSE(fs::exists(bin / "late"));
   ASSERT_EQ(::umount2((dir / "late" / "sub").c_str(), MNT_DETACH), 0);
 

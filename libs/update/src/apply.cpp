@@ -239,9 +239,9 @@ std::expected<bool, Error> apply_portable(const Context& context, const staged::
   std::error_code ec;
   // A mount someone made there is left whole; then the unpacking has no room.
   if (auto removed = shared::walk::remove_path(extract); !removed.whole()) {
-    return std::unexpected(Error(Error::Kind::Io, "could not empty " + extract.string() + ": " +
-                                                      (removed.error.empty() ? "a mount is there"
-                                                                             : removed.error)));
+    return std::unexpected(
+        Error(Error::Kind::Io, "could not empty " + extract.string() + ": " +
+                                   (removed.error.empty() ? "a mount is there" : removed.error)));
   }
   fs::create_directories(extract, ec);
   if (ec) return std::unexpected(Error::io(ec));

@@ -299,8 +299,9 @@ std::expected<void, std::error_code> remove_installed_files(const Services& svc,
   return {};
 }
 
-std::expected<std::vector<std::string>, content::Error> delete_world(
-    const Services& svc, const std::string& instance_id, const std::string& folder) {
+std::expected<std::vector<std::string>, content::Error> delete_world(const Services& svc,
+                                                                     const std::string& instance_id,
+                                                                     const std::string& folder) {
   return content::saves::delete_save(svc.instances_root, instance_id, folder);
 }
 

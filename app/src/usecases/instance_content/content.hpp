@@ -143,7 +143,8 @@ std::expected<void, std::error_code> remove_installed_files(
 
 // Deletes one world of the instance by its folder name; the mounts (other
 // disks) it left whole, relative to the saves folder.
-std::expected<std::vector<std::string>, content::Error> delete_world(
-    const Services& services, const std::string& instance_id, const std::string& folder);
+std::expected<std::vector<std::string>, content::Error> delete_world(const Services& services,
+                                                                     const std::string& instance_id,
+                                                                     const std::string& folder);
 
 }  // namespace usecases::instance_content

@@ -37,9 +37,8 @@ Outcome reset_to_trash(const fs::path& dir, const Trash& trash,
                        const instance::RemovalWatch& watch) {
   Outcome out;
   out.where = Where::Trash;
-  auto plan = instance::walk_plan({.take = [](const std::string& name) {
-    return !kept_by_reset(name);
-  }});
+  auto plan =
+      instance::walk_plan({.take = [](const std::string& name) { return !kept_by_reset(name); }});
   plan.action = shared::walk::Action::Trash;
   plan.trash = trash;
   out.removal = shared::walk::walk_entries(dir, plan, watch);

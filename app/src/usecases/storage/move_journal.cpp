@@ -255,8 +255,8 @@ void note_left_in_place(const fs::path& journal_file, const std::vector<std::str
   for (const auto& name : all) left.push_back(shared::utf8::lossy(name));
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  if (auto written =
-          shared::write_file_atomically(file, json{{"left", left}}.dump(2) + "\n", shared::kOwnRecord);
+  if (auto written = shared::write_file_atomically(file, json{{"left", left}}.dump(2) + "\n",
+                                                   shared::kOwnRecord);
       !written) {
     logging::warn(kTarget, "could not note what the move left in its old place: {}",
                   written.error().message());

@@ -265,7 +265,7 @@ std::vector<std::string> left_in_place_names(const fs::path& root,
                                              const std::vector<std::string>& mounts) {
   std::vector<std::string> names;
   const fs::path base = root.lexically_normal().has_filename() ? root.lexically_normal().filename()
-                                                                : root.parent_path().filename();
+                                                               : root.parent_path().filename();
   for (const auto& mount : mounts) names.push_back((base / mount).string());
   return names;
 }

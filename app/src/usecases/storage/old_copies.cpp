@@ -59,7 +59,8 @@ bool remove_old_copies(const MoveJournal& journal, const std::function<bool()>& 
     if (!entry_present(journal.to / name) || !entry_present(source)) continue;
     auto removed = remove_old_copy(source, ending);
     for (const auto& kept : left_in_place_names(journal.from, removed.mounts)) {
-      logging::warn(kOldCopiesTarget, "left in the old place, as another disk or mount is there: {}",
+      logging::warn(kOldCopiesTarget,
+                    "left in the old place, as another disk or mount is there: {}",
                     shared::utf8::lossy(kept));
       if (left) left->push_back(kept);
     }

@@ -53,9 +53,9 @@ void mount_during_a_reset_case(const fs::path& home) {
   instance::RemovalWatch watch;
   watch.before_action = [&](const std::string& entry) {
     if (entry != "saves") return;
-    ASSERT_EQ(::mount(shared_world.c_str(), (dir / "saves" / "World").c_str(), nullptr, MS_BIND,
-                      nullptr),
-              0)
+    ASSERT_EQ(
+        ::mount(shared_world.c_str(), (dir / "saves" / "World").c_str(), nullptr, MS_BIND, nullptr),
+        0)
         << std::strerror(errno);
   };
   auto reset_out = reset(root, "a", Where::Trash, trash, watch);

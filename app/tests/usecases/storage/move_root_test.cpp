@@ -6,16 +6,16 @@
 #include "usecases/storage/move_root.hpp"
 
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <utility>
@@ -150,8 +150,7 @@ TEST_F(MoveRoot, AFailureBeforeTheSwitchLeavesTheSourceAndNoCopy) {
     SCOPED_TRACE(same_fs);
     auto h = hooks(same_fs);
     int copies = 0;
-    h.copy = [&, real = h.copy](const fs::path& a,
-                                const fs::path& b) -> Copied {
+    h.copy = [&, real = h.copy](const fs::path& a, const fs::path& b) -> Copied {
       if (++copies == 2) return std::unexpected(std::string("disk on fire"));
       return real(a, b);
     };

@@ -464,8 +464,7 @@ void confirm_delete(Overlay& o) {
     if (!deleted)
       logging::error(kWiringTarget, "failed to delete the save {}: {}", folder,
                      deleted.error().message());
-    QString error =
-        deleted ? QString() : common::failure_text(common::failure_of(deleted.error()));
+    QString error = deleted ? QString() : common::failure_text(common::failure_of(deleted.error()));
     // A world that is, or holds, a mount (another disk): that part stays, named.
     const bool kept = deleted && !deleted->empty();
     if (kept) {

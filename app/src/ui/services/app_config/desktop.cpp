@@ -230,8 +230,7 @@ void forget_trashed(const std::filesystem::path& landed) {
       ec);
 }
 
-std::expected<std::filesystem::path, std::string> move_to_trash(
-    const std::filesystem::path& path) {
+std::expected<std::filesystem::path, std::string> move_to_trash(const std::filesystem::path& path) {
   const auto home = home_trash();
   if (home.empty()) return std::unexpected(std::string("the desktop has no trash"));
   QFile file(QFile::decodeName(path.c_str()));

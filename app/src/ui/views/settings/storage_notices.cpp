@@ -95,8 +95,9 @@ QString left_in_place_text(const std::vector<std::string>& names) {
 void show_left_in_place() {
   auto names = usecases::storage::take_left_in_place();
   if (names.empty()) return;
-  globals::DataNotices::get().post(QStringLiteral("storage-move-left"),
-                                   [names = std::move(names)] { return left_in_place_text(names); });
+  globals::DataNotices::get().post(QStringLiteral("storage-move-left"), [names = std::move(names)] {
+    return left_in_place_text(names);
+  });
 }
 
 void show_storage_notices(QPointer<QObject> window, const std::filesystem::path& launcher_dir) {

@@ -109,8 +109,8 @@ class InstanceRemoval : public instance_settings_fixture::InstanceSettingsFixtur
     auto services = ir::Services::defaults();
     if (with_trash) {
       services.trash_takes = [](const fs::path&) { return true; };
-      services.trash.put = [bin = home_.root() /
-                                  "bin"](const fs::path& path) -> std::expected<fs::path, std::string> {
+      services.trash.put = [bin = home_.root() / "bin"](
+                               const fs::path& path) -> std::expected<fs::path, std::string> {
         fs::create_directories(bin);
         std::error_code ec;
         fs::rename(path, bin / path.filename(), ec);
@@ -384,12 +384,13 @@ void bind_mount_case(const fs::path& home) {
   EXPECT_FALSE(fs::exists(root / "reset" / "mods"));
   EXPECT_TRUE(fs::exists(root / "reset" / "instance.toml"));
   std::vector<std::string> offered;
-  auto trashed = removal::reset(root, "reset", removal::Where::Trash,
-                                {[&](const fs::path& entry) -> std::expected<fs::path, std::string> {
-                                  offered.push_back(entry.filename().string());
-                                  return entry;
-                                }},
-                                {});
+  auto trashed =
+      removal::reset(root, "reset", removal::Where::Trash,
+                     {[&](const fs::path& entry) -> std::expected<fs::path, std::string> {
+                       offered.push_back(entry.filename().string());
+                       return entry;
+                     }},
+                     {});
   ASSERT_TRUE(trashed);
   EXPECT_EQ(trashed->removal.mounts, std::vector<std::string>{"saves"});
   EXPECT_EQ(trashed->trashed, 0u);
@@ -467,7 +468,8 @@ TEST_F(InstanceRemoval, ADeleteThatFallsShortSaysWhyAndWhatIsLeft) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm().busy(); }, 10000));
   EXPECT_TRUE(flags().instance_confirm_open());
   // The folder is a mount itself: nothing of it goes, for a delete and a reset alike.
-  const char* whole_words = "Entries removed: 0. Left whole, as another disk or mount is there: plain.";
+  const char* whole_words =
+      "Entries removed: 0. Left whole, as another disk or mount is there: plain.";
   EXPECT_EQ(confirm().detail(), whole_words);
   EXPECT_EQ(pelmo_testing::read_file(own / "mods" / "a.jar"), "jar");
   confirm().cancel();

@@ -24,8 +24,8 @@
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 #include "testing/fixtures.hpp"
-#include "testing/mount_namespace.hpp"
 #include "testing/log_capture.hpp"
+#include "testing/mount_namespace.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/services/app_config/desktop.hpp"
@@ -105,7 +105,8 @@ class SettingsController : public ::testing::Test {
           if (step == usecases::storage::MoveStep::Journal) release_move_.get_future().wait();
         };
       }
-      if (copy_move_) hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
+      if (copy_move_)
+        hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
       if (!fail_copy_) return;
       hooks.same_file_system = [](const fs::path&, const fs::path&) { return false; };
       hooks.copy = [](const fs::path&, const fs::path&) -> usecases::storage::Copied {
