@@ -4,6 +4,11 @@
 
 #include "content_fixture.hpp"
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <atomic>
 #include <chrono>
 #include <numeric>
@@ -11,6 +16,7 @@
 #include <utility>
 
 #include "shared/base64.hpp"
+#include "testing/mount_namespace.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/models/image_item.hpp"
 #include "usecases/instance_content/details.hpp"
@@ -466,6 +472,50 @@ TEST_F(ContentOverlay, SavesListDeleteByFolderKey) {
   EXPECT_TRUE(bridge().saves_rows().row(1)->expand_up);
   content::wiring::set_active_save(QString(), 1000);
   EXPECT_FALSE(bridge().saves_rows().row(1)->expanded);
+}
+
+// A world shared into the saves by a bind mount, and one that holds one:
+// deleted from the page, the shared files stay whole and the question names
+// what was left.
+TEST_F(ContentOverlay, AWorldThatIsOrHoldsAMountIsLeftWholeAndNamed) {
+  std::string why;
+  const auto body = [&](const fs::path& home) {
+    const auto saves = root_ / "inst" / "saves";
+    const fs::path shared = home / "shared-world";
+    pelmo_testing::write_file(shared / "level.dat", world_level("Shared", 0, 0, {0, 64, 0}));
+    pelmo_testing::write_file(saves / "Own" / "level.dat", world_level("Own", 0, 0, {0, 64, 0}));
+    fs::create_directories(saves / "Shared");
+    fs::create_directories(saves / "Own" / "datapacks" / "shared");
+    for (const fs::path at : {saves / "Shared", saves / "Own" / "datapacks" / "shared"}) {
+      ASSERT_EQ(::mount(shared.c_str(), at.c_str(), nullptr, MS_BIND, nullptr), 0)
+          << at << ": " << std::strerror(errno);
+    }
+    game().open_content(QStringLiteral("saves"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bridge().saves_loading(); }, kWait));
+    auto& confirm = ui::globals::DeleteContentConfirmBridge::get();
+    const struct {
+      const char* folder;
+      const char* words;
+    } cases[] = {
+        {"Shared", "Left whole, as another disk or mount is there: Shared."},
+        {"Own", "Left whole, as another disk or mount is there: Own/datapacks/shared."},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.folder);
+      bridge().delete_requested(QString::fromUtf8(c.folder), QString::fromUtf8(c.folder));
+      confirm.confirm();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm.busy(); }, kWait));
+      EXPECT_TRUE(ui::globals::DialogFlags::get().delete_content_open());
+      EXPECT_EQ(confirm.error().toStdString(), c.words);
+      EXPECT_EQ(pelmo_testing::read_file(shared / "level.dat"),
+                world_level("Shared", 0, 0, {0, 64, 0}));
+      confirm.cancel();
+    }
+    // The world's own files went, the game's listing first.
+    EXPECT_FALSE(fs::exists(saves / "Own" / "level.dat"));
+  };
+  if (!pelmo_testing::in_mount_namespace(home_.root(), body, why)) GTEST_SKIP() << why;
+  EXPECT_TRUE(fs::exists(home_.root() / "shared-world" / "level.dat"));
 }
 
 TEST_F(ContentOverlay, PacksListAndModTrashAskFirst) {
