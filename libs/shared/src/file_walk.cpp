@@ -206,8 +206,13 @@ class Walk {
       return true;
     }
     if (look.file) {
-      UniqueFd from(::openat(from_dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+      // Never waits on a pipe put in the file's place since the look.
+      UniqueFd from(
+          ::openat(from_dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
       if (!from) return fail(errno);
+      struct stat opened {};
+      if (::fstat(from.get(), &opened) != 0) return fail(errno);
+      if (!S_ISREG(opened.st_mode)) return fail(EOPNOTSUPP);
       UniqueFd to(::openat(to_dir, to_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
       if (!to) return fail(errno);
       if (const int error = copy_bytes(from.get(), to.get()); error != 0) return fail(error);
@@ -248,14 +253,16 @@ class Walk {
       return error == ENOENT || fail(error);
     }
     if (mounted(look, name)) return false;
-    // The table as it is now: a mount point anywhere below keeps the entry here.
-    if (name_mounts(mounts_under(dir / name), name)) return false;
+    // The table as it is now: a mount point anywhere below keeps the entry
+    // here. A link holds nothing (the table is not read through it).
+    if (look.dir && name_mounts(mounts_under(dir / name), name)) return false;
     if (watch_.before_action) watch_.before_action(name);
     if (!plan_.trash) return fail_text("no trash");
     auto landed = plan_.trash.put(dir / name);
     if (!landed) return fail_text(landed.error());
     // A mount made between the look and the rename moved along: it comes back.
-    if (const auto moved = mounts_under(*landed); !moved.empty()) {
+    if (const auto moved = look.dir ? mounts_under(*landed) : std::vector<fs::path>{};
+        !moved.empty()) {
       if (const int error = rename_new_at(AT_FDCWD, landed->c_str(), dirfd, name.c_str());
           error != 0) {
         fail_text("could not take " + landed->string() +
