@@ -25,7 +25,7 @@ QString unusable_pending_move_text(const usecases::storage::UnusablePendingMove&
 QString left_in_place_text(const std::vector<std::string>& names);
 
 // What moves left in their old place (a mount, another disk), once, through
-// DataNotices: after a move that needs no restart, and at the start after one.
+// DataNotices: a move ends in a restart, so the start after it tells it.
 void show_left_in_place();
 
 // Shows, through DataNotices, each locations.toml set aside from now on (and

@@ -21,7 +21,6 @@
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
 #include "ui/views/settings/settings_bridge.hpp"
-#include "ui/views/settings/storage_notices.hpp"
 #include "ui/views/setup/markup/setup_rules.hpp"
 #include "ui/views/setup/setup_bridge.hpp"
 #include "usecases/storage/activity.hpp"
@@ -262,11 +261,7 @@ void finish_apply(State& s, const usecases::setup::Applied& applied,
     return;
   }
   complete_setup(s, settings_file_after(s, applied, chosen));
-  if (!applied.restart()) {
-    // Told now; after a restart the next start tells it.
-    ui::views::settings::show_left_in_place();
-    return;
-  }
+  if (!applied.restart()) return;
   if (close && s.services.close) {
     s.services.close();
     return;
