@@ -1061,15 +1061,18 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
   }
 }
 
+// Settings of a player past the first-run wizard, with an offline account.
+constexpr const char* kSetUpWithSteve =
+    "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
+    "[current_account.data]\nname = \"Steve\"\n"
+    "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n";
+
 // Under the software renderer the instance list wheeled down stays inside its
 // viewport: the rows that leave it at the top leave nothing of themselves on
 // the title bar above it.
 TEST_F(Journey, TheListWheeledDownLeavesTheTitleBarAsItWas) {
   const fs::path data = home_.data_home() / "pelmo";
-  pelmo_testing::write_file(data / "config.toml",
-                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
-                            "[current_account.data]\nname = \"Steve\"\n"
-                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
+  pelmo_testing::write_file(data / "config.toml", kSetUpWithSteve);
   // Enough of them that the list scrolls well past its top.
   for (int i = 0; i < 15; ++i)
     pelmo_testing::write_file(
@@ -1158,9 +1161,13 @@ class Repaint : public Journey {
     ASSERT_TRUE(pelmo_testing::wait_until(
         [&] { return (window_ = x_.window_of(launcher_->pid())).has_value(); }, 60s));
   }
+  // Closes the window; the run ends cleanly, and no list asked its model for
+  // a row that was not there (a model changed under a delegate being made).
   void end() {
     run("wmctrl -c 'Pelmo Launcher'");
     EXPECT_EQ(launcher_->wait(), 0) << pelmo_testing::read_file(err_);
+    EXPECT_EQ(pelmo_testing::read_file(err_).find("DelegateModel::item"), std::string::npos)
+        << pelmo_testing::read_file(err_);
   }
 
   // The window's picture has held still over four looks in a row (the
@@ -1293,14 +1300,14 @@ TEST_F(Repaint, TheWizardsLanguageSwitchAndFinishLeaveTheTitleBarAsItWas) {
 }
 
 // Every page over the game view opened, wheeled to its end and closed, the
-// instance settings last: the cards and rows that scroll out of a page's top,
-// and the page that slides away, leave nothing on the title bar.
+// account's details among them and the instance settings last: the cards and rows that scroll out
+// of a page's top, and the page that slides away, leave nothing on the title bar.
 TEST_F(Repaint, EveryPageScrolledAndClosedLeavesTheTitleBarAsItWas) {
   const fs::path data = home_.data_home() / "pelmo";
-  pelmo_testing::write_file(data / "config.toml",
-                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
-                            "[current_account.data]\nname = \"Steve\"\n"
-                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
+  pelmo_testing::write_file(data / "config.toml", kSetUpWithSteve);
+  pelmo_testing::write_file(
+      data / "accounts" / "offline.json",
+      R"([{"name":"Steve","uuid":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","skin":null}])");
   const fs::path dir = data / "instances" / "survival";
   pelmo_testing::write_file(dir / "instance.toml",
                             "name = \"Survival\"\n[runtime]\nminecraft = \"1.20.1\"\n"
@@ -1332,14 +1339,16 @@ TEST_F(Repaint, EveryPageScrolledAndClosedLeavesTheTitleBarAsItWas) {
   clean_ = title_bar();
   const struct {
     const char* button;
+    int nth;            // of the nodes of that name
     const char* shows;  // a text of the open page
-  } pages[] = {{"Saves", "Saves"},
-               {"Mods", "Mods"},
-               {"Resource packs", "Resource Packs"},
-               {"Screenshots", "Close Screenshots"},
-               {"Instance settings", "Window size"}};
+  } pages[] = {{"Saves", 0, "Saves"},
+               {"Mods", 0, "Mods"},
+               {"Resource packs", 0, "Resource Packs"},
+               {"Screenshots", 0, "Close Screenshots"},
+               {"Steve", 1, "Account details"},  // the face, after the name
+               {"Instance settings", 0, "Window size"}};
   for (const auto& page : pages) {
-    click(page.button);
+    click(page.button, page.nth);
     expect_drawn(std::string("bar-") + page.button, {page.shows});
     pointer_aside();
     expect_clean_bar(std::string(page.button) + " opened");

@@ -1,13 +1,18 @@
 #include "ui/widgets/clip_watch.hpp"
 
+#include <QRectF>
 #include <QSGRendererInterface>
 #include <QThread>
 
+#include <vector>
+
 namespace ui::widgets {
 
-ClipWatch::ClipWatch(QQuickItem* parent) : QQuickItem(parent) {}
+namespace {
 
-bool ClipWatch::missed(const QRectF& box, const std::vector<QRectF>& clips) {
+// Whether `box` lies outside what the clips around it let through together
+// (all in the scene's coordinates): whether it is drawn nowhere.
+bool missed(const QRectF& box, const std::vector<QRectF>& clips) {
   QRectF left = box;
   for (const QRectF& clip : clips) {
     left = left.intersected(clip);
@@ -15,6 +20,10 @@ bool ClipWatch::missed(const QRectF& box, const std::vector<QRectF>& clips) {
   }
   return false;
 }
+
+}  // namespace
+
+ClipWatch::ClipWatch(QQuickItem* parent) : QQuickItem(parent) {}
 
 void ClipWatch::itemChange(ItemChange change, const ItemChangeData& value) {
   if (change == ItemSceneChange) watch(value.window);

@@ -4,9 +4,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRectF>
-
-#include <vector>
 
 namespace ui::widgets {
 
@@ -26,10 +23,6 @@ class ClipWatch : public QQuickItem {
  public:
   explicit ClipWatch(QQuickItem* parent = nullptr);
   bool outside() const { return outside_; }
-
-  // Whether `box` (in the scene) misses every pixel of `clips` (each in the
-  // scene; none: no clip): whether what it holds is drawn nowhere.
-  static bool missed(const QRectF& box, const std::vector<QRectF>& clips);
 
  signals:
   void outsideChanged();

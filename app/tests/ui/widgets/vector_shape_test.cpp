@@ -14,8 +14,8 @@ namespace {
 int red_rows(const QImage& picture, int top, int bottom) {
   int n = 0;
   for (int y = top; y < bottom; ++y)
-    for (int x = 0; x < picture.width(); ++x) n += picture.pixelColor(x, y).red() > 200 &&
-                                                   picture.pixelColor(x, y).green() < 80;
+    for (int x = 0; x < picture.width(); ++x)
+      n += picture.pixelColor(x, y).red() > 200 && picture.pixelColor(x, y).green() < 80;
   return n;
 }
 
@@ -28,8 +28,8 @@ TEST(VectorShape, StaysInsideItsClipOnItsWayOut) {
   const struct {
     double offset;
     bool shows;  // whether any of it lies inside the clip
-  } cases[] = {{0, true}, {40, true}, {70, false}, {160, false}, {-50, true}, {-90, false},
-               {-200, false}};
+  } cases[] = {{0, true},   {40, true},   {70, false},  {160, false},
+               {-50, true}, {-90, false}, {-200, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.offset);
     page.root()->setProperty("offset", c.offset);
