@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Pelmo
+import "widgets"
 
 // Shown for a view id the window does not know: a centred card.
 Item {
@@ -26,7 +27,7 @@ Item {
             y: (parent.height - height) / 2
             spacing: Theme.spacing_large
 
-            Shape {
+            VectorShape {
                 width: 44
                 height: 44
                 antialiasing: true

@@ -59,7 +59,7 @@ Item {
 
     // The outline with the tile cut out of it: the inner outline runs the
     // other way round, so the non-zero rule leaves a hole.
-    Shape {
+    VectorShape {
         objectName: "accentFrame"
         anchors.fill: parent
         ShapePath {

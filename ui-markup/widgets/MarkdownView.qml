@@ -134,7 +134,7 @@ Rectangle {
 
                                 Loader {
                                     active: view.marker_icon.viewbox_size > 0
-                                    sourceComponent: Shape {
+                                    sourceComponent: VectorShape {
                                         objectName: "markdownMarkerIcon"
                                         width: view.marker_icon.viewbox_size
                                         height: view.marker_icon.viewbox_size
@@ -153,7 +153,7 @@ Rectangle {
                                 }
                                 Loader {
                                     active: view.marker_icon.viewbox_size <= 0
-                                    sourceComponent: Shape {
+                                    sourceComponent: VectorShape {
                                         objectName: "markdownChevron"
                                         width: marker.width
                                         height: marker.height

@@ -45,7 +45,7 @@ Item {
         rotation: root.spin
         transformOrigin: Item.Center
 
-        Shape {
+        VectorShape {
             anchors.fill: parent
             antialiasing: true
 

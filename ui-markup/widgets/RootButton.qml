@@ -21,7 +21,7 @@ Item {
              : touch.containsMouse ? Theme.button_hover
              : Theme.button_background
     }
-    Shape {
+    VectorShape {
         x: 2
         y: 2
         width: root.width - 4

@@ -68,7 +68,7 @@ Item {
                 easing.bezierCurve: Theme.ease_standard
             }
         }
-        Shape {
+        VectorShape {
             anchors.fill: parent
             antialiasing: true
             ShapePath {

@@ -55,7 +55,7 @@ Item {
                  : "transparent"
             ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
         }
-        Shape {
+        VectorShape {
             x: 5
             y: 5
             width: 18
@@ -209,7 +209,7 @@ Item {
             radius: Theme.control_radius
             clip: true
 
-            Shape {
+            VectorShape {
                 id: searchGlyph
                 x: 10
                 y: 3
@@ -293,7 +293,7 @@ Item {
                      : "transparent"
                 ColorFade on color { duration: Theme.duration_quick; curve: Theme.ease_standard }
             }
-            Shape {
+            VectorShape {
                 x: 5
                 y: 5
                 width: 18

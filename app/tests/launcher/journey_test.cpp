@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -45,8 +46,10 @@
 #include "shared/folder_lock.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+#include "testing/nbt_writer.hpp"
 #include "testing/screen.hpp"
 #include "testing/wait.hpp"
+#include "testing/world_writer.hpp"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -471,7 +474,10 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
                               "name = \"Survival\"\n[runtime]\nminecraft = \"1.20.1\"\n"
                               "mod_loader_type = \"Fabric\"\nmod_loader_version = \"0.15.11\"\n");
     const std::string base = services_.base_url();
-    services_.serve_json("/mc/game/version_manifest_v2.json", version_manifest(base));
+    // The versions' documents lie where nothing answers: a launch fails on
+    // its first download, with the connection's failure in its message.
+    services_.serve_json("/mc/game/version_manifest_v2.json",
+                         version_manifest("http://127.0.0.1:9"));
     nlohmann::json hits = nlohmann::json::array();
     for (const char* id : {"sodium", "lithium", "extra"}) {
       hits.push_back({{"project_id", id},
@@ -514,6 +520,50 @@ class EveryScreen : public Journey, public ::testing::WithParamInterface<const c
             {"PELMO_LOCALE", locale},
             {"PELMO_ENDPOINTS", (home_.root() / "endpoints.toml").string()},
             {"QT_QUICK_BACKEND", std::nullopt}};
+  }
+
+  // A failed launch's sentence, however many lines it takes, lies whole
+  // inside its red box: below its last line the box's ground shows before
+  // the border.
+  void expect_failure_whole(const std::string& sentence) {
+    const std::string start = sentence.substr(0, sentence.find("%1"));
+    std::optional<Node> stage;
+    ASSERT_TRUE(pelmo_testing::wait_until(
+        [&] {
+          for (Node& n : reader_.snapshot(kApplication))
+            if (n.showing && n.name.starts_with(start) && n.name.size() > start.size() + 40)
+              stage = std::move(n);
+          return stage.has_value();
+        },
+        60s))
+        << "no launch failure shown";
+    expect_whole("launch-failed", {stage->name});
+    // The box's border below the sentence: the first row under the middle of
+    // the sentence that one colour other than the ground fills across most
+    // of the sentence's width.
+    const pelmo_testing::screen::Picture shown = x_.grab();
+    const Rect& e = stage->extents;
+    const auto row_colours = [&](int y) {
+      std::map<std::uint32_t, int> colours;
+      for (int x = e.x; x < e.x + e.w && x < shown.width; ++x) ++colours[shown.at(x, y)];
+      return colours;
+    };
+    // The box's ground: the commonest colour of the sentence's top row.
+    const auto top = row_colours(e.y);
+    const std::uint32_t ground =
+        std::max_element(top.begin(), top.end(), [](const auto& a, const auto& b) {
+          return a.second < b.second;
+        })->first;
+    const auto border_row = [&]() -> std::optional<int> {
+      for (int y = e.centre_y(); y < std::min(shown.height, e.y + e.h + 40); ++y)
+        for (const auto& [colour, n] : row_colours(y))
+          if (colour != ground && n * 10 >= e.w * 8) return y;
+      return std::nullopt;
+    }();
+    ASSERT_TRUE(border_row.has_value()) << "no border found under the failure";
+    EXPECT_GE(*border_row, e.y + e.h) << "the box ends inside its sentence";
+    EXPECT_FALSE(pelmo_testing::screen::drawn_in(shown, Rect{e.x, *border_row - 2, e.w, 2}))
+        << "the sentence's last line runs into the box's border";
   }
 
   // Waits until `text` shows, then checks the whole screen and keeps it.
@@ -713,6 +763,11 @@ TEST_P(EveryScreen, ShowsEveryTextAndButtonWhole) {
     click("Steve", 1);
     expect_whole("account-view", {"Steve"});
     expect_uuid_tooltip_whole();
+    key("Escape");
+    ASSERT_TRUE(
+        pelmo_testing::wait_until([&] { return missing({tr("New instance")}).empty(); }, 30s));
+    click(tr("Launch", "InstanceHeader"));
+    expect_failure_whole(tr("Error: %1", "LaunchView"));
   }
   run("wmctrl -c 'Pelmo Launcher'");
   EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "screens.err");
@@ -755,7 +810,8 @@ TEST_P(EveryScreen, TheFolderWindowKeepsItsButtonsWholeUnderAFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
-                         ::testing::Values("en_US", "de_DE", "ru_RU", "ja_JP"),
+                         ::testing::Values("en_US", "de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR",
+                                           "pl_PL", "pt_BR", "ru_RU", "tr_TR", "zh_CN", "zh_TW"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The import step of a first run whose snapshot cannot be made (the service
@@ -1005,15 +1061,18 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
   }
 }
 
+// Settings of a player past the first-run wizard, with an offline account.
+constexpr const char* kSetUpWithSteve =
+    "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
+    "[current_account.data]\nname = \"Steve\"\n"
+    "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n";
+
 // Under the software renderer the instance list wheeled down stays inside its
 // viewport: the rows that leave it at the top leave nothing of themselves on
 // the title bar above it.
 TEST_F(Journey, TheListWheeledDownLeavesTheTitleBarAsItWas) {
   const fs::path data = home_.data_home() / "pelmo";
-  pelmo_testing::write_file(data / "config.toml",
-                            "setup_completed = true\n\n[current_account]\ntype = \"Offline\"\n\n"
-                            "[current_account.data]\nname = \"Steve\"\n"
-                            "uuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n");
+  pelmo_testing::write_file(data / "config.toml", kSetUpWithSteve);
   // Enough of them that the list scrolls well past its top.
   for (int i = 0; i < 15; ++i)
     pelmo_testing::write_file(
@@ -1085,6 +1144,221 @@ TEST_F(Journey, TheListWheeledDownLeavesTheTitleBarAsItWas) {
   save_screen("list-wheeled-software");
   run("wmctrl -c 'Pelmo Launcher'");
   EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "list.err");
+}
+
+// The program under the software renderer, as on a machine without a GPU: what
+// slides, scrolls or leaves inside the window leaves no pixels of itself on
+// the title bar, which nothing repaints once it is drawn. Each look at the bar
+// is taken once the window has come to rest, and compared with the bar as it
+// was first drawn.
+class Repaint : public Journey {
+ protected:
+  void start(const std::string& name,
+             std::vector<std::pair<std::string, std::optional<std::string>>> env = {}) {
+    env.emplace_back("QT_QUICK_BACKEND", "software");
+    err_ = home_.root() / (name + ".err");
+    launcher_.emplace(err_, home_.home(), std::vector<std::string>{}, PELMO_LAUNCHER_BINARY, env);
+    ASSERT_TRUE(pelmo_testing::wait_until(
+        [&] { return (window_ = x_.window_of(launcher_->pid())).has_value(); }, 60s));
+  }
+  // Closes the window; the run ends cleanly, and no list asked its model for
+  // a row that was not there (a model changed under a delegate being made).
+  void end() {
+    run("wmctrl -c 'Pelmo Launcher'");
+    EXPECT_EQ(launcher_->wait(), 0) << pelmo_testing::read_file(err_);
+    EXPECT_EQ(pelmo_testing::read_file(err_).find("DelegateModel::item"), std::string::npos)
+        << pelmo_testing::read_file(err_);
+  }
+
+  // The window's picture has held still over four looks in a row (the
+  // entrance, a slide or a glide has ended).
+  void wait_for_rest() {
+    std::vector<std::uint32_t> before;
+    int still = 0;
+    (void)pelmo_testing::wait_until(
+        [&] {
+          auto now = x_.grab(*window_).pixels;
+          still = !now.empty() && now == before ? still + 1 : 0;
+          before = std::move(now);
+          return still >= 3;
+        },
+        30s, 150ms);
+  }
+  // The pointer to where nothing answers it: the bottom right corner of the
+  // window's content, inside its resizing edges.
+  void pointer_aside() {
+    const std::vector<Node> nodes = reader_.snapshot(kApplication);
+    const Node* frame = pelmo_testing::screen::window_node(nodes);
+    if (frame == nullptr) return;
+    run(pelmo_testing::screen::pointer_command(x_, frame->extents.x + frame->extents.w - 10,
+                                               frame->extents.y + frame->extents.h - 10));
+  }
+  // Wheels down in the middle of the window, where a page over the game view lies.
+  void wheel_down_in_middle(int clicks) {
+    const std::vector<Node> nodes = reader_.snapshot(kApplication);
+    const Node* frame = pelmo_testing::screen::window_node(nodes);
+    ASSERT_NE(frame, nullptr);
+    run(pelmo_testing::screen::pointer_command(x_, frame->extents.centre_x(),
+                                               frame->extents.centre_y()));
+    for (int i = 0; i < clicks; ++i) run("xdotool click 5");
+  }
+
+  // The title bar's band of the window, 44 px high, less its rounded corners.
+  std::vector<std::uint32_t> title_bar() {
+    const pelmo_testing::screen::Picture shown = x_.grab(*window_);
+    std::vector<std::uint32_t> band;
+    for (int y = 2; y < std::min(42, shown.height); ++y)
+      for (int x = 16; x < shown.width - 16; ++x) band.push_back(shown.at(x, y));
+    bar_width_ = std::max(0, shown.width - 32);
+    return band;
+  }
+  // Boxes of the bar (window coordinates) that change on their own: the
+  // navigation buttons of the view on show, with the mark under the one on.
+  std::vector<Rect> own_changes(const std::vector<std::string>& names) {
+    std::vector<Rect> boxes;
+    const std::vector<Node> nodes = reader_.snapshot(kApplication);
+    const Node* frame = pelmo_testing::screen::window_node(nodes);
+    if (frame == nullptr) return boxes;
+    for (const Node& n : nodes)
+      if (n.showing && std::find(names.begin(), names.end(), n.name) != names.end())
+        boxes.push_back(Rect{n.extents.x - frame->extents.x - 4, n.extents.y - frame->extents.y - 4,
+                             n.extents.w + 8, n.extents.h + 8});
+    return boxes;
+  }
+  // Pixels of the bar that stand apart from the clean one, outside `skip`.
+  // The background behind the bar shades a little as things move over it; a
+  // shape painted there stands apart from it.
+  std::size_t stray(const std::vector<std::uint32_t>& now, const std::vector<Rect>& skip) const {
+    if (now.size() != clean_.size() || bar_width_ == 0) return now.size() + clean_.size();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      const int x = 16 + static_cast<int>(i % static_cast<std::size_t>(bar_width_));
+      const int y = 2 + static_cast<int>(i / static_cast<std::size_t>(bar_width_));
+      if (std::any_of(skip.begin(), skip.end(), [&](const Rect& r) {
+            return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+          }))
+        continue;
+      int apart = 0;
+      for (int shift : {0, 8, 16})
+        apart += std::abs(int((now[i] >> shift) & 0xff) - int((clean_[i] >> shift) & 0xff));
+      n += apart > 48;
+    }
+    return n;
+  }
+  // The window at rest, its bar as first drawn (outside the boxes of
+  // `changing`); the screen is kept for review under `screen`.
+  void expect_clean_bar(const std::string& screen, const std::vector<std::string>& changing = {}) {
+    SCOPED_TRACE(screen);
+    wait_for_rest();
+    const std::vector<Rect> skip = own_changes(changing);
+    std::size_t left = 0;
+    EXPECT_TRUE(pelmo_testing::wait_until([&] { return (left = stray(title_bar(), skip)) == 0; },
+                                          5s, 250ms))
+        << left << " pixels of other items are left on the title bar after " << screen;
+    save_screen("bar-" + screen);
+  }
+
+  fs::path err_;
+  std::optional<launcher_process::Launcher> launcher_;
+  std::optional<std::uint32_t> window_;
+  std::vector<std::uint32_t> clean_;
+  int bar_width_ = 0;
+};
+
+// Through the wizard with a switch of its language and back, to Finish: the
+// header, the card and the bar that leave the view on Finish leave nothing on
+// the title bar.
+TEST_F(Repaint, TheWizardsLanguageSwitchAndFinishLeaveTheTitleBarAsItWas) {
+  const fs::path java = pelmo_testing::fake_java_runtime(home_.root() / "jdk", "21.0.5");
+  ASSERT_NO_FATAL_FAILURE(
+      start("wizard", {{"PATH", java.parent_path().string() + ":" + std::getenv("PATH")}}));
+  expect_drawn("bar-wizard", {"First-run setup", "English", "Let's get started!"});
+  pointer_aside();
+  wait_for_rest();
+  clean_ = title_bar();
+  click("Français");
+  expect_drawn("bar-wizard-in-french", {"Bienvenue, étape 1 sur 7"});
+  click("English");
+  expect_drawn("bar-wizard-in-english", {"Welcome, step 1 of 7"});
+  pointer_aside();
+  expect_clean_bar("language-switched");
+  for (const char* next : {"Let's get started!", "Next (Color scheme)", "Next (Add account)"})
+    click(next);
+  click("Offline");
+  click("Username", 1);
+  type("Steve");
+  click("Create offline profile");
+  expect_drawn("bar-wizard-account", {"Account added!, step 4 of 7"});
+  for (const char* next :
+       {"Next (Java settings)", "Next (Launch options)", "Next (Import instances)", "Finish"})
+    click(next);
+  expect_drawn("bar-wizard-finished", {"no instance selected!", "New instance"});
+  // The pointer stays on Finish, where the game view's bar is now: nothing
+  // under it repaints the title bar.
+  expect_clean_bar("finish", {"Home", "Settings"});
+  end();
+}
+
+// Every page over the game view opened, wheeled to its end and closed, the
+// account's details among them and the instance settings last: the cards and rows that scroll out
+// of a page's top, and the page that slides away, leave nothing on the title bar.
+TEST_F(Repaint, EveryPageScrolledAndClosedLeavesTheTitleBarAsItWas) {
+  const fs::path data = home_.data_home() / "pelmo";
+  pelmo_testing::write_file(data / "config.toml", kSetUpWithSteve);
+  pelmo_testing::write_file(
+      data / "accounts" / "offline.json",
+      R"([{"name":"Steve","uuid":"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0","skin":null}])");
+  const fs::path dir = data / "instances" / "survival";
+  pelmo_testing::write_file(dir / "instance.toml",
+                            "name = \"Survival\"\n[runtime]\nminecraft = \"1.20.1\"\n"
+                            "mod_loader_type = \"Fabric\"\nmod_loader_version = \"0.15.0\"\n");
+  // Enough of each that every list scrolls past its top.
+  for (int i = 0; i < 14; ++i) {
+    const std::string n = std::to_string(10 + i);
+    pelmo_testing::JarWriter()
+        .add("fabric.mod.json", R"({"schemaVersion": 1, "id": "mod)" + n +
+                                    R"(", "version": "1.0", "name": "Mod )" + n + R"("})")
+        .write(dir / "mods" / ("mod" + n + ".jar"));
+    pelmo_testing::WorldWriter(dir / "saves" / ("World " + n))
+        .level_dat(3465, {pelmo_testing::nbt::string("LevelName", "World " + n)});
+    pelmo_testing::JarWriter()
+        .add("pack.mcmeta", R"({"pack": {"pack_format": 15, "description": "Pack"}})")
+        .write(dir / "resourcepacks" / ("Pack " + n + ".zip"));
+    QImage shot(64, 36, QImage::Format_RGB32);
+    shot.fill(QColor(40, 120, 200));
+    fs::create_directories(dir / "screenshots");
+    ASSERT_TRUE(shot.save(QString::fromStdString(
+        (dir / "screenshots" / ("2024-05-01_10.00." + n + ".png")).string())));
+  }
+  ASSERT_NO_FATAL_FAILURE(start("pages"));
+  expect_drawn("bar-game", {"Survival", "New instance"});
+  click("Survival");
+  expect_drawn("bar-game-selected", {"Launch"});
+  pointer_aside();
+  wait_for_rest();
+  clean_ = title_bar();
+  const struct {
+    const char* button;
+    int nth;            // of the nodes of that name
+    const char* shows;  // a text of the open page
+  } pages[] = {{"Saves", 0, "Saves"},
+               {"Mods", 0, "Mods"},
+               {"Resource packs", 0, "Resource Packs"},
+               {"Screenshots", 0, "Close Screenshots"},
+               {"Steve", 1, "Account details"},  // the face, after the name
+               {"Instance settings", 0, "Window size"}};
+  for (const auto& page : pages) {
+    click(page.button, page.nth);
+    expect_drawn(std::string("bar-") + page.button, {page.shows});
+    pointer_aside();
+    expect_clean_bar(std::string(page.button) + " opened");
+    wheel_down_in_middle(30);
+    expect_clean_bar(std::string(page.button) + " wheeled to its end");
+    key("Escape");
+    expect_drawn(std::string("bar-") + page.button + "-closed", {"Launch"});
+    expect_clean_bar(std::string(page.button) + " closed");
+  }
+  end();
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ Rectangle {
             width: Math.max(0, band.row_width - 30)
             height: 112
             inset: 8
-            track_y: 102
+            // Below the last row of days (16 + 6 × 13 + 11 = 105), also when
+            // the thumb lifts 2 px under the pointer: never over a cell.
+            track_y: 108
             content_width: canvas.width
             Item {
                 id: canvas

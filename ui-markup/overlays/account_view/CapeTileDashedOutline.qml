@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Shapes
 import Pelmo
+import "../../widgets"
 
 // The outline of the "no cape" tile while another choice is in effect: 27
 // short dashes along the tile's rounded edge, drawn as one shape.
-Shape {
+VectorShape {
     objectName: "dashedOutline"
     width: 44
     height: 72

@@ -66,7 +66,7 @@ Item {
     Accessible.onPressAction: card.clicked()
     readonly property bool reader_enabled: card.enabled
 
-    Shape {
+    VectorShape {
         anchors.fill: parent
         ShapePath {
             readonly property color base: card.selected ? Theme.lavender : Theme.surface1

@@ -37,7 +37,7 @@ Item {
     readonly property bool reader_enabled: face.enabled
     readonly property bool reader_expanded: !face.collapsed
 
-    Shape {
+    VectorShape {
         anchors.fill: parent
         ShapePath {
             fillColor: Qt.rgba(face.accent.r, face.accent.g, face.accent.b, 0.8)

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Shapes
+import "../../widgets"
 
 // A rectangle whose four corners round on their own (the toolkit's rectangle
 // rounds all four alike), with an optional border drawn inside its edge.
-Shape {
+VectorShape {
     id: root
 
     property real top_left: 0

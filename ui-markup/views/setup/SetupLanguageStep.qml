@@ -28,6 +28,13 @@ SetupStepPage {
                                                          step.widest_name)
     readonly property int row_count: step.grid.rows
     readonly property real entry_width: step.grid.entry_width
+    // Where the card's first view ends, from the grid's top (the step stands
+    // 24 px down the card): a row it would cut moves, with those below it,
+    // to start there, so that the page opens on whole rows.
+    readonly property real fold: step.wizard === null ? Infinity
+                                                      : step.wizard.viewport_height - 24 - languageGrid.y
+    readonly property real fold_gap: SetupRules.language_fold_gap(step.fold, step.column_width,
+                                                                  step.languages.length, step.widest_name)
 
     FontMetrics {
         id: metrics
@@ -50,12 +57,13 @@ SetupStepPage {
         text: qsTr("This wizard will quickly walk you through some important settings so you can start playing right away.")
     }
     Item {
+        id: languageGrid
         objectName: "languageGrid"
         // The languages are one choice for a reader.
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTr("Language")
         width: step.column_width
-        height: step.grid.height
+        height: step.grid.height + step.fold_gap
 
         Repeater {
             model: step.languages
@@ -81,8 +89,10 @@ SetupStepPage {
                 }
                 x: SetupRules.language_entry_x(entry.index, step.column_width, step.languages.length,
                                                step.widest_name)
-                y: SetupRules.language_entry_y(entry.index, step.column_width, step.languages.length,
-                                               step.widest_name)
+                readonly property real grid_y: SetupRules.language_entry_y(entry.index, step.column_width,
+                                                                            step.languages.length,
+                                                                            step.widest_name)
+                y: grid_y + (grid_y + 42 > step.fold ? step.fold_gap : 0)
                 width: step.entry_width
                 height: 42
                 radius: Theme.radius_normal

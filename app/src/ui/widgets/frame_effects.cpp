@@ -101,8 +101,11 @@ class CornerCutNode final : public QSGRenderNode {
     auto* painter = static_cast<QPainter*>(
         window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
     if (painter == nullptr) return;
-    // The clip is in window coordinates and goes in before the transform.
-    if (const QRegion* clip = state->clipRegion(); clip != nullptr && !clip->isEmpty()) {
+    // The clip is in window coordinates and goes in before the transform. The
+    // renderer hands an empty one to a node with nothing of it to repaint (none
+    // of it inside its clips): painted without one, it would reach everywhere.
+    if (const QRegion* clip = state->clipRegion(); clip != nullptr) {
+      if (clip->isEmpty()) return;
       painter->setClipRegion(*clip, Qt::ReplaceClip);
     }
     painter->setTransform(matrix()->toTransform());

@@ -870,21 +870,34 @@ TEST_F(DefaultWindowSize, SetupWizardSteps) {
   for (int i = 0; i < names.size(); ++i) {
     QMetaObject::invokeMethod(steps, "go_to_step", Q_ARG(int, i), Q_ARG(bool, true));
     rest();
-    each_language(names[i] == "import-instances" ? QStringLiteral("setup-import")
-                                                 : QStringLiteral("setup-") + names[i],
-                  [&](const QString& language) {
-                    const QString stop = QStringLiteral("setup step ") + names[i];
-                    faults_ << fit_faults(window_, language, stop);
-                    // The Next button keeps a margin to the window's edge, and
-                    // the header band stands clear of the title bar.
-                    const QRectF box = next->mapRectToScene(next->boundingRect());
-                    if (box.right() > window_->width() - 8) {
-                      faults_ << language + " " + stop + ": the Next button reaches the edge";
-                    }
-                    if (header->mapToScene(QPointF(0, 0)).y() < bar->height() + 4) {
-                      faults_ << language + " " + stop + ": the header touches the title bar";
-                    }
-                  });
+    each_language(
+        names[i] == "import-instances" ? QStringLiteral("setup-import")
+                                       : QStringLiteral("setup-") + names[i],
+        [&](const QString& language) {
+          const QString stop = QStringLiteral("setup step ") + names[i];
+          faults_ << fit_faults(window_, language, stop);
+          // The Next button keeps a margin to the window's edge, and
+          // the header band stands clear of the title bar.
+          const QRectF box = next->mapRectToScene(next->boundingRect());
+          if (box.right() > window_->width() - 8) {
+            faults_ << language + " " + stop + ": the Next button reaches the edge";
+          }
+          if (header->mapToScene(QPointF(0, 0)).y() < bar->height() + 4) {
+            faults_ << language + " " + stop + ": the header touches the title bar";
+          }
+          // The card's first view ends between the languages' rows.
+          QQuickItem* view = item("scrollArea");
+          const double fold = view->mapRectToScene(view->boundingRect()).bottom();
+          for (const char* code : {"en_us", "zh_cn", "zh_tw", "ja_jp", "ko_kr", "de_de", "fr_fr",
+                                   "es_es", "pt_br", "ru_ru", "tr_tr", "pl_pl"}) {
+            QQuickItem* row =
+                names[i] == "language" ? item((std::string("language_") + code).c_str()) : nullptr;
+            if (row == nullptr) continue;
+            const QRectF r = row->mapRectToScene(row->boundingRect());
+            if (r.top() < fold && r.bottom() > fold)
+              faults_ << language + " " + stop + ": the first view cuts " + row->objectName();
+          }
+        });
   }
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }

@@ -271,6 +271,11 @@ TEST_F(AccountViewMarkup, CellGeometryAndColours) {
   level0.setAlpha(51);
   EXPECT_EQ(all.front()->property("color").value<QColor>(), level0);
   EXPECT_EQ(all.front()->position(), QPointF(0, 16));
+  // The strip's scroll bar, its thumb lifted under the pointer, stays below
+  // the last row of days.
+  QQuickItem* track = Page::find_in(find("chartStrip"), QStringLiteral("stripTrack"));
+  ASSERT_NE(track, nullptr);
+  EXPECT_GE(track->y() - 2, last->y() + last->height());
 }
 
 TEST_F(AccountViewMarkup, OtherKindsAndNoAccount) {

@@ -211,6 +211,19 @@ TEST(SetupRules, LanguageGrid) {
   EXPECT_EQ(language_entry_y(8, grid), 16);
 }
 
+// Rows 16 to 58, 66 to 108 and 116 to 158 of a three-row grid: a fold inside
+// one moves it and those below to start at the fold.
+TEST(SetupRules, LanguageRowsMoveBelowTheFoldThatWouldCutThem) {
+  const auto grid = language_grid(582, 12);
+  ASSERT_EQ(grid.rows, 3);
+  const std::pair<double, double> cases[] = {
+      {0, 0},  {16, 0},   {17, 1},   {57.5, 41.5}, {58, 0},  {62, 0},
+      {66, 0}, {100, 34}, {130, 14}, {158, 0},     {300, 0}, {-20, 0},
+  };
+  for (const auto& [fold, gap] : cases)
+    EXPECT_DOUBLE_EQ(language_fold_gap(fold, grid), gap) << fold;
+}
+
 TEST(SetupRules, ServiceLabelByKind) {
   struct Case {
     const char* kind;

@@ -83,6 +83,14 @@ double language_entry_y(int index, const LanguageGrid& grid) {
   return std::floor(double(index) / grid.columns) * 50 + 16;
 }
 
+double language_fold_gap(double fold, const LanguageGrid& grid) {
+  for (int row = 0; row < grid.rows; ++row) {
+    const double top = row * 50.0 + 16;
+    if (fold > top && fold < top + 42) return fold - top;
+  }
+  return 0;
+}
+
 QString service_label(const QString& kind) {
   if (kind == QLatin1String("Microsoft"))
     return QStringLiteral(QT_TRANSLATE_NOOP("SetupView", "Microsoft (Official account)"));
@@ -167,6 +175,10 @@ double SetupRules::language_entry_x(int index, double width, int count, double w
 
 double SetupRules::language_entry_y(int index, double width, int count, double widest) {
   return setup::language_entry_y(index, setup::language_grid(width, count, widest));
+}
+
+double SetupRules::language_fold_gap(double fold, double width, int count, double widest) {
+  return setup::language_fold_gap(fold, setup::language_grid(width, count, widest));
 }
 
 QVariantMap SetupRules::create_button(bool creating, bool failed, const QString& created_version,

@@ -49,6 +49,11 @@ LanguageGrid language_grid(double width, int count, double widest = 0);
 // The top-left corner of entry `index`.
 double language_entry_x(int index, const LanguageGrid& grid);
 double language_entry_y(int index, const LanguageGrid& grid);
+// How far the rows of the grid move down, from the row that `fold` (where the
+// card's first view ends, from the grid's top) would cut: that row then
+// starts at the fold, so the first view ends between rows. 0 when the fold
+// lies in a gap, above the first row or below the last.
+double language_fold_gap(double fold, const LanguageGrid& grid);
 
 // The account card's service label (source text, context "SetupView") and its
 // colour role ("green", "yellow", "red"), by the account kind.
@@ -89,6 +94,7 @@ class SetupRules : public QObject {
   Q_INVOKABLE static QVariantMap language_grid(double width, int count, double widest);
   Q_INVOKABLE static double language_entry_x(int index, double width, int count, double widest);
   Q_INVOKABLE static double language_entry_y(int index, double width, int count, double widest);
+  Q_INVOKABLE static double language_fold_gap(double fold, double width, int count, double widest);
   Q_INVOKABLE static QString service_label(const QString& kind) {
     return setup::service_label(kind);
   }
