@@ -38,7 +38,8 @@ std::expected<void, Error> ensure_authlib_injector(shared::HttpClient& http,
                                                    const fs::path& jar,
                                                    const shared::Endpoints& endpoints,
                                                    std::stop_token stop) {
-  auto body = detail::get_body(http, endpoints.authlib_injector + std::string(kIndexPath));
+  auto body = detail::get_body(http, endpoints.authlib_injector + std::string(kIndexPath),
+                               MetadataWait{stop}, &shared::ServiceTimes::auth_server_index);
   if (!body) return std::unexpected(body.error());
   nlohmann::json index;
   try {

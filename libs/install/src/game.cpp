@@ -137,7 +137,8 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
   };
 
   auto list = vanilla::build_download_list(*install.context.http, dirs, runtime.minecraft,
-                                           install.context.endpoints);
+                                           install.context.endpoints,
+                                           MetadataWait{install.stop, install.context.times});
   if (!list) return std::unexpected(list.error());
   if (cancelled()) return cancel_error();
 
@@ -173,6 +174,7 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
     if (!java_path) return std::unexpected(java_path.error());
     auto context = install.context;
     context.download = settings.download;
+    context.stop = install.stop;
     if (auto loader = install_mod_loader(runtime, *java_path, reporter, context); !loader) {
       return std::unexpected(loader.error());
     }

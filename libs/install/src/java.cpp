@@ -77,8 +77,10 @@ std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
         Error(Error::Kind::Message, java_discovery::Error::invalid_component(component).message()));
   }
 
+  const MetadataWait wait{stop, context.times};
   auto index = detail::get_parsed(*context.http,
                                   context.endpoints.version_meta + std::string(jr::kIndexPath),
+                                  wait, &shared::ServiceTimes::runtime_index,
                                   jr::parse_runtime_index);
   if (!index) return std::unexpected(index.error());
 
@@ -97,8 +99,10 @@ std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
   // the one the index names before any of it is used.
   const auto& named = builds->second.front().manifest;
   auto manifest =
-      detail::get_checked_parsed(*context.http, named.url, detail::named_sha1(named.sha1),
-                                 named.size, jr::parse_runtime_manifest);
+      detail::get_checked_parsed(*context.http, named.url, wait,
+                                 &shared::ServiceTimes::runtime_index,
+                                 detail::named_sha1(named.sha1), named.size,
+                                 jr::parse_runtime_manifest);
   if (!manifest) return std::unexpected(manifest.error());
   if (auto checked = check_manifest(*manifest); !checked) return std::unexpected(checked.error());
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -118,16 +119,19 @@ std::optional<std::int64_t> curseforge_id(std::string_view text);
 std::expected<download::DownloadItem, Error> choose_file(const Services& services,
                                                          const Project& project,
                                                          const InstanceFilters& filters,
-                                                         const std::filesystem::path& dir);
+                                                         const std::filesystem::path& dir,
+                                                         std::stop_token stop);
 
 using ProgressReport = std::function<void(const download::ProgressSnapshot&)>;
 // Chooses the file for the instance, creates the directory and downloads it
 // with a report every 100 ms when the numbers changed. Gives the path of the
-// file it wrote. Blocks, and counts as an install while it runs.
+// file it wrote. Blocks, and counts as an install while it runs; `stop` ends
+// its requests and its download.
 std::expected<std::filesystem::path, Error> install_project(const Services& services,
                                                             const Project& project,
                                                             const std::string& instance_id,
-                                                            const ProgressReport& report);
+                                                            const ProgressReport& report,
+                                                            std::stop_token stop);
 
 // Removes a listed mod or resource pack: a link itself, a pack folder whole
 // with its links unfollowed.

@@ -307,8 +307,10 @@ std::vector<std::string> release_versions(
   return out;
 }
 
-std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services) {
-  auto manifest = install::version_manifest(*services.http, services.endpoints);
+std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services,
+                                                                        std::stop_token stop) {
+  auto manifest =
+      install::version_manifest(*services.http, services.endpoints, {std::move(stop), services.times});
   if (!manifest) return std::unexpected(manifest.error());
   std::vector<std::pair<std::string, std::string>> entries;
   for (const auto& info : manifest->versions) entries.emplace_back(info.id, info.type);

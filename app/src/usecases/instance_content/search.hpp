@@ -107,6 +107,7 @@ std::vector<std::uint32_t> version_parts(std::string_view version);
 std::vector<std::string> release_versions(
     const std::vector<std::pair<std::string, std::string>>& entries);
 // The game's releases from the version manifest, as above. Blocks.
-std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services);
+std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services,
+                                                                        std::stop_token stop);
 
 }  // namespace usecases::instance_content

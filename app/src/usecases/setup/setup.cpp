@@ -133,10 +133,11 @@ Applied apply_locations(const Roots& current, const Roots& chosen, const ApplyHo
 
 std::expected<Created, install::Error> create_latest_instance(shared::HttpClient& http,
                                                               const shared::Endpoints& endpoints,
+                                                              const install::MetadataWait& wait,
                                                               const fs::path& instances_root,
                                                               Channel channel,
                                                               const std::string& name) {
-  auto manifest = install::version_manifest(http, endpoints);
+  auto manifest = install::version_manifest(http, endpoints, wait);
   if (!manifest) return std::unexpected(manifest.error());
   const std::string& version =
       channel == Channel::Release ? manifest->latest.release : manifest->latest.snapshot;

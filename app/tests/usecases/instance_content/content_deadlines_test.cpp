@@ -64,7 +64,7 @@ std::vector<RequestKind> request_kinds(const pelmo_testing::TempHome& home) {
   const auto dir = home.root() / "mods";
   const auto choose = [dir](uc::Platform platform, const char* id) {
     return [dir, platform, id](const uc::Services& services, std::stop_token) {
-      return failure(uc::choose_file(services, {platform, id, uc::Kind::Mods}, {}, dir));
+      return failure(uc::choose_file(services, {platform, id, uc::Kind::Mods}, {}, dir, {}));
     };
   };
   return {

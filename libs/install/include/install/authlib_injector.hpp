@@ -19,6 +19,6 @@ namespace install::authlib_injector {
                                                                  const download::Progress& progress,
                                                                  const std::filesystem::path& jar,
                                                                  const shared::Endpoints& endpoints,
-                                                                 std::stop_token stop = {});
+                                                                 std::stop_token stop);
 
 }  // namespace install::authlib_injector

@@ -5,6 +5,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <stop_token>
 #include <string>
 
 #include "install/context.hpp"
@@ -16,7 +17,8 @@ namespace install {
 
 // Installs the loader the runtime names (fetching and writing again even when
 // it is there). A runtime without a loader kind or version is "Bad
-// instance.toml file". `java` runs the Forge and NeoForge installers.
+// instance.toml file". `java` runs the Forge and NeoForge installers; the
+// context's stop ends its requests and downloads.
 [[nodiscard]] std::expected<void, Error> install_mod_loader(
     const instance::InstanceRuntime& runtime, const std::filesystem::path& java,
     const SharedReporter& reporter, const Context& context);
@@ -27,7 +29,8 @@ namespace fabric {
                                                  const std::string& minecraft,
                                                  const std::string& loader_version,
                                                  const storage::GameDirs& dirs,
-                                                 const shared::Endpoints& endpoints);
+                                                 const shared::Endpoints& endpoints,
+                                                 const MetadataWait& wait);
 }  // namespace fabric
 
 namespace quilt {
@@ -35,7 +38,8 @@ namespace quilt {
                                                  const std::string& minecraft,
                                                  const std::string& loader_version,
                                                  const storage::GameDirs& dirs,
-                                                 const shared::Endpoints& endpoints);
+                                                 const shared::Endpoints& endpoints,
+                                                 const MetadataWait& wait);
 }  // namespace quilt
 
 }  // namespace install

@@ -135,8 +135,10 @@ void install_project(Overlay& o) {
   run.failure.reset();
   run.saved_pack.clear();
   show_install(o);
-  support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(), subject,
-                                         instance_id, ticket](std::stop_token) {
+  run.task.stop();
+  run.task = support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(),
+                                                    subject, instance_id,
+                                                    ticket](std::stop_token stop) {
     const auto window = svc.window;
     const auto generation = ticket.generation();
     auto report = [window, weak, ticket, subject,
@@ -147,7 +149,8 @@ void install_project(Overlay& o) {
                                }));
     };
     auto installed =
-        usecases::instance_content::install_project(svc, project_of(subject), instance_id, report);
+        usecases::instance_content::install_project(svc, project_of(subject), instance_id, report,
+                                                    std::move(stop));
     Outcome outcome =
         installed ? Outcome(*installed) : std::unexpected(common::failure_of(installed.error()));
     support::ui::post_result(

@@ -337,8 +337,8 @@ void ensure_version_list(Overlay& o) {
   if (state.versions_fetching) return;
   state.versions_fetching = true;
   const auto& svc = o.services;
-  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this()](std::stop_token) {
-    auto versions = usecases::instance_content::release_versions(svc);
+  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this()](std::stop_token stop) {
+    auto versions = usecases::instance_content::release_versions(svc, std::move(stop));
     if (!versions) {
       logging::warn(kSearchTarget,
                     "failed to fetch the Minecraft version list for the version filter: {}",

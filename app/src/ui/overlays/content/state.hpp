@@ -60,6 +60,8 @@ struct InstallRun {
   std::string progress_text;
   std::optional<common::Failure> failure;
   std::string saved_pack;  // where a downloaded modpack went
+  // Its download, stopped when the content page goes.
+  support::runtime::TaskHandle task;
 };
 
 struct SearchResult {
