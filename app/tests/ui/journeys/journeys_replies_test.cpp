@@ -890,8 +890,8 @@ class CreateInstanceJourney : public ::testing::Test {
     endpoints.version_meta = service_.base_url();
     auto http = pelmo_testing::http();
     auto services = ui::overlays::dialogs::create_instance::Services::defaults(endpoints, http);
-    services.manifest = [endpoints, http] {
-      return install::fetch_version_manifest(*http, endpoints);
+    services.manifest = [endpoints, http](std::stop_token) {
+      return install::fetch_version_manifest(*http, endpoints, {});
     };
     services.reload_and_select = [](QString) {};
     controller_ =
