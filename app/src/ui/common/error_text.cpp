@@ -453,6 +453,12 @@ QString failure_sentence(FailureKind kind) {
   return text::translated(kFailureContext, sentence_of(kind));
 }
 
+std::string failure_log_text(const Failure& failure) {
+  std::string sentence = sentence_of(failure.kind);
+  if (failure.detail.empty()) return sentence;
+  return sentence + " (" + failure.detail + ")";
+}
+
 QString failure_text(const Failure& failure) {
   const QString sentence = failure_sentence(failure.kind);
   if (failure.detail.empty()) return sentence;

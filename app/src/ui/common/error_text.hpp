@@ -116,5 +116,8 @@ Failure failure_of(const std::error_code& error);
 QString failure_sentence(FailureKind kind);
 // The sentence with the detail after it; the sentence alone without one.
 QString failure_text(const Failure& failure);
+// The same in the program's own words (untranslated), for the log: never
+// empty, also where the window shows the sentence alone.
+std::string failure_log_text(const Failure& failure);
 
 }  // namespace ui::common

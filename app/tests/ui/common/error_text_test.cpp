@@ -213,6 +213,8 @@ TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(failure_text(c.failure), QString::fromUtf8(c.text));
+    // The log has the same words, never nothing where the window shows a sentence alone.
+    EXPECT_EQ(failure_log_text(c.failure), c.text);
   }
 }
 

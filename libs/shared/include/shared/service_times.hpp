@@ -30,6 +30,9 @@ struct ServiceTimes {
   // Per request: anything else one platform request asks (installed files
   // identified, translated summaries).
   std::chrono::milliseconds lookup{std::chrono::seconds(30)};
+  // Whole operation: the identification of a folder's mods on one platform,
+  // with their projects and teams; each of its requests has `lookup` too.
+  std::chrono::milliseconds identification{std::chrono::minutes(2)};
   // Whole operation: a details page's icon and gallery, all together: a
   // picture still coming then is left out.
   std::chrono::milliseconds pictures{std::chrono::seconds(45)};
@@ -67,7 +70,7 @@ struct ServiceTimes {
   // runs against servers that stop answering).
   static constexpr ServiceTimes every(std::chrono::milliseconds time) {
     return {time, time, time, time, time, time, time, time, time,
-            time, time, time, time, time, time, time, time};
+            time, time, time, time, time, time, time, time, time};
   }
 };
 

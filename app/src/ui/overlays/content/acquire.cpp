@@ -61,7 +61,8 @@ void finish(Overlay& o, const InstallSubject& subject, std::uint64_t generation,
   run->done = run->total = 0;
   run->progress_text.clear();
   if (!outcome) {
-    logging::error(kWiringTarget, "failed to download content: {}", outcome.error().detail);
+    logging::error(kWiringTarget, "failed to download content: {}",
+                   common::failure_log_text(outcome.error()));
     run->failure = outcome.error();
   } else if (subject.content_kind == kKindPacks) {
     // A modpack lands outside the instance: the player is told where.

@@ -124,6 +124,7 @@ void open_project(Overlay& o, std::uint8_t platform, const std::string& project_
 
 void leave_project(Overlay& o) {
   o.state.detail_fetch.stop();
+  o.state.install_check.stop();
 }
 
 void show_project(Overlay& o, DetailOutcome outcome) {
@@ -132,7 +133,8 @@ void show_project(Overlay& o, DetailOutcome outcome) {
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_loading(false);
   if (auto* failure = std::get_if<common::Failure>(&outcome.outcome)) {
-    logging::error(kDetailTarget, "failed to load the detail panel: {}", failure->detail);
+    logging::error(kDetailTarget, "failed to load the detail panel: {}",
+                   common::failure_log_text(*failure));
     state.detail_failure = *failure;
     show_failure(o);
   } else {
@@ -189,10 +191,12 @@ void check_installed(Overlay& o) {
   auto ticket = state.install_checks.bump();
   const auto& svc = o.services;
   const auto platform = static_cast<usecases::instance_content::Platform>(state.detail->platform);
-  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this(), platform,
-                                         id = state.detail->project_id,
-                                         instance = state.instance_id, ticket](std::stop_token) {
-    auto found = usecases::instance_content::installed_files(svc, instance, platform, id);
+  state.install_check.stop();
+  state.install_check = support::runtime::spawn_blocking_task(
+      [svc, weak = o.weak_from_this(), platform, id = state.detail->project_id,
+       instance = state.instance_id, ticket](std::stop_token stop) {
+    auto found =
+        usecases::instance_content::installed_files(svc, instance, platform, id, std::move(stop));
     InstalledState installed{id, std::move(found.mods), found.installed};
     support::ui::post_result(
         svc.window, ticket,

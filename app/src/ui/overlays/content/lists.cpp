@@ -164,7 +164,7 @@ class ModTiles {
 // The mods grid's entries; `show_batch` takes the tiles of each batch of
 // files as the listing reads them, before the platforms are asked.
 std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id,
-                                      const ShowBatch& show_batch) {
+                                      const ShowBatch& show_batch, std::stop_token stop) {
   const auto dir = svc.instance_dir(id);
   if (!dir) return {};
   const auto files = ::content::listed_mod_files(*dir);
@@ -175,7 +175,8 @@ std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id
   };
   ModTiles tiles(files);
   auto entries =
-      tiles.add(usecases::instance_content::list_mods(svc, id, icon::cached_icon_file, on_batch));
+      tiles.add(usecases::instance_content::list_mods(svc, id, std::move(stop),
+                                                      icon::cached_icon_file, on_batch));
   tiles.add_rest(entries);
   return entries;
 }
@@ -249,9 +250,11 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
   grid::apply_list(o, grid_kind, {});
   auto ticket = o.state.list_loads[grid_kind].bump();
   const auto& svc = o.services;
-  support::runtime::spawn_blocking_task(
+  auto& task = o.state.list_tasks[grid_kind];
+  task.stop();
+  task = support::runtime::spawn_blocking_task(
       [load = std::move(load), ticket, grid_kind, window = svc.window, svc_copy = svc,
-       weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token) {
+       weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token stop) {
         std::size_t shown = 0;
         const ShowBatch show_batch = [&](std::vector<ContentEntry> batch) {
           const std::size_t first = std::exchange(shown, shown + batch.size());
@@ -261,7 +264,7 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
                 deliver_batch(o, grid_kind, first, std::move(batch));
               }));
         };
-        auto entries = load(svc_copy, id, show_batch);
+        auto entries = load(svc_copy, id, show_batch, std::move(stop));
         support::ui::post_result(
             window, ticket,
             on_overlay(weak, [grid_kind, entries = std::move(entries)](Overlay& o) mutable {
@@ -312,7 +315,8 @@ std::optional<std::string> pack_format_text(const json& metadata) {
 }
 
 void open_saves(Overlay& o) {
-  start(o, kGridSaves, [](const Services& svc, const std::string& id, const ShowBatch&) {
+  start(o, kGridSaves, [](const Services& svc, const std::string& id, const ShowBatch&,
+                          std::stop_token) {
     std::vector<WorldSummary> worlds;
     std::vector<ContentEntry> entries;
     if (auto listed = ::content::saves::read_saves(svc.instances_root, id)) {
@@ -346,7 +350,8 @@ void open_mods(Overlay& o) {
 }
 
 void open_packs(Overlay& o) {
-  start(o, kGridPacks, [](const Services& svc, const std::string& id, const ShowBatch&) {
+  start(o, kGridPacks, [](const Services& svc, const std::string& id, const ShowBatch&,
+                          std::stop_token) {
     std::vector<ContentEntry> entries;
     auto listed = ::content::read_resource_packs(svc.instances_root, id);
     if (!listed) return entries;

@@ -117,7 +117,7 @@ void apply_reply(Overlay& o, SearchReply reply) {
     return;
   }
   if (auto* failure = std::get_if<common::Failure>(&reply.outcome)) {
-    logging::error(kSearchTarget, "content search failed: {}", failure->detail);
+    logging::error(kSearchTarget, "content search failed: {}", common::failure_log_text(*failure));
     // The shown list's own search may still be running.
     if (reply.list_key == current_list_key(state))
       globals::ContentOverlayBridge::get().set_results_loading(false);

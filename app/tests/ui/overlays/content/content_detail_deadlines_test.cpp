@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content_details_fixture.hpp"
+#include "testing/log_capture.hpp"
 #include "testing/slow_service.hpp"
 #include "testing/wait.hpp"
 #include "ui/overlays/content/detail.hpp"
@@ -27,6 +28,9 @@ constexpr const char* kSlowProject = "/modrinth/v2/project/slowpoke";
 
 class ContentDetailDeadlines : public DetailsFixture {
  protected:
+  // Before anything of the fixture logs.
+  pelmo_testing::LogCapture log_sink_;
+
   void SetUp() override {
     DetailsFixture::SetUp();
     overlay().services.endpoints.mcim_mirror = slow_.base_url();
@@ -60,12 +64,16 @@ TEST_F(ContentDetailDeadlines, ASlowProjectEndsWithItsReasonAndTryAgain) {
   };
   for (const auto& m : manners) {
     SCOPED_TRACE(m.reason.toStdString());
+    pelmo_testing::LogCapture logs;  // what this manner logs, alone
     slow_.answer(kSlowProject, {.manner = m.manner, .body = project("Slow"), .reset_after = 100});
     open();
     EXPECT_TRUE(bridge().detail_loading());
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(bridge().detail_failed());
     EXPECT_EQ(bridge().detail_error(), m.reason);
+    // The log says why, as the page does.
+    EXPECT_TRUE(logs.contains("failed to load the detail panel: " + m.reason.toStdString()))
+        << logs.text();
   }
 
   // Try again asks once more, and a whole answer shows the project.

@@ -873,7 +873,7 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
       [&] { return state().grid_fills[content::kGridMods].current() != during; }, kWait));
   EXPECT_GT(during, fill);
   std::vector<std::string> expected;
-  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst"))
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst", {}))
     if (!mod.embedded) expected.push_back(mod.name);
   EXPECT_EQ(titles(model), expected);
   EXPECT_EQ(model.rowCount(), 300);
@@ -891,7 +891,7 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
       QTest::qWaitFor([&] { return !bridge().mods_loading() && model.rowCount() == 5; }, kWait));
   EXPECT_TRUE(widget_gallery::runtime_drained());
   expected.clear();
-  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "other"))
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "other", {}))
     expected.push_back(mod.name);
   EXPECT_EQ(titles(model), expected);
 }
@@ -937,7 +937,7 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   // The first five icons of the full listing; the broken one shows nothing.
   std::vector<std::string> expected;
   std::size_t tried = 0;
-  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst")) {
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst", {})) {
     if (!mod.icon || tried++ >= 5) continue;
     if (*mod.icon != shared::base64::png_data_url("broken"))
       expected.push_back(content::icon::cache_key(*mod.icon));
