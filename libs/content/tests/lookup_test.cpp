@@ -104,7 +104,7 @@ class Identification : public ::testing::Test {
   }
   ListModsOptions online() {
     return online_lookups(modrinth_settings, curseforge_settings,
-                          {{}, shared::kServiceTimes.identification}, clock);
+                          {{}, shared::kServiceTimes.identification_whole}, clock);
   }
 
   void SetUp() override { fs::create_directories(cache_dir); }

@@ -32,7 +32,7 @@ std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::st
     request.carries_secret = true;
   }
   request.deadline =
-      wait.deadline.value_or(std::chrono::steady_clock::now() + shared::kServiceTimes.lookup);
+      wait.deadline.value_or(std::chrono::steady_clock::now() + shared::kServiceTimes.lookup_request);
   try {
     auto reply = http.send(request, wait.stop);
     if (!reply) return std::unexpected(Error::http(reply.error()));

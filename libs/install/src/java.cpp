@@ -80,7 +80,7 @@ std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
   const MetadataWait wait{stop, context.times};
   auto index = detail::get_parsed(*context.http,
                                   context.endpoints.version_meta + std::string(jr::kIndexPath),
-                                  wait, &shared::ServiceTimes::runtime_index,
+                                  wait, &shared::ServiceTimes::runtime_index_request,
                                   jr::parse_runtime_index);
   if (!index) return std::unexpected(index.error());
 
@@ -100,7 +100,7 @@ std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
   const auto& named = builds->second.front().manifest;
   auto manifest =
       detail::get_checked_parsed(*context.http, named.url, wait,
-                                 &shared::ServiceTimes::runtime_index,
+                                 &shared::ServiceTimes::runtime_index_request,
                                  detail::named_sha1(named.sha1), named.size,
                                  jr::parse_runtime_manifest);
   if (!manifest) return std::unexpected(manifest.error());

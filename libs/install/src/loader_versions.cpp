@@ -47,7 +47,7 @@ std::expected<std::vector<std::string>, Error> fetch_neoforge_artifact(
       http,
       endpoints.neoforge_maven + "/api/maven/versions/releases/net/neoforged/" +
           std::string(artifact),
-      wait, &shared::ServiceTimes::loader_list);
+      wait, &shared::ServiceTimes::loader_list_request);
   if (!value) return std::unexpected(value.error());
   auto list = records::json::parse_value<detail::NeoforgeVersionList>(*value);
   if (!list) return std::unexpected(Error(Error::Kind::Json, list.error().to_string()));
@@ -58,7 +58,7 @@ std::expected<ForgeVersionMap, Error> fetch_forge_version_map(shared::HttpClient
                                                               const shared::Endpoints& endpoints,
                                                               const MetadataWait& wait) {
   auto map = detail::get_json<ForgeVersionMap>(
-      http, endpoints.forge_maven + "/net/minecraftforge/forge/maven-metadata.json", wait, &shared::ServiceTimes::loader_list);
+      http, endpoints.forge_maven + "/net/minecraftforge/forge/maven-metadata.json", wait, &shared::ServiceTimes::loader_list_request);
   if (!map) return map;
   for (auto& [game_version, versions] : *map) sort_forge_versions(versions);
   return map;
@@ -84,7 +84,7 @@ std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_v
   return detail::get_parsed(http,
                             endpoints.fabric_meta + std::string(version::kFabricLoaderPath) +
                                 detail::encode_segment(game_version),
-                            wait, &shared::ServiceTimes::loader_list, version::parse_fabric_loader_list);
+                            wait, &shared::ServiceTimes::loader_list_request, version::parse_fabric_loader_list);
 }
 
 std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
@@ -93,7 +93,7 @@ std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
   auto list = detail::get_parsed(http,
                                  endpoints.quilt_meta + std::string(version::kQuiltLoaderPath) +
                                      detail::encode_segment(game_version),
-                                 wait, &shared::ServiceTimes::loader_list, version::parse_quilt_loader_list);
+                                 wait, &shared::ServiceTimes::loader_list_request, version::parse_quilt_loader_list);
   if (!list) return list;
   std::stable_sort(list->begin(), list->end(), [](const auto& a, const auto& b) {
     return a.loader.version > b.loader.version;

@@ -15,7 +15,7 @@ struct KeptCause {
 
   version::FetchText fetch() {
     return [this](const std::string& url) -> std::expected<std::string, std::string> {
-      auto body = detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest);
+      auto body = detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest_request);
       if (!body) {
         cause = body.error().http_cause();
         return std::unexpected(body.error().message());

@@ -80,7 +80,7 @@ std::vector<Request> requests(const pelmo_testing::TempHome& home) {
                                                 const auto& wait) {
          download::Progress progress;
          return failure(install::authlib_injector::ensure_authlib_injector(
-             http, progress, jar, endpoints, wait.stop));
+             http, progress, jar, endpoints, wait));
        }},
   };
 }
@@ -107,7 +107,7 @@ TEST(MetadataDeadlines, EveryRequestEndsAtItsDeadlineWithItsReason) {
     std::vector<std::future<void>> runs;
     for (const auto& [manner, reply] : manners) {
       runs.push_back(std::async(std::launch::async, [&, manner, reply] {
-        SCOPED_TRACE(manner);
+        SCOPED_TRACE(std::string(request.name) + ", " + manner);
         SlowService slow;
         slow.answer(request.path, reply);
         const auto asked = Clock::now();

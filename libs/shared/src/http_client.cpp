@@ -699,7 +699,7 @@ struct HttpClient::Impl {
     const auto stall = request.stall.value_or(
         judged_by_movement && request.deadline
             ? moving_floor(request)
-            : HttpRequest::StallGuard{options.stall_bytes_per_second, options.stall_time});
+            : HttpRequest::StallGuard{options.idle_bytes_per_second, options.idle_time});
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stall.bytes_per_second);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall.time.count()));
     set_method(easy, request, *t);

@@ -721,7 +721,7 @@ TEST(HttpClient, AStalledTransferEndsAsNoAnswer) {
     return halfway;
   });
   shared::HttpClient::Options options{false, "PelmoApps/test"};
-  options.stall_time = std::chrono::seconds(1);
+  options.idle_time = std::chrono::seconds(1);
   shared::HttpClient client(options);
   for (const char* path : {"/silent", "/halfway"}) {
     auto reply = client.send(HttpRequest::get(fake.url(path)));

@@ -49,7 +49,7 @@ BrowserAnswer wait_for_browser(account::login_listener::BrowserLogin login, std:
 
 std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(
     const Services& services, const std::string& api_root, const std::string& username,
-    const std::string& password, const account::yggdrasil::Limits& limits) {
+    const std::string& password, const shared::Wait& limits) {
   auto result = account::yggdrasil::sign_in(*services.http, api_root, username, password, limits);
   if (!result) return std::unexpected(std::move(result.error()));
   return YggdrasilSignIn{api_root,
@@ -100,7 +100,7 @@ std::expected<std::vector<account::YggdrasilAccount>, account::Error> add_yggdra
 }
 
 std::expected<std::optional<std::string>, account::Error> server_name(
-    const Services& services, std::string_view api_root, const account::yggdrasil::Limits& limits) {
+    const Services& services, std::string_view api_root, const shared::Wait& limits) {
   auto info =
       account::yggdrasil::yggdrasil_server::fetch_server_info(*services.http, api_root, limits);
   if (!info) return std::unexpected(std::move(info.error()));

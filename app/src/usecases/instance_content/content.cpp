@@ -68,7 +68,7 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   const auto settings = svc.curseforge();
   const std::string mod = std::to_string(*mod_id);
   auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query,
-                                   shared::Wait::within(svc.times.files, stop));
+                                   shared::Wait::within(svc.times.files_whole, stop));
   if (!reply) return std::unexpected(Error{reply.error()});
   auto read = remote::read_reply<cf::FilesReply>(*reply);
   const auto files =
@@ -82,7 +82,7 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   if (url.empty()) {
     auto link = curseforge::request(
         settings, "GET", {"v1", "mods", mod, "files", std::to_string(*file->id), "download-url"},
-        {}, shared::Wait::within(svc.times.files, stop));
+        {}, shared::Wait::within(svc.times.files_whole, stop));
     if (!link) return std::unexpected(Error{link.error()});
     auto read = remote::read_reply<cf::DownloadUrlReply>(*link);
     if (!read || !read->data) return bad_reply("no download url");
@@ -112,7 +112,7 @@ Item modrinth_file(const Services& svc, const Project& project, const InstanceFi
   }
   if (filters.game_version) params.game_versions = json::array({*filters.game_version}).dump();
   auto reply = modrinth::project_versions(svc.modrinth(), project.id, params,
-                                          shared::Wait::within(svc.times.files, stop));
+                                          shared::Wait::within(svc.times.files_whole, stop));
   if (!reply) return std::unexpected(Error{reply.error()});
   const auto versions = remote::read_list<mr::Version>(*reply);
   auto has_files = [](const mr::Version& version) { return !version.files.empty(); };

@@ -51,12 +51,12 @@ struct Services {
 
   modrinth::Settings modrinth() const {
     auto settings = modrinth::Settings::from(endpoints, http);
-    settings.request_time = times.lookup;
+    settings.request_time = times.lookup_request;
     return settings;
   }
   curseforge::Settings curseforge() const {
     auto settings = curseforge::Settings::from(endpoints, http, curseforge_key);
-    settings.request_time = times.lookup;
+    settings.request_time = times.lookup_request;
     return settings;
   }
   // The instance's directory, or Io for an id that is not one path component.
@@ -115,7 +115,7 @@ bool is_web_address(std::string_view text);
 std::optional<std::int64_t> curseforge_id(std::string_view text);
 
 // The download item of the project's file that suits the filters; blocks,
-// each request at most the services' `files` time.
+// the requests at most the services' `files_whole` time together.
 std::expected<download::DownloadItem, Error> choose_file(const Services& services,
                                                          const Project& project,
                                                          const InstanceFilters& filters,

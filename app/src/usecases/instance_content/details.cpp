@@ -17,7 +17,7 @@ using content::remote::read_reply;
 
 content::mods::remote::ListModsOptions lookups(const Services& services, std::stop_token stop) {
   return content::mods::remote::online_lookups(services.modrinth(), services.curseforge(),
-                                               {std::move(stop), services.times.identification});
+                                               {std::move(stop), services.times.identification_whole});
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ ProjectDetails details_of(const cf::Mod& mod, const cf::DescriptionReply& descri
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
                                                      const std::string& project_id,
                                                      std::stop_token stop) {
-  const auto wait = shared::Wait::within(services.times.project, std::move(stop));
+  const auto wait = shared::Wait::within(services.times.project_whole, std::move(stop));
   if (platform == Platform::Modrinth) {
     auto project = modrinth::project(services.modrinth(), project_id, wait);
     if (!project) return std::unexpected(Error{project.error()});

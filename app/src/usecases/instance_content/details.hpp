@@ -41,7 +41,7 @@ ProjectDetails details_of(const content::remote::curseforge::Mod& mod,
                           const content::remote::curseforge::DescriptionReply& description);
 
 // Asks the project's platform (for CurseForge the mod and its description).
-// Blocks, at most the services' `times.project` in all; `stop` ends it at once
+// Blocks, at most the services' `times.project_whole` in all; `stop` ends it at once
 // (the page left).
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
                                                      const std::string& project_id,

@@ -202,7 +202,7 @@ SearchPage search_page(const cf::SearchReply& reply) {
 
 std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input,
                                                std::stop_token stop) {
-  const auto wait = shared::Wait::within(services.times.search, std::move(stop));
+  const auto wait = shared::Wait::within(services.times.search_whole, std::move(stop));
   if (input.platform == Platform::CurseForge) {
     auto body = curseforge::get_v1(services.curseforge(), curseforge_query(input), wait);
     if (!body) return std::unexpected(Error{body.error()});
@@ -242,7 +242,7 @@ std::expected<std::vector<std::pair<std::string, std::string>>, Error> translati
     }
     auto sent = curseforge::send_json(*services.http, services.endpoints.mcim_mirror, "POST",
                                       {"translate", "curseforge"}, json{{"modids", numbers}},
-                                      std::nullopt, shared::Wait::within(services.times.lookup));
+                                      std::nullopt, shared::Wait::within(services.times.lookup_request));
     if (!sent) return std::unexpected(Error{sent.error()});
     reply = std::move(*sent);
   } else {

@@ -84,7 +84,7 @@ SearchPage search_page(const content::remote::modrinth::SearchReply& reply, Kind
                        std::string_view website);
 SearchPage search_page(const content::remote::curseforge::SearchReply& reply);
 
-// Asks the platform the question. Blocks, at most the services' `times.search`
+// Asks the platform the question. Blocks, at most the services' `times.search_whole`
 // in all; `stop` ends it at once (a newer search, a page left).
 std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input,
                                                std::stop_token stop = {});

@@ -41,7 +41,7 @@ uc::Services slow_services(const SlowService& server, std::chrono::milliseconds 
   services.endpoints.modrinth_api = server.base_url() + "/official-modrinth";
   services.endpoints.curseforge_api = server.base_url() + "/official-curseforge";
   services.http = pelmo_testing::http();
-  services.times.project = services.times.files = services.times.lookup = time;
+  services.times.project_whole = services.times.files_whole = services.times.lookup_request = time;
   return services;
 }
 

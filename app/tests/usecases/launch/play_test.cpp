@@ -317,7 +317,7 @@ TEST(PlayEndToEnd, AnAccountServerThatStopsAnsweringIsTheNoticesReason) {
   pelmo_testing::Gate held;  // outlives the server's handlers
   Play p;
   shared::HttpClient::Options options{false, "PelmoApps/test"};
-  options.stall_time = std::chrono::seconds(1);
+  options.idle_time = std::chrono::seconds(1);
   p.http = std::make_shared<shared::HttpClient>(options);
   p.settings.current_account =
       yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);

@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <string_view>
 
+#include "shared/service_times.hpp"
 #include "download/progress.hpp"
 #include "download/settings.hpp"
 #include "instance/instances.hpp"
@@ -49,6 +50,7 @@ struct CompleteInputs {
   bool prefer_mojang_java = false;
   std::filesystem::path temp_dir;  // for the Java runtime installer
   std::stop_token stop;
+  shared::ServiceTimes times = shared::kServiceTimes;  // of the asset index's request
 };
 
 // Assets, then libraries, then (when preferred and the instance names no Java

@@ -141,9 +141,10 @@ struct HttpRequest {
   // `send` fails with TooLarge rather than read a longer body; `stream` leaves
   // the limit to its handler.
   std::uint64_t max_body_bytes = kMaxDocumentBytes;
-  // The request's own stall guard in place of the client's (`Options`): a
-  // transfer that moves fewer than `bytes_per_second` for `time` on end ends as
-  // NoAnswer. For a large file, which may take long but must keep moving.
+  // The request's own floor in place of the client's idle guard (`Options`):
+  // a transfer that moves fewer than `bytes_per_second` for `time` on end ends
+  // as NoAnswer. For a large file, which may take long but must keep moving
+  // (the engine's stall floor).
   struct StallGuard {
     long bytes_per_second = 0;
     std::chrono::seconds time{0};
@@ -249,13 +250,14 @@ class HttpClient {
     bool use_proxy = true;  // false: direct connections, proxy variables ignored
     std::string user_agent;
     // Every transfer ends as timed out when its connection takes longer than
-    // this to open, or when it moves fewer than `stall_bytes_per_second` for
-    // `stall_time` on end (a server that accepts and never answers), so that
-    // no wait lasts for ever. A paused transfer (the caller reads slowly) does
-    // not count as stalled.
+    // this to open, or when it idles: moves fewer than `idle_bytes_per_second`
+    // for `idle_time` on end (a server that accepts and never answers), so
+    // that no wait lasts for ever. A paused transfer (the caller reads slowly)
+    // does not count as idle. (The download engine's "stall floor" is another
+    // bound, of game files: download/settings.hpp.)
     std::chrono::milliseconds connect_timeout{std::chrono::seconds(20)};
-    std::chrono::seconds stall_time{30};
-    long stall_bytes_per_second = 10;
+    std::chrono::seconds idle_time{30};
+    long idle_bytes_per_second = 10;
     // Tests only: asked before each step of a lane's transfers; true fails
     // that step as a failure of the library itself would.
     std::function<bool()> lane_step_fails;

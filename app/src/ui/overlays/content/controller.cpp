@@ -593,6 +593,7 @@ Services make_services(const Wiring& wiring, ui::services::Selection* selection)
   svc.cache_dir = wiring.app.paths.cache_dir;
   svc.endpoints = wiring.app.endpoints;
   svc.http = wiring.app.http;
+  svc.times = wiring.app.times;
   svc.curseforge_key = curseforge::build_api_key();
   svc.http_cache = wiring.app.http_cache;
   svc.selection = selection;

@@ -69,7 +69,7 @@ DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
   label_source(detail, host_of(svc.endpoints.source_hosting), platform);
   // The pictures come one after another within one deadline: one still
   // coming then is left out, and the page shows what it has.
-  const auto pictures = shared::Wait::within(svc.times.pictures, std::move(stop));
+  const auto pictures = shared::Wait::within(svc.times.pictures_whole, std::move(stop));
   detail.icon = load(detail.icon_url, svc, pictures);
   for (const auto& url : detail.gallery_urls) {
     if (auto pixels = load(url, svc, pictures)) detail.gallery.push_back(std::move(*pixels));

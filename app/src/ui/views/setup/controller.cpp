@@ -476,7 +476,8 @@ SetupController::SetupController(const Wiring& wiring, services::Selection& sele
   services.save_settings = std::move(save_settings);
   services.locations = std::move(locations);
   install(QPointer<QObject>(wiring.window.data()),
-          {wiring.app.settings, wiring.app.paths, wiring.app.endpoints, wiring.app.http},
+          {wiring.app.settings, wiring.app.paths, wiring.app.endpoints, wiring.app.http,
+           wiring.app.times},
           std::move(services));
 }
 

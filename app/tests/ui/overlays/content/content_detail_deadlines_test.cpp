@@ -53,7 +53,7 @@ class ContentDetailDeadlines : public DetailsFixture {
 }  // namespace
 
 TEST_F(ContentDetailDeadlines, ASlowProjectEndsWithItsReasonAndTryAgain) {
-  overlay().services.times.project = std::chrono::milliseconds(1000);
+  overlay().services.times.project_whole = std::chrono::milliseconds(1000);
   const struct {
     SlowService::Manner manner;
     QString reason;
@@ -87,7 +87,7 @@ TEST_F(ContentDetailDeadlines, ASlowProjectEndsWithItsReasonAndTryAgain) {
 // The pictures have a deadline of their own: the page shows what came, in
 // time, whatever its pictures do.
 TEST_F(ContentDetailDeadlines, SlowPicturesAreLeftOutInTime) {
-  overlay().services.times.pictures = std::chrono::milliseconds(1000);
+  overlay().services.times.pictures_whole = std::chrono::milliseconds(1000);
   slow_.answer(kSlowProject, {.body = project("Pictured")});
   for (const char* picture : {"/icon.png", "/shot.png"}) {
     slow_.answer(picture, {.manner = SlowService::Manner::Trickle,
@@ -104,8 +104,8 @@ TEST_F(ContentDetailDeadlines, SlowPicturesAreLeftOutInTime) {
 // With all the time in the world, leaving the page (closing it, or opening
 // another project) ends its request: the server sees the connection close.
 TEST_F(ContentDetailDeadlines, LeavingThePageEndsItsRequests) {
-  overlay().services.times.project = std::chrono::hours(1);
-  overlay().services.times.pictures = std::chrono::hours(1);
+  overlay().services.times.project_whole = std::chrono::hours(1);
+  overlay().services.times.pictures_whole = std::chrono::hours(1);
   slow_.answer(kSlowProject, {.manner = SlowService::Manner::Trickle, .body = project("Slow")});
   open();
   ASSERT_TRUE(pelmo_testing::wait_until([&] { return slow_.requests(kSlowProject) == 1; }));

@@ -191,7 +191,7 @@ TEST_F(ContentOverlay, ATricklingSearchEndsWithItsReasonAndStopsWhenLeft) {
     }
     return pelmo_testing::trickling_reply();
   });
-  overlay().services.times.search = std::chrono::milliseconds(1500);
+  overlay().services.times.search_whole = std::chrono::milliseconds(1500);
   ContentSearchBridge::get().set_query(QStringLiteral("slow"));
   ContentSearchBridge::get().search();
   EXPECT_TRUE(bridge().results_loading());
@@ -207,7 +207,7 @@ TEST_F(ContentOverlay, ATricklingSearchEndsWithItsReasonAndStopsWhenLeft) {
   // With all the time in the world, leaving the page, or a newer search,
   // ends the request at once.
   trickling = true;
-  overlay().services.times.search = std::chrono::hours(1);
+  overlay().services.times.search_whole = std::chrono::hours(1);
   for (const bool leave : {false, true}) {
     SCOPED_TRACE(leave ? "the page left" : "a newer search");
     const auto asked = searches(platforms_.mirror, "/modrinth/v2/search").size();

@@ -376,7 +376,7 @@ CreateInstanceController::CreateInstanceController(const Wiring& wiring,
   setup.wiki_zh_host = wiring.app.endpoints.minecraft_wiki_zh;
   const auto language = wiring.app.settings ? wiring.app.settings->get().language.value_or("") : "";
   setup.chinese = services::app_config::effective_language(language).starts_with("zh");
-  auto services = Services::defaults(wiring.app.endpoints, wiring.app.http);
+  auto services = Services::defaults(wiring.app.endpoints, wiring.app.http, wiring.app.times);
   services.reload_and_select = [&selection](QString id) {
     selection.instances_changed(id.toStdString());
   };
