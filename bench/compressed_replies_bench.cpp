@@ -27,11 +27,13 @@ constexpr std::size_t kLinkBytesPerSecond = 512 * 1024;
 // Text of real words in a changing order, as descriptions are.
 std::string prose(std::size_t size, unsigned seed) {
   static const char* const words[] = {
-      "adds",     "blocks", "the",    "world", "with",     "new",      "ores",   "and",
-      "machines", "that",   "power",  "your",  "base",     "configure", "server", "client",
-      "recipes",  "biome",  "mobs",   "of",    "compatible", "loader", "fabric", "forge",
-      "version",  "update", "fixes",  "crash", "when",     "loading",  "chunks", "## Features",
-      "- ",       "\n",     "[wiki]", "(https://example.org/wiki)", "performance", "textures"};
+      "adds",        "blocks",      "the",        "world",  "with",    "new",
+      "ores",        "and",         "machines",   "that",   "power",   "your",
+      "base",        "configure",   "server",     "client", "recipes", "biome",
+      "mobs",        "of",          "compatible", "loader", "fabric",  "forge",
+      "version",     "update",      "fixes",      "crash",  "when",    "loading",
+      "chunks",      "## Features", "- ",         "\n",     "[wiki]",  "(https://example.org/wiki)",
+      "performance", "textures"};
   std::string text;
   unsigned state = seed * 2654435761u + 1;
   while (text.size() < size) {

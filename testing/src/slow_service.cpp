@@ -130,7 +130,8 @@ struct SlowService::Impl {
     const auto second_space = data.find(' ', first_space + 1);
     if (first_space == std::string::npos || second_space == std::string::npos) return std::nullopt;
     std::string target = data.substr(first_space + 1, second_space - first_space - 1);
-    const auto codings = header_value(std::string_view(data).substr(0, head_end), "accept-encoding");
+    const auto codings =
+        header_value(std::string_view(data).substr(0, head_end), "accept-encoding");
     return Asked{target.substr(0, target.find('?')),
                  codings.substr(0, codings.find("\r\n")).find("gzip") != std::string_view::npos};
   }

@@ -6,9 +6,9 @@
 #include <iostream>
 #include <map>
 
-#include "install/game.hpp"
 #include "command.hpp"
 #include "context/app_context.hpp"
+#include "install/game.hpp"
 #include "logging/setup.hpp"
 #include "usecases/storage/interrupted_writes.hpp"
 #include "usecases/storage/move_journal.hpp"
@@ -27,7 +27,9 @@ std::map<std::string, Entry>& registry() {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: pelmo-dev [--endpoints FILE] [--deadline SECONDS] [--stall-window SECONDS] COMMAND [ARGS...]\ncommands:\n");
+  std::fprintf(stderr,
+               "usage: pelmo-dev [--endpoints FILE] [--deadline SECONDS] [--stall-window SECONDS] "
+               "COMMAND [ARGS...]\ncommands:\n");
   for (const auto& [name, entry] : registry()) {
     std::fprintf(stderr, "  %s %s\n", name.c_str(), entry.usage.c_str());
   }
@@ -110,14 +112,16 @@ int main(int argc, char* argv[]) {
   }
   if (auto seconds = take_option(args, "--deadline")) {
     int value = 0;
-    const auto [end, ec] = std::from_chars(seconds->data(), seconds->data() + seconds->size(), value);
+    const auto [end, ec] =
+        std::from_chars(seconds->data(), seconds->data() + seconds->size(), value);
     if (ec != std::errc() || end != seconds->data() + seconds->size() || value <= 0)
       return fail("--deadline takes a whole number of seconds above 0");
     ctx.times = shared::ServiceTimes::every(std::chrono::seconds(value));
   }
   if (auto seconds = take_option(args, "--stall-window")) {
     int value = 0;
-    const auto [end, ec] = std::from_chars(seconds->data(), seconds->data() + seconds->size(), value);
+    const auto [end, ec] =
+        std::from_chars(seconds->data(), seconds->data() + seconds->size(), value);
     if (ec != std::errc() || end != seconds->data() + seconds->size() || value <= 0)
       return fail("--stall-window takes a whole number of seconds above 0");
     install::set_stall_window_for_tests(std::chrono::seconds(value));

@@ -33,7 +33,8 @@ Error http_error(const shared::HttpError& error) {
 // client's own Cancelled or TooSlow, whatever the transfer got to. Without a
 // deadline of the limits, the request has one of its own.
 std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
-                                                shared::HttpRequest request, const shared::Wait& limits) {
+                                                shared::HttpRequest request,
+                                                const shared::Wait& limits) {
   using Kind = shared::HttpError::Kind;
   if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
   request.deadline = limits.deadline.value_or(std::chrono::steady_clock::now() +
@@ -136,8 +137,8 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::st
   const std::string root(api_root);
   const auto allowed = [&root](const std::string& url) { return texture_host_allowed(url, root); };
   // The pictures of one profile end together: one still coming keeps its address.
-  const auto deadline =
-      limits.deadline.value_or(std::chrono::steady_clock::now() + shared::kServiceTimes.skins_whole);
+  const auto deadline = limits.deadline.value_or(std::chrono::steady_clock::now() +
+                                                 shared::kServiceTimes.skins_whole);
   account::detail::run_bounded(
       entries.size(), kTextureRequests,
       [&](std::size_t i) {
@@ -154,7 +155,8 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::st
 
 std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
                                              std::vector<ProfileProperty> properties,
-                                             std::string_view api_root, const shared::Wait& limits) {
+                                             std::string_view api_root,
+                                             const shared::Wait& limits) {
   account::detail::run_bounded(
       properties.size(), kPropertyTasks,
       [&](std::size_t i) {
@@ -184,7 +186,8 @@ namespace yggdrasil_user_api {
 
 std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http, std::string_view api_root,
                                                 std::string_view username,
-                                                std::string_view password, const shared::Wait& limits) {
+                                                std::string_view password,
+                                                const shared::Wait& limits) {
   const nlohmann::ordered_json body = {
       {"username", username},
       {"password", password},
@@ -197,7 +200,8 @@ std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http, std::s
 
 std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
                                                      std::string_view api_root,
-                                                     const uuid::Uuid& id, const shared::Wait& limits) {
+                                                     const uuid::Uuid& id,
+                                                     const shared::Wait& limits) {
   auto url = profile_url(api_root, id);
   if (!url) return std::unexpected(url.error());
   auto reply = accepted(send(http, shared::HttpRequest::get(std::move(*url)), limits));

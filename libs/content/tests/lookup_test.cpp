@@ -11,8 +11,8 @@
 #include "curseforge/fingerprint.hpp"
 #include "shared/http_client.hpp"
 #include "support.hpp"
-#include "testing/slow_service.hpp"
 #include "testing/fake_platforms.hpp"
+#include "testing/slow_service.hpp"
 
 using content::ModKind;
 using content::ModPlatform;
@@ -160,7 +160,8 @@ TEST_F(Identification, ALookUpEndsAtItsWholeDeadlineOrItsStopHoweverManyTeamsItA
     const File file = fabric(id);
     on_modrinth(file, "P" + id, "v-" + id);
     modrinth_project("P" + id, "team-" + id);
-    teams.answer("/v2/team/team-" + id + "/members", {.manner = pelmo_testing::SlowService::Manner::Mute});
+    teams.answer("/v2/team/team-" + id + "/members",
+                 {.manner = pelmo_testing::SlowService::Manner::Mute});
     digests.push_back(file.digest);
   }
   modrinth_settings.official_base = teams.base_url() + "/";
@@ -177,9 +178,9 @@ TEST_F(Identification, ALookUpEndsAtItsWholeDeadlineOrItsStopHoweverManyTeamsItA
   page.request_stop();
   cache.clear();
   const auto stopped_at = std::chrono::steady_clock::now();
-  auto stopped = lookup_modrinth(modrinth_settings, digests, cache,
-                                 shared::Wait::within(std::chrono::minutes(5), page.get_token()),
-                                 clock);
+  auto stopped =
+      lookup_modrinth(modrinth_settings, digests, cache,
+                      shared::Wait::within(std::chrono::minutes(5), page.get_token()), clock);
   EXPECT_LT(std::chrono::steady_clock::now() - stopped_at, std::chrono::seconds(10));
   EXPECT_TRUE(stopped.found.empty());
 }

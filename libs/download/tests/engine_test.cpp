@@ -556,7 +556,8 @@ TEST(DownloadAll, JudgesExistingFiles) {
   EXPECT_EQ(progress.completed_files->load(), 1u);
   EXPECT_FALSE(progress.downloading());
 
-  auto dir_result = download::download_all({no_digest, directory}, settings_for(fake), progress, {});
+  auto dir_result =
+      download::download_all({no_digest, directory}, settings_for(fake), progress, {});
   ASSERT_FALSE(dir_result);
   EXPECT_EQ(dir_result.error().kind, Error::Kind::Io);
   EXPECT_TRUE(fs::is_directory(home.root() / "b" / "inside"));

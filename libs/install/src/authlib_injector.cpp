@@ -38,8 +38,8 @@ std::expected<void, Error> ensure_authlib_injector(shared::HttpClient& http,
                                                    const fs::path& jar,
                                                    const shared::Endpoints& endpoints,
                                                    const MetadataWait& wait) {
-  auto body = detail::get_body(http, endpoints.authlib_injector + std::string(kIndexPath),
-                               wait, &shared::ServiceTimes::auth_server_index_request);
+  auto body = detail::get_body(http, endpoints.authlib_injector + std::string(kIndexPath), wait,
+                               &shared::ServiceTimes::auth_server_index_request);
   if (!body) return std::unexpected(body.error());
   nlohmann::json index;
   try {

@@ -49,7 +49,8 @@ std::expected<version::VersionManifest, Error> fetch_manifest(shared::HttpClient
   std::optional<Error> failed;
   auto manifest = version::fetch_version_manifest(
       [&](const std::string& url) -> std::expected<std::string, std::string> {
-        auto body = detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest_request);
+        auto body =
+            detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest_request);
         if (!body) {
           failed = body.error();
           return std::unexpected(body.error().message());
@@ -85,8 +86,8 @@ std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     const shared::Endpoints& endpoints, const MetadataWait& wait) {
   // The index decides which objects are fetched and kept: it is proven first.
   const download::Checksum digest = detail::named_sha1(index.sha1.value_or(""));
-  auto body = detail::get_checked_body(http, index.url, wait, &shared::ServiceTimes::asset_index_request,
-                                       digest, index.size);
+  auto body = detail::get_checked_body(
+      http, index.url, wait, &shared::ServiceTimes::asset_index_request, digest, index.size);
   if (!body) return std::unexpected(body.error());
   auto objects = version::parse_asset_index(*body);
   if (!objects) return std::unexpected(Error(Error::Kind::Json, objects.error().to_string()));
@@ -118,7 +119,8 @@ std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
   }
   // The document decides what runs: it must be the one the manifest names
   // before it is read or stored.
-  auto text = detail::get_checked_body(http, info->url, wait, &shared::ServiceTimes::version_document_request,
+  auto text = detail::get_checked_body(http, info->url, wait,
+                                       &shared::ServiceTimes::version_document_request,
                                        detail::named_sha1(info->sha1), {});
   if (!text) return std::unexpected(text.error());
   auto document = version::Version::deserialize(*text);

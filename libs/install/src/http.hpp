@@ -38,12 +38,9 @@ inline download::Checksum named_sha1(std::string_view sha1) {
 // The body once it is the document its parent names: a digest and size given
 // are checked before anything reads it, and a body that fails fails as a
 // downloaded file does. Without a digest the body is taken as it came.
-[[nodiscard]] std::expected<std::string, Error> get_checked_body(shared::HttpClient& http,
-                                                                 const std::string& url,
-                                                                 const MetadataWait& wait,
-                                                                 MetadataTime time,
-                                                                 const download::Checksum& checksum,
-                                                                 std::optional<std::uint64_t> size);
+[[nodiscard]] std::expected<std::string, Error> get_checked_body(
+    shared::HttpClient& http, const std::string& url, const MetadataWait& wait, MetadataTime time,
+    const download::Checksum& checksum, std::optional<std::uint64_t> size);
 
 template <class Parse>
 using Parsed = typename std::invoke_result_t<Parse, std::string_view>::value_type;
@@ -65,10 +62,10 @@ auto get_parsed(shared::HttpClient& http, const std::string& url, const Metadata
 }
 
 template <class Parse>
-auto get_checked_parsed(shared::HttpClient& http, const std::string& url,
-                        const MetadataWait& wait, MetadataTime time,
-                        const download::Checksum& checksum, std::optional<std::uint64_t> size,
-                        Parse parse) -> std::expected<Parsed<Parse>, Error> {
+auto get_checked_parsed(shared::HttpClient& http, const std::string& url, const MetadataWait& wait,
+                        MetadataTime time, const download::Checksum& checksum,
+                        std::optional<std::uint64_t> size, Parse parse)
+    -> std::expected<Parsed<Parse>, Error> {
   auto body = get_checked_body(http, url, wait, time, checksum, size);
   if (!body) return std::unexpected(body.error());
   return parse_body(*body, parse);
@@ -76,7 +73,7 @@ auto get_checked_parsed(shared::HttpClient& http, const std::string& url,
 
 template <class T>
 [[nodiscard]] std::expected<T, Error> get_json(shared::HttpClient& http, const std::string& url,
-                                              const MetadataWait& wait, MetadataTime time) {
+                                               const MetadataWait& wait, MetadataTime time) {
   return get_parsed(http, url, wait, time,
                     [](std::string_view text) { return records::json::parse_text<T>(text); });
 }

@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 std::expected<void, Error> install_profile(shared::HttpClient& http, const std::string& profile_url,
                                            const storage::GameDirs& dirs,
                                            const MetadataWait& wait) {
-  auto profile = detail::get_parsed(http, profile_url, wait, &shared::ServiceTimes::loader_profile_request,
-                                    version::Version::deserialize);
+  auto profile =
+      detail::get_parsed(http, profile_url, wait, &shared::ServiceTimes::loader_profile_request,
+                         version::Version::deserialize);
   if (!profile) return std::unexpected(profile.error());
   // The id comes from the service and names the directory the profile goes to.
   if (!version::is_valid_version_id(profile->id)) {

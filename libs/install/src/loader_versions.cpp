@@ -58,7 +58,8 @@ std::expected<ForgeVersionMap, Error> fetch_forge_version_map(shared::HttpClient
                                                               const shared::Endpoints& endpoints,
                                                               const MetadataWait& wait) {
   auto map = detail::get_json<ForgeVersionMap>(
-      http, endpoints.forge_maven + "/net/minecraftforge/forge/maven-metadata.json", wait, &shared::ServiceTimes::loader_list_request);
+      http, endpoints.forge_maven + "/net/minecraftforge/forge/maven-metadata.json", wait,
+      &shared::ServiceTimes::loader_list_request);
   if (!map) return map;
   for (auto& [game_version, versions] : *map) sort_forge_versions(versions);
   return map;
@@ -84,7 +85,8 @@ std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_v
   return detail::get_parsed(http,
                             endpoints.fabric_meta + std::string(version::kFabricLoaderPath) +
                                 detail::encode_segment(game_version),
-                            wait, &shared::ServiceTimes::loader_list_request, version::parse_fabric_loader_list);
+                            wait, &shared::ServiceTimes::loader_list_request,
+                            version::parse_fabric_loader_list);
 }
 
 std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
@@ -93,7 +95,8 @@ std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
   auto list = detail::get_parsed(http,
                                  endpoints.quilt_meta + std::string(version::kQuiltLoaderPath) +
                                      detail::encode_segment(game_version),
-                                 wait, &shared::ServiceTimes::loader_list_request, version::parse_quilt_loader_list);
+                                 wait, &shared::ServiceTimes::loader_list_request,
+                                 version::parse_quilt_loader_list);
   if (!list) return list;
   std::stable_sort(list->begin(), list->end(), [](const auto& a, const auto& b) {
     return a.loader.version > b.loader.version;
@@ -177,12 +180,9 @@ std::optional<std::string> neoforge_game_version(std::string_view version) {
   return std::nullopt;
 }
 
-std::expected<std::vector<std::string>, Error> loader_versions(LoaderVersionLists& lists,
-                                                               shared::HttpClient& http,
-                                                               std::string_view loader_name,
-                                                               const std::string& game_version,
-                                                               const shared::Endpoints& endpoints,
-                                                               const MetadataWait& wait) {
+std::expected<std::vector<std::string>, Error> loader_versions(
+    LoaderVersionLists& lists, shared::HttpClient& http, std::string_view loader_name,
+    const std::string& game_version, const shared::Endpoints& endpoints, const MetadataWait& wait) {
   std::vector<std::string> out;
   if (loader_name == "Fabric") {
     auto list = fabric_loader_versions(http, game_version, endpoints, wait);

@@ -15,7 +15,8 @@ struct KeptCause {
 
   version::FetchText fetch() {
     return [this](const std::string& url) -> std::expected<std::string, std::string> {
-      auto body = detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest_request);
+      auto body =
+          detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest_request);
       if (!body) {
         cause = body.error().http_cause();
         return std::unexpected(body.error().message());
@@ -39,8 +40,9 @@ std::expected<version::VersionManifest, Error> fetch_version_manifest(
   return std::move(*manifest);
 }
 
-std::expected<version::VersionManifest, Error> version_manifest(
-    shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait) {
+std::expected<version::VersionManifest, Error> version_manifest(shared::HttpClient& http,
+                                                                const shared::Endpoints& endpoints,
+                                                                const MetadataWait& wait) {
   KeptCause kept{http, wait, std::nullopt};
   auto manifest = version::version_manifest(kept.fetch(), endpoints.version_meta);
   if (!manifest) return std::unexpected(kept.error(manifest.error()));

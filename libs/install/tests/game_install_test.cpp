@@ -72,8 +72,8 @@ TEST(DownloadList, ItemsInOrderAndFilesWritten) {
 TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
   {
     Vendor v;
-    auto list =
-        install::vanilla::build_download_list(*pelmo_testing::http(), v.dirs, "9.9", v.endpoints, {});
+    auto list = install::vanilla::build_download_list(*pelmo_testing::http(), v.dirs, "9.9",
+                                                      v.endpoints, {});
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error().message(), "Version metadata not found in version manifest");
     EXPECT_FALSE(fs::exists(v.dirs.versions_dir));

@@ -220,8 +220,8 @@ TEST(JavaRuntimeInstall, ErrorRepliesNameTheirStatusAndAddress) {
       return pelmo_testing::Response{c.status, c.body, "text/html", {}};
     });
     instance::InstanceRuntime runtime{"1.20.1", std::nullopt, std::nullopt};
-    auto result =
-        install::java::install_java_runtime(runtime, s.context, s.settings, s.progress, kLinuxX64, {});
+    auto result = install::java::install_java_runtime(runtime, s.context, s.settings, s.progress,
+                                                      kLinuxX64, {});
     ASSERT_FALSE(result) << c.path << " " << c.status;
     EXPECT_EQ(result.error().kind(), Error::Kind::Http);
     const std::string expected =

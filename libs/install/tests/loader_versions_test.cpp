@@ -47,8 +47,8 @@ struct Services {
   install::LoaderVersionLists lists;
 
   Versions list(const std::string& loader, const std::string& game_version) {
-    auto versions =
-        install::loader_versions(lists, *pelmo_testing::http(), loader, game_version, endpoints, {});
+    auto versions = install::loader_versions(lists, *pelmo_testing::http(), loader, game_version,
+                                             endpoints, {});
     EXPECT_TRUE(versions) << (versions ? "" : versions.error().message());
     return versions ? *versions : Versions{};
   }

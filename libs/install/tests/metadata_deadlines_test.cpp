@@ -79,8 +79,8 @@ std::vector<Request> requests(const pelmo_testing::TempHome& home) {
        [&http, jar = home.root() / "agent.jar"](const auto& endpoints, const auto&,
                                                 const auto& wait) {
          download::Progress progress;
-         return failure(install::authlib_injector::ensure_authlib_injector(
-             http, progress, jar, endpoints, wait));
+         return failure(install::authlib_injector::ensure_authlib_injector(http, progress, jar,
+                                                                           endpoints, wait));
        }},
   };
 }

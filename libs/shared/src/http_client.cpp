@@ -753,7 +753,8 @@ struct HttpClient::Impl {
         lock.unlock();
         cancel(t);
         wait_done(*t);
-        return std::unexpected(HttpError{HttpError::Kind::TooSlow, "no answer before the deadline"});
+        return std::unexpected(
+            HttpError{HttpError::Kind::TooSlow, "no answer before the deadline"});
       }
     }
 
@@ -815,8 +816,8 @@ struct HttpClient::Impl {
                                                     const std::stop_token& stop) {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
     // A reply with a deadline that slowed under its floor, or outlasted its bound.
-    if (t.result == CURLE_OPERATION_TIMEDOUT && (past_deadline(request) ||
-                                                 (request.deadline && t.request_sent)))
+    if (t.result == CURLE_OPERATION_TIMEDOUT &&
+        (past_deadline(request) || (request.deadline && t.request_sent)))
       return std::unexpected(HttpError{HttpError::Kind::TooSlow, t.error_buffer});
     if (t.result != CURLE_OK)
       return std::unexpected(error_of(t.result, t.error_buffer, t.request_sent));
@@ -934,7 +935,8 @@ struct HttpLane::Impl {
   // One transfer, as the client's `run` makes it: what a request that carries
   // a secret is walked with, hop by hop.
   std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
-                                         std::stop_token stop, bool /*decoded: lanes fetch files*/ = false) {
+                                         std::stop_token stop,
+                                         bool /*decoded: lanes fetch files*/ = false) {
     std::optional<std::expected<HttpHead, HttpError>> end;
     bool given = false;
     auto ran = run_many(
@@ -1103,16 +1105,16 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
   const bool body_follows = request.method != "HEAD";
   auto head = stream_with(*impl_, request,
                           StreamHandler{[&](const HttpHead& h) {
-                                     auto length = h.content_length();
-                                     too_large = body_follows && length && *length > limit;
-                                     return !too_large;
-                                   },
-                                   [&](std::string_view chunk) {
-                                     too_large = chunk.size() > limit - response.body.size();
-                                     if (!too_large) response.body.append(chunk);
-                                     return !too_large;
-                                   }},
-                     stop, true);
+                                          auto length = h.content_length();
+                                          too_large = body_follows && length && *length > limit;
+                                          return !too_large;
+                                        },
+                                        [&](std::string_view chunk) {
+                                          too_large = chunk.size() > limit - response.body.size();
+                                          if (!too_large) response.body.append(chunk);
+                                          return !too_large;
+                                        }},
+                          stop, true);
   if (too_large) return std::unexpected(HttpError::too_large(request.url, limit));
   if (!head) return std::unexpected(head.error());
   static_cast<HttpHead&>(response) = std::move(*head);

@@ -41,9 +41,9 @@ std::string varied(std::size_t size) {
 TEST(HttpReplyMovement, AMovingReplyOutlivesItsDeadlineWhileSlowOnesEndAtIt) {
   SlowService slow;
   const std::string body = varied(256 * 1024);  // 4 s at 64 KiB/s
-  slow.answer("/steady", {.manner = SlowService::Manner::Trickle,
-                          .body = body,
-                          .bytes_per_second = 64 * 1024});
+  slow.answer(
+      "/steady",
+      {.manner = SlowService::Manner::Trickle, .body = body, .bytes_per_second = 64 * 1024});
   slow.answer("/trickle", {.manner = SlowService::Manner::Trickle,
                            .body = std::string(100'000, 'x'),
                            .bytes_per_second = 20});
@@ -108,12 +108,11 @@ TEST(HttpReplyMovement, ACompressedDocumentIsDecodedAndItsLimitCountsTheDecodedB
   EXPECT_EQ(refused.error().kind, HttpError::Kind::TooLarge);
 
   std::string streamed;
-  auto head = pelmo_testing::http()->stream(
-      HttpRequest::get(slow.url("/doc")),
-      {nullptr, [&](std::string_view piece) {
-         streamed.append(piece);
-         return true;
-       }});
+  auto head = pelmo_testing::http()->stream(HttpRequest::get(slow.url("/doc")),
+                                            {nullptr, [&](std::string_view piece) {
+                                               streamed.append(piece);
+                                               return true;
+                                             }});
   ASSERT_TRUE(head) << head.error().message();
   EXPECT_FALSE(head->header("Content-Encoding"));
   EXPECT_EQ(streamed, body);

@@ -101,8 +101,7 @@ add_yggdrasil_accounts(const Services& services, const YggdrasilSignIn& sign_in,
 // The name the server gives itself ("serverName" of its metadata); none when
 // it gives none. Blocks, within `limits`.
 [[nodiscard]] std::expected<std::optional<std::string>, account::Error> server_name(
-    const Services& services, std::string_view api_root,
-    const shared::Wait& limits = {});
+    const Services& services, std::string_view api_root, const shared::Wait& limits = {});
 
 // --- offline --------------------------------------------------------------------------------
 

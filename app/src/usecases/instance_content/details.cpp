@@ -16,8 +16,9 @@ using content::remote::count_text;
 using content::remote::read_reply;
 
 content::mods::remote::ListModsOptions lookups(const Services& services, std::stop_token stop) {
-  return content::mods::remote::online_lookups(services.modrinth(), services.curseforge(),
-                                               {std::move(stop), services.times.identification_whole});
+  return content::mods::remote::online_lookups(
+      services.modrinth(), services.curseforge(),
+      {std::move(stop), services.times.identification_whole});
 }
 
 }  // namespace
@@ -105,8 +106,7 @@ std::vector<content::ResolvedMod> list_mods(
 
 content::mods::remote::ProjectMods installed_files(const Services& services,
                                                    const std::string& instance_id,
-                                                   Platform platform,
-                                                   const std::string& project_id,
+                                                   Platform platform, const std::string& project_id,
                                                    std::stop_token stop) {
   const auto dir = services.instance_dir(instance_id);
   if (!dir) return {};

@@ -60,8 +60,7 @@ std::vector<content::ResolvedMod> list_mods(
 // whether one does; its look-up as `list_mods`'. Blocks.
 content::mods::remote::ProjectMods installed_files(const Services& services,
                                                    const std::string& instance_id,
-                                                   Platform platform,
-                                                   const std::string& project_id,
+                                                   Platform platform, const std::string& project_id,
                                                    std::stop_token stop);
 
 }  // namespace usecases::instance_content

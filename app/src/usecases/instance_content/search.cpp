@@ -240,9 +240,10 @@ std::expected<std::vector<std::pair<std::string, std::string>>, Error> translati
       const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
       if (ec == std::errc() && end == id.data() + id.size()) numbers.push_back(number);
     }
-    auto sent = curseforge::send_json(*services.http, services.endpoints.mcim_mirror, "POST",
-                                      {"translate", "curseforge"}, json{{"modids", numbers}},
-                                      std::nullopt, shared::Wait::within(services.times.lookup_request));
+    auto sent =
+        curseforge::send_json(*services.http, services.endpoints.mcim_mirror, "POST",
+                              {"translate", "curseforge"}, json{{"modids", numbers}}, std::nullopt,
+                              shared::Wait::within(services.times.lookup_request));
     if (!sent) return std::unexpected(Error{sent.error()});
     reply = std::move(*sent);
   } else {
@@ -308,9 +309,9 @@ std::vector<std::string> release_versions(
 }
 
 std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services,
-                                                                        std::stop_token stop) {
-  auto manifest =
-      install::version_manifest(*services.http, services.endpoints, {std::move(stop), services.times});
+                                                                         std::stop_token stop) {
+  auto manifest = install::version_manifest(*services.http, services.endpoints,
+                                            {std::move(stop), services.times});
   if (!manifest) return std::unexpected(manifest.error());
   std::vector<std::pair<std::string, std::string>> entries;
   for (const auto& info : manifest->versions) entries.emplace_back(info.id, info.type);

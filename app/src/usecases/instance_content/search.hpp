@@ -108,6 +108,6 @@ std::vector<std::string> release_versions(
     const std::vector<std::pair<std::string, std::string>>& entries);
 // The game's releases from the version manifest, as above. Blocks.
 std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services,
-                                                                        std::stop_token stop);
+                                                                         std::stop_token stop);
 
 }  // namespace usecases::instance_content

@@ -118,8 +118,7 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
   // ends the refresh at the time limit.
   services.refresh_yggdrasil = [http, accounts, stop](const account::YggdrasilAccount& account) {
     return account::yggdrasil::refresh_account(
-        *http, accounts, account,
-        shared::Wait::within(kAccountRefreshTimeLimit, stop));
+        *http, accounts, account, shared::Wait::within(kAccountRefreshTimeLimit, stop));
   };
   auto install =
       std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints, http));

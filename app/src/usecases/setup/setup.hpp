@@ -95,8 +95,7 @@ struct Created {
 // manifest (the process-wide copy while it is fresh) under `instances_root`;
 // the manifest's request ends at the wait's stop or deadline.
 [[nodiscard]] std::expected<Created, install::Error> create_latest_instance(
-    shared::HttpClient& http, const shared::Endpoints& endpoints,
-    const install::MetadataWait& wait, const std::filesystem::path& instances_root,
-    Channel channel, const std::string& name);
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const install::MetadataWait& wait,
+    const std::filesystem::path& instances_root, Channel channel, const std::string& name);
 
 }  // namespace usecases::setup

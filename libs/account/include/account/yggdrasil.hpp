@@ -72,7 +72,8 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::st
 // order is kept. Never fails.
 std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
                                              std::vector<ProfileProperty> properties,
-                                             std::string_view api_root, const shared::Wait& limits = {});
+                                             std::string_view api_root,
+                                             const shared::Wait& limits = {});
 
 namespace yggdrasil_server {
 

@@ -4,11 +4,11 @@
 // preferred, the mod loader, the game language, and `.install.lock` last, so an
 // installation cut short runs again in full at the next Play.
 
-#include <optional>
 #include <chrono>
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string_view>
 

@@ -21,7 +21,7 @@ namespace install {
 // status outside 2xx is tried again, five attempts in all, as downloads are;
 // none when every attempt failed.
 std::optional<download::Checksum> fetch_sha1(shared::HttpClient& http, const std::string& url,
-                                            std::stop_token stop);
+                                             std::stop_token stop);
 
 std::string forge_installer_url(const shared::Endpoints& endpoints, std::string_view minecraft,
                                 std::string_view forge_version);

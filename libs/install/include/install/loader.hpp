@@ -25,21 +25,15 @@ namespace install {
 
 namespace fabric {
 // Stores the loader profile as `<versions_dir>/<id>/<id>.json`, `id` being the profile's own.
-[[nodiscard]] std::expected<void, Error> install(shared::HttpClient& http,
-                                                 const std::string& minecraft,
-                                                 const std::string& loader_version,
-                                                 const storage::GameDirs& dirs,
-                                                 const shared::Endpoints& endpoints,
-                                                 const MetadataWait& wait);
+[[nodiscard]] std::expected<void, Error> install(
+    shared::HttpClient& http, const std::string& minecraft, const std::string& loader_version,
+    const storage::GameDirs& dirs, const shared::Endpoints& endpoints, const MetadataWait& wait);
 }  // namespace fabric
 
 namespace quilt {
-[[nodiscard]] std::expected<void, Error> install(shared::HttpClient& http,
-                                                 const std::string& minecraft,
-                                                 const std::string& loader_version,
-                                                 const storage::GameDirs& dirs,
-                                                 const shared::Endpoints& endpoints,
-                                                 const MetadataWait& wait);
+[[nodiscard]] std::expected<void, Error> install(
+    shared::HttpClient& http, const std::string& minecraft, const std::string& loader_version,
+    const storage::GameDirs& dirs, const shared::Endpoints& endpoints, const MetadataWait& wait);
 }  // namespace quilt
 
 }  // namespace install

@@ -11,11 +11,11 @@
 #include <stop_token>
 #include <string_view>
 
-#include "shared/service_times.hpp"
 #include "download/progress.hpp"
 #include "download/settings.hpp"
 #include "instance/instances.hpp"
 #include "launch/error.hpp"
+#include "shared/service_times.hpp"
 #include "storage/paths.hpp"
 #include "version/resolved.hpp"
 

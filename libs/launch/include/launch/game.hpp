@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "shared/service_times.hpp"
 #include "account/records.hpp"
 #include "config/config.hpp"
 #include "instance/instances.hpp"
@@ -21,6 +20,7 @@
 #include "launch/progress.hpp"
 #include "launch/watcher.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/service_times.hpp"
 #include "statistics/statistics.hpp"
 #include "storage/paths.hpp"
 #include "version/resolved.hpp"

@@ -137,29 +137,28 @@ void install_project(Overlay& o) {
   run.saved_pack.clear();
   show_install(o);
   run.task.stop();
-  run.task = support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(),
-                                                    subject, instance_id,
-                                                    ticket](std::stop_token stop) {
-    const auto window = svc.window;
-    const auto generation = ticket.generation();
-    auto report = [window, weak, ticket, subject,
-                   generation](const download::ProgressSnapshot& snapshot) {
-      support::ui::post_result(window, ticket,
-                               on_overlay(weak, [subject, generation, snapshot](Overlay& o) {
-                                 report_progress(o, subject, generation, snapshot);
-                               }));
-    };
-    auto installed =
-        usecases::instance_content::install_project(svc, project_of(subject), instance_id, report,
-                                                    std::move(stop));
-    Outcome outcome =
-        installed ? Outcome(*installed) : std::unexpected(common::failure_of(installed.error()));
-    support::ui::post_result(
-        window, ticket,
-        on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
-          finish(o, subject, generation, outcome);
-        }));
-  });
+  run.task =
+      support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(), subject,
+                                             instance_id, ticket](std::stop_token stop) {
+        const auto window = svc.window;
+        const auto generation = ticket.generation();
+        auto report = [window, weak, ticket, subject,
+                       generation](const download::ProgressSnapshot& snapshot) {
+          support::ui::post_result(window, ticket,
+                                   on_overlay(weak, [subject, generation, snapshot](Overlay& o) {
+                                     report_progress(o, subject, generation, snapshot);
+                                   }));
+        };
+        auto installed = usecases::instance_content::install_project(
+            svc, project_of(subject), instance_id, report, std::move(stop));
+        Outcome outcome = installed ? Outcome(*installed)
+                                    : std::unexpected(common::failure_of(installed.error()));
+        support::ui::post_result(
+            window, ticket,
+            on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
+              finish(o, subject, generation, outcome);
+            }));
+      });
 }
 
 }  // namespace ui::overlays::content::acquire

@@ -195,15 +195,15 @@ void check_installed(Overlay& o) {
   state.install_check = support::runtime::spawn_blocking_task(
       [svc, weak = o.weak_from_this(), platform, id = state.detail->project_id,
        instance = state.instance_id, ticket](std::stop_token stop) {
-    auto found =
-        usecases::instance_content::installed_files(svc, instance, platform, id, std::move(stop));
-    InstalledState installed{id, std::move(found.mods), found.installed};
-    support::ui::post_result(
-        svc.window, ticket,
-        on_overlay(weak, [installed = std::move(installed)](Overlay& o) mutable {
-          show_installed(o, std::move(installed));
-        }));
-  });
+        auto found = usecases::instance_content::installed_files(svc, instance, platform, id,
+                                                                 std::move(stop));
+        InstalledState installed{id, std::move(found.mods), found.installed};
+        support::ui::post_result(
+            svc.window, ticket,
+            on_overlay(weak, [installed = std::move(installed)](Overlay& o) mutable {
+              show_installed(o, std::move(installed));
+            }));
+      });
 }
 
 void show_installed(Overlay& o, InstalledState installed) {

@@ -389,9 +389,8 @@ void create_latest(State& s, usecases::setup::Channel channel) {
   auto ticket = release ? s.release_runs.bump() : s.snapshot_runs.bump();
   support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), ticket,
                                          http = s.setup.http, endpoints = s.setup.endpoints,
-                                         times = s.setup.times,
-                                         root = s.setup.paths.instances_dir, channel,
-                                         name](std::stop_token stop) {
+                                         times = s.setup.times, root = s.setup.paths.instances_dir,
+                                         channel, name](std::stop_token stop) {
     auto created = [&] {
       const auto running =
           usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);

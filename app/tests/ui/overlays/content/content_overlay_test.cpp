@@ -406,7 +406,8 @@ TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
       overlay().services,
       {usecases::instance_content::Platform::Modrinth, "slow",
        usecases::instance_content::Kind::Mods},
-      "inst", [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); }, {});
+      "inst", [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); },
+      {});
   ASSERT_TRUE(outcome) << outcome.error().message();
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "slow.jar"), body);
   ASSERT_FALSE(reported.empty());

@@ -135,16 +135,15 @@ void apply_loader_result(Dialog& dialog, const install::LoaderVersionsResult& re
 void fetch_loader_versions(QPointer<QObject> window, std::shared_ptr<Services> shared,
                            const std::shared_ptr<Dialog>& dialog, std::string loader,
                            std::string game) {
-  support::runtime::spawn_blocking_task([window, shared = std::move(shared),
-                                         weak = std::weak_ptr<Dialog>(dialog),
-                                         stop = dialog->requests.get_token(),
-                                         loader = std::move(loader),
-                                         game = std::move(game)](std::stop_token) {
-    auto result = shared->loader_versions(loader, game, stop);
-    support::ui::post(window, [weak, result = std::move(result)] {
-      if (auto dialog = weak.lock()) apply_loader_result(*dialog, result);
-    });
-  });
+  support::runtime::spawn_blocking_task(
+      [window, shared = std::move(shared), weak = std::weak_ptr<Dialog>(dialog),
+       stop = dialog->requests.get_token(), loader = std::move(loader),
+       game = std::move(game)](std::stop_token) {
+        auto result = shared->loader_versions(loader, game, stop);
+        support::ui::post(window, [weak, result = std::move(result)] {
+          if (auto dialog = weak.lock()) apply_loader_result(*dialog, result);
+        });
+      });
 }
 
 // The version list's failure in the current language.
@@ -232,25 +231,25 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
     dialog->versions_failure.reset();
     show_versions_failure(*dialog);
     auto ticket = dialog->version_loads.bump();
-    support::runtime::spawn_blocking_task([window, shared, weak, ticket,
-                                           stop = dialog->requests.get_token()](std::stop_token) {
-      auto manifest = shared->manifest(stop);
-      support::ui::post_result(window, ticket, [weak, manifest = std::move(manifest)] {
-        auto dialog = weak.lock();
-        if (!dialog) return;
-        auto& bridge = CreateInstanceBridge::get();
-        if (manifest) {
-          dialog->versions = version_entries(*manifest);
-          show_category(dialog->versions, bridge.version_category());
-        } else {
-          logging::error(kLogTarget, "failed to fetch the Minecraft version list: {}",
-                         manifest.error().message());
-          dialog->versions_failure = common::failure_of(manifest.error());
-        }
-        show_versions_failure(*dialog);
-        bridge.set_versions_loading(false);
-      });
-    });
+    support::runtime::spawn_blocking_task(
+        [window, shared, weak, ticket, stop = dialog->requests.get_token()](std::stop_token) {
+          auto manifest = shared->manifest(stop);
+          support::ui::post_result(window, ticket, [weak, manifest = std::move(manifest)] {
+            auto dialog = weak.lock();
+            if (!dialog) return;
+            auto& bridge = CreateInstanceBridge::get();
+            if (manifest) {
+              dialog->versions = version_entries(*manifest);
+              show_category(dialog->versions, bridge.version_category());
+            } else {
+              logging::error(kLogTarget, "failed to fetch the Minecraft version list: {}",
+                             manifest.error().message());
+              dialog->versions_failure = common::failure_of(manifest.error());
+            }
+            show_versions_failure(*dialog);
+            bridge.set_versions_loading(false);
+          });
+        });
   });
 
   bridge.on_select_version_category([weak](QString category) {

@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "shared/service_times.hpp"
 #include "install/error.hpp"
 #include "install/loader_versions.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "version/manifest.hpp"

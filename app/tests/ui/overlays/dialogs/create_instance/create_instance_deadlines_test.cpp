@@ -59,8 +59,8 @@ const std::string kManifest(version::kManifestPath);
 
 TEST_F(CreateInstanceDeadlines, TheVersionListEndsWithItsReasonAndRefreshAsksAgain) {
   auto& b = bridge();
-  for (auto manner : {SlowService::Manner::Trickle, SlowService::Manner::Stall,
-                      SlowService::Manner::Mute}) {
+  for (auto manner :
+       {SlowService::Manner::Trickle, SlowService::Manner::Stall, SlowService::Manner::Mute}) {
     SCOPED_TRACE(static_cast<int>(manner));
     slow_.answer(kManifest, {.manner = manner, .body = std::string(5000, ' ')});
     b.refresh_versions();
@@ -79,10 +79,10 @@ TEST_F(CreateInstanceDeadlines, TheVersionListEndsWithItsReasonAndRefreshAsksAga
 
 // Each loader's row says why its list is missing, with the way to ask again.
 TEST_F(CreateInstanceDeadlines, EachLoaderRowEndsWithItsReason) {
-  slow_.answer("/v2/versions/loader/1.21.1", {.manner = SlowService::Manner::Trickle,
-                                              .body = std::string(5000, ' ')});
-  slow_.answer("/v3/versions/loader/1.21.1", {.manner = SlowService::Manner::Stall,
-                                              .body = std::string(5000, ' ')});
+  slow_.answer("/v2/versions/loader/1.21.1",
+               {.manner = SlowService::Manner::Trickle, .body = std::string(5000, ' ')});
+  slow_.answer("/v3/versions/loader/1.21.1",
+               {.manner = SlowService::Manner::Stall, .body = std::string(5000, ' ')});
   slow_.answer("/net/minecraftforge/forge/maven-metadata.json",
                {.manner = SlowService::Manner::Mute});
   slow_.answer("/api/maven/versions/releases/net/neoforged/forge",
