@@ -394,10 +394,16 @@ std::optional<std::chrono::milliseconds> time_limit(const HttpRequest& request,
 }
 
 // The floor a reply with a deadline keeps once its first bytes came: over the
-// time it had for them, within 1 to 30 seconds.
-HttpRequest::StallGuard moving_floor(const HttpRequest& request) {
+// time it had for them, within 1 to 30 seconds, and never laxer than the
+// client's idle guard. Under it past the deadline, the reply took too long;
+// idle before it, the server stopped answering.
+HttpRequest::StallGuard moving_floor(const HttpRequest& request,
+                                     const HttpClient::Options& options) {
   const auto window = std::chrono::ceil<std::chrono::seconds>(left_before(*request.deadline));
-  return {kMovingReplyFloor, std::clamp(window, std::chrono::seconds(1), std::chrono::seconds(30))};
+  const auto longest =
+      std::clamp(options.idle_time, std::chrono::seconds(1), std::chrono::seconds(30));
+  return {std::max(kMovingReplyFloor, options.idle_bytes_per_second),
+          std::clamp(window, std::chrono::seconds(1), longest)};
 }
 
 // The library's timer and ours differ by a little: a time-out within this of
@@ -698,7 +704,7 @@ struct HttpClient::Impl {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, decoded ? "" : nullptr);
     const auto stall = request.stall.value_or(
         judged_by_movement && request.deadline
-            ? moving_floor(request)
+            ? moving_floor(request, options)
             : HttpRequest::StallGuard{options.idle_bytes_per_second, options.idle_time});
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stall.bytes_per_second);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall.time.count()));
@@ -815,9 +821,8 @@ struct HttpClient::Impl {
   static std::expected<HttpHead, HttpError> outcome(const HttpRequest& request, Transfer& t,
                                                     const std::stop_token& stop) {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
-    // A reply with a deadline that slowed under its floor, or outlasted its bound.
-    if (t.result == CURLE_OPERATION_TIMEDOUT &&
-        (past_deadline(request) || (request.deadline && t.request_sent)))
+    // A reply with a deadline that kept under its floor past it, or outlasted its bound.
+    if (t.result == CURLE_OPERATION_TIMEDOUT && past_deadline(request))
       return std::unexpected(HttpError{HttpError::Kind::TooSlow, t.error_buffer});
     if (t.result != CURLE_OK)
       return std::unexpected(error_of(t.result, t.error_buffer, t.request_sent));

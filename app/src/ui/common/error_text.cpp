@@ -454,9 +454,7 @@ QString failure_sentence(FailureKind kind) {
 }
 
 std::string failure_log_text(const Failure& failure) {
-  std::string sentence = sentence_of(failure.kind);
-  if (failure.detail.empty()) return sentence;
-  return sentence + " (" + failure.detail + ")";
+  return failure.detail.empty() ? std::string(sentence_of(failure.kind)) : failure.detail;
 }
 
 QString failure_text(const Failure& failure) {

@@ -136,8 +136,9 @@ void install_project(Overlay& o) {
   run.failure.reset();
   run.saved_pack.clear();
   show_install(o);
-  run.task.stop();
-  run.task =
+  // An older install of the subject goes on; every one ends with the page.
+  std::erase_if(o.state.install_tasks, [](const auto& task) { return task.finished(); });
+  o.state.install_tasks.push_back(
       support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(), subject,
                                              instance_id, ticket](std::stop_token stop) {
         const auto window = svc.window;
@@ -158,7 +159,7 @@ void install_project(Overlay& o) {
             on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
               finish(o, subject, generation, outcome);
             }));
-      });
+      }));
 }
 
 }  // namespace ui::overlays::content::acquire

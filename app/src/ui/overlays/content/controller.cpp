@@ -627,7 +627,7 @@ ContentController::ContentController(Services services) : overlay_(std::make_sha
 ContentController::~ContentController() {
   detail::leave_project(*overlay_);
   for (auto& [key, list] : overlay_->state.list_searches) list.running.stop();
-  for (auto& [subject, run] : overlay_->state.installs) run.task.stop();
+  for (auto& task : overlay_->state.install_tasks) task.stop();
   for (auto& task : overlay_->state.list_tasks) task.stop();
 }
 

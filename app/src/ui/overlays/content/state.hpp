@@ -60,8 +60,6 @@ struct InstallRun {
   std::string progress_text;
   std::optional<common::Failure> failure;
   std::string saved_pack;  // where a downloaded modpack went
-  // Its download, stopped when the content page goes.
-  support::runtime::TaskHandle task;
 };
 
 struct SearchResult {
@@ -127,6 +125,9 @@ struct ContentOverlayState {
   support::runtime::TaskHandle detail_fetch;
   // The installed check's task (a look-up of the instance's mods), stopped with the page.
   support::runtime::TaskHandle install_check;
+  // The installs' downloads still running (an older one of a subject too),
+  // stopped when the content page goes.
+  std::vector<support::runtime::TaskHandle> install_tasks;
   // The installed check of the shown project; a check of another project or
   // instance never marks this one.
   support::ui::RequestGeneration install_checks;
