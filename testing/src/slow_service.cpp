@@ -1,5 +1,7 @@
 #include "testing/slow_service.hpp"
 
+#include "testing/fixtures.hpp"
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -76,6 +78,14 @@ struct SlowService::Impl {
   std::map<std::string, Reply> replies;
   std::map<std::string, std::size_t> asked;
   std::map<std::string, std::size_t> left;
+  std::map<std::string, std::size_t> sent;
+
+  bool send_body(int fd, const std::string& path, std::string_view bytes) {
+    if (!send_all(fd, bytes)) return false;
+    std::lock_guard lock(mutex);
+    sent[path] += bytes.size();
+    return true;
+  }
 
   void accept_loop() {
     while (!stopping) {
@@ -90,8 +100,13 @@ struct SlowService::Impl {
     }
   }
 
-  // The request's head and body; the path, or nothing when it broke off.
-  std::optional<std::string> read_request(int fd) {
+  struct Asked {
+    std::string path;
+    bool takes_gzip = false;
+  };
+
+  // The request's path and whether it takes gzip, or nothing when it broke off.
+  std::optional<Asked> read_request(int fd) {
     std::string data;
     char buffer[4096];
     std::size_t head_end = std::string::npos;
@@ -115,7 +130,10 @@ struct SlowService::Impl {
     const auto second_space = data.find(' ', first_space + 1);
     if (first_space == std::string::npos || second_space == std::string::npos) return std::nullopt;
     std::string target = data.substr(first_space + 1, second_space - first_space - 1);
-    return target.substr(0, target.find('?'));
+    const auto codings =
+        header_value(std::string_view(data).substr(0, head_end), "accept-encoding");
+    return Asked{target.substr(0, target.find('?')),
+                 codings.substr(0, codings.find("\r\n")).find("gzip") != std::string_view::npos};
   }
 
   void abandoned(const std::string& path) {
@@ -125,8 +143,9 @@ struct SlowService::Impl {
   }
 
   void serve(int fd) {
-    const auto path = read_request(fd);
-    if (!path) return;
+    const auto asked_for = read_request(fd);
+    if (!asked_for) return;
+    const auto* path = &asked_for->path;
     std::optional<Reply> reply;
     {
       std::lock_guard lock(mutex);
@@ -138,23 +157,35 @@ struct SlowService::Impl {
       send_all(fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       return;
     }
+    if (reply->manner == Manner::Mute) {
+      while (!stopping) {
+        if (peer_closed_within(fd, kLook)) return abandoned(*path);
+      }
+      return;
+    }
+    const bool zipped = reply->gzip && asked_for->takes_gzip;
+    if (zipped) reply->body = gzip(reply->body);
     const std::string head = "HTTP/1.1 " + std::to_string(reply->status) +
                              " Answer\r\nContent-Type: " + reply->content_type +
+                             (zipped ? "\r\nContent-Encoding: gzip" : "") +
                              "\r\nContent-Length: " + std::to_string(reply->body.size()) +
                              "\r\nConnection: close\r\n\r\n";
     if (!send_all(fd, head)) return abandoned(*path);
     switch (reply->manner) {
       case Manner::Whole:
-        send_all(fd, reply->body);
+        send_body(fd, *path, reply->body);
         ::shutdown(fd, SHUT_WR);
         return;
       case Manner::Trickle: {
-        const auto every =
-            std::chrono::milliseconds(1000 / std::max<std::size_t>(reply->bytes_per_second, 1));
-        for (char byte : reply->body) {
+        // A fiftieth of the rate every 20 ms, a byte at a time for slow ones.
+        const std::size_t rate = std::max<std::size_t>(reply->bytes_per_second, 1);
+        const std::size_t piece = std::max<std::size_t>(rate / 50, 1);
+        const auto every = std::chrono::milliseconds(1000 * piece / rate);
+        for (std::size_t at = 0; at < reply->body.size(); at += piece) {
           // The server's own pace, not a wait of the test.
           if (stopping) return;
-          if (peer_closed_within(fd, every) || !send_all(fd, std::string_view(&byte, 1)))
+          if (peer_closed_within(fd, every) ||
+              !send_body(fd, *path, std::string_view(reply->body).substr(at, piece)))
             return abandoned(*path);
         }
         ::shutdown(fd, SHUT_WR);
@@ -164,6 +195,8 @@ struct SlowService::Impl {
         while (!stopping) {
           if (peer_closed_within(fd, kLook)) return abandoned(*path);
         }
+        return;
+      case Manner::Mute:
         return;
       case Manner::Reset: {
         send_all(fd, std::string_view(reply->body).substr(0, reply->reset_after));
@@ -213,6 +246,12 @@ std::size_t SlowService::requests(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
   auto found = impl_->asked.find(path);
   return found == impl_->asked.end() ? 0 : found->second;
+}
+
+std::size_t SlowService::bytes_sent(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  auto found = impl_->sent.find(path);
+  return found == impl_->sent.end() ? 0 : found->second;
 }
 
 std::size_t SlowService::abandoned(const std::string& path) const {

@@ -13,6 +13,7 @@
 
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "storage/paths.hpp"
 
 namespace pelmo_dev {
@@ -20,6 +21,9 @@ namespace pelmo_dev {
 struct Context {
   shared::Endpoints endpoints;    // from --endpoints FILE, else the real services
   std::vector<std::string> args;  // the command's own arguments
+  // The services' deadlines: --deadline SECONDS sets every one (for tests
+  // against servers that stop answering), else the launcher's.
+  shared::ServiceTimes times = shared::kServiceTimes;
 
   Context() = default;
   Context(const Context&) = delete;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "command.hpp"
 #include "context/app_context.hpp"
+#include "install/game.hpp"
 #include "logging/setup.hpp"
 #include "shared/file_walk.hpp"
 #include "usecases/storage/interrupted_writes.hpp"
@@ -26,7 +28,9 @@ std::map<std::string, Entry>& registry() {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: pelmo-dev [--endpoints FILE] COMMAND [ARGS...]\ncommands:\n");
+  std::fprintf(stderr,
+               "usage: pelmo-dev [--endpoints FILE] [--deadline SECONDS] [--stall-window SECONDS] "
+               "COMMAND [ARGS...]\ncommands:\n");
   for (const auto& [name, entry] : registry()) {
     std::fprintf(stderr, "  %s %s\n", name.c_str(), entry.usage.c_str());
   }
@@ -105,6 +109,22 @@ int main(int argc, char* argv[]) {
     auto endpoints = shared::load_endpoints(*file);
     if (!endpoints) return fail(endpoints.error());
     ctx.endpoints = *endpoints;
+  }
+  if (auto seconds = take_option(args, "--deadline")) {
+    int value = 0;
+    const auto [end, ec] =
+        std::from_chars(seconds->data(), seconds->data() + seconds->size(), value);
+    if (ec != std::errc() || end != seconds->data() + seconds->size() || value <= 0)
+      return fail("--deadline takes a whole number of seconds above 0");
+    ctx.times = shared::ServiceTimes::every(std::chrono::seconds(value));
+  }
+  if (auto seconds = take_option(args, "--stall-window")) {
+    int value = 0;
+    const auto [end, ec] =
+        std::from_chars(seconds->data(), seconds->data() + seconds->size(), value);
+    if (ec != std::errc() || end != seconds->data() + seconds->size() || value <= 0)
+      return fail("--stall-window takes a whole number of seconds above 0");
+    install::set_stall_window_for_tests(std::chrono::seconds(value));
   }
   if (args.empty()) return usage();
   auto it = registry().find(args.front());

@@ -15,6 +15,7 @@
 #include "http_cache/cache.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "storage/paths.hpp"
 #include "support/runtime/runtime.hpp"
 
@@ -32,6 +33,9 @@ struct AppContext {
   support::runtime::Runtime* runtime = nullptr;  // the process's, or a test's own
   Clock clock;
   std::string version = std::string(app_version());
+  // How long each kind of request may wait (shared/service_times.hpp): the
+  // launcher's table; tests give shorter ones.
+  shared::ServiceTimes times = shared::kServiceTimes;
 };
 
 // Creates the data directories of `paths`. The error is the one message to

@@ -137,7 +137,7 @@ std::expected<shared::HttpResponse, Error> send(const Services& services,
   // Each request of the sign-in carries a code or a token.
   shared::HttpRequest guarded = request;
   guarded.carries_secret = true;
-  guarded.deadline = std::chrono::steady_clock::now() + services.times.sign_in_step;
+  guarded.deadline = std::chrono::steady_clock::now() + services.times.sign_in_request;
   auto reply = services.http->send(guarded, stop);
   if (!reply) {
     if (stop.stop_requested()) return std::unexpected(cancelled());
@@ -212,7 +212,7 @@ std::expected<MicrosoftAccount, Error> authenticate_chain(const Services& servic
   auto now = detail::unix_now();
   if (!now) return std::unexpected(now.error());
   auto profile = account_profile_step::read_profile(
-      *services.http, *reply, stop, std::chrono::steady_clock::now() + services.times.skins);
+      *services.http, *reply, stop, std::chrono::steady_clock::now() + services.times.skins_whole);
   if (!profile) return std::unexpected(profile.error());
 
   MicrosoftAccount account;

@@ -25,7 +25,7 @@ Error http_error(const shared::HttpError& error);
 Error cancelled();
 
 // Sends with the services' client as a request that carries a secret (no
-// redirect to another origin), ending it within their `sign_in_step` time.
+// redirect to another origin), ending it within their `sign_in_request` time.
 [[nodiscard]] std::expected<shared::HttpResponse, Error> send(const Services& services,
                                                               const shared::HttpRequest& request,
                                                               std::stop_token stop);

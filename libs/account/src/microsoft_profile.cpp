@@ -125,7 +125,7 @@ std::expected<MicrosoftAccount, Error> refresh_profile(const Services& services,
       minecraft_profile_step::fetch_profile(services, account.minecraft_access_token, stop);
   if (!reply) return std::unexpected(reply.error());
   auto profile = account_profile_step::read_profile(
-      *services.http, *reply, stop, std::chrono::steady_clock::now() + services.times.skins);
+      *services.http, *reply, stop, std::chrono::steady_clock::now() + services.times.skins_whole);
   if (!profile) return std::unexpected(profile.error());
   MicrosoftAccount updated = account;
   updated.profile = std::move(*profile);

@@ -33,11 +33,12 @@ Error http_error(const shared::HttpError& error) {
 // client's own Cancelled or TooSlow, whatever the transfer got to. Without a
 // deadline of the limits, the request has one of its own.
 std::expected<shared::HttpResponse, Error> send(shared::HttpClient& http,
-                                                shared::HttpRequest request, const Limits& limits) {
+                                                shared::HttpRequest request,
+                                                const shared::Wait& limits) {
   using Kind = shared::HttpError::Kind;
   if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
   request.deadline = limits.deadline.value_or(std::chrono::steady_clock::now() +
-                                              shared::kServiceTimes.sign_in_step);
+                                              shared::kServiceTimes.sign_in_request);
   auto reply = http.send(request, limits.stop);
   if (!reply) {
     if (limits.stop.stop_requested()) return std::unexpected(http_error({Kind::Cancelled, {}}));
@@ -96,7 +97,7 @@ std::expected<T, Error> decode(const shared::HttpResponse& reply) {
 std::expected<shared::HttpResponse, Error> post(shared::HttpClient& http, std::string_view api_root,
                                                 std::initializer_list<std::string_view> segments,
                                                 const nlohmann::ordered_json& body,
-                                                const Limits& limits = {}) {
+                                                const shared::Wait& limits = {}) {
   auto url = api_url(api_root, segments);
   if (!url) return std::unexpected(url.error());
   auto request = shared::HttpRequest::post(std::move(*url));
@@ -130,14 +131,14 @@ bool texture_host_allowed(const std::string& url, std::string_view api_root) {
 }  // namespace
 
 TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::string_view api_root,
-                          const Limits& limits) {
+                          const shared::Wait& limits) {
   std::vector<Texture*> entries;
   for (auto& [kind, texture] : textures) entries.push_back(&texture);
   const std::string root(api_root);
   const auto allowed = [&root](const std::string& url) { return texture_host_allowed(url, root); };
   // The pictures of one profile end together: one still coming keeps its address.
-  const auto deadline =
-      limits.deadline.value_or(std::chrono::steady_clock::now() + shared::kServiceTimes.skins);
+  const auto deadline = limits.deadline.value_or(std::chrono::steady_clock::now() +
+                                                 shared::kServiceTimes.skins_whole);
   account::detail::run_bounded(
       entries.size(), kTextureRequests,
       [&](std::size_t i) {
@@ -154,7 +155,8 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::st
 
 std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
                                              std::vector<ProfileProperty> properties,
-                                             std::string_view api_root, const Limits& limits) {
+                                             std::string_view api_root,
+                                             const shared::Wait& limits) {
   account::detail::run_bounded(
       properties.size(), kPropertyTasks,
       [&](std::size_t i) {
@@ -172,7 +174,7 @@ namespace yggdrasil_server {
 
 std::expected<YggdrasilServerInfo, Error> fetch_server_info(shared::HttpClient& http,
                                                             std::string_view api_root,
-                                                            const Limits& limits) {
+                                                            const shared::Wait& limits) {
   auto reply = accepted(send(http, shared::HttpRequest::get(std::string(api_root)), limits));
   if (!reply) return std::unexpected(reply.error());
   return decode<YggdrasilServerInfo>(*reply);
@@ -184,7 +186,8 @@ namespace yggdrasil_user_api {
 
 std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http, std::string_view api_root,
                                                 std::string_view username,
-                                                std::string_view password, const Limits& limits) {
+                                                std::string_view password,
+                                                const shared::Wait& limits) {
   const nlohmann::ordered_json body = {
       {"username", username},
       {"password", password},
@@ -197,7 +200,8 @@ std::expected<AuthResponse, Error> authenticate(shared::HttpClient& http, std::s
 
 std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
                                                      std::string_view api_root,
-                                                     const uuid::Uuid& id, const Limits& limits) {
+                                                     const uuid::Uuid& id,
+                                                     const shared::Wait& limits) {
   auto url = profile_url(api_root, id);
   if (!url) return std::unexpected(url.error());
   auto reply = accepted(send(http, shared::HttpRequest::get(std::move(*url)), limits));
@@ -207,7 +211,7 @@ std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
 
 std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
     shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids,
-    const Limits& limits) {
+    const shared::Wait& limits) {
   std::vector<std::string> urls;
   for (const auto& id : ids) {
     auto url = profile_url(api_root, id);
@@ -248,7 +252,7 @@ std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
 
 std::expected<bool, Error> validate(shared::HttpClient& http, std::string_view api_root,
                                     std::string_view access_token, std::string_view client_token,
-                                    const Limits& limits) {
+                                    const shared::Wait& limits) {
   auto reply = post(http, api_root, {"authserver", "validate"},
                     token_body(access_token, client_token), limits);
   if (!reply) return std::unexpected(reply.error());
@@ -259,7 +263,7 @@ std::expected<RefreshResponse, Error> refresh(shared::HttpClient& http, std::str
                                               std::string_view access_token,
                                               std::string_view client_token,
                                               const std::optional<YggdrasilProfile>& selected,
-                                              const Limits& limits) {
+                                              const shared::Wait& limits) {
   auto body = token_body(access_token, client_token);
   // Only what names the profile: its other properties are the server's own business.
   body["selectedProfile"] = nullptr;

@@ -26,7 +26,7 @@ TextureMap textures_or_none(const YggdrasilProfile& profile) {
 
 // The profile with its images inside its "textures" property, and its textures.
 ProfileWithTextures with_textures(shared::HttpClient& http, YggdrasilProfile profile,
-                                  std::string_view api_root, const Limits& limits) {
+                                  std::string_view api_root, const shared::Wait& limits) {
   if (profile.properties) {
     profile.properties = inline_textures(http, std::move(*profile.properties), api_root, limits);
   }
@@ -39,7 +39,7 @@ ProfileWithTextures with_textures(shared::HttpClient& http, YggdrasilProfile pro
 
 std::expected<SignInResult, Error> sign_in(shared::HttpClient& http, std::string_view api_root,
                                            std::string_view username, std::string_view password,
-                                           const Limits& limits) {
+                                           const shared::Wait& limits) {
   auto auth = yggdrasil_user_api::authenticate(http, api_root, username, password, limits);
   if (!auth) return std::unexpected(auth.error());
   std::vector<uuid::Uuid> ids;
@@ -75,7 +75,7 @@ std::expected<SignInResult, Error> sign_in(shared::HttpClient& http, std::string
 
 std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
     shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
-    const Limits& limits) {
+    const shared::Wait& limits) {
   auto valid = yggdrasil_user_api::validate(http, account.api_root, account.access_token,
                                             account.client_token, limits);
   if (!valid) return std::unexpected(valid.error());

@@ -67,7 +67,7 @@ TEST(AccountDeadlines, EverySignInStepEndsWithItsReason) {
       SCOPED_TRACE(std::string(step.name) + " " + std::to_string(static_cast<int>(m.kind)));
       fake.add_microsoft_token("ms-access");
       auto services = microsoft_test::services_for(fake);
-      services.times.sign_in_step = std::chrono::milliseconds(1000);
+      services.times.sign_in_request = std::chrono::milliseconds(1000);
       services.endpoints.*step.endpoint = slow.base_url();
       slow.answer(step.path, {.manner = m.manner, .body = kLongReply, .reset_after = 10});
       const auto cause = cause_of(ms::authenticate_chain(services, "ms-access", "ms-refresh", {}));
@@ -83,7 +83,7 @@ TEST(AccountDeadlines, EverySignInStepEndsWithItsReason) {
   account.expires_at = 0;
   auto services = microsoft_test::services_for(fake);
   ASSERT_TRUE(services.stores.save<account::MicrosoftAccount>({account}));
-  services.times.sign_in_step = std::chrono::milliseconds(1000);
+  services.times.sign_in_request = std::chrono::milliseconds(1000);
   services.endpoints.microsoft_login = slow.base_url();
   slow.answer("/consumers/oauth2/v2.0/token",
               {.manner = SlowService::Manner::Trickle, .body = kLongReply});
@@ -100,7 +100,7 @@ TEST(AccountDeadlines, AStoppedSignInClosesItsConnection) {
   SlowService slow;
   fake.add_microsoft_token("ms-access");
   auto services = microsoft_test::services_for(fake);
-  services.times.sign_in_step = std::chrono::hours(1);
+  services.times.sign_in_request = std::chrono::hours(1);
   services.endpoints.xbox_xsts = slow.base_url();
   slow.answer("/xsts/authorize", {.manner = SlowService::Manner::Trickle, .body = kLongReply});
   std::stop_source stop;
@@ -142,7 +142,7 @@ TEST(AccountDeadlines, SlowSkinsAndCapesKeepTheirAddresses) {
   // A Yggdrasil server's textures, the same way.
   ygg::TextureMap textures{{"SKIN", {slow.url("/skin.png"), {}}}};
   const auto fetched = ygg::fetch_textures(account_test::http(), textures, slow.base_url(),
-                                           ygg::Limits::within(std::chrono::seconds(1)));
+                                           shared::Wait::within(std::chrono::seconds(1)));
   EXPECT_EQ(fetched.at("SKIN").url, slow.url("/skin.png"));
 }
 
@@ -155,7 +155,7 @@ TEST(AccountDeadlines, APasswordSignInEndsWithItsReason) {
     slow.answer("/api/authserver/authenticate",
                 {.manner = manner, .body = kLongReply, .reset_after = 10});
     auto failed = ygg::sign_in(account_test::http(), slow.url("/api"), "alex", "pw",
-                               ygg::Limits::within(std::chrono::seconds(1)));
+                               shared::Wait::within(std::chrono::seconds(1)));
     ASSERT_FALSE(failed);
     ASSERT_TRUE(failed.error().http_cause());
     EXPECT_EQ(failed.error().http_cause()->kind, kind) << failed.error().message();

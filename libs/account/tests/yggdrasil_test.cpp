@@ -551,7 +551,7 @@ TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
   using namespace std::chrono_literals;
   server.add_user("alex", "pw", {alex}, 0);
   const auto account = signed_in("alex", "00000000-0000-4000-8000-00000000000a");
-  using Run = std::function<std::optional<Error>(const ygg::Limits&)>;
+  using Run = std::function<std::optional<Error>(const shared::Wait&)>;
   const auto error_of = [](const auto& result) {
     return result ? std::nullopt : std::optional<Error>(result.error());
   };
@@ -561,15 +561,15 @@ TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
     Run run;
   } cases[] = {
       {"refresh", "/authserver/validate",
-       [&](const ygg::Limits& l) {
+       [&](const shared::Wait& l) {
          return error_of(ygg::refresh_account(http(), stores(), account, l));
        }},
       {"sign-in", "/authserver/authenticate",
-       [&](const ygg::Limits& l) {
+       [&](const shared::Wait& l) {
          return error_of(ygg::sign_in(http(), server.api_root(), "alex", "pw", l));
        }},
       {"server name", "",
-       [&](const ygg::Limits& l) {
+       [&](const shared::Wait& l) {
          return error_of(ygg::yggdrasil_server::fetch_server_info(http(), server.api_root(), l));
        }},
   };
@@ -578,7 +578,7 @@ TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
     {
       auto& held = gates.emplace_back();
       server.service().inject(server.path(c.path), {.hold = &held, .times = 1});
-      auto failed = c.run(ygg::Limits::within(300ms));
+      auto failed = c.run(shared::Wait::within(300ms));
       ASSERT_TRUE(failed);
       // The server had the request: it was slow, not out of reach.
       EXPECT_TRUE(failed->message().starts_with("The reply took too long")) << failed->message();
@@ -602,7 +602,7 @@ TEST_F(Yggdrasil, ADeadlineOrAStopEndsTheTransferUnderWay) {
   }
   // A deadline already past sends nothing.
   const auto asked = server.service().requests().size();
-  auto late = ygg::sign_in(http(), server.api_root(), "alex", "pw", ygg::Limits::within(0ms));
+  auto late = ygg::sign_in(http(), server.api_root(), "alex", "pw", shared::Wait::within(0ms));
   ASSERT_FALSE(late);
   EXPECT_EQ(late.error().message(), "The reply took too long");
   EXPECT_EQ(server.service().requests().size(), asked);

@@ -12,6 +12,7 @@
 #include "shared/http_client.hpp"
 #include "support.hpp"
 #include "testing/fake_platforms.hpp"
+#include "testing/slow_service.hpp"
 
 using content::ModKind;
 using content::ModPlatform;
@@ -90,7 +91,7 @@ class Identification : public ::testing::Test {
   }
 
   LookupResult modrinth(const std::vector<std::string>& digests) {
-    return lookup_modrinth(modrinth_settings, digests, cache, clock);
+    return lookup_modrinth(modrinth_settings, digests, cache, {}, clock);
   }
   LookupResult curseforge(const std::vector<File>& files) {
     std::vector<std::string> digests;
@@ -99,9 +100,12 @@ class Identification : public ::testing::Test {
       digests.push_back(f.digest);
       paths[f.digest] = f.path;
     }
-    return lookup_curseforge(curseforge_settings, digests, paths, cache, clock);
+    return lookup_curseforge(curseforge_settings, digests, paths, cache, {}, clock);
   }
-  ListModsOptions online() { return online_lookups(modrinth_settings, curseforge_settings, clock); }
+  ListModsOptions online() {
+    return online_lookups(modrinth_settings, curseforge_settings,
+                          {{}, shared::kServiceTimes.identification_whole}, clock);
+  }
 
   void SetUp() override { fs::create_directories(cache_dir); }
 };
@@ -142,6 +146,43 @@ TEST_F(Identification, ModrinthDescriptionsComeFromVersionProjectAndTeam) {
   EXPECT_EQ(fake.mirror.count("/modrinth/v2/projects"), 1u);
   EXPECT_EQ(fake.modrinth.count("/v2/team/team-1/members"), 2u);
   EXPECT_EQ(log.count("WARN"), 0) << log.text();
+}
+
+// The teams of the identified projects are asked side by side under one
+// deadline for the whole look-up: a team server that never answers costs
+// that deadline once, not one per project, and a stop (the page went) ends
+// the look-up at once. What the platform did answer is kept.
+TEST_F(Identification, ALookUpEndsAtItsWholeDeadlineOrItsStopHoweverManyTeamsItAsks) {
+  pelmo_testing::SlowService teams;
+  std::vector<std::string> digests;
+  for (int i = 0; i < 20; ++i) {
+    const std::string id = "m" + std::to_string(i);
+    const File file = fabric(id);
+    on_modrinth(file, "P" + id, "v-" + id);
+    modrinth_project("P" + id, "team-" + id);
+    teams.answer("/v2/team/team-" + id + "/members",
+                 {.manner = pelmo_testing::SlowService::Manner::Mute});
+    digests.push_back(file.digest);
+  }
+  modrinth_settings.official_base = teams.base_url() + "/";
+  const auto started = std::chrono::steady_clock::now();
+  auto result = lookup_modrinth(modrinth_settings, digests, cache,
+                                shared::Wait::within(std::chrono::seconds(2)), clock);
+  // 20 teams, 8 at a time, each left at the shared deadline.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+  EXPECT_EQ(result.found.size(), 20u);
+  EXPECT_TRUE(result.found.begin()->second.authors.empty());
+  EXPECT_GE(log.count("Failed to fetch Modrinth team members: "), 20);
+
+  std::stop_source page;
+  page.request_stop();
+  cache.clear();
+  const auto stopped_at = std::chrono::steady_clock::now();
+  auto stopped =
+      lookup_modrinth(modrinth_settings, digests, cache,
+                      shared::Wait::within(std::chrono::minutes(5), page.get_token()), clock);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped_at, std::chrono::seconds(10));
+  EXPECT_TRUE(stopped.found.empty());
 }
 
 TEST_F(Identification, ModrinthRecordsOfOddShapes) {

@@ -31,8 +31,8 @@ std::expected<nlohmann::json, Error> send_json(shared::HttpClient& http, std::st
     request.header("x-api-key", *api_key);
     request.carries_secret = true;
   }
-  request.deadline =
-      wait.deadline.value_or(std::chrono::steady_clock::now() + shared::kServiceTimes.lookup);
+  request.deadline = wait.deadline.value_or(std::chrono::steady_clock::now() +
+                                            shared::kServiceTimes.lookup_request);
   try {
     auto reply = http.send(request, wait.stop);
     if (!reply) return std::unexpected(Error::http(reply.error()));

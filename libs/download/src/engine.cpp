@@ -329,6 +329,7 @@ struct Run {
     int attempt = 0;
     std::vector<std::string> excluded;
     std::optional<mirror::MirrorSet::Selection> chosen;
+    bool official_failed = false;  // its own address failed an attempt
   };
 
   static Attempts attempts_of(const DownloadItem& item) {
@@ -347,7 +348,7 @@ struct Run {
     std::string url = a.item->url;
     a.chosen.reset();
     if (auto official = mirror::official_base(a.item->mirror_class, settings.endpoints)) {
-      a.chosen = mirrors.select(a.item->mirror_class, a.excluded);
+      a.chosen = mirrors.select(a.item->mirror_class, a.excluded, a.official_failed);
       if (a.chosen) {
         url = mirror::rewrite_address(a.item->url, *official, a.chosen->base);
         logging::trace(kTarget, "Assigned mirror {} for {}", a.chosen->base, url);
@@ -374,7 +375,12 @@ struct Run {
     }
     if (stop.stop_requested()) return std::unexpected(Error::cancelled());
     logging::warn(kTarget, "Download failed: {}, retried: {}", url, a.attempt);
-    if (a.chosen) a.excluded.push_back(a.chosen->base);
+    if (a.chosen) {
+      a.excluded.push_back(a.chosen->base);
+      mirrors.record_failure(a.chosen->base);
+    } else {
+      a.official_failed = true;
+    }
     if (a.attempt >= kMaxAttempts) return result;
     // The item's own server let it stand still for the floor's whole window:
     // asking it again would make the player wait as long once more for each

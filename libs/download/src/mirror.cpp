@@ -66,8 +66,11 @@ MirrorSet::Entries MirrorSet::entries_of(const std::vector<std::string>& bases) 
   Entries entries;
   for (const auto& base : bases) {
     bool seen =
-        std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.first == base; });
-    if (!seen) entries.emplace_back(base, std::make_shared<std::atomic<std::uint64_t>>(0));
+        std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.base == base; });
+    if (!seen) {
+      entries.push_back({base, std::make_shared<std::atomic<std::uint64_t>>(0),
+                         std::make_shared<std::atomic<int>>(0)});
+    }
   }
   return entries;
 }
@@ -80,7 +83,8 @@ MirrorSet MirrorSet::from_settings(const DownloadSettings& settings) {
 }
 
 std::optional<MirrorSet::Selection> MirrorSet::select(MirrorClass mirror_class,
-                                                      const std::vector<std::string>& excluded) {
+                                                      const std::vector<std::string>& excluded,
+                                                      bool after_official) {
   const Entries* entries = nullptr;
   std::string_view kind;
   if (mirror_class == MirrorClass::Libraries) {
@@ -96,11 +100,12 @@ std::optional<MirrorSet::Selection> MirrorSet::select(MirrorClass mirror_class,
   // Reading the counts and raising the chosen one happen as one step, so
   // attempts that start together spread over equally busy mirrors.
   std::lock_guard lock(*choosing_);
-  const Entries::value_type* chosen = nullptr;
+  const Entry* chosen = nullptr;
   std::uint64_t chosen_count = 0;
   for (const auto& entry : *entries) {
-    if (std::find(excluded.begin(), excluded.end(), entry.first) != excluded.end()) continue;
-    std::uint64_t count = entry.second->load();
+    if (std::find(excluded.begin(), excluded.end(), entry.base) != excluded.end()) continue;
+    if (!after_official && entry.failures->load() >= kMirrorFailuresBeforeOfficialFirst) continue;
+    std::uint64_t count = entry.active->load();
     if (chosen == nullptr || count < chosen_count) {
       chosen = &entry;
       chosen_count = count;
@@ -108,9 +113,23 @@ std::optional<MirrorSet::Selection> MirrorSet::select(MirrorClass mirror_class,
   }
   if (chosen == nullptr) return std::nullopt;
   logging::debug("download::mirror", "Selected {} mirror {} ({} active connection(s), {} disabled)",
-                 kind, chosen->first, chosen_count, excluded.size());
-  chosen->second->fetch_add(1);
-  return Selection{chosen->first, chosen->second};
+                 kind, chosen->base, chosen_count, excluded.size());
+  chosen->active->fetch_add(1);
+  return Selection{chosen->base, chosen->active};
+}
+
+void MirrorSet::record_failure(const std::string& base) {
+  for (const auto* entries : {&libraries_, &assets_}) {
+    for (const auto& entry : *entries) {
+      if (entry.base != base) continue;
+      if (entry.failures->fetch_add(1) + 1 == kMirrorFailuresBeforeOfficialFirst) {
+        logging::warn("download::mirror",
+                      "Mirror {} failed {} downloads: the official address is asked first for "
+                      "the rest of this run",
+                      base, kMirrorFailuresBeforeOfficialFirst);
+      }
+    }
+  }
 }
 
 }  // namespace download::mirror

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "download/download.hpp"
+#include "download/mirror.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
@@ -80,7 +81,7 @@ TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
   });
 
   download::Progress progress;
-  auto result = download::download_all(items, settings_for(fake), progress);
+  auto result = download::download_all(items, settings_for(fake), progress, {});
   ASSERT_TRUE(result) << result.error().message();
   EXPECT_EQ(fake.max_in_flight(), 8u);
   for (int i = 0; i < 300; ++i) {
@@ -95,7 +96,7 @@ TEST(DownloadAll, FetchesManyFilesEightAtATimeAndSkipsThemWhenPresent) {
 
   std::size_t requests = fake.requests().size();
   download::Progress again;
-  ASSERT_TRUE(download::download_all(items, settings_for(fake), again));
+  ASSERT_TRUE(download::download_all(items, settings_for(fake), again, {}));
   EXPECT_EQ(fake.requests().size(), requests);
   EXPECT_TRUE(
       logs.contains(kTarget, "Checked 300 existing file(s): 300 already verified, 0 to download"));
@@ -119,7 +120,7 @@ TEST(DownloadAll, OpensNoMoreConnectionsThanItsLimit) {
     auto settings = settings_for(fake);
     settings.concurrency_limit = limit;
     download::Progress progress;
-    auto result = download::download_all(items, settings, progress);
+    auto result = download::download_all(items, settings, progress, {});
     ASSERT_TRUE(result) << result.error().message();
     EXPECT_EQ(progress.completed_files->load(), items.size());
     EXPECT_EQ(fake.requests().size(), items.size());
@@ -145,7 +146,7 @@ TEST(DownloadAll, MakesAgainAFolderTakenAwayMidRun) {
   auto settings = settings_for(fake);
   settings.concurrency_limit = 1;
   download::Progress progress;
-  auto result = download::download_all(items, settings, progress);
+  auto result = download::download_all(items, settings, progress, {});
   ASSERT_TRUE(result) << result.error().message();
   EXPECT_EQ(pelmo_testing::read_file(taken / "last"), "last");
   EXPECT_FALSE(fs::exists(taken / "first"));
@@ -168,7 +169,7 @@ TEST(DownloadAll, RetriesAFailingFileUpToFiveTimes) {
 
   download::Progress progress;
   auto flaky = sha1_item(fake, "/flaky", body, home.root() / "flaky.txt");
-  ASSERT_TRUE(download::download_all({flaky}, settings_for(fake), progress));
+  ASSERT_TRUE(download::download_all({flaky}, settings_for(fake), progress, {}));
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(pelmo_testing::read_file(flaky.path), body);
   EXPECT_EQ(progress.downloaded_bytes->load(),
@@ -177,7 +178,7 @@ TEST(DownloadAll, RetriesAFailingFileUpToFiveTimes) {
       kTarget, "Checksum verification failed for " + fake.url("/flaky") + ": expected Sha1(\""));
 
   auto always = sha1_item(fake, "/always", "never", home.root() / "always.txt");
-  auto failed = download::download_all({always}, settings_for(fake), progress);
+  auto failed = download::download_all({always}, settings_for(fake), progress, {});
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind, Error::Kind::Request);
   EXPECT_EQ(failed.error().message(), "Request failed: HTTP status 500 for " + fake.url("/always"));
@@ -205,7 +206,7 @@ TEST(DownloadAll, TriesEachMirrorOnceThenTheOfficialAddress) {
   auto item =
       sha1_item(official, "/org/lib/1.0/lib-1.0.jar", body, home.root() / "libraries" / "lib.jar");
   download::Progress progress;
-  ASSERT_TRUE(download::download_all({item}, settings, progress));
+  ASSERT_TRUE(download::download_all({item}, settings, progress, {}));
 
   EXPECT_EQ(mirror_a.count("/maven/org/lib/1.0/lib-1.0.jar"), 1u);
   EXPECT_EQ(mirror_b.count("/org/lib/1.0/lib-1.0.jar"), 1u);
@@ -278,7 +279,7 @@ TEST(DownloadAll, EndsBodiesThatStopMovingAndNeverOneThatMoves) {
     if (!c.alone)
       items.push_back({5, Checksum::none(), fake.url("/other"), home.root() / c.name / "other"});
 
-    auto result = download::download_all(items, settings, download::Progress{});
+    auto result = download::download_all(items, settings, download::Progress{}, {});
     EXPECT_EQ(fake.count(path), c.requests);
     if (!c.failure) {
       ASSERT_TRUE(result) << result.error().message();
@@ -337,11 +338,43 @@ TEST(DownloadAll, AStalledMirrorGivesWayToTheNextSource) {
   settings.library_mirrors = {mirror.base_url()};
   settings.stall_floor = {1024, std::chrono::seconds(1)};
   auto item = sha1_item(official, "/org/lib/1.0/lib-1.0.jar", body, home.root() / "lib.jar");
-  ASSERT_TRUE(download::download_all({item}, settings, download::Progress{}));
+  ASSERT_TRUE(download::download_all({item}, settings, download::Progress{}, {}));
   EXPECT_TRUE(logs.contains(
       kTarget, "Download failed: " + mirror.url("/org/lib/1.0/lib-1.0.jar") + ", retried: 1"));
   EXPECT_EQ(official.count("/org/lib/1.0/lib-1.0.jar"), 1u);
   EXPECT_EQ(pelmo_testing::read_file(item.path), body);
+}
+
+// A mirror that keeps stalling is asked after the official address once it
+// failed a few files of the run: the rest of the run does not wait its stall
+// window per file, and the log says why once.
+TEST(DownloadAll, AMirrorThatKeepsFailingIsAskedAfterTheOfficialAddress) {
+  FakeService official, mirror;
+  pelmo_testing::TempHome home;
+  pelmo_testing::LogCapture logs;
+  auto settings = settings_for(official);
+  settings.library_mirrors = {mirror.base_url()};
+  settings.stall_floor = {1024, std::chrono::seconds(1)};
+  settings.concurrency_limit = 2;
+  std::vector<DownloadItem> items;
+  for (int i = 0; i < 12; ++i) {
+    const std::string path = "/org/lib/" + std::to_string(i) + "/lib.jar";
+    const std::string body = "library " + std::to_string(i);
+    official.serve(path, body);
+    mirror.handle("GET", path,
+                  [](const RecordedRequest&) { return pelmo_testing::trickling_reply(); });
+    items.push_back(sha1_item(official, path, body, home.root() / (std::to_string(i) + ".jar")));
+  }
+  ASSERT_TRUE(download::download_all(items, settings, download::Progress{}, {}));
+  std::size_t asked = 0;
+  for (int i = 0; i < 12; ++i) asked += mirror.count("/org/lib/" + std::to_string(i) + "/lib.jar");
+  // The failures that turn it, and at most one more per transfer already under way.
+  EXPECT_GE(asked, std::size_t(download::mirror::kMirrorFailuresBeforeOfficialFirst));
+  EXPECT_LE(asked, std::size_t(download::mirror::kMirrorFailuresBeforeOfficialFirst) + 1);
+  EXPECT_EQ(logs.count("download::mirror", "Mirror " + mirror.base_url() +
+                                               " failed 3 downloads: the official address is "
+                                               "asked first for the rest of this run"),
+            1u);
 }
 
 // A low speed limit over many small files beside a large one: the limit
@@ -369,7 +402,7 @@ TEST(DownloadAll, ASpeedLimitPacesTheRunWithoutFailingAnyFile) {
 
   download::Progress progress;
   const auto start = std::chrono::steady_clock::now();
-  auto result = download::download_all(items, settings, progress);
+  auto result = download::download_all(items, settings, progress, {});
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(result) << result.error().message();
@@ -408,7 +441,7 @@ TEST(DownloadAll, AFailureOfTheHttpLibraryFailsTheRun) {
     fail = true;
     held.release();
   });
-  auto result = download::download_all(items, settings, download::Progress{});
+  auto result = download::download_all(items, settings, download::Progress{}, {});
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind, Error::Kind::Request);
   EXPECT_NE(result.error().message().find("the HTTP library failed"), std::string::npos)
@@ -441,8 +474,8 @@ TEST(DownloadAll, NeverDamagesTheFileAlreadyInPlace) {
       auto item = sha1_item(fake, "/file", fresh, target);
 
       download::Progress progress;
-      auto result = single ? download::download_file(*pelmo_testing::http(), item, progress)
-                           : download::download_all({item}, settings_for(fake), progress);
+      auto result = single ? download::download_file(*pelmo_testing::http(), item, progress, {})
+                           : download::download_all({item}, settings_for(fake), progress, {});
       ASSERT_FALSE(result);
       EXPECT_EQ(result.error().kind, c.kind) << result.error().message();
       EXPECT_EQ(pelmo_testing::read_file(target), good);
@@ -481,8 +514,8 @@ TEST(DownloadAll, StopsAtTheDeclaredSize) {
       auto item = sha1_item(fake, "/file", fresh, target);
 
       download::Progress progress;
-      auto result = single ? download::download_file(*pelmo_testing::http(), item, progress)
-                           : download::download_all({item}, settings_for(fake), progress);
+      auto result = single ? download::download_file(*pelmo_testing::http(), item, progress, {})
+                           : download::download_all({item}, settings_for(fake), progress, {});
       ASSERT_FALSE(result);
       EXPECT_EQ(result.error().kind, Error::Kind::TooLarge);
       EXPECT_EQ(result.error().message(), "Download larger than its declared " +
@@ -523,13 +556,14 @@ TEST(DownloadAll, JudgesExistingFiles) {
   EXPECT_EQ(progress.completed_files->load(), 1u);
   EXPECT_FALSE(progress.downloading());
 
-  auto dir_result = download::download_all({no_digest, directory}, settings_for(fake), progress);
+  auto dir_result =
+      download::download_all({no_digest, directory}, settings_for(fake), progress, {});
   ASSERT_FALSE(dir_result);
   EXPECT_EQ(dir_result.error().kind, Error::Kind::Io);
   EXPECT_TRUE(fs::is_directory(home.root() / "b" / "inside"));
   EXPECT_EQ(fake.count("/a"), 0u);
 
-  auto mismatch = download::download_all({shouting}, settings_for(fake), progress);
+  auto mismatch = download::download_all({shouting}, settings_for(fake), progress, {});
   ASSERT_FALSE(mismatch);
   EXPECT_EQ(mismatch.error().kind, Error::Kind::ChecksumMismatch);
   EXPECT_EQ(mismatch.error().message(), "Checksum verification failed for " + fake.url("/c"));
@@ -545,7 +579,7 @@ TEST(DownloadAll, RefusesUnparsableAddressesBeforeDownloading) {
   DownloadItem ok{std::nullopt, Checksum::none(), fake.url("/ok"), home.root() / "ok"};
   DownloadItem broken{std::nullopt, Checksum::none(), "::not a url::", home.root() / "broken"};
 
-  auto invalid = download::download_all({ok, broken}, settings_for(fake), download::Progress{});
+  auto invalid = download::download_all({ok, broken}, settings_for(fake), download::Progress{}, {});
   ASSERT_FALSE(invalid);
   EXPECT_EQ(invalid.error().kind, Error::Kind::InvalidUrl);
   EXPECT_EQ(fake.requests().size(), 0u);
@@ -553,7 +587,7 @@ TEST(DownloadAll, RefusesUnparsableAddressesBeforeDownloading) {
 
   broken.mirror_class =
       download::MirrorClass::Libraries;  // not parsed up front: each attempt fails
-  auto request = download::download_all({broken}, settings_for(fake), download::Progress{});
+  auto request = download::download_all({broken}, settings_for(fake), download::Progress{}, {});
   ASSERT_FALSE(request);
   EXPECT_EQ(request.error().kind, Error::Kind::Request);
   EXPECT_EQ(logs.count(kTarget, "Download failed: ::not a url::"), 5u);
@@ -583,7 +617,7 @@ TEST(DownloadAll, OneFailureCancelsTheDownloadsInFlight) {
                      home.root() / ("later" + std::to_string(i))});
   }
 
-  auto result = download::download_all(items, settings_for(fake), download::Progress{});
+  auto result = download::download_all(items, settings_for(fake), download::Progress{}, {});
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().kind, Error::Kind::Request);
   EXPECT_EQ(fake.count("/later"), 0u);
@@ -663,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(BothThreads, HeldOverTheSpeedLimit, ::testing::Values(f
 
 TEST(DownloadAll, LogsAnEmptyRun) {
   pelmo_testing::LogCapture logs;
-  ASSERT_TRUE(download::download_all({}, download::DownloadSettings{}, download::Progress{}));
+  ASSERT_TRUE(download::download_all({}, download::DownloadSettings{}, download::Progress{}, {}));
   EXPECT_TRUE(
       logs.contains(kTarget, "Checked 0 existing file(s): 0 already verified, 0 to download"));
   EXPECT_TRUE(logs.contains(kTarget, "Starting concurrent download of 0 task(s), total 0 byte(s)"));
@@ -684,7 +718,7 @@ TEST(DownloadFile, TakesTheDeclaredSizeAsTotalAndReplacesTheFile) {
   DownloadItem item{120,
                     Checksum::sha256(shared::digest::hex(shared::digest::Algorithm::Sha256, body)),
                     fake.url("/plugin.so"), target};
-  ASSERT_TRUE(download::download_file(*pelmo_testing::http(), item, progress));
+  ASSERT_TRUE(download::download_file(*pelmo_testing::http(), item, progress, {}));
   EXPECT_EQ(pelmo_testing::read_file(target), body);
   EXPECT_EQ(progress.snapshot(), (download::ProgressSnapshot{120, 120, true}));
   EXPECT_EQ(progress.completed_files->load(), 1u);
@@ -696,7 +730,7 @@ TEST(DownloadFile, TakesTheDeclaredSizeAsTotalAndReplacesTheFile) {
   EXPECT_TRUE(logs.contains(kTarget, "Download finished: " + item.url));
 
   item.size.reset();
-  ASSERT_TRUE(download::download_file(*pelmo_testing::http(), item, progress));
+  ASSERT_TRUE(download::download_file(*pelmo_testing::http(), item, progress, {}));
   EXPECT_EQ(progress.snapshot().total_bytes, 100u);
   EXPECT_TRUE(logs.contains(
       kTarget, "No declared size, using Content-Length header: 100 bytes for " + item.url));

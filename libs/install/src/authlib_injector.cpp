@@ -37,8 +37,9 @@ std::expected<void, Error> ensure_authlib_injector(shared::HttpClient& http,
                                                    const download::Progress& progress,
                                                    const fs::path& jar,
                                                    const shared::Endpoints& endpoints,
-                                                   std::stop_token stop) {
-  auto body = detail::get_body(http, endpoints.authlib_injector + std::string(kIndexPath));
+                                                   const MetadataWait& wait) {
+  auto body = detail::get_body(http, endpoints.authlib_injector + std::string(kIndexPath), wait,
+                               &shared::ServiceTimes::auth_server_index_request);
   if (!body) return std::unexpected(body.error());
   nlohmann::json index;
   try {
@@ -62,7 +63,7 @@ std::expected<void, Error> ensure_authlib_injector(shared::HttpClient& http,
   }
   download::DownloadItem item{std::nullopt, download::Checksum::sha256(*digest),
                               url->get<std::string>(), jar, download::MirrorClass::Other};
-  if (auto fetched = download::download_file(http, item, progress, std::move(stop)); !fetched) {
+  if (auto fetched = download::download_file(http, item, progress, wait.stop); !fetched) {
     return std::unexpected(Error::from(fetched.error()));
   }
   return {};

@@ -43,15 +43,23 @@ constexpr std::string_view kLog4j2Xml = R"(<?xml version="1.0" encoding="UTF-8"?
 )";
 
 std::expected<version::VersionManifest, Error> fetch_manifest(shared::HttpClient& http,
-                                                              const shared::Endpoints& endpoints) {
+                                                              const shared::Endpoints& endpoints,
+                                                              const MetadataWait& wait) {
+  // The client's own failure is kept, so that the window can say why.
+  std::optional<Error> failed;
   auto manifest = version::fetch_version_manifest(
-      [&http](const std::string& url) -> std::expected<std::string, std::string> {
-        auto body = detail::get_body(http, url);
-        if (!body) return std::unexpected(body.error().message());
+      [&](const std::string& url) -> std::expected<std::string, std::string> {
+        auto body =
+            detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest_request);
+        if (!body) {
+          failed = body.error();
+          return std::unexpected(body.error().message());
+        }
         return std::move(*body);
       },
       endpoints.version_meta);
   if (!manifest) {
+    if (failed) return std::unexpected(*failed);
     const auto& e = manifest.error();
     if (e.kind() == version::Error::Kind::Http)
       return std::unexpected(Error(Error::Kind::Http, e.message()));
@@ -75,10 +83,11 @@ std::string_view log4j2_xml() {
 
 std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
-    const shared::Endpoints& endpoints) {
+    const shared::Endpoints& endpoints, const MetadataWait& wait) {
   // The index decides which objects are fetched and kept: it is proven first.
   const download::Checksum digest = detail::named_sha1(index.sha1.value_or(""));
-  auto body = detail::get_checked_body(http, index.url, digest, index.size);
+  auto body = detail::get_checked_body(
+      http, index.url, wait, &shared::ServiceTimes::asset_index_request, digest, index.size);
   if (!body) return std::unexpected(body.error());
   auto objects = version::parse_asset_index(*body);
   if (!objects) return std::unexpected(Error(Error::Kind::Json, objects.error().to_string()));
@@ -100,8 +109,9 @@ std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
 std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
                                                        const storage::GameDirs& dirs,
                                                        const std::string& minecraft,
-                                                       const shared::Endpoints& endpoints) {
-  auto manifest = fetch_manifest(http, endpoints);
+                                                       const shared::Endpoints& endpoints,
+                                                       const MetadataWait& wait) {
+  auto manifest = fetch_manifest(http, endpoints, wait);
   if (!manifest) return std::unexpected(manifest.error());
   auto info = std::ranges::find(manifest->versions, minecraft, &version::VersionInfo::id);
   if (info == manifest->versions.end()) {
@@ -109,7 +119,9 @@ std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
   }
   // The document decides what runs: it must be the one the manifest names
   // before it is read or stored.
-  auto text = detail::get_checked_body(http, info->url, detail::named_sha1(info->sha1), {});
+  auto text = detail::get_checked_body(http, info->url, wait,
+                                       &shared::ServiceTimes::version_document_request,
+                                       detail::named_sha1(info->sha1), {});
   if (!text) return std::unexpected(text.error());
   auto document = version::Version::deserialize(*text);
   if (!document) return std::unexpected(Error(Error::Kind::Version, document.error().to_string()));
@@ -153,7 +165,7 @@ std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
   if (!resolved->asset_index) {
     return std::unexpected(Error(Error::Kind::VersionJsonMissing, "assetIndex"));
   }
-  auto assets = asset_download_items(http, *resolved->asset_index, dirs, endpoints);
+  auto assets = asset_download_items(http, *resolved->asset_index, dirs, endpoints, wait);
   if (!assets) return std::unexpected(assets.error());
   for (auto& item : *assets) list.items.push_back(std::move(item));
 

@@ -135,8 +135,8 @@ std::expected<void, Error> prefetch_libraries(const fs::path& installer, const C
   reporter->report(InstallStage::download_deps(progress.snapshot()));
   const auto settings = download_settings(context.download, context.endpoints, context.http);
   auto result = download::track_progress(
-      [&] { return download::download_all(std::move(items), settings, progress); }, progress,
-      deps_progress_listener(reporter));
+      [&] { return download::download_all(std::move(items), settings, progress, context.stop); },
+      progress, deps_progress_listener(reporter));
   if (!result) return std::unexpected(Error::from(result.error()));
   return {};
 }

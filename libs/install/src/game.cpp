@@ -1,5 +1,6 @@
 #include "install/game.hpp"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "download/engine.hpp"
@@ -85,6 +86,11 @@ java_discovery::JavaRequest java_request(const instance::Instance& instance,
   return request;
 }
 
+namespace {
+// Seconds; 0 for none.
+std::atomic<std::int64_t> stall_window_for_tests = 0;
+}  // namespace
+
 download::DownloadSettings download_settings(const config::DownloadConfig& config,
                                              const shared::Endpoints& endpoints,
                                              shared::HttpClientHandle http) {
@@ -95,11 +101,13 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
   settings.asset_mirrors = config.mirror.assets;
   settings.endpoints = endpoints;
   settings.http = std::move(http);
-  // Tests of whole launches, the developer tool's among them, shorten the
-  // stall floor's window (in seconds) rather than wait a minute per attempt.
-  if (const char* window = std::getenv("PELMO_STALL_WINDOW"); window && std::atoi(window) > 0)
-    settings.stall_floor.window = std::chrono::seconds(std::atoi(window));
+  if (const auto window = stall_window_for_tests.load(); window > 0)
+    settings.stall_floor.window = std::chrono::seconds(window);
   return settings;
+}
+
+void set_stall_window_for_tests(std::optional<std::chrono::seconds> window) {
+  stall_window_for_tests = window ? window->count() : 0;
 }
 
 GameInstall GameInstall::at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,
@@ -137,7 +145,8 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
   };
 
   auto list = vanilla::build_download_list(*install.context.http, dirs, runtime.minecraft,
-                                           install.context.endpoints);
+                                           install.context.endpoints,
+                                           MetadataWait{install.stop, install.context.times});
   if (!list) return std::unexpected(list.error());
   if (cancelled()) return cancel_error();
 
@@ -173,6 +182,7 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
     if (!java_path) return std::unexpected(java_path.error());
     auto context = install.context;
     context.download = settings.download;
+    context.stop = install.stop;
     if (auto loader = install_mod_loader(runtime, *java_path, reporter, context); !loader) {
       return std::unexpected(loader.error());
     }

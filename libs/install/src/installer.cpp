@@ -19,10 +19,12 @@ constexpr int kSha1Attempts = 5;
 
 }  // namespace
 
-std::optional<download::Checksum> fetch_sha1(shared::HttpClient& http, const std::string& url) {
+std::optional<download::Checksum> fetch_sha1(shared::HttpClient& http, const std::string& url,
+                                             std::stop_token stop) {
   const std::string address = url + ".sha1";
   for (int attempt = 1;; ++attempt) {
-    auto response = http.send(shared::HttpRequest::get(address));
+    auto response = http.send(shared::HttpRequest::get(address), stop);
+    if (stop.stop_requested()) return std::nullopt;
     if (response && response->status >= 200 && response->status <= 299) {
       return download::Checksum::sha1(std::string(shared::utf8::trim(response->text())));
     }
@@ -62,7 +64,7 @@ std::expected<void, Error> download_installer(const InstallerDownload& installer
     if (ec) return std::unexpected(Error::io(ec));
   }
 
-  auto checksum = fetch_sha1(*context.http, installer.url);
+  auto checksum = fetch_sha1(*context.http, installer.url, context.stop);
   if (!checksum || checksum->hex.empty()) {
     logging::error(target, "No checksum published for {}", installer.url);
     return std::unexpected(
@@ -75,9 +77,9 @@ std::expected<void, Error> download_installer(const InstallerDownload& installer
   download::DownloadItem item{std::nullopt, *checksum, installer.url, installer.target,
                               download::MirrorClass::Other};
   const auto settings = download_settings(context.download, context.endpoints, context.http);
-  auto result =
-      download::track_progress([&] { return download::download_all({item}, settings, progress); },
-                               progress, installer_progress_listener(reporter));
+  auto result = download::track_progress(
+      [&] { return download::download_all({item}, settings, progress, context.stop); }, progress,
+      installer_progress_listener(reporter));
   if (!result) return std::unexpected(Error::from(result.error()));
   if (installer.loader == "forge") logging::info(target, "Downloaded forge installer");
   return {};

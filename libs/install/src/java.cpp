@@ -77,9 +77,10 @@ std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
         Error(Error::Kind::Message, java_discovery::Error::invalid_component(component).message()));
   }
 
-  auto index = detail::get_parsed(*context.http,
-                                  context.endpoints.version_meta + std::string(jr::kIndexPath),
-                                  jr::parse_runtime_index);
+  const MetadataWait wait{stop, context.times};
+  auto index = detail::get_parsed(
+      *context.http, context.endpoints.version_meta + std::string(jr::kIndexPath), wait,
+      &shared::ServiceTimes::runtime_index_request, jr::parse_runtime_index);
   if (!index) return std::unexpected(index.error());
 
   auto key = platform.os_family == "linux" ? platform_key(platform.arch) : std::nullopt;
@@ -96,9 +97,9 @@ std::expected<fs::path, Error> install_runtime(const version::JavaVersion& java,
   // The manifest names every file and executable of the runtime: it must be
   // the one the index names before any of it is used.
   const auto& named = builds->second.front().manifest;
-  auto manifest =
-      detail::get_checked_parsed(*context.http, named.url, detail::named_sha1(named.sha1),
-                                 named.size, jr::parse_runtime_manifest);
+  auto manifest = detail::get_checked_parsed(
+      *context.http, named.url, wait, &shared::ServiceTimes::runtime_index_request,
+      detail::named_sha1(named.sha1), named.size, jr::parse_runtime_manifest);
   if (!manifest) return std::unexpected(manifest.error());
   if (auto checked = check_manifest(*manifest); !checked) return std::unexpected(checked.error());
 

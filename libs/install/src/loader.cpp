@@ -17,8 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::expected<void, Error> install_profile(shared::HttpClient& http, const std::string& profile_url,
-                                           const storage::GameDirs& dirs) {
-  auto profile = detail::get_parsed(http, profile_url, version::Version::deserialize);
+                                           const storage::GameDirs& dirs,
+                                           const MetadataWait& wait) {
+  auto profile =
+      detail::get_parsed(http, profile_url, wait, &shared::ServiceTimes::loader_profile_request,
+                         version::Version::deserialize);
   if (!profile) return std::unexpected(profile.error());
   // The id comes from the service and names the directory the profile goes to.
   if (!version::is_valid_version_id(profile->id)) {
@@ -46,23 +49,23 @@ std::string profile_path(std::string_view loader_path, const std::string& minecr
 namespace fabric {
 std::expected<void, Error> install(shared::HttpClient& http, const std::string& minecraft,
                                    const std::string& loader_version, const storage::GameDirs& dirs,
-                                   const shared::Endpoints& endpoints) {
+                                   const shared::Endpoints& endpoints, const MetadataWait& wait) {
   logging::info("install::fabric", "Saving version metadata file");
   return install_profile(
       http,
       endpoints.fabric_meta + profile_path(version::kFabricLoaderPath, minecraft, loader_version),
-      dirs);
+      dirs, wait);
 }
 }  // namespace fabric
 
 namespace quilt {
 std::expected<void, Error> install(shared::HttpClient& http, const std::string& minecraft,
                                    const std::string& loader_version, const storage::GameDirs& dirs,
-                                   const shared::Endpoints& endpoints) {
+                                   const shared::Endpoints& endpoints, const MetadataWait& wait) {
   return install_profile(
       http,
       endpoints.quilt_meta + profile_path(version::kQuiltLoaderPath, minecraft, loader_version),
-      dirs);
+      dirs, wait);
 }
 }  // namespace quilt
 
@@ -76,10 +79,10 @@ std::expected<void, Error> install_mod_loader(const instance::InstanceRuntime& r
   switch (*runtime.mod_loader_type) {
     case instance::ModLoaderType::Fabric:
       return fabric::install(*context.http, runtime.minecraft, loader_version, context.dirs,
-                             context.endpoints);
+                             context.endpoints, context.metadata());
     case instance::ModLoaderType::Quilt:
       return quilt::install(*context.http, runtime.minecraft, loader_version, context.dirs,
-                            context.endpoints);
+                            context.endpoints, context.metadata());
     case instance::ModLoaderType::Forge:
       return forge::install(runtime.minecraft, loader_version, java, context, reporter);
     case instance::ModLoaderType::Neoforge:

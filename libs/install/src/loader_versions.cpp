@@ -41,10 +41,13 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 std::expected<std::vector<std::string>, Error> fetch_neoforge_artifact(
-    shared::HttpClient& http, const shared::Endpoints& endpoints, std::string_view artifact) {
+    shared::HttpClient& http, const shared::Endpoints& endpoints, std::string_view artifact,
+    const MetadataWait& wait) {
   auto value = detail::get_json<records::json::Value>(
-      http, endpoints.neoforge_maven + "/api/maven/versions/releases/net/neoforged/" +
-                std::string(artifact));
+      http,
+      endpoints.neoforge_maven + "/api/maven/versions/releases/net/neoforged/" +
+          std::string(artifact),
+      wait, &shared::ServiceTimes::loader_list_request);
   if (!value) return std::unexpected(value.error());
   auto list = records::json::parse_value<detail::NeoforgeVersionList>(*value);
   if (!list) return std::unexpected(Error(Error::Kind::Json, list.error().to_string()));
@@ -52,9 +55,11 @@ std::expected<std::vector<std::string>, Error> fetch_neoforge_artifact(
 }
 
 std::expected<ForgeVersionMap, Error> fetch_forge_version_map(shared::HttpClient& http,
-                                                              const shared::Endpoints& endpoints) {
+                                                              const shared::Endpoints& endpoints,
+                                                              const MetadataWait& wait) {
   auto map = detail::get_json<ForgeVersionMap>(
-      http, endpoints.forge_maven + "/net/minecraftforge/forge/maven-metadata.json");
+      http, endpoints.forge_maven + "/net/minecraftforge/forge/maven-metadata.json", wait,
+      &shared::ServiceTimes::loader_list_request);
   if (!map) return map;
   for (auto& [game_version, versions] : *map) sort_forge_versions(versions);
   return map;
@@ -75,18 +80,22 @@ std::vector<std::string> forge_list(const ForgeVersionMap& map, const std::strin
 }  // namespace
 
 std::expected<std::vector<version::FabricLoaderArtifact>, Error> fabric_loader_versions(
-    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints) {
+    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints,
+    const MetadataWait& wait) {
   return detail::get_parsed(http,
                             endpoints.fabric_meta + std::string(version::kFabricLoaderPath) +
                                 detail::encode_segment(game_version),
+                            wait, &shared::ServiceTimes::loader_list_request,
                             version::parse_fabric_loader_list);
 }
 
 std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
-    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints) {
+    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints,
+    const MetadataWait& wait) {
   auto list = detail::get_parsed(http,
                                  endpoints.quilt_meta + std::string(version::kQuiltLoaderPath) +
                                      detail::encode_segment(game_version),
+                                 wait, &shared::ServiceTimes::loader_list_request,
                                  version::parse_quilt_loader_list);
   if (!list) return list;
   std::stable_sort(list->begin(), list->end(), [](const auto& a, const auto& b) {
@@ -96,16 +105,16 @@ std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
 }
 
 std::expected<ForgeVersionMap, Error> LoaderVersionLists::forge_version_map(
-    shared::HttpClient& http, const shared::Endpoints& endpoints) {
-  return forge_.get([&] { return fetch_forge_version_map(http, endpoints); });
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait) {
+  return forge_.get([&] { return fetch_forge_version_map(http, endpoints, wait); });
 }
 
 std::expected<std::vector<std::string>, Error> LoaderVersionLists::neoforge_versions(
-    shared::HttpClient& http, const shared::Endpoints& endpoints) {
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait) {
   return neoforge_.get([&]() -> std::expected<std::vector<std::string>, Error> {
-    auto forge = fetch_neoforge_artifact(http, endpoints, "forge");
+    auto forge = fetch_neoforge_artifact(http, endpoints, "forge", wait);
     if (!forge) return forge;
-    auto neoforge = fetch_neoforge_artifact(http, endpoints, "neoforge");
+    auto neoforge = fetch_neoforge_artifact(http, endpoints, "neoforge", wait);
     if (!neoforge) return neoforge;
     neoforge->insert(neoforge->end(), std::make_move_iterator(forge->begin()),
                      std::make_move_iterator(forge->end()));
@@ -171,26 +180,24 @@ std::optional<std::string> neoforge_game_version(std::string_view version) {
   return std::nullopt;
 }
 
-std::expected<std::vector<std::string>, Error> loader_versions(LoaderVersionLists& lists,
-                                                               shared::HttpClient& http,
-                                                               std::string_view loader_name,
-                                                               const std::string& game_version,
-                                                               const shared::Endpoints& endpoints) {
+std::expected<std::vector<std::string>, Error> loader_versions(
+    LoaderVersionLists& lists, shared::HttpClient& http, std::string_view loader_name,
+    const std::string& game_version, const shared::Endpoints& endpoints, const MetadataWait& wait) {
   std::vector<std::string> out;
   if (loader_name == "Fabric") {
-    auto list = fabric_loader_versions(http, game_version, endpoints);
+    auto list = fabric_loader_versions(http, game_version, endpoints, wait);
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) out.push_back(std::move(entry.loader.version));
   } else if (loader_name == "Quilt") {
-    auto list = quilt_loader_versions(http, game_version, endpoints);
+    auto list = quilt_loader_versions(http, game_version, endpoints, wait);
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) out.push_back(std::move(entry.loader.version));
   } else if (loader_name == "Forge") {
-    auto map = lists.forge_version_map(http, endpoints);
+    auto map = lists.forge_version_map(http, endpoints, wait);
     if (!map) return std::unexpected(map.error());
     out = forge_list(*map, game_version);
   } else {
-    auto list = lists.neoforge_versions(http, endpoints);
+    auto list = lists.neoforge_versions(http, endpoints, wait);
     if (!list) return std::unexpected(list.error());
     for (auto& entry : *list) {
       if (neoforge_game_version(entry) == game_version) out.push_back(std::move(entry));
@@ -201,8 +208,9 @@ std::expected<std::vector<std::string>, Error> loader_versions(LoaderVersionList
 
 LoaderVersionsResult load_loader_versions(LoaderVersionLists& lists, shared::HttpClient& http,
                                           std::string loader_name, std::string game_version,
-                                          const shared::Endpoints& endpoints) {
-  auto versions = loader_versions(lists, http, loader_name, game_version, endpoints);
+                                          const shared::Endpoints& endpoints,
+                                          const MetadataWait& wait) {
+  auto versions = loader_versions(lists, http, loader_name, game_version, endpoints, wait);
   return {std::move(loader_name), std::move(game_version), std::move(versions)};
 }
 

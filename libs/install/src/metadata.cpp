@@ -10,11 +10,13 @@ namespace {
 // kept here so that callers can tell an unreachable server from a bad reply.
 struct KeptCause {
   shared::HttpClient& http;
+  const MetadataWait& wait;
   std::optional<shared::HttpError> cause;
 
   version::FetchText fetch() {
     return [this](const std::string& url) -> std::expected<std::string, std::string> {
-      auto body = detail::get_body(http, url);
+      auto body =
+          detail::get_body(http, url, wait, &shared::ServiceTimes::version_manifest_request);
       if (!body) {
         cause = body.error().http_cause();
         return std::unexpected(body.error().message());
@@ -31,16 +33,17 @@ struct KeptCause {
 }  // namespace
 
 std::expected<version::VersionManifest, Error> fetch_version_manifest(
-    shared::HttpClient& http, const shared::Endpoints& endpoints) {
-  KeptCause kept{http, std::nullopt};
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait) {
+  KeptCause kept{http, wait, std::nullopt};
   auto manifest = version::fetch_version_manifest(kept.fetch(), endpoints.version_meta);
   if (!manifest) return std::unexpected(kept.error(manifest.error()));
   return std::move(*manifest);
 }
 
-std::expected<version::VersionManifest, Error> version_manifest(
-    shared::HttpClient& http, const shared::Endpoints& endpoints) {
-  KeptCause kept{http, std::nullopt};
+std::expected<version::VersionManifest, Error> version_manifest(shared::HttpClient& http,
+                                                                const shared::Endpoints& endpoints,
+                                                                const MetadataWait& wait) {
+  KeptCause kept{http, wait, std::nullopt};
   auto manifest = version::version_manifest(kept.fetch(), endpoints.version_meta);
   if (!manifest) return std::unexpected(kept.error(manifest.error()));
   return std::move(*manifest);

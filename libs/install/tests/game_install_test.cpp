@@ -39,7 +39,7 @@ struct Vendor {
   nlohmann::json document() const { return nlohmann::json::parse(server.version_document()); }
   auto list() {
     return install::vanilla::build_download_list(*pelmo_testing::http(), dirs,
-                                                 FakeGameServer::kVersionId, endpoints);
+                                                 FakeGameServer::kVersionId, endpoints, {});
   }
 };
 
@@ -72,8 +72,8 @@ TEST(DownloadList, ItemsInOrderAndFilesWritten) {
 TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
   {
     Vendor v;
-    auto list =
-        install::vanilla::build_download_list(*pelmo_testing::http(), v.dirs, "9.9", v.endpoints);
+    auto list = install::vanilla::build_download_list(*pelmo_testing::http(), v.dirs, "9.9",
+                                                      v.endpoints, {});
     ASSERT_FALSE(list);
     EXPECT_EQ(list.error().message(), "Version metadata not found in version manifest");
     EXPECT_FALSE(fs::exists(v.dirs.versions_dir));
@@ -132,7 +132,7 @@ TEST(DownloadList, ErrorRepliesNameTheirStatusAndAddress) {
     return pelmo_testing::Response{404, "", "text/html", {}};
   });
   auto ensured = install::authlib_injector::ensure_authlib_injector(
-      *pelmo_testing::http(), download::Progress(), v.home.root() / "a.jar", v.endpoints);
+      *pelmo_testing::http(), download::Progress(), v.home.root() / "a.jar", v.endpoints, {});
   ASSERT_FALSE(ensured);
   EXPECT_EQ(ensured.error().message(),
             "HTTP status 404 for " + v.server.service().url("/artifact/latest.json"));
@@ -144,16 +144,16 @@ TEST(AuthlibInjector, DownloadsOnlyWhatIsNotThereAlready) {
   const std::string agent = pelmo_testing::read_file(pelmo_testing::tiny_agent_jar());
   download::Progress progress;
   ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(*pelmo_testing::http(), progress,
-                                                                 jar, v.endpoints));
+                                                                 jar, v.endpoints, {}));
   EXPECT_EQ(pelmo_testing::read_file(jar), agent);
   ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(*pelmo_testing::http(), progress,
-                                                                 jar, v.endpoints));
+                                                                 jar, v.endpoints, {}));
   EXPECT_EQ(v.server.service().count("/artifact/agent.jar"), 1u);
   EXPECT_EQ(v.server.service().count("/artifact/latest.json"), 2u);  // asked every time
 
   pelmo_testing::write_file(jar, "an older release");
   ASSERT_TRUE(install::authlib_injector::ensure_authlib_injector(*pelmo_testing::http(), progress,
-                                                                 jar, v.endpoints));
+                                                                 jar, v.endpoints, {}));
   EXPECT_EQ(pelmo_testing::read_file(jar), agent);
 }
 
@@ -168,7 +168,7 @@ TEST(AuthlibInjector, RefusesIndexesItCannotCheck) {
     Vendor v;
     v.server.service().serve_json("/artifact/latest.json", index);
     auto ensured = install::authlib_injector::ensure_authlib_injector(
-        *pelmo_testing::http(), download::Progress(), v.home.root() / "a.jar", v.endpoints);
+        *pelmo_testing::http(), download::Progress(), v.home.root() / "a.jar", v.endpoints, {});
     ASSERT_FALSE(ensured) << index.dump();
     EXPECT_EQ(ensured.error().message(), "Invalid authlib version response");
   }
@@ -176,7 +176,7 @@ TEST(AuthlibInjector, RefusesIndexesItCannotCheck) {
   v.server.service().serve("/artifact/agent.jar", "tampered");
   const fs::path jar = v.home.root() / "a.jar";
   EXPECT_FALSE(install::authlib_injector::ensure_authlib_injector(
-      *pelmo_testing::http(), download::Progress(), jar, v.endpoints));
+      *pelmo_testing::http(), download::Progress(), jar, v.endpoints, {}));
   EXPECT_FALSE(fs::exists(jar));
 }
 
@@ -216,7 +216,7 @@ TEST(DownloadSettings, MaxConnectionsSetsTheDownloadsInFlight) {
   config.max_connections = kConnections;
   auto settings = install::download_settings(config, {}, pelmo_testing::http());
   download::Progress progress;
-  auto result = download::download_all(items, settings, progress);
+  auto result = download::download_all(items, settings, progress, {});
   ASSERT_TRUE(result) << result.error().message();
   EXPECT_EQ(fake.max_in_flight(), std::size_t{kConnections});
   EXPECT_EQ(progress.completed_files->load(), items.size());

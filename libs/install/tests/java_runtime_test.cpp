@@ -91,7 +91,7 @@ struct RuntimeSetup {
       const java_discovery::resolve::Platform& platform = kLinuxX64) {
     publish();
     instance::InstanceRuntime runtime{minecraft, std::nullopt, std::nullopt};
-    return install::java::install_java_runtime(runtime, context, settings, progress, platform);
+    return install::java::install_java_runtime(runtime, context, settings, progress, platform, {});
   }
   fs::path runtime_dir(const std::string& component = "java-runtime-gamma") const {
     return context.dirs.runtime_dir / "linux_amd64" / component;
@@ -220,8 +220,8 @@ TEST(JavaRuntimeInstall, ErrorRepliesNameTheirStatusAndAddress) {
       return pelmo_testing::Response{c.status, c.body, "text/html", {}};
     });
     instance::InstanceRuntime runtime{"1.20.1", std::nullopt, std::nullopt};
-    auto result =
-        install::java::install_java_runtime(runtime, s.context, s.settings, s.progress, kLinuxX64);
+    auto result = install::java::install_java_runtime(runtime, s.context, s.settings, s.progress,
+                                                      kLinuxX64, {});
     ASSERT_FALSE(result) << c.path << " " << c.status;
     EXPECT_EQ(result.error().kind(), Error::Kind::Http);
     const std::string expected =

@@ -47,8 +47,8 @@ struct Services {
   install::LoaderVersionLists lists;
 
   Versions list(const std::string& loader, const std::string& game_version) {
-    auto versions =
-        install::loader_versions(lists, *pelmo_testing::http(), loader, game_version, endpoints);
+    auto versions = install::loader_versions(lists, *pelmo_testing::http(), loader, game_version,
+                                             endpoints, {});
     EXPECT_TRUE(versions) << (versions ? "" : versions.error().message());
     return versions ? *versions : Versions{};
   }
@@ -100,7 +100,7 @@ TEST(LoaderVersions, FabricListsEveryLoaderInTheOrderReceived) {
   s.service.serve_json("/v2/versions/loader/1.19",
                        json::array({fabric_entry("0.15.0", true), broken}));
   auto failed =
-      install::loader_versions(s.lists, *pelmo_testing::http(), "Fabric", "1.19", s.endpoints);
+      install::loader_versions(s.lists, *pelmo_testing::http(), "Fabric", "1.19", s.endpoints, {});
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind(), Error::Kind::Http);
   EXPECT_NE(failed.error().message().find("libraries"), std::string::npos);
@@ -118,11 +118,11 @@ TEST(LoaderVersions, GameVersionsArePercentEncodedInTheAddress) {
   Services s;
   // No route answers: the service's 404 page is not a list.
   auto fabric = install::loader_versions(s.lists, *pelmo_testing::http(), "Fabric", "1.20/../x?y",
-                                         s.endpoints);
+                                         s.endpoints, {});
   ASSERT_FALSE(fabric);
   EXPECT_EQ(fabric.error().kind(), Error::Kind::Http);
   EXPECT_FALSE(
-      install::loader_versions(s.lists, *pelmo_testing::http(), "Quilt", "..", s.endpoints));
+      install::loader_versions(s.lists, *pelmo_testing::http(), "Quilt", "..", s.endpoints, {}));
   const auto requests = s.service.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].target, "/v2/versions/loader/1.20%2F..%2Fx%3Fy");
@@ -142,7 +142,7 @@ TEST(LoaderVersions, ForgeMapIsFetchedOnceSortedAndCutToTheForgeVersion) {
   EXPECT_EQ(s.list("Forge", "1.7.10"), (Versions{"", "10.13.4.1614-1.7.10"}));
   EXPECT_EQ(s.list("Forge", "1.99"), Versions{});
   EXPECT_EQ(s.service.count(path), 1u);
-  auto map = s.lists.forge_version_map(*pelmo_testing::http(), s.endpoints);
+  auto map = s.lists.forge_version_map(*pelmo_testing::http(), s.endpoints, {});
   ASSERT_TRUE(map);
   EXPECT_EQ(map->at("1.20.1").front(), "1.20.1-47.10.0");
 }
@@ -154,7 +154,7 @@ TEST(LoaderVersions, AFailedForgeFetchIsAnHttpErrorAndCachesNothing) {
     return pelmo_testing::Response{503, "<html>busy</html>", "text/html", {}};
   });
   auto failed =
-      install::loader_versions(s.lists, *pelmo_testing::http(), "Forge", "1.20.1", s.endpoints);
+      install::loader_versions(s.lists, *pelmo_testing::http(), "Forge", "1.20.1", s.endpoints, {});
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind(), Error::Kind::Http);
   s.service.serve(path, R"({"1.20.1": ["1.20.1-47.2.0"]})", "application/json");
@@ -171,7 +171,7 @@ TEST(LoaderVersions, NeoforgeJoinsBothArtifactsOnceAndKeepsTheChosenGameVersion)
                        {{"versions", {"21.0.167", "21.1.1-beta", "21.1.77", "21.1.2-a.b"}}});
   EXPECT_EQ(s.list("Neoforge", "1.21.1"), (Versions{"21.1.1-beta", "21.1.77", "21.1.5"}));
   EXPECT_EQ(s.list("fabric", "1.21"), Versions{"21.0.167"});  // any other name means NeoForge
-  auto all = s.lists.neoforge_versions(*pelmo_testing::http(), s.endpoints);
+  auto all = s.lists.neoforge_versions(*pelmo_testing::http(), s.endpoints, {});
   ASSERT_TRUE(all);
   EXPECT_EQ(all->size(), 6u);
   EXPECT_EQ(all->front(), "21.0.167");
@@ -185,13 +185,13 @@ TEST(LoaderVersions, NeoforgeAnswersWithoutAVersionListFail) {
   const std::string neoforge = "/api/maven/versions/releases/net/neoforged/neoforge";
   s.service.serve_json(forge, {{"versions", {"21.1.5", 7}}});
   s.service.serve_json(neoforge, {{"versions", json::array()}});
-  auto failed = s.lists.neoforge_versions(*pelmo_testing::http(), s.endpoints);
+  auto failed = s.lists.neoforge_versions(*pelmo_testing::http(), s.endpoints, {});
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind(), Error::Kind::Json);
   EXPECT_EQ(s.service.count(neoforge), 0u) << "the second request waits for the first";
 
   s.service.serve(forge, "not json", "text/plain");
-  failed = s.lists.neoforge_versions(*pelmo_testing::http(), s.endpoints);
+  failed = s.lists.neoforge_versions(*pelmo_testing::http(), s.endpoints, {});
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind(), Error::Kind::Http);
 }
@@ -200,7 +200,7 @@ TEST(LoaderVersions, AResultOnlyAppliesToTheGameVersionItWasAskedFor) {
   Services s;
   s.service.serve_json("/v2/versions/loader/1.20.1", json::array({fabric_entry("0.15.0", true)}));
   auto result = install::load_loader_versions(s.lists, *pelmo_testing::http(), "Fabric", "1.20.1",
-                                              s.endpoints);
+                                              s.endpoints, {});
   EXPECT_EQ(result.loader_name, "Fabric");
   ASSERT_TRUE(result.versions);
   EXPECT_EQ(*result.versions, Versions{"0.15.0"});

@@ -11,7 +11,7 @@ TEST(InstallMetadata, TheManifestComesThroughTheSharedClientAndIsKept) {
   const auto endpoints = install_testing::make_context(service, home).endpoints;
   const std::string path(version::kManifestPath);
   service.serve(path, "<html>maintenance</html>", "text/html");
-  auto failed = install::version_manifest(*pelmo_testing::http(), endpoints);
+  auto failed = install::version_manifest(*pelmo_testing::http(), endpoints, {});
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().kind(), install::Error::Kind::Http);
 
@@ -19,11 +19,11 @@ TEST(InstallMetadata, TheManifestComesThroughTheSharedClientAndIsKept) {
       {"id": "1.20.1", "type": "release", "url": "u", "time": "t", "releaseTime": "r",
        "sha1": "s", "complianceLevel": 1}]})",
                 "application/json");
-  auto manifest = install::version_manifest(*pelmo_testing::http(), endpoints);
+  auto manifest = install::version_manifest(*pelmo_testing::http(), endpoints, {});
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->latest.release, "1.20.1");
-  EXPECT_TRUE(install::version_manifest(*pelmo_testing::http(), endpoints));
+  EXPECT_TRUE(install::version_manifest(*pelmo_testing::http(), endpoints, {}));
   EXPECT_EQ(service.count(path), 2u) << "the second answer is kept";
-  EXPECT_TRUE(install::fetch_version_manifest(*pelmo_testing::http(), endpoints));
+  EXPECT_TRUE(install::fetch_version_manifest(*pelmo_testing::http(), endpoints, {}));
   EXPECT_EQ(service.count(path), 3u) << "a fetch always asks";
 }

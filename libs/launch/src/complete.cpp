@@ -65,8 +65,9 @@ std::expected<void, Error> complete_assets(const download::Progress& progress,
                                            const version::ResolvedVersion& version,
                                            const CompleteInputs& inputs) {
   if (!version.asset_index) return {};
-  auto items = install::vanilla::asset_download_items(*inputs.download.http, *version.asset_index,
-                                                      inputs.dirs, inputs.download.endpoints);
+  auto items = install::vanilla::asset_download_items(
+      *inputs.download.http, *version.asset_index, inputs.dirs, inputs.download.endpoints,
+      install::MetadataWait{inputs.stop, inputs.times});
   if (!items) return std::unexpected(from_install_error(items.error()));
   return download(std::move(*items), progress, inputs);
 }

@@ -43,7 +43,8 @@ complete::CompleteInputs complete_inputs(const config::Config& settings,
           install::download_settings(settings.download, context.endpoints, context.http),
           settings.prefer_mojang_java,
           context.paths.temp_dir,
-          context.stop};
+          context.stop,
+          context.times};
 }
 
 std::expected<void, Error> prepare_authlib(const std::shared_ptr<ProgressReporter>& reporter,
@@ -54,7 +55,7 @@ std::expected<void, Error> prepare_authlib(const std::shared_ptr<ProgressReporte
       [&] {
         return install::authlib_injector::ensure_authlib_injector(
             *context.http, progress, context.paths.authlib_injector_jar, context.endpoints,
-            context.stop);
+            install::MetadataWait{context.stop, context.times});
       },
       progress, progress_listener_kind1(reporter));
   if (!ensured) return std::unexpected(from_install_error(ensured.error()));

@@ -154,7 +154,7 @@ TEST_F(ModrinthClient, AServerThatStopsAnsweringEndsTheWait) {
     return Response{200, "{}", "application/json"};
   });
   shared::HttpClient::Options options{false, "PelmoApps/test"};
-  options.stall_time = std::chrono::seconds(1);
+  options.idle_time = std::chrono::seconds(1);
   settings.mirror_base = silent.base_url() + "/modrinth";
   settings.http = std::make_shared<shared::HttpClient>(options);
   auto failed = modrinth::search(settings, {.query = "a"});

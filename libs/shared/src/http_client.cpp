@@ -234,6 +234,7 @@ struct Transfer {
   bool wake_at_first = false;
   std::chrono::steady_clock::time_point first_waiting;
   bool paused = false;
+  bool body_began = false;  // its first body bytes came
   bool cancel_requested = false;
   bool done = false;
   CURLcode result = CURLE_OK;
@@ -350,6 +351,10 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
     return CURL_WRITEFUNC_PAUSE;
   }
   const bool first = t.buffered == 0;
+  if (!t.body_began) {
+    t.body_began = true;
+    t.changed.notify_all();
+  }
   t.chunks.emplace_back(data, size * count);
   t.buffered += size * count;
   if (first) t.first_waiting = std::chrono::steady_clock::now();
@@ -368,17 +373,37 @@ int on_socket_options(void*, curl_socket_t fd, curlsocktype purpose) {
   return CURL_SOCKOPT_OK;
 }
 
+// The time left before a deadline, at least a millisecond (0 would mean none).
+std::chrono::milliseconds left_before(std::chrono::steady_clock::time_point deadline) {
+  return std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(
+                                                    deadline - std::chrono::steady_clock::now()));
+}
+
 // The library's whole-transfer limit: the request's timeout, cut to what is
-// left before its deadline (at least a millisecond: 0 would mean none).
-std::optional<std::chrono::milliseconds> time_limit(const HttpRequest& request) {
+// left before its deadline, or past it by the bound of a moving reply when the
+// caller watches the deadline of the first bytes itself.
+std::optional<std::chrono::milliseconds> time_limit(const HttpRequest& request,
+                                                    bool judged_by_movement) {
   std::optional<std::chrono::milliseconds> limit = request.timeout;
   if (request.deadline) {
-    const auto left = std::max(std::chrono::milliseconds(1),
-                               std::chrono::ceil<std::chrono::milliseconds>(
-                                   *request.deadline - std::chrono::steady_clock::now()));
+    auto left = left_before(*request.deadline);
+    if (judged_by_movement) left += kMovingReplyBound;
     limit = limit ? std::min(*limit, left) : left;
   }
   return limit;
+}
+
+// The floor a reply with a deadline keeps once its first bytes came: over the
+// time it had for them, within 1 to 30 seconds, and never laxer than the
+// client's idle guard. Under it past the deadline, the reply took too long;
+// idle before it, the server stopped answering.
+HttpRequest::StallGuard moving_floor(const HttpRequest& request,
+                                     const HttpClient::Options& options) {
+  const auto window = std::chrono::ceil<std::chrono::seconds>(left_before(*request.deadline));
+  const auto longest =
+      std::clamp(options.idle_time, std::chrono::seconds(1), std::chrono::seconds(30));
+  return {std::max(kMovingReplyFloor, options.idle_bytes_per_second),
+          std::clamp(window, std::chrono::seconds(1), longest)};
 }
 
 // The library's timer and ours differ by a little: a time-out within this of
@@ -638,7 +663,12 @@ struct HttpClient::Impl {
     for (auto& [easy, t] : std::map(active)) finish(t, CURLE_ABORTED_BY_CALLBACK);
   }
 
-  std::shared_ptr<Transfer> prepare(const HttpRequest& request) {
+  // `judged_by_movement`: the caller ends the wait for the first bytes at the
+  // request's deadline itself, and the library ends a reply that slows under
+  // its floor.
+  // `decoded`: a compressed reply is asked for and decoded.
+  std::shared_ptr<Transfer> prepare(const HttpRequest& request, bool judged_by_movement,
+                                    bool decoded = false) {
     auto t = std::make_shared<Transfer>();
     t->pool = easy_pool;
     CURL* easy = easy_pool->take();
@@ -665,13 +695,17 @@ struct HttpClient::Impl {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.use_proxy)
       curl_easy_setopt(easy, CURLOPT_PROXY, "");  // also ignores the environment
-    if (auto limit = time_limit(request)) {
+    if (auto limit = time_limit(request, judged_by_movement)) {
       curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limit->count()));
     }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(options.connect_timeout.count()));
+    // "" asks for every coding the library can decode, and has it decoded.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, decoded ? "" : nullptr);
     const auto stall = request.stall.value_or(
-        HttpRequest::StallGuard{options.stall_bytes_per_second, options.stall_time});
+        judged_by_movement && request.deadline
+            ? moving_floor(request, options)
+            : HttpRequest::StallGuard{options.idle_bytes_per_second, options.idle_time});
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, stall.bytes_per_second);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall.time.count()));
     set_method(easy, request, *t);
@@ -708,15 +742,27 @@ struct HttpClient::Impl {
 
   // One transfer, redirects followed by the library as the request says.
   std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
-                                         std::stop_token stop) {
+                                         std::stop_token stop, bool decoded = false) {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
     if (past_deadline(request)) return std::unexpected(HttpError{HttpError::Kind::TooSlow});
-    auto t = prepare(request);
+    auto t = prepare(request, true, decoded);
     // Never above the pause: a paused transfer must wake its caller.
     t->wake_at = std::clamp<std::size_t>(handler.batch_bytes, 1, kPauseAtBytes);
     t->wake_at_first = handler.batch_wait.has_value();
     post(to_add, t);
     std::stop_callback on_stop(stop, [&] { cancel(t); });
+    if (request.deadline) {
+      // Until its first bytes, the clock; then its movement (the library's floor).
+      std::unique_lock lock(t->mutex);
+      if (!t->changed.wait_until(lock, *request.deadline,
+                                 [&] { return t->done || t->body_began; })) {
+        lock.unlock();
+        cancel(t);
+        wait_done(*t);
+        return std::unexpected(
+            HttpError{HttpError::Kind::TooSlow, "no answer before the deadline"});
+      }
+    }
 
     bool head_delivered = false;
     // A transfer that failed before its body has no head worth showing; one
@@ -775,6 +821,7 @@ struct HttpClient::Impl {
   static std::expected<HttpHead, HttpError> outcome(const HttpRequest& request, Transfer& t,
                                                     const std::stop_token& stop) {
     if (stop.stop_requested()) return std::unexpected(HttpError{HttpError::Kind::Cancelled});
+    // A reply with a deadline that kept under its floor past it, or outlasted its bound.
     if (t.result == CURLE_OPERATION_TIMEDOUT && past_deadline(request))
       return std::unexpected(HttpError{HttpError::Kind::TooSlow, t.error_buffer});
     if (t.result != CURLE_OK)
@@ -806,9 +853,10 @@ namespace {
 // before it is followed.
 template <class Impl>
 std::expected<HttpHead, HttpError> stream_with(Impl& impl, const HttpRequest& request,
-                                               const StreamHandler& handler, std::stop_token stop) {
+                                               const StreamHandler& handler, std::stop_token stop,
+                                               bool decoded = false) {
   if (!request.follow_redirects || !carries_secret(request))
-    return impl.run(request, handler, stop);
+    return impl.run(request, handler, stop, decoded);
   HttpRequest hop = request;
   hop.follow_redirects = false;
   const auto deadline = request.timeout
@@ -825,7 +873,7 @@ std::expected<HttpHead, HttpError> stream_with(Impl& impl, const HttpRequest& re
                                 return !handler.on_head || handler.on_head(head);
                               },
                               handler.on_chunk, handler.batch_bytes};
-    auto head = impl.run(hop, watch, stop);
+    auto head = impl.run(hop, watch, stop, decoded);
     if (!head || !redirect) return head;
     if (!may_follow_redirect(hop.url, redirect->redirect_url, true)) {
       logging::warn(kTarget, "not following a redirect from {} to {}: the request carries a secret",
@@ -872,7 +920,7 @@ struct HttpLane::Impl {
 
   // Starts `request` in the lane's handle; none when the library refuses it.
   std::shared_ptr<Transfer> start(const HttpRequest& request, const StreamHandler& handler) {
-    auto t = client.prepare(request);
+    auto t = client.prepare(request, false);
     t->direct = &handler;
     if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) return nullptr;
     return t;
@@ -892,7 +940,8 @@ struct HttpLane::Impl {
   // One transfer, as the client's `run` makes it: what a request that carries
   // a secret is walked with, hop by hop.
   std::expected<HttpHead, HttpError> run(const HttpRequest& request, const StreamHandler& handler,
-                                         std::stop_token stop) {
+                                         std::stop_token stop,
+                                         bool /*decoded: lanes fetch files*/ = false) {
     std::optional<std::expected<HttpHead, HttpError>> end;
     bool given = false;
     auto ran = run_many(
@@ -1059,18 +1108,18 @@ std::expected<HttpResponse, HttpError> HttpClient::send(const HttpRequest& reque
   // An announced length over the limit ends the transfer before any body byte
   // (the answer to HEAD announces a body that never comes).
   const bool body_follows = request.method != "HEAD";
-  auto head = stream(request,
-                     StreamHandler{[&](const HttpHead& h) {
-                                     auto length = h.content_length();
-                                     too_large = body_follows && length && *length > limit;
-                                     return !too_large;
-                                   },
-                                   [&](std::string_view chunk) {
-                                     too_large = chunk.size() > limit - response.body.size();
-                                     if (!too_large) response.body.append(chunk);
-                                     return !too_large;
-                                   }},
-                     stop);
+  auto head = stream_with(*impl_, request,
+                          StreamHandler{[&](const HttpHead& h) {
+                                          auto length = h.content_length();
+                                          too_large = body_follows && length && *length > limit;
+                                          return !too_large;
+                                        },
+                                        [&](std::string_view chunk) {
+                                          too_large = chunk.size() > limit - response.body.size();
+                                          if (!too_large) response.body.append(chunk);
+                                          return !too_large;
+                                        }},
+                          stop, true);
   if (too_large) return std::unexpected(HttpError::too_large(request.url, limit));
   if (!head) return std::unexpected(head.error());
   static_cast<HttpHead&>(response) = std::move(*head);

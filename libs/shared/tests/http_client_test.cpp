@@ -115,13 +115,17 @@ TEST(HttpClient, IdentifiesItselfAndNeverTurnsStatusIntoError) {
   EXPECT_EQ(reply->status, 404);
   EXPECT_EQ(reply->body, "missing");
   EXPECT_EQ(reply->header("x-extra"), "yes");
-  EXPECT_EQ(reply->content_length(), 7u);
 
   auto request = fake.requests().at(0);
   EXPECT_EQ(request.header("user-agent"), "PelmoApps/0.1.0-alpha.3");
   EXPECT_EQ(request.header("accept"), "*/*");
-  EXPECT_EQ(request.headers.count("accept-encoding"), 0u);
+  // A document may come compressed; a streamed body comes as it is stored.
+  EXPECT_NE(request.header("accept-encoding"), "");
   EXPECT_EQ(request.headers.count("cookie"), 0u);
+  auto streamed = client->stream(HttpRequest::get(fake.url("/thing")), {});
+  ASSERT_TRUE(streamed) << streamed.error().message();
+  EXPECT_EQ(streamed->content_length(), 7u);
+  EXPECT_EQ(fake.requests().at(1).headers.count("accept-encoding"), 0u);
 }
 
 TEST(HttpClient, ProxyIsUsedOnlyWhenAllowed) {
@@ -721,7 +725,7 @@ TEST(HttpClient, AStalledTransferEndsAsNoAnswer) {
     return halfway;
   });
   shared::HttpClient::Options options{false, "PelmoApps/test"};
-  options.stall_time = std::chrono::seconds(1);
+  options.idle_time = std::chrono::seconds(1);
   shared::HttpClient client(options);
   for (const char* path : {"/silent", "/halfway"}) {
     auto reply = client.send(HttpRequest::get(fake.url(path)));

@@ -6,7 +6,10 @@
 // tells when a client closed a connection before the reply was whole, so a
 // test sees that leaving a page ended its request on the wire.
 //
-// A path with no manner answers 404; each connection serves one request.
+// A mute path reads the request and sends nothing at all, not even a head. A
+// reply may be compressed (gzip, its Content-Length the compressed size) for
+// a client that asks for it. A path with no manner answers 404; each
+// connection serves one request.
 
 #include <chrono>
 #include <cstddef>
@@ -17,15 +20,17 @@ namespace pelmo_testing {
 
 class SlowService {
  public:
-  enum class Manner { Whole, Trickle, Stall, Reset };
+  enum class Manner { Whole, Trickle, Stall, Reset, Mute };
 
   struct Reply {
     Manner manner = Manner::Whole;
     std::string body;
     std::string content_type = "application/json";
     int status = 200;
-    std::size_t bytes_per_second = 20;  // Trickle
+    std::size_t bytes_per_second = 20;  // Trickle, in pieces of a fiftieth of it
     std::size_t reset_after = 0;        // Reset: body bytes sent before the reset
+    // Sent as gzip to a request whose Accept-Encoding names it.
+    bool gzip = false;
   };
 
   SlowService();
@@ -42,6 +47,8 @@ class SlowService {
 
   // Requests made to the path so far.
   std::size_t requests(const std::string& path) const;
+  // Body bytes sent on the path so far, as they went on the wire.
+  std::size_t bytes_sent(const std::string& path) const;
   // Connections of the path the client closed before its reply was whole.
   std::size_t abandoned(const std::string& path) const;
   // Waits until `count` connections of the path were abandoned; false when

@@ -94,7 +94,8 @@ int run(pelmo_dev::Context& ctx) {
   });
   auto result = download::track_progress(
       [&, items = std::move(*items)]() mutable {
-        return download::download_all(std::move(items), settings, progress);
+        return download::download_all(std::move(items), settings, progress,
+                                      std::stop_token{});  // the tool ends with its process
       },
       progress, [&](const download::ProgressSnapshot& s) { notifier.update(s); });
   if (!result) {

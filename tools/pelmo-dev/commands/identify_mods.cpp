@@ -44,8 +44,9 @@ int identify_mods(pelmo_dev::Context& ctx) {
   services.endpoints = ctx.endpoints;
   services.http = ctx.http();
   services.curseforge_key = std::move(key);
+  services.times = ctx.times;
   pelmo_dev::print_json(
-      pelmo_dev::mods_json(usecases::instance_content::list_mods(services, ctx.args[0])));
+      pelmo_dev::mods_json(usecases::instance_content::list_mods(services, ctx.args[0], {})));
   return 0;
 }
 

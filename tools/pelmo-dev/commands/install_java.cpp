@@ -15,8 +15,11 @@ int run(pelmo_dev::Context& ctx) {
   settings.http = ctx.http();
   download::Progress progress;
   instance::InstanceRuntime runtime{ctx.args[0], std::nullopt, std::nullopt};
-  auto directory = install::java::install_java_runtime(
-      runtime, install::Context::at(ctx.paths(), ctx.endpoints, ctx.http()), settings, progress);
+  auto context = install::Context::at(ctx.paths(), ctx.endpoints, ctx.http());
+  context.times = ctx.times;
+  // The tool's run ends with its process: nothing else stops it.
+  auto directory =
+      install::java::install_java_runtime(runtime, context, settings, progress, std::stop_token{});
   if (!directory) return pelmo_dev::fail(directory.error().message());
   const auto snapshot = progress.snapshot();
   pelmo_dev::print_json({{"runtime_dir", directory->string()},

@@ -25,8 +25,9 @@ int run(pelmo_dev::Context& ctx) {
   auto reporter = install::ProgressReporter::create([](install::InstallStage stage) {
     pelmo_dev::print_json_line(pelmo_dev::stage_json(stage));
   });
-  auto result = install::install_mod_loader(
-      runtime, java, reporter, install::Context::at(ctx.paths(), ctx.endpoints, ctx.http()));
+  auto context = install::Context::at(ctx.paths(), ctx.endpoints, ctx.http());
+  context.times = ctx.times;
+  auto result = install::install_mod_loader(runtime, java, reporter, context);
   if (!result) return pelmo_dev::fail(result.error().message());
   pelmo_dev::print_json_line({{"installed", ctx.args[1]}, {"version", ctx.args[2]}});
   return 0;

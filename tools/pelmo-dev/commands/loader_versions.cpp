@@ -9,8 +9,8 @@ namespace {
 int run(pelmo_dev::Context& ctx) {
   if (ctx.args.size() != 2) return pelmo_dev::fail("usage: loader-versions LOADER GAME_VERSION");
   install::LoaderVersionLists lists;
-  auto versions =
-      install::loader_versions(lists, *ctx.http(), ctx.args[0], ctx.args[1], ctx.endpoints);
+  auto versions = install::loader_versions(lists, *ctx.http(), ctx.args[0], ctx.args[1],
+                                           ctx.endpoints, {.stop = {}, .times = ctx.times});
   if (!versions) return pelmo_dev::fail(versions.error().message());
   pelmo_dev::print_json(*versions);
   return 0;

@@ -19,6 +19,7 @@ pelmo_dev::Registration reg{
       auto settings = pelmo_dev::saved_settings(ctx.paths().config_file);
       if (!settings) return pelmo_dev::fail(settings.error());
       auto app = pelmo_dev::app_context(ctx.paths(), ctx.endpoints, *settings);
+      app->times = ctx.times;
       auto instance = instance::load_instance(app->paths.instances_dir, ctx.args[0]);
 
       auto game = std::make_shared<launch::GameStart>();

@@ -171,7 +171,7 @@ int create(pelmo_dev::Context& ctx) {
   const bool release = ctx.args[0] == "release";
   const std::string instance_name = name.value_or(release ? "Latest release" : "Latest snapshot");
   auto created = usecases::setup::create_latest_instance(
-      *ctx.http(), ctx.endpoints, ctx.paths().instances_dir,
+      *ctx.http(), ctx.endpoints, {.stop = {}, .times = ctx.times}, ctx.paths().instances_dir,
       release ? usecases::setup::Channel::Release : usecases::setup::Channel::Snapshot,
       instance_name);
   if (!created) return pelmo_dev::fail(created.error().message());

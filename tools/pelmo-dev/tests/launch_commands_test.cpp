@@ -199,9 +199,7 @@ TEST(PelmoDevLaunch, ATricklingGameFileEndsPlayNamingTheFileAndItsServer) {
   auto created = h.dev("create-instance Slow " + std::string(FakeGameServer::kVersionId));
   ASSERT_EQ(created.status, 0);
   const std::string id = nlohmann::json::parse(created.out)["id"];
-  ::setenv("PELMO_STALL_WINDOW", "1", 1);
-  auto played = h.dev("play " + shell_word(id));
-  ::unsetenv("PELMO_STALL_WINDOW");
+  auto played = h.dev("--stall-window 1 play " + shell_word(id));
   EXPECT_EQ(played.status, 1) << played.out;
   const auto last = h.lines(played.out).back();
   EXPECT_EQ(last["event"], "failed") << played.out;

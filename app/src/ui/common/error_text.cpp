@@ -453,6 +453,10 @@ QString failure_sentence(FailureKind kind) {
   return text::translated(kFailureContext, sentence_of(kind));
 }
 
+std::string failure_log_text(const Failure& failure) {
+  return failure.detail.empty() ? std::string(sentence_of(failure.kind)) : failure.detail;
+}
+
 QString failure_text(const Failure& failure) {
   const QString sentence = failure_sentence(failure.kind);
   if (failure.detail.empty()) return sentence;

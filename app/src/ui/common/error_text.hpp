@@ -116,5 +116,9 @@ Failure failure_of(const std::error_code& error);
 QString failure_sentence(FailureKind kind);
 // The sentence with the detail after it; the sentence alone without one.
 QString failure_text(const Failure& failure);
+// What the log says of it: the library's text, or the kind's sentence in the
+// program's own words (untranslated) where there is none, so that a log line
+// is never without its reason.
+std::string failure_log_text(const Failure& failure);
 
 }  // namespace ui::common

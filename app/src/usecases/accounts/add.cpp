@@ -47,9 +47,11 @@ BrowserAnswer wait_for_browser(account::login_listener::BrowserLogin login, std:
       account::MicrosoftLoginMethod::AuthCode{code.code, login.redirect_uri, login.code_verifier}}};
 }
 
-std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(
-    const Services& services, const std::string& api_root, const std::string& username,
-    const std::string& password, const account::yggdrasil::Limits& limits) {
+std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(const Services& services,
+                                                                 const std::string& api_root,
+                                                                 const std::string& username,
+                                                                 const std::string& password,
+                                                                 const shared::Wait& limits) {
   auto result = account::yggdrasil::sign_in(*services.http, api_root, username, password, limits);
   if (!result) return std::unexpected(std::move(result.error()));
   return YggdrasilSignIn{api_root,
@@ -99,8 +101,9 @@ std::expected<std::vector<account::YggdrasilAccount>, account::Error> add_yggdra
   return accounts;
 }
 
-std::expected<std::optional<std::string>, account::Error> server_name(
-    const Services& services, std::string_view api_root, const account::yggdrasil::Limits& limits) {
+std::expected<std::optional<std::string>, account::Error> server_name(const Services& services,
+                                                                      std::string_view api_root,
+                                                                      const shared::Wait& limits) {
   auto info =
       account::yggdrasil::yggdrasil_server::fetch_server_info(*services.http, api_root, limits);
   if (!info) return std::unexpected(std::move(info.error()));

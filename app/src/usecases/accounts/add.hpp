@@ -81,7 +81,7 @@ struct YggdrasilSignIn {
 // Signs in to the server at `api_root`; stores nothing. Blocks, within `limits`.
 [[nodiscard]] std::expected<YggdrasilSignIn, account::Error> sign_in_yggdrasil(
     const Services& services, const std::string& api_root, const std::string& username,
-    const std::string& password, const account::yggdrasil::Limits& limits = {});
+    const std::string& password, const shared::Wait& limits = {});
 
 // The profile to add without asking: the server's selected one, else the only
 // one; none when there are several to choose from or none at all.
@@ -101,8 +101,7 @@ add_yggdrasil_accounts(const Services& services, const YggdrasilSignIn& sign_in,
 // The name the server gives itself ("serverName" of its metadata); none when
 // it gives none. Blocks, within `limits`.
 [[nodiscard]] std::expected<std::optional<std::string>, account::Error> server_name(
-    const Services& services, std::string_view api_root,
-    const account::yggdrasil::Limits& limits = {});
+    const Services& services, std::string_view api_root, const shared::Wait& limits = {});
 
 // --- offline --------------------------------------------------------------------------------
 

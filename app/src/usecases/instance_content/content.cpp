@@ -56,7 +56,7 @@ Item make_item(std::optional<std::string> digest, std::string url, const std::st
 }
 
 Item curseforge_file(const Services& svc, const Project& project, const InstanceFilters& filters,
-                     const std::filesystem::path& dir) {
+                     const std::filesystem::path& dir, const std::stop_token& stop) {
   const auto mod_id = curseforge_id(project.id);
   if (!mod_id) {
     return std::unexpected(
@@ -70,7 +70,7 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   const auto settings = svc.curseforge();
   const std::string mod = std::to_string(*mod_id);
   auto reply = curseforge::request(settings, "GET", {"v1", "mods", mod, "files"}, query,
-                                   shared::Wait::within(svc.times.files));
+                                   shared::Wait::within(svc.times.files_whole, stop));
   if (!reply) return std::unexpected(Error{reply.error()});
   auto read = remote::read_reply<cf::FilesReply>(*reply);
   const auto files =
@@ -84,7 +84,7 @@ Item curseforge_file(const Services& svc, const Project& project, const Instance
   if (url.empty()) {
     auto link = curseforge::request(
         settings, "GET", {"v1", "mods", mod, "files", std::to_string(*file->id), "download-url"},
-        {}, shared::Wait::within(svc.times.files));
+        {}, shared::Wait::within(svc.times.files_whole, stop));
     if (!link) return std::unexpected(Error{link.error()});
     auto read = remote::read_reply<cf::DownloadUrlReply>(*link);
     if (!read || !read->data) return bad_reply("no download url");
@@ -107,14 +107,14 @@ bool suits(const mr::Version& version, const std::optional<std::string>& game_ve
 }
 
 Item modrinth_file(const Services& svc, const Project& project, const InstanceFilters& filters,
-                   const std::filesystem::path& dir) {
+                   const std::filesystem::path& dir, const std::stop_token& stop) {
   modrinth::VersionParams params;
   if (filters.loader_id && project.kind != Kind::ResourcePacks) {
     params.loaders = json::array({*filters.loader_id}).dump();
   }
   if (filters.game_version) params.game_versions = json::array({*filters.game_version}).dump();
   auto reply = modrinth::project_versions(svc.modrinth(), project.id, params,
-                                          shared::Wait::within(svc.times.files));
+                                          shared::Wait::within(svc.times.files_whole, stop));
   if (!reply) return std::unexpected(Error{reply.error()});
   const auto versions = remote::read_list<mr::Version>(*reply);
   auto has_files = [](const mr::Version& version) { return !version.files.empty(); };
@@ -227,14 +227,15 @@ bool is_plain_file_name(std::string_view name) {
 }
 
 Item choose_file(const Services& svc, const Project& project, const InstanceFilters& filters,
-                 const fs::path& dir) {
-  return project.platform == Platform::CurseForge ? curseforge_file(svc, project, filters, dir)
-                                                  : modrinth_file(svc, project, filters, dir);
+                 const fs::path& dir, std::stop_token stop) {
+  return project.platform == Platform::CurseForge
+             ? curseforge_file(svc, project, filters, dir, stop)
+             : modrinth_file(svc, project, filters, dir, stop);
 }
 
 std::expected<fs::path, Error> install_project(const Services& svc, const Project& project,
                                                const std::string& instance_id,
-                                               const ProgressReport& report) {
+                                               const ProgressReport& report, std::stop_token stop) {
   const auto installing = storage::activity().hold(storage::Activity::Kind::Install);
   std::optional<instance::InstanceRuntime> runtime;
   if (auto loaded = instance::load_instance(svc.instances_root, instance_id)) {
@@ -242,7 +243,7 @@ std::expected<fs::path, Error> install_project(const Services& svc, const Projec
   }
   const auto dir = target_dir(svc, instance_id, project.kind);
   if (!dir) return std::unexpected(dir.error());
-  auto item = choose_file(svc, project, filters_of(runtime), *dir);
+  auto item = choose_file(svc, project, filters_of(runtime), *dir, stop);
   if (!item) return std::unexpected(item.error());
   std::error_code ec;
   fs::create_directories(*dir, ec);
@@ -250,7 +251,7 @@ std::expected<fs::path, Error> install_project(const Services& svc, const Projec
   download::Progress progress;
   download::ProgressNotifier notifier(report);
   auto outcome = download::track_progress(
-      [&] { return download::download_file(*svc.http, *item, progress); }, progress,
+      [&] { return download::download_file(*svc.http, *item, progress, stop); }, progress,
       [&](const download::ProgressSnapshot& snapshot) { notifier.update(snapshot); });
   if (!outcome) return std::unexpected(Error{install::Error::from(outcome.error())});
   if (project.kind == Kind::Mods) remember_project(svc, project, item->path);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -50,12 +51,12 @@ struct Services {
 
   modrinth::Settings modrinth() const {
     auto settings = modrinth::Settings::from(endpoints, http);
-    settings.request_time = times.lookup;
+    settings.request_time = times.lookup_request;
     return settings;
   }
   curseforge::Settings curseforge() const {
     auto settings = curseforge::Settings::from(endpoints, http, curseforge_key);
-    settings.request_time = times.lookup;
+    settings.request_time = times.lookup_request;
     return settings;
   }
   // The instance's directory, or Io for an id that is not one path component.
@@ -114,20 +115,23 @@ bool is_web_address(std::string_view text);
 std::optional<std::int64_t> curseforge_id(std::string_view text);
 
 // The download item of the project's file that suits the filters; blocks,
-// each request at most the services' `files` time.
+// the requests at most the services' `files_whole` time together.
 std::expected<download::DownloadItem, Error> choose_file(const Services& services,
                                                          const Project& project,
                                                          const InstanceFilters& filters,
-                                                         const std::filesystem::path& dir);
+                                                         const std::filesystem::path& dir,
+                                                         std::stop_token stop);
 
 using ProgressReport = std::function<void(const download::ProgressSnapshot&)>;
 // Chooses the file for the instance, creates the directory and downloads it
 // with a report every 100 ms when the numbers changed. Gives the path of the
-// file it wrote. Blocks, and counts as an install while it runs.
+// file it wrote. Blocks, and counts as an install while it runs; `stop` ends
+// its requests and its download.
 std::expected<std::filesystem::path, Error> install_project(const Services& services,
                                                             const Project& project,
                                                             const std::string& instance_id,
-                                                            const ProgressReport& report);
+                                                            const ProgressReport& report,
+                                                            std::stop_token stop);
 
 // Removes a listed mod or resource pack: a link itself, a pack folder whole
 // with its links unfollowed.

@@ -15,8 +15,10 @@ namespace cf = content::remote::curseforge;
 using content::remote::count_text;
 using content::remote::read_reply;
 
-content::mods::remote::ListModsOptions lookups(const Services& services) {
-  return content::mods::remote::online_lookups(services.modrinth(), services.curseforge());
+content::mods::remote::ListModsOptions lookups(const Services& services, std::stop_token stop) {
+  return content::mods::remote::online_lookups(
+      services.modrinth(), services.curseforge(),
+      {std::move(stop), services.times.identification_whole});
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ ProjectDetails details_of(const cf::Mod& mod, const cf::DescriptionReply& descri
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
                                                      const std::string& project_id,
                                                      std::stop_token stop) {
-  const auto wait = shared::Wait::within(services.times.project, std::move(stop));
+  const auto wait = shared::Wait::within(services.times.project_whole, std::move(stop));
   if (platform == Platform::Modrinth) {
     auto project = modrinth::project(services.modrinth(), project_id, wait);
     if (!project) return std::unexpected(Error{project.error()});
@@ -91,12 +93,12 @@ std::expected<ProjectDetails, Error> project_details(const Services& services, P
 }
 
 std::vector<content::ResolvedMod> list_mods(
-    const Services& services, const std::string& instance_id,
+    const Services& services, const std::string& instance_id, std::stop_token stop,
     std::function<std::string(const std::filesystem::path&)> cached_icon,
     std::function<void(std::vector<content::ResolvedMod>)> on_batch) {
   const auto dir = services.instance_dir(instance_id);
   if (!dir) return {};
-  auto options = lookups(services);
+  auto options = lookups(services, std::move(stop));
   options.cached_icon = std::move(cached_icon);
   options.on_batch = std::move(on_batch);
   return content::mods::remote::list_mods(*dir, services.cache_dir, options);
@@ -104,14 +106,14 @@ std::vector<content::ResolvedMod> list_mods(
 
 content::mods::remote::ProjectMods installed_files(const Services& services,
                                                    const std::string& instance_id,
-                                                   Platform platform,
-                                                   const std::string& project_id) {
+                                                   Platform platform, const std::string& project_id,
+                                                   std::stop_token stop) {
   const auto dir = services.instance_dir(instance_id);
   if (!dir) return {};
   const auto mod_platform = platform == Platform::CurseForge ? content::ModPlatform::CurseForge
                                                              : content::ModPlatform::Modrinth;
   return content::mods::remote::project_mods(*dir, services.cache_dir, mod_platform, project_id,
-                                             lookups(services));
+                                             lookups(services, std::move(stop)));
 }
 
 }  // namespace usecases::instance_content

@@ -41,24 +41,26 @@ ProjectDetails details_of(const content::remote::curseforge::Mod& mod,
                           const content::remote::curseforge::DescriptionReply& description);
 
 // Asks the project's platform (for CurseForge the mod and its description).
-// Blocks, at most the services' `times.project` in all; `stop` ends it at once
+// Blocks, at most the services' `times.project_whole` in all; `stop` ends it at once
 // (the page left).
 std::expected<ProjectDetails, Error> project_details(const Services& services, Platform platform,
                                                      const std::string& project_id,
                                                      std::stop_token stop = {});
 
-// The instance's mods, identified on both platforms. Blocks. `cached_icon`, when
-// given, makes the icon text of a mod whose icon the cache holds, and
-// `on_batch` takes the mods as their files are read (see `ListModsOptions`).
+// The instance's mods, identified on both platforms, each platform's look-up
+// within the services' `identification` time and ending at `stop` (the page
+// went). Blocks. `cached_icon`, when given, makes the icon text of a mod whose
+// icon the cache holds, and `on_batch` takes the mods as their files are read
+// (see `ListModsOptions`).
 std::vector<content::ResolvedMod> list_mods(
-    const Services& services, const std::string& instance_id,
+    const Services& services, const std::string& instance_id, std::stop_token stop,
     std::function<std::string(const std::filesystem::path&)> cached_icon = {},
     std::function<void(std::vector<content::ResolvedMod>)> on_batch = {});
 // The records of the instance's mod files that belong to the project, and
-// whether one does. Blocks.
+// whether one does; its look-up as `list_mods`'. Blocks.
 content::mods::remote::ProjectMods installed_files(const Services& services,
                                                    const std::string& instance_id,
-                                                   Platform platform,
-                                                   const std::string& project_id);
+                                                   Platform platform, const std::string& project_id,
+                                                   std::stop_token stop);
 
 }  // namespace usecases::instance_content

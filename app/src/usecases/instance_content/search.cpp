@@ -202,7 +202,7 @@ SearchPage search_page(const cf::SearchReply& reply) {
 
 std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input,
                                                std::stop_token stop) {
-  const auto wait = shared::Wait::within(services.times.search, std::move(stop));
+  const auto wait = shared::Wait::within(services.times.search_whole, std::move(stop));
   if (input.platform == Platform::CurseForge) {
     auto body = curseforge::get_v1(services.curseforge(), curseforge_query(input), wait);
     if (!body) return std::unexpected(Error{body.error()});
@@ -240,9 +240,10 @@ std::expected<std::vector<std::pair<std::string, std::string>>, Error> translati
       const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
       if (ec == std::errc() && end == id.data() + id.size()) numbers.push_back(number);
     }
-    auto sent = curseforge::send_json(*services.http, services.endpoints.mcim_mirror, "POST",
-                                      {"translate", "curseforge"}, json{{"modids", numbers}},
-                                      std::nullopt, shared::Wait::within(services.times.lookup));
+    auto sent =
+        curseforge::send_json(*services.http, services.endpoints.mcim_mirror, "POST",
+                              {"translate", "curseforge"}, json{{"modids", numbers}}, std::nullopt,
+                              shared::Wait::within(services.times.lookup_request));
     if (!sent) return std::unexpected(Error{sent.error()});
     reply = std::move(*sent);
   } else {
@@ -307,8 +308,10 @@ std::vector<std::string> release_versions(
   return out;
 }
 
-std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services) {
-  auto manifest = install::version_manifest(*services.http, services.endpoints);
+std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services,
+                                                                         std::stop_token stop) {
+  auto manifest = install::version_manifest(*services.http, services.endpoints,
+                                            {std::move(stop), services.times});
   if (!manifest) return std::unexpected(manifest.error());
   std::vector<std::pair<std::string, std::string>> entries;
   for (const auto& info : manifest->versions) entries.emplace_back(info.id, info.type);

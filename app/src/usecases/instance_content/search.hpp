@@ -84,7 +84,7 @@ SearchPage search_page(const content::remote::modrinth::SearchReply& reply, Kind
                        std::string_view website);
 SearchPage search_page(const content::remote::curseforge::SearchReply& reply);
 
-// Asks the platform the question. Blocks, at most the services' `times.search`
+// Asks the platform the question. Blocks, at most the services' `times.search_whole`
 // in all; `stop` ends it at once (a newer search, a page left).
 std::expected<SearchReply, Error> search_reply(const Services& services, const SearchInput& input,
                                                std::stop_token stop = {});
@@ -107,6 +107,7 @@ std::vector<std::uint32_t> version_parts(std::string_view version);
 std::vector<std::string> release_versions(
     const std::vector<std::pair<std::string, std::string>>& entries);
 // The game's releases from the version manifest, as above. Blocks.
-std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services);
+std::expected<std::vector<std::string>, install::Error> release_versions(const Services& services,
+                                                                         std::stop_token stop);
 
 }  // namespace usecases::instance_content

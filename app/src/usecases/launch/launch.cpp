@@ -118,12 +118,12 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
   // ends the refresh at the time limit.
   services.refresh_yggdrasil = [http, accounts, stop](const account::YggdrasilAccount& account) {
     return account::yggdrasil::refresh_account(
-        *http, accounts, account,
-        account::yggdrasil::Limits::within(kAccountRefreshTimeLimit, stop));
+        *http, accounts, account, shared::Wait::within(kAccountRefreshTimeLimit, stop));
   };
   auto install =
       std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints, http));
   install->stop = stop;
+  install->context.times = app.times;
   services.needs_install = [install](const instance::Instance& instance) {
     return install::needs_install(instance, install->instances_dir, install->context.dirs);
   };
@@ -135,6 +135,7 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
   auto context = std::make_shared<::launch::LaunchContext>(
       ::launch::LaunchContext::at(app.paths, endpoints, app.version, http));
   context->stop = stop;
+  context->times = app.times;
   if (game) context->start = std::move(game);
   services.launch_game = [context](const instance::Instance& instance,
                                    const config::Config& settings,

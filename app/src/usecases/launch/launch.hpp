@@ -51,7 +51,8 @@ InstallListener install_stage_adapter(LaunchEventListener listener);
 
 // The longest a Yggdrasil server may take to renew the account's token before
 // the Play gives up on it.
-inline constexpr std::chrono::milliseconds kAccountRefreshTimeLimit = shared::kServiceTimes.renewal;
+inline constexpr std::chrono::milliseconds kAccountRefreshTimeLimit =
+    shared::kServiceTimes.renewal_whole;
 
 // The operations the flow calls. `current` gives the real ones; tests replace them.
 struct Services {

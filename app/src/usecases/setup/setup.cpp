@@ -131,12 +131,10 @@ Applied apply_locations(const Roots& current, const Roots& chosen, const ApplyHo
   return applied;
 }
 
-std::expected<Created, install::Error> create_latest_instance(shared::HttpClient& http,
-                                                              const shared::Endpoints& endpoints,
-                                                              const fs::path& instances_root,
-                                                              Channel channel,
-                                                              const std::string& name) {
-  auto manifest = install::version_manifest(http, endpoints);
+std::expected<Created, install::Error> create_latest_instance(
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const install::MetadataWait& wait,
+    const fs::path& instances_root, Channel channel, const std::string& name) {
+  auto manifest = install::version_manifest(http, endpoints, wait);
   if (!manifest) return std::unexpected(manifest.error());
   const std::string& version =
       channel == Channel::Release ? manifest->latest.release : manifest->latest.snapshot;

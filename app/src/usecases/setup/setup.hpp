@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "install/context.hpp"
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
@@ -91,9 +92,10 @@ struct Created {
 };
 
 // Creates instance `name` of the newest release or snapshot of the vendor's
-// manifest (the process-wide copy while it is fresh) under `instances_root`.
+// manifest (the process-wide copy while it is fresh) under `instances_root`;
+// the manifest's request ends at the wait's stop or deadline.
 [[nodiscard]] std::expected<Created, install::Error> create_latest_instance(
-    shared::HttpClient& http, const shared::Endpoints& endpoints,
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const install::MetadataWait& wait,
     const std::filesystem::path& instances_root, Channel channel, const std::string& name);
 
 }  // namespace usecases::setup

@@ -213,6 +213,9 @@ TEST(ErrorText, TheSentenceComesFirstWithTheDetailAfterIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(failure_text(c.failure), QString::fromUtf8(c.text));
+    // The log has the detail, or the sentence where the window shows it alone: never nothing.
+    EXPECT_EQ(failure_log_text(c.failure),
+              c.failure.detail.empty() ? std::string(c.text) : c.failure.detail);
   }
 }
 

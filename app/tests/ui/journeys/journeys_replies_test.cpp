@@ -480,7 +480,7 @@ class AccountJourney : public ::testing::Test {
     added_ = selection_.on_account_added([this] { ++accounts_changed_; });
     services.page_language = "en-US";
     // Long enough for a loopback answer, short enough for the test.
-    services.request_time_limit = std::chrono::milliseconds(1500);
+    services.whole_sign_in_time = std::chrono::milliseconds(1500);
     controller_ = std::make_unique<aa::AccountAddController>(&window_, std::move(services));
     flags().set_account_add_open(true);
     bridge().reset();
@@ -890,8 +890,8 @@ class CreateInstanceJourney : public ::testing::Test {
     endpoints.version_meta = service_.base_url();
     auto http = pelmo_testing::http();
     auto services = ui::overlays::dialogs::create_instance::Services::defaults(endpoints, http);
-    services.manifest = [endpoints, http] {
-      return install::fetch_version_manifest(*http, endpoints);
+    services.manifest = [endpoints, http](std::stop_token) {
+      return install::fetch_version_manifest(*http, endpoints, {});
     };
     services.reload_and_select = [](QString) {};
     controller_ =

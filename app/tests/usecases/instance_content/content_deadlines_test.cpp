@@ -41,7 +41,7 @@ uc::Services slow_services(const SlowService& server, std::chrono::milliseconds 
   services.endpoints.modrinth_api = server.base_url() + "/official-modrinth";
   services.endpoints.curseforge_api = server.base_url() + "/official-curseforge";
   services.http = pelmo_testing::http();
-  services.times.project = services.times.files = services.times.lookup = time;
+  services.times.project_whole = services.times.files_whole = services.times.lookup_request = time;
   return services;
 }
 
@@ -64,7 +64,7 @@ std::vector<RequestKind> request_kinds(const pelmo_testing::TempHome& home) {
   const auto dir = home.root() / "mods";
   const auto choose = [dir](uc::Platform platform, const char* id) {
     return [dir, platform, id](const uc::Services& services, std::stop_token) {
-      return failure(uc::choose_file(services, {platform, id, uc::Kind::Mods}, {}, dir));
+      return failure(uc::choose_file(services, {platform, id, uc::Kind::Mods}, {}, dir, {}));
     };
   };
   return {

@@ -314,7 +314,7 @@ TEST(ContentSearchFlow, ATricklingReplyEndsAtTheSearchDeadline) {
   pelmo_testing::TempHome home;
   pelmo_testing::FakePlatforms platforms;
   auto services = flow_services(platforms);
-  services.times.search = std::chrono::milliseconds(1500);
+  services.times.search_whole = std::chrono::milliseconds(1500);
   platforms.mirror.handle("GET", "/modrinth/v2/search",
                           [](const auto&) { return pelmo_testing::trickling_reply(); });
   platforms.mirror.handle("GET", "/curseforge/v1/mods/search",
@@ -335,7 +335,7 @@ TEST(ContentSearchFlow, AStoppedSearchEndsItsRequestAtOnce) {
   pelmo_testing::TempHome home;
   pelmo_testing::FakePlatforms platforms;
   auto services = flow_services(platforms);
-  services.times.search = std::chrono::hours(1);
+  services.times.search_whole = std::chrono::hours(1);
   platforms.mirror.handle("GET", "/modrinth/v2/search",
                           [](const auto&) { return pelmo_testing::trickling_reply(); });
   std::stop_source stop;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "install/game.hpp"
 #include "instance/instances.hpp"
 #include "launch/complete.hpp"
 #include "logging/setup.hpp"
@@ -316,7 +317,7 @@ TEST(PlayEndToEnd, AnAccountServerThatStopsAnsweringIsTheNoticesReason) {
   pelmo_testing::Gate held;  // outlives the server's handlers
   Play p;
   shared::HttpClient::Options options{false, "PelmoApps/test"};
-  options.stall_time = std::chrono::seconds(1);
+  options.idle_time = std::chrono::seconds(1);
   p.http = std::make_shared<shared::HttpClient>(options);
   p.settings.current_account =
       yggdrasil_account(p.server.base_url() + FakeGameServer::kYggdrasilPath);
@@ -385,7 +386,7 @@ TEST(PlayEndToEnd, AFaultyAgentDownloadFailsAsAGameFileDoes) {
 // attempt has moved less than the floor over its window (shortened here): the
 // player reads which file and which server.
 TEST(PlayEndToEnd, ATricklingGameFileEndsTheLaunchNamingTheFileAndItsServer) {
-  ::setenv("PELMO_STALL_WINDOW", "1", 1);
+  install::set_stall_window_for_tests(std::chrono::seconds(1));
   Play p;
   p.settings.current_account = account::OfflineAccount{"Steve", uuid::Uuid::random_v4(), {}};
   const std::string library = "/maven/" + p.server.library_path();
@@ -393,7 +394,7 @@ TEST(PlayEndToEnd, ATricklingGameFileEndsTheLaunchNamingTheFileAndItsServer) {
     return pelmo_testing::trickling_reply();
   });
   const LaunchEvent last = p.play();
-  ::unsetenv("PELMO_STALL_WINDOW");
+  install::set_stall_window_for_tests(std::nullopt);
   const auto* failed = std::get_if<LaunchEvent::Failed>(&last.value);
   ASSERT_TRUE(failed);
   const auto failure = ui::common::failure_of(failed->error);

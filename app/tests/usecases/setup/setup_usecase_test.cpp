@@ -214,12 +214,12 @@ TEST_F(SetupUsecase, CreatesTheNewestReleaseOrSnapshot) {
   shared::Endpoints endpoints;
   endpoints.version_meta = vendor.base_url();
   auto http = shared::make_http_client("0.0.0-test", false);
-  auto release =
-      create_latest_instance(*http, endpoints, paths_.instances_dir, Channel::Release, "Latest");
+  auto release = create_latest_instance(*http, endpoints, {}, paths_.instances_dir,
+                                        Channel::Release, "Latest");
   ASSERT_TRUE(release.has_value()) << release.error().message();
   EXPECT_EQ(release->version, "1.21.4");
   auto snapshot =
-      create_latest_instance(*http, endpoints, paths_.instances_dir, Channel::Snapshot, "Snap");
+      create_latest_instance(*http, endpoints, {}, paths_.instances_dir, Channel::Snapshot, "Snap");
   ASSERT_TRUE(snapshot.has_value()) << snapshot.error().message();
   EXPECT_EQ(snapshot->version, "25w02a");
   auto listed = instance::list_instances(paths_.instances_dir, instance::InstanceSort::Name);
@@ -238,8 +238,8 @@ TEST_F(SetupUsecase, AnUnansweredManifestCreatesNothing) {
   shared::Endpoints endpoints;
   endpoints.version_meta = vendor.base_url();
   auto http = shared::make_http_client("0.0.0-test", false);
-  auto created =
-      create_latest_instance(*http, endpoints, paths_.instances_dir, Channel::Release, "Latest");
+  auto created = create_latest_instance(*http, endpoints, {}, paths_.instances_dir,
+                                        Channel::Release, "Latest");
   ASSERT_FALSE(created.has_value());
   auto listed = instance::list_instances(paths_.instances_dir, instance::InstanceSort::Name);
   ASSERT_TRUE(listed.has_value());

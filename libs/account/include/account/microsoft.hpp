@@ -51,8 +51,8 @@ struct Services {
   ClientSettings client;
   stores::Stores stores;
   shared::HttpClientHandle http;
-  // Each request ends within `sign_in_step`, the pictures of one profile
-  // within `skins` (one still coming then keeps its address).
+  // Each request ends within `sign_in_request`, the pictures of one profile
+  // within `skins_whole` (one still coming then keeps its address).
   shared::ServiceTimes times = shared::kServiceTimes;
 };
 

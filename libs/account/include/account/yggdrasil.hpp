@@ -25,19 +25,11 @@
 
 namespace account::yggdrasil {
 
-// How long an operation may wait on the server. A stop ends the transfer under
-// way and starts no other (the Http error "Request cancelled"); past the
-// deadline no request starts and the one under way ends ("The reply took too
-// long"). Without a deadline each request ends within the table's
-// `sign_in_step` (shared/service_times.hpp).
-struct Limits {
-  std::stop_token stop;
-  std::optional<std::chrono::steady_clock::time_point> deadline;
-
-  static Limits within(std::chrono::milliseconds time, std::stop_token stop = {}) {
-    return {std::move(stop), std::chrono::steady_clock::now() + time};
-  }
-};
+// Every operation below takes the caller's wait (shared::Wait, its stop and
+// deadline): a stop ends the transfer under way and starts no other (the Http
+// error "Request cancelled"); past the deadline no request starts and the one
+// under way ends ("The reply took too long"). Without a deadline each request
+// ends within the table's `sign_in_request` (shared/service_times.hpp).
 
 // The "url" of the "SKIN" texture in the profile's first "textures" property
 // (Base64 with or without padding, line breaks allowed), or nothing for any
@@ -72,7 +64,7 @@ inline constexpr std::size_t kMaxTextureBytes = 2 * 1024 * 1024;
 // cannot point the launcher at loopback, private or link-local addresses.
 // Never fails.
 TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::string_view api_root,
-                          const Limits& limits = {});
+                          const shared::Wait& limits = {});
 
 // The properties with every "textures" property rewritten so that its images
 // travel inside it as data URLs (see fetch_textures); an unreadable one becomes
@@ -80,13 +72,14 @@ TextureMap fetch_textures(shared::HttpClient& http, TextureMap textures, std::st
 // order is kept. Never fails.
 std::vector<ProfileProperty> inline_textures(shared::HttpClient& http,
                                              std::vector<ProfileProperty> properties,
-                                             std::string_view api_root, const Limits& limits = {});
+                                             std::string_view api_root,
+                                             const shared::Wait& limits = {});
 
 namespace yggdrasil_server {
 
 // GET of the API root as given.
 [[nodiscard]] std::expected<YggdrasilServerInfo, Error> fetch_server_info(
-    shared::HttpClient& http, std::string_view api_root, const Limits& limits = {});
+    shared::HttpClient& http, std::string_view api_root, const shared::Wait& limits = {});
 
 }  // namespace yggdrasil_server
 
@@ -101,33 +94,33 @@ namespace yggdrasil_user_api {
                                                               std::string_view api_root,
                                                               std::string_view username,
                                                               std::string_view password,
-                                                              const Limits& limits = {});
+                                                              const shared::Wait& limits = {});
 
 // GET of the session server's profile of `id`.
 [[nodiscard]] std::expected<YggdrasilProfile, Error> fetch_profile(shared::HttpClient& http,
                                                                    std::string_view api_root,
                                                                    const uuid::Uuid& id,
-                                                                   const Limits& limits = {});
+                                                                   const shared::Wait& limits = {});
 
 // One fetch_profile per id, at most ten at a time, in the order of `ids`. Every
 // request runs to its end; the first failure is the result.
 [[nodiscard]] std::expected<std::vector<YggdrasilProfile>, Error> fetch_profiles(
     shared::HttpClient& http, std::string_view api_root, const std::vector<uuid::Uuid>& ids,
-    const Limits& limits = {});
+    const shared::Wait& limits = {});
 
 // POST authserver/validate: true exactly when the server answers 204.
 [[nodiscard]] std::expected<bool, Error> validate(shared::HttpClient& http,
                                                   std::string_view api_root,
                                                   std::string_view access_token,
                                                   std::string_view client_token,
-                                                  const Limits& limits = {});
+                                                  const shared::Wait& limits = {});
 
 // POST authserver/refresh, read as a RefreshResponse. Of the selected profile
 // only its id and name are sent.
 [[nodiscard]] std::expected<RefreshResponse, Error> refresh(
     shared::HttpClient& http, std::string_view api_root, std::string_view access_token,
     std::string_view client_token, const std::optional<YggdrasilProfile>& selected,
-    const Limits& limits = {});
+    const shared::Wait& limits = {});
 
 // POST authserver/invalidate; any answer counts as success.
 [[nodiscard]] std::expected<void, Error> invalidate(shared::HttpClient& http,
@@ -158,7 +151,7 @@ struct SignInResult {
                                                          std::string_view api_root,
                                                          std::string_view username,
                                                          std::string_view password,
-                                                         const Limits& limits = {});
+                                                         const shared::Wait& limits = {});
 
 // Before a launch: none when the server still accepts the token; otherwise the
 // refreshed account with its new tokens, fetched profile and textures, which is
@@ -166,7 +159,7 @@ struct SignInResult {
 // "textures" property that cannot be read counts as no textures.
 [[nodiscard]] std::expected<std::optional<YggdrasilAccount>, Error> refresh_account(
     shared::HttpClient& http, const stores::Stores& stores, const YggdrasilAccount& account,
-    const Limits& limits = {});
+    const shared::Wait& limits = {});
 
 // Drops every stored account with the identifier of `account` and then asks
 // the server to invalidate its token; the account is removed whatever the

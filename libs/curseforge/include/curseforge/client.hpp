@@ -32,7 +32,7 @@ struct Settings {
   std::optional<std::string> api_key;
   shared::HttpClientHandle http;
   // The deadline of a request whose wait gives none: every request ends.
-  std::chrono::milliseconds request_time = shared::kServiceTimes.lookup;
+  std::chrono::milliseconds request_time = shared::kServiceTimes.lookup_request;
 
   static Settings from(const shared::Endpoints& endpoints, shared::HttpClientHandle http,
                        std::optional<std::string> api_key);
@@ -45,7 +45,7 @@ struct Settings {
 // query parameters (`append_query`). The reply body is parsed as JSON whatever the
 // status; failing to send, receive or parse gives `Http`, a bad base `Url`.
 // `wait` ends the request early (Cancelled, TooSlow); without a deadline of
-// its own the request has the table's `lookup` time.
+// its own the request has the table's `lookup_request` time.
 [[nodiscard]] std::expected<nlohmann::json, Error> send_json(
     shared::HttpClient& http, std::string_view base, std::string_view method,
     const std::vector<std::string>& segments, const std::optional<nlohmann::json>& params,

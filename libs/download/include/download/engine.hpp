@@ -42,7 +42,7 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
 [[nodiscard]] std::expected<void, Error> download_all(std::vector<DownloadItem> items,
                                                       const DownloadSettings& settings,
                                                       const Progress& progress,
-                                                      std::stop_token stop = {});
+                                                      std::stop_token stop);
 
 // Checks a body held whole, such as a document that must be proven before it
 // is read or stored, by the rules a downloaded file is checked by: a body
@@ -55,6 +55,6 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
 [[nodiscard]] std::expected<void, Error> download_file(shared::HttpClient& http,
                                                        const DownloadItem& item,
                                                        const Progress& progress,
-                                                       std::stop_token stop = {});
+                                                       std::stop_token stop);
 
 }  // namespace download

@@ -32,6 +32,10 @@ std::optional<std::string> official_base(MirrorClass mirror_class,
 std::string rewrite_address(std::string_view url, std::string_view official,
                             std::string_view mirror_base);
 
+// A mirror that failed this many attempts of a run (a stall among them) is
+// asked after the official address for the rest of the run.
+inline constexpr int kMirrorFailuresBeforeOfficialFirst = 3;
+
 class MirrorSet {
  public:
   using ActiveCount = std::shared_ptr<std::atomic<std::uint64_t>>;
@@ -43,13 +47,24 @@ class MirrorSet {
   static MirrorSet from_settings(const DownloadSettings& settings);
 
   // The least busy mirror of the class that is not excluded (the earlier
-  // configured one on a tie), or nothing for other classes or when none is left.
+  // configured one on a tie), or nothing for other classes or when none is
+  // left. Mirrors that failed too often come only when `after_official`
+  // (the item's official address failed already).
   std::optional<Selection> select(MirrorClass mirror_class,
-                                  const std::vector<std::string>& excluded);
+                                  const std::vector<std::string>& excluded,
+                                  bool after_official = false);
+
+  // An attempt through `base` failed; past kMirrorFailuresBeforeOfficialFirst
+  // the official address comes first (logged once).
+  void record_failure(const std::string& base);
 
  private:
-  using Entries =
-      std::vector<std::pair<std::string, ActiveCount>>;  // in configured order, distinct
+  struct Entry {
+    std::string base;
+    ActiveCount active;
+    std::shared_ptr<std::atomic<int>> failures;
+  };
+  using Entries = std::vector<Entry>;  // in configured order, distinct
   static Entries entries_of(const std::vector<std::string>& bases);
 
   Entries libraries_;

@@ -31,7 +31,7 @@ inline constexpr std::uint64_t kPerItemLimit = 16'777'216;   // larger bodies ar
 inline constexpr std::uint64_t kBodyLimit = 33'554'432;      // larger answers are not read
 inline constexpr std::uint64_t kPruneTrigger = 134'217'728;  // pruning starts above this
 inline constexpr std::uint64_t kPruneTarget = kPruneTrigger / 5 * 4;  // and stops at this
-inline constexpr std::chrono::milliseconds kRequestTimeout = shared::kServiceTimes.icon;
+inline constexpr std::chrono::milliseconds kRequestTimeout = shared::kServiceTimes.icon_request;
 
 // The header of a cache file: `[u32 little-endian N][N bytes compact JSON][body]`.
 struct Entry {

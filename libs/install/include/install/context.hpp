@@ -2,13 +2,24 @@
 // Where an installation reads from and writes to.
 
 #include <filesystem>
+#include <stop_token>
 
 #include "config/config.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "storage/paths.hpp"
 
 namespace install {
+
+// What bounds the requests for the game's metadata (the manifest, version
+// documents, asset and runtime indexes, loader lists and profiles): the stop
+// of whatever waits on them (a dialog, a launch), and the table that gives
+// each kind its deadline.
+struct MetadataWait {
+  std::stop_token stop;
+  shared::ServiceTimes times = shared::kServiceTimes;
+};
 
 struct Context {
   shared::Endpoints endpoints;
@@ -18,6 +29,13 @@ struct Context {
   // The user's limits and mirrors for every file the installation fetches
   // (the game's files, Java, and the loaders' installers and libraries).
   config::DownloadConfig download;
+  // The deadlines of the installation's metadata requests.
+  shared::ServiceTimes times = shared::kServiceTimes;
+  // Ends the installation's requests and downloads (a Cancel, the launcher closing).
+  std::stop_token stop;
+
+  // The metadata requests of this installation.
+  MetadataWait metadata() const { return {stop, times}; }
 
   // The game directories and temporary directory of this layout, with these
   // services reached through this client.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "download/item.hpp"
+#include "install/context.hpp"
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
@@ -24,7 +25,7 @@ std::string_view log4j2_xml();
 // order), then the item of the index file itself with that digest.
 [[nodiscard]] std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
-    const shared::Endpoints& endpoints);
+    const shared::Endpoints& endpoints, const MetadataWait& wait);
 
 struct DownloadList {
   version::ResolvedVersion version;
@@ -35,6 +36,6 @@ struct DownloadList {
 // came once it matches the manifest's digest, and writes log4j2.xml beside it.
 [[nodiscard]] std::expected<DownloadList, Error> build_download_list(
     shared::HttpClient& http, const storage::GameDirs& dirs, const std::string& minecraft,
-    const shared::Endpoints& endpoints);
+    const shared::Endpoints& endpoints, const MetadataWait& wait);
 
 }  // namespace install::vanilla

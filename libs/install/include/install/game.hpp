@@ -4,9 +4,11 @@
 // preferred, the mod loader, the game language, and `.install.lock` last, so an
 // installation cut short runs again in full at the next Play.
 
+#include <chrono>
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string_view>
 
@@ -36,6 +38,12 @@ java_discovery::JavaRequest java_request(const instance::Instance& instance,
 download::DownloadSettings download_settings(const config::DownloadConfig& config,
                                              const shared::Endpoints& endpoints,
                                              shared::HttpClientHandle http);
+
+// Tests and the developer tool only: the window of the stall floor in every
+// run `download_settings` makes (none: the floor's own minute), so that whole
+// launches against trickling fakes end soon. The launcher never sets it, and
+// nothing a player sets reaches it.
+void set_stall_window_for_tests(std::optional<std::chrono::seconds> window);
 
 // Whether Play must install the instance first: its directory under
 // `instances_dir` holds no `.install.lock` now (the flag a listing read may be

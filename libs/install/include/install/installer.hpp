@@ -6,6 +6,7 @@
 #include <expected>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ namespace install {
 // The trimmed text of `url` + ".sha1" as a SHA-1 digest. A failed request or a
 // status outside 2xx is tried again, five attempts in all, as downloads are;
 // none when every attempt failed.
-std::optional<download::Checksum> fetch_sha1(shared::HttpClient& http, const std::string& url);
+std::optional<download::Checksum> fetch_sha1(shared::HttpClient& http, const std::string& url,
+                                             std::stop_token stop);
 
 std::string forge_installer_url(const shared::Endpoints& endpoints, std::string_view minecraft,
                                 std::string_view forge_version);

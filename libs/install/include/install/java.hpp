@@ -33,19 +33,19 @@ std::optional<std::string_view> platform_key(std::string_view arch);
 [[nodiscard]] std::expected<std::filesystem::path, Error> install_java_runtime(
     const instance::InstanceRuntime& runtime, const Context& context,
     const download::DownloadSettings& settings, const download::Progress& progress,
-    std::stop_token stop = {});
+    std::stop_token stop);
 
 // The same for a given platform (the running one above).
 [[nodiscard]] std::expected<std::filesystem::path, Error> install_java_runtime(
     const instance::InstanceRuntime& runtime, const Context& context,
     const download::DownloadSettings& settings, const download::Progress& progress,
-    const java_discovery::resolve::Platform& platform, std::stop_token stop = {});
+    const java_discovery::resolve::Platform& platform, std::stop_token stop);
 
 // The runtime a version already read asks for, on the running platform.
 [[nodiscard]] std::expected<std::filesystem::path, Error> install_java_runtime(
     const version::JavaVersion& java, const Context& context,
     const download::DownloadSettings& settings, const download::Progress& progress,
-    std::stop_token stop = {});
+    std::stop_token stop);
 
 // Refuses a manifest with an entry that would reach outside the runtime
 // directory: an absolute path, a ".." step, or a link whose target leaves it.

@@ -5,6 +5,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <stop_token>
 #include <string>
 
 #include "install/context.hpp"
@@ -16,26 +17,23 @@ namespace install {
 
 // Installs the loader the runtime names (fetching and writing again even when
 // it is there). A runtime without a loader kind or version is "Bad
-// instance.toml file". `java` runs the Forge and NeoForge installers.
+// instance.toml file". `java` runs the Forge and NeoForge installers; the
+// context's stop ends its requests and downloads.
 [[nodiscard]] std::expected<void, Error> install_mod_loader(
     const instance::InstanceRuntime& runtime, const std::filesystem::path& java,
     const SharedReporter& reporter, const Context& context);
 
 namespace fabric {
 // Stores the loader profile as `<versions_dir>/<id>/<id>.json`, `id` being the profile's own.
-[[nodiscard]] std::expected<void, Error> install(shared::HttpClient& http,
-                                                 const std::string& minecraft,
-                                                 const std::string& loader_version,
-                                                 const storage::GameDirs& dirs,
-                                                 const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<void, Error> install(
+    shared::HttpClient& http, const std::string& minecraft, const std::string& loader_version,
+    const storage::GameDirs& dirs, const shared::Endpoints& endpoints, const MetadataWait& wait);
 }  // namespace fabric
 
 namespace quilt {
-[[nodiscard]] std::expected<void, Error> install(shared::HttpClient& http,
-                                                 const std::string& minecraft,
-                                                 const std::string& loader_version,
-                                                 const storage::GameDirs& dirs,
-                                                 const shared::Endpoints& endpoints);
+[[nodiscard]] std::expected<void, Error> install(
+    shared::HttpClient& http, const std::string& minecraft, const std::string& loader_version,
+    const storage::GameDirs& dirs, const shared::Endpoints& endpoints, const MetadataWait& wait);
 }  // namespace quilt
 
 }  // namespace install

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "install/context.hpp"
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
@@ -24,11 +25,12 @@ namespace install {
 // In the order received.
 [[nodiscard]] std::expected<std::vector<version::FabricLoaderArtifact>, Error>
 fabric_loader_versions(shared::HttpClient& http, const std::string& game_version,
-                       const shared::Endpoints& endpoints);
+                       const shared::Endpoints& endpoints, const MetadataWait& wait);
 
 // Sorted by loader version text, largest first, byte by byte (not as numbers).
 [[nodiscard]] std::expected<std::vector<version::QuiltVersion>, Error> quilt_loader_versions(
-    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const std::string& game_version, const shared::Endpoints& endpoints,
+    const MetadataWait& wait);
 
 // Game version to its Forge versions ("1.20.1-47.2.0"), newest first.
 using ForgeVersionMap = std::map<std::string, std::vector<std::string>>;
@@ -40,12 +42,12 @@ class LoaderVersionLists {
  public:
   // A copy of the kept map, fetched again when older than 1800 seconds.
   [[nodiscard]] std::expected<ForgeVersionMap, Error> forge_version_map(
-      shared::HttpClient& http, const shared::Endpoints& endpoints);
+      shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait);
 
   // The neoforge artifact's versions followed by the older forge artifact's,
   // kept the same way.
   [[nodiscard]] std::expected<std::vector<std::string>, Error> neoforge_versions(
-      shared::HttpClient& http, const shared::Endpoints& endpoints);
+      shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait);
 
  private:
   version::TimedCache<ForgeVersionMap> forge_;
@@ -70,7 +72,7 @@ std::optional<std::string> neoforge_game_version(std::string_view version);
 // "Quilt" or "Forge" (exactly), anything else meaning NeoForge.
 [[nodiscard]] std::expected<std::vector<std::string>, Error> loader_versions(
     LoaderVersionLists& lists, shared::HttpClient& http, std::string_view loader_name,
-    const std::string& game_version, const shared::Endpoints& endpoints);
+    const std::string& game_version, const shared::Endpoints& endpoints, const MetadataWait& wait);
 
 // A list handed back to the dialog, with the game version it was asked for:
 // several choices may be in flight and answers arrive in any order.
@@ -87,6 +89,7 @@ struct LoaderVersionsResult {
 
 LoaderVersionsResult load_loader_versions(LoaderVersionLists& lists, shared::HttpClient& http,
                                           std::string loader_name, std::string game_version,
-                                          const shared::Endpoints& endpoints);
+                                          const shared::Endpoints& endpoints,
+                                          const MetadataWait& wait);
 
 }  // namespace install

@@ -6,6 +6,7 @@
 #include <expected>
 #include <string>
 
+#include "install/context.hpp"
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
@@ -18,10 +19,10 @@ using version::version_json_path;
 
 // Always asks the service.
 [[nodiscard]] std::expected<version::VersionManifest, Error> fetch_version_manifest(
-    shared::HttpClient& http, const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait);
 
 // The process-wide copy while it is younger than 1800 seconds.
 [[nodiscard]] std::expected<version::VersionManifest, Error> version_manifest(
-    shared::HttpClient& http, const shared::Endpoints& endpoints);
+    shared::HttpClient& http, const shared::Endpoints& endpoints, const MetadataWait& wait);
 
 }  // namespace install

@@ -15,6 +15,7 @@
 #include "download/settings.hpp"
 #include "instance/instances.hpp"
 #include "launch/error.hpp"
+#include "shared/service_times.hpp"
 #include "storage/paths.hpp"
 #include "version/resolved.hpp"
 
@@ -49,6 +50,7 @@ struct CompleteInputs {
   bool prefer_mojang_java = false;
   std::filesystem::path temp_dir;  // for the Java runtime installer
   std::stop_token stop;
+  shared::ServiceTimes times = shared::kServiceTimes;  // of the asset index's request
 };
 
 // Assets, then libraries, then (when preferred and the instance names no Java

@@ -20,6 +20,7 @@
 #include "launch/progress.hpp"
 #include "launch/watcher.hpp"
 #include "shared/endpoints.hpp"
+#include "shared/service_times.hpp"
 #include "statistics/statistics.hpp"
 #include "storage/paths.hpp"
 #include "version/resolved.hpp"
@@ -66,6 +67,8 @@ struct LaunchContext {
   std::stop_token stop;
   std::string launcher_version;   // the ${launcher_version} of the arguments
   shared::HttpClientHandle http;  // the requests of the launch (the sign-in server's metadata)
+  // The deadlines of its metadata requests (the asset index, the sign-in server's index).
+  shared::ServiceTimes times = shared::kServiceTimes;
 
   // This layout and this machine, with these services reached through this client.
   static LaunchContext at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,

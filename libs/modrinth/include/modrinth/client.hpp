@@ -25,7 +25,7 @@ struct Settings {
   std::string official_base;  // the official API's root
   shared::HttpClientHandle http;
   // The deadline of a request whose wait gives none: every request ends.
-  std::chrono::milliseconds request_time = shared::kServiceTimes.lookup;
+  std::chrono::milliseconds request_time = shared::kServiceTimes.lookup_request;
 
   static Settings from(const shared::Endpoints& endpoints, shared::HttpClientHandle http);
 };

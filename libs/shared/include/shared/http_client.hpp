@@ -95,6 +95,11 @@ struct Wait {
   static Wait within(std::chrono::milliseconds limit, std::stop_token stop = {});
 };
 
+// What a reply past its deadline must keep moving at (bytes a second), and
+// how long after its deadline it may still be coming at all.
+inline constexpr long kMovingReplyFloor = 1024;
+inline constexpr std::chrono::minutes kMovingReplyBound{10};
+
 // Redirects followed in a row, by the client or by a caller that checks each hop.
 inline constexpr int kMaxRedirects = 10;
 
@@ -119,9 +124,14 @@ struct HttpRequest {
   HeaderList headers;
   std::optional<std::string> body;
   std::optional<std::chrono::milliseconds> timeout;  // whole request; none by default
-  // The time by which the caller's whole exchange (this request and those
-  // before it) must have ended: a reply that trickles just fast enough to
-  // pass the stall guard ends there, as TooSlow. None by default.
+  // The time by which the reply's head and first body bytes must have come
+  // (for the caller's exchange: this request and those before it). From then
+  // on the reply is judged by its movement rather than the clock: it ends as
+  // TooSlow once it moves under `kMovingReplyFloor` bytes a second over the
+  // time the request had for its first bytes (1 to 30 s), or when it is still
+  // coming `kMovingReplyBound` after the deadline. So a large reply that keeps
+  // coming on a slow link completes, and a trickle ends about when a mute
+  // server does. None by default. On a lane the deadline ends the whole reply.
   std::optional<std::chrono::steady_clock::time_point> deadline;
   bool follow_redirects = true;  // at most kMaxRedirects in a row
   // The request carries a password, a token or a key (in its body or a header):
@@ -131,9 +141,10 @@ struct HttpRequest {
   // `send` fails with TooLarge rather than read a longer body; `stream` leaves
   // the limit to its handler.
   std::uint64_t max_body_bytes = kMaxDocumentBytes;
-  // The request's own stall guard in place of the client's (`Options`): a
-  // transfer that moves fewer than `bytes_per_second` for `time` on end ends as
-  // NoAnswer. For a large file, which may take long but must keep moving.
+  // The request's own floor in place of the client's idle guard (`Options`):
+  // a transfer that moves fewer than `bytes_per_second` for `time` on end ends
+  // as NoAnswer. For a large file, which may take long but must keep moving
+  // (the engine's stall floor).
   struct StallGuard {
     long bytes_per_second = 0;
     std::chrono::seconds time{0};
@@ -165,7 +176,7 @@ struct HttpHead {
 };
 
 struct HttpResponse : HttpHead {
-  std::string body;  // bytes exactly as received (never decompressed)
+  std::string body;  // decoded, when the server compressed it
 
   std::string text() const;  // invalid UTF-8 replaced by U+FFFD
   [[nodiscard]] std::expected<nlohmann::json, HttpError> json() const;
@@ -239,13 +250,14 @@ class HttpClient {
     bool use_proxy = true;  // false: direct connections, proxy variables ignored
     std::string user_agent;
     // Every transfer ends as timed out when its connection takes longer than
-    // this to open, or when it moves fewer than `stall_bytes_per_second` for
-    // `stall_time` on end (a server that accepts and never answers), so that
-    // no wait lasts for ever. A paused transfer (the caller reads slowly) does
-    // not count as stalled.
+    // this to open, or when it idles: moves fewer than `idle_bytes_per_second`
+    // for `idle_time` on end (a server that accepts and never answers), so
+    // that no wait lasts for ever. A paused transfer (the caller reads slowly)
+    // does not count as idle. (The download engine's "stall floor" is another
+    // bound, of game files: download/settings.hpp.)
     std::chrono::milliseconds connect_timeout{std::chrono::seconds(20)};
-    std::chrono::seconds stall_time{30};
-    long stall_bytes_per_second = 10;
+    std::chrono::seconds idle_time{30};
+    long idle_bytes_per_second = 10;
     // Tests only: asked before each step of a lane's transfers; true fails
     // that step as a failure of the library itself would.
     std::function<bool()> lane_step_fails;
@@ -257,10 +269,14 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   // Sends the request and reads the whole reply, up to its `max_body_bytes`.
+  // It asks for a compressed reply (every coding the library decodes) and
+  // gives the decoded body, to which the limit applies.
   [[nodiscard]] std::expected<HttpResponse, HttpError> send(const HttpRequest& request,
                                                             std::stop_token stop = {});
 
-  // Sends the request and hands the body over piece by piece.
+  // Sends the request and hands the body over piece by piece, as it is
+  // stored (a file checked by its digest and length): no compressed reply is
+  // asked for.
   [[nodiscard]] std::expected<HttpHead, HttpError> stream(const HttpRequest& request,
                                                           const StreamHandler& handler,
                                                           std::stop_token stop = {});

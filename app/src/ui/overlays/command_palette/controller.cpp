@@ -307,7 +307,8 @@ void search_online(Palette& p) {
         auto found = search(platform, typed, services, stop);
         std::optional<common::Failure> failure;
         if (!found) {
-          logging::error(kLogTarget, "command palette search failed: {}", found.error().detail);
+          logging::error(kLogTarget, "command palette search failed: {}",
+                         common::failure_log_text(found.error()));
           failure = found.error();
         }
         auto hits = found ? std::move(*found) : std::vector<SearchHit>();

@@ -61,7 +61,8 @@ void finish(Overlay& o, const InstallSubject& subject, std::uint64_t generation,
   run->done = run->total = 0;
   run->progress_text.clear();
   if (!outcome) {
-    logging::error(kWiringTarget, "failed to download content: {}", outcome.error().detail);
+    logging::error(kWiringTarget, "failed to download content: {}",
+                   common::failure_log_text(outcome.error()));
     run->failure = outcome.error();
   } else if (subject.content_kind == kKindPacks) {
     // A modpack lands outside the instance: the player is told where.
@@ -135,27 +136,30 @@ void install_project(Overlay& o) {
   run.failure.reset();
   run.saved_pack.clear();
   show_install(o);
-  support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(), subject,
-                                         instance_id, ticket](std::stop_token) {
-    const auto window = svc.window;
-    const auto generation = ticket.generation();
-    auto report = [window, weak, ticket, subject,
-                   generation](const download::ProgressSnapshot& snapshot) {
-      support::ui::post_result(window, ticket,
-                               on_overlay(weak, [subject, generation, snapshot](Overlay& o) {
-                                 report_progress(o, subject, generation, snapshot);
-                               }));
-    };
-    auto installed =
-        usecases::instance_content::install_project(svc, project_of(subject), instance_id, report);
-    Outcome outcome =
-        installed ? Outcome(*installed) : std::unexpected(common::failure_of(installed.error()));
-    support::ui::post_result(
-        window, ticket,
-        on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
-          finish(o, subject, generation, outcome);
-        }));
-  });
+  // An older install of the subject goes on; every one ends with the page.
+  std::erase_if(o.state.install_tasks, [](const auto& task) { return task.finished(); });
+  o.state.install_tasks.push_back(
+      support::runtime::spawn_blocking_task([svc = o.services, weak = o.weak_from_this(), subject,
+                                             instance_id, ticket](std::stop_token stop) {
+        const auto window = svc.window;
+        const auto generation = ticket.generation();
+        auto report = [window, weak, ticket, subject,
+                       generation](const download::ProgressSnapshot& snapshot) {
+          support::ui::post_result(window, ticket,
+                                   on_overlay(weak, [subject, generation, snapshot](Overlay& o) {
+                                     report_progress(o, subject, generation, snapshot);
+                                   }));
+        };
+        auto installed = usecases::instance_content::install_project(
+            svc, project_of(subject), instance_id, report, std::move(stop));
+        Outcome outcome = installed ? Outcome(*installed)
+                                    : std::unexpected(common::failure_of(installed.error()));
+        support::ui::post_result(
+            window, ticket,
+            on_overlay(weak, [subject, generation, outcome = std::move(outcome)](Overlay& o) {
+              finish(o, subject, generation, outcome);
+            }));
+      }));
 }
 
 }  // namespace ui::overlays::content::acquire

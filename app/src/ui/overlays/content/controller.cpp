@@ -605,6 +605,7 @@ Services make_services(const Wiring& wiring, ui::services::Selection* selection)
   svc.cache_dir = wiring.app.paths.cache_dir;
   svc.endpoints = wiring.app.endpoints;
   svc.http = wiring.app.http;
+  svc.times = wiring.app.times;
   svc.curseforge_key = curseforge::build_api_key();
   svc.http_cache = wiring.app.http_cache;
   svc.selection = selection;
@@ -638,6 +639,8 @@ ContentController::ContentController(Services services) : overlay_(std::make_sha
 ContentController::~ContentController() {
   detail::leave_project(*overlay_);
   for (auto& [key, list] : overlay_->state.list_searches) list.running.stop();
+  for (auto& task : overlay_->state.install_tasks) task.stop();
+  for (auto& task : overlay_->state.list_tasks) task.stop();
 }
 
 void ContentController::open_content(const QString& kind) {

@@ -69,7 +69,7 @@ DetailOutcome fetch_project(const Services& svc, const std::string& project_id,
   label_source(detail, host_of(svc.endpoints.source_hosting), platform);
   // The pictures come one after another within one deadline: one still
   // coming then is left out, and the page shows what it has.
-  const auto pictures = shared::Wait::within(svc.times.pictures, std::move(stop));
+  const auto pictures = shared::Wait::within(svc.times.pictures_whole, std::move(stop));
   detail.icon = load(detail.icon_url, svc, pictures);
   for (const auto& url : detail.gallery_urls) {
     if (auto pixels = load(url, svc, pictures)) detail.gallery.push_back(std::move(*pixels));
@@ -124,6 +124,7 @@ void open_project(Overlay& o, std::uint8_t platform, const std::string& project_
 
 void leave_project(Overlay& o) {
   o.state.detail_fetch.stop();
+  o.state.install_check.stop();
 }
 
 void show_project(Overlay& o, DetailOutcome outcome) {
@@ -132,7 +133,8 @@ void show_project(Overlay& o, DetailOutcome outcome) {
   auto& bridge = ContentOverlayBridge::get();
   bridge.set_detail_loading(false);
   if (auto* failure = std::get_if<common::Failure>(&outcome.outcome)) {
-    logging::error(kDetailTarget, "failed to load the detail panel: {}", failure->detail);
+    logging::error(kDetailTarget, "failed to load the detail panel: {}",
+                   common::failure_log_text(*failure));
     state.detail_failure = *failure;
     show_failure(o);
   } else {
@@ -189,17 +191,19 @@ void check_installed(Overlay& o) {
   auto ticket = state.install_checks.bump();
   const auto& svc = o.services;
   const auto platform = static_cast<usecases::instance_content::Platform>(state.detail->platform);
-  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this(), platform,
-                                         id = state.detail->project_id,
-                                         instance = state.instance_id, ticket](std::stop_token) {
-    auto found = usecases::instance_content::installed_files(svc, instance, platform, id);
-    InstalledState installed{id, std::move(found.mods), found.installed};
-    support::ui::post_result(
-        svc.window, ticket,
-        on_overlay(weak, [installed = std::move(installed)](Overlay& o) mutable {
-          show_installed(o, std::move(installed));
-        }));
-  });
+  state.install_check.stop();
+  state.install_check = support::runtime::spawn_blocking_task(
+      [svc, weak = o.weak_from_this(), platform, id = state.detail->project_id,
+       instance = state.instance_id, ticket](std::stop_token stop) {
+        auto found = usecases::instance_content::installed_files(svc, instance, platform, id,
+                                                                 std::move(stop));
+        InstalledState installed{id, std::move(found.mods), found.installed};
+        support::ui::post_result(
+            svc.window, ticket,
+            on_overlay(weak, [installed = std::move(installed)](Overlay& o) mutable {
+              show_installed(o, std::move(installed));
+            }));
+      });
 }
 
 void show_installed(Overlay& o, InstalledState installed) {

@@ -51,7 +51,7 @@ std::string host_of(std::string_view address);
 void label_source(ProjectDetail& detail, std::string_view host, std::uint8_t platform);
 
 // Fetches and converts; blocks (runs on the blocking pool), the details at
-// most the services' `times.project` and the pictures then `times.pictures`;
+// most the services' `times.project_whole` and the pictures then `times.pictures_whole`;
 // `stop` ends it at once.
 DetailOutcome fetch_project(const Services& services, const std::string& project_id,
                             std::uint8_t platform, std::uint64_t generation,

@@ -485,6 +485,7 @@ void sync_instance(Overlay& o) {
   state.targets.clear();
   // Replies for the old instance's pages land nowhere.
   for (auto& loads : state.list_loads) loads.retire();
+  for (auto& task : state.list_tasks) task.stop();
   state.screenshot_loads.retire();
   state.screenshot_picks.retire();
   state.install_checks.retire();

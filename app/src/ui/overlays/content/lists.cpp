@@ -164,7 +164,7 @@ class ModTiles {
 // The mods grid's entries; `show_batch` takes the tiles of each batch of
 // files as the listing reads them, before the platforms are asked.
 std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id,
-                                      const ShowBatch& show_batch) {
+                                      const ShowBatch& show_batch, std::stop_token stop) {
   const auto dir = svc.instance_dir(id);
   if (!dir) return {};
   const auto files = ::content::listed_mod_files(*dir);
@@ -174,8 +174,8 @@ std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id
       show_batch(std::move(entries));
   };
   ModTiles tiles(files);
-  auto entries =
-      tiles.add(usecases::instance_content::list_mods(svc, id, icon::cached_icon_file, on_batch));
+  auto entries = tiles.add(usecases::instance_content::list_mods(svc, id, std::move(stop),
+                                                                 icon::cached_icon_file, on_batch));
   tiles.add_rest(entries);
   return entries;
 }
@@ -249,9 +249,11 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
   grid::apply_list(o, grid_kind, {});
   auto ticket = o.state.list_loads[grid_kind].bump();
   const auto& svc = o.services;
-  support::runtime::spawn_blocking_task(
+  auto& task = o.state.list_tasks[grid_kind];
+  task.stop();
+  task = support::runtime::spawn_blocking_task(
       [load = std::move(load), ticket, grid_kind, window = svc.window, svc_copy = svc,
-       weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token) {
+       weak = o.weak_from_this(), id = o.state.instance_id](std::stop_token stop) {
         std::size_t shown = 0;
         const ShowBatch show_batch = [&](std::vector<ContentEntry> batch) {
           const std::size_t first = std::exchange(shown, shown + batch.size());
@@ -261,7 +263,7 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
                 deliver_batch(o, grid_kind, first, std::move(batch));
               }));
         };
-        auto entries = load(svc_copy, id, show_batch);
+        auto entries = load(svc_copy, id, show_batch, std::move(stop));
         support::ui::post_result(
             window, ticket,
             on_overlay(weak, [grid_kind, entries = std::move(entries)](Overlay& o) mutable {
@@ -312,28 +314,31 @@ std::optional<std::string> pack_format_text(const json& metadata) {
 }
 
 void open_saves(Overlay& o) {
-  start(o, kGridSaves, [](const Services& svc, const std::string& id, const ShowBatch&) {
-    std::vector<WorldSummary> worlds;
-    std::vector<ContentEntry> entries;
-    if (auto listed = ::content::saves::read_saves(svc.instances_root, id)) {
-      for (const auto& [folder, root] : listed->worlds) worlds.push_back(summarise(folder, root));
-      // Keyed by the folder, as a world is, so the trash deletes it the same way.
-      for (const auto& world : listed->unreadable) {
-        auto entry = unreadable_entry(world.name, world.path, world.error);
-        entry.is_world = true;
-        entries.push_back(std::move(entry));
-      }
-    }
-    for (const auto& world : worlds) {
-      std::optional<IconPixels> icon;
-      if (auto reference = ::content::saves::read_save(svc.instances_root, id, world.folder)) {
-        icon = icon::load_icon(*reference, svc.http_cache);
-      }
-      entries.push_back(world_entry(world, std::move(icon)));
-    }
-    std::ranges::stable_sort(entries, {}, &ContentEntry::key);
-    return entries;
-  });
+  start(
+      o, kGridSaves,
+      [](const Services& svc, const std::string& id, const ShowBatch&, std::stop_token) {
+        std::vector<WorldSummary> worlds;
+        std::vector<ContentEntry> entries;
+        if (auto listed = ::content::saves::read_saves(svc.instances_root, id)) {
+          for (const auto& [folder, root] : listed->worlds)
+            worlds.push_back(summarise(folder, root));
+          // Keyed by the folder, as a world is, so the trash deletes it the same way.
+          for (const auto& world : listed->unreadable) {
+            auto entry = unreadable_entry(world.name, world.path, world.error);
+            entry.is_world = true;
+            entries.push_back(std::move(entry));
+          }
+        }
+        for (const auto& world : worlds) {
+          std::optional<IconPixels> icon;
+          if (auto reference = ::content::saves::read_save(svc.instances_root, id, world.folder)) {
+            icon = icon::load_icon(*reference, svc.http_cache);
+          }
+          entries.push_back(world_entry(world, std::move(icon)));
+        }
+        std::ranges::stable_sort(entries, {}, &ContentEntry::key);
+        return entries;
+      });
 }
 
 void content_changed(Overlay& o, const std::string& instance_id) {
@@ -346,30 +351,31 @@ void open_mods(Overlay& o) {
 }
 
 void open_packs(Overlay& o) {
-  start(o, kGridPacks, [](const Services& svc, const std::string& id, const ShowBatch&) {
-    std::vector<ContentEntry> entries;
-    auto listed = ::content::read_resource_packs(svc.instances_root, id);
-    if (!listed) return entries;
-    for (const auto& pack : listed->packs) {
-      ContentEntry entry;
-      if (auto version = pack_format_text(pack.metadata)) {
-        entry.chips.push_back(text_chip(*version, ChipKind::Version));
-      }
-      entry.key = shared::utf8::lossy(pack.path.string());
-      entry.title = pack.name;
-      const json::json_pointer description("/pack/description");
-      if (pack.metadata.contains(description) && pack.metadata.at(description).is_string()) {
-        entry.description = pack.metadata.at(description).get<std::string>();
-      }
-      if (pack.icon) entry.icon = icon::load_icon(*pack.icon, svc.http_cache);
-      entry.actions = "file";
-      entry.show_subtitle = false;
-      entries.push_back(std::move(entry));
-    }
-    for (const auto& pack : listed->unreadable)
-      entries.push_back(unreadable_file(pack.path, pack.error));
-    return entries;
-  });
+  start(o, kGridPacks,
+        [](const Services& svc, const std::string& id, const ShowBatch&, std::stop_token) {
+          std::vector<ContentEntry> entries;
+          auto listed = ::content::read_resource_packs(svc.instances_root, id);
+          if (!listed) return entries;
+          for (const auto& pack : listed->packs) {
+            ContentEntry entry;
+            if (auto version = pack_format_text(pack.metadata)) {
+              entry.chips.push_back(text_chip(*version, ChipKind::Version));
+            }
+            entry.key = shared::utf8::lossy(pack.path.string());
+            entry.title = pack.name;
+            const json::json_pointer description("/pack/description");
+            if (pack.metadata.contains(description) && pack.metadata.at(description).is_string()) {
+              entry.description = pack.metadata.at(description).get<std::string>();
+            }
+            if (pack.icon) entry.icon = icon::load_icon(*pack.icon, svc.http_cache);
+            entry.actions = "file";
+            entry.show_subtitle = false;
+            entries.push_back(std::move(entry));
+          }
+          for (const auto& pack : listed->unreadable)
+            entries.push_back(unreadable_file(pack.path, pack.error));
+          return entries;
+        });
 }
 
 PreviewSet collect_previews(const Services& svc, const std::string& instance_id) {

@@ -117,7 +117,7 @@ void apply_reply(Overlay& o, SearchReply reply) {
     return;
   }
   if (auto* failure = std::get_if<common::Failure>(&reply.outcome)) {
-    logging::error(kSearchTarget, "content search failed: {}", failure->detail);
+    logging::error(kSearchTarget, "content search failed: {}", common::failure_log_text(*failure));
     // The shown list's own search may still be running.
     if (reply.list_key == current_list_key(state))
       globals::ContentOverlayBridge::get().set_results_loading(false);
@@ -337,8 +337,8 @@ void ensure_version_list(Overlay& o) {
   if (state.versions_fetching) return;
   state.versions_fetching = true;
   const auto& svc = o.services;
-  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this()](std::stop_token) {
-    auto versions = usecases::instance_content::release_versions(svc);
+  support::runtime::spawn_blocking_task([svc, weak = o.weak_from_this()](std::stop_token stop) {
+    auto versions = usecases::instance_content::release_versions(svc, std::move(stop));
     if (!versions) {
       logging::warn(kSearchTarget,
                     "failed to fetch the Minecraft version list for the version filter: {}",

@@ -123,6 +123,11 @@ struct ContentOverlayState {
   support::ui::RequestGeneration details;
   // The shown project's fetch, which ends when its page is left.
   support::runtime::TaskHandle detail_fetch;
+  // The installed check's task (a look-up of the instance's mods), stopped with the page.
+  support::runtime::TaskHandle install_check;
+  // The installs' downloads still running (an older one of a subject too),
+  // stopped when the content page goes.
+  std::vector<support::runtime::TaskHandle> install_tasks;
   // The installed check of the shown project; a check of another project or
   // instance never marks this one.
   support::ui::RequestGeneration install_checks;
@@ -140,6 +145,9 @@ struct ContentOverlayState {
   // delivery that is not the newest of its kind is dropped, so a slow load of
   // another instance's list never replaces a newer one.
   support::ui::RequestGeneration list_loads[3];
+  // Their tasks: a newer load of the kind, another instance or the page
+  // closing stops the one before (the mods' look-up with it).
+  support::runtime::TaskHandle list_tasks[3];
   support::ui::RequestGeneration source_switches;
   // The fills of each grid (kinds 0-3): an icon fetched for rows that were
   // replaced since is dropped.

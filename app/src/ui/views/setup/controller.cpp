@@ -389,12 +389,13 @@ void create_latest(State& s, usecases::setup::Channel channel) {
   auto ticket = release ? s.release_runs.bump() : s.snapshot_runs.bump();
   support::runtime::spawn_blocking_task([window = s.window, weak = s.weak_from_this(), ticket,
                                          http = s.setup.http, endpoints = s.setup.endpoints,
-                                         root = s.setup.paths.instances_dir, channel,
-                                         name](std::stop_token) {
+                                         times = s.setup.times, root = s.setup.paths.instances_dir,
+                                         channel, name](std::stop_token stop) {
     auto created = [&] {
       const auto running =
           usecases::storage::activity().hold(usecases::storage::Activity::Kind::Install);
-      return usecases::setup::create_latest_instance(*http, endpoints, root, channel, name);
+      return usecases::setup::create_latest_instance(*http, endpoints, {std::move(stop), times},
+                                                     root, channel, name);
     }();
     support::ui::post_result(window, ticket, [weak, created = std::move(created), channel] {
       auto s = weak.lock();
@@ -474,7 +475,8 @@ SetupController::SetupController(const Wiring& wiring, services::Selection& sele
   services.save_settings = std::move(save_settings);
   services.locations = std::move(locations);
   install(QPointer<QObject>(wiring.window.data()),
-          {wiring.app.settings, wiring.app.paths, wiring.app.endpoints, wiring.app.http},
+          {wiring.app.settings, wiring.app.paths, wiring.app.endpoints, wiring.app.http,
+           wiring.app.times},
           std::move(services));
 }
 

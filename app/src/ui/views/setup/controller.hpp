@@ -19,6 +19,7 @@
 
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "storage/paths.hpp"
 #include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
@@ -64,6 +65,8 @@ struct Setup {
   storage::LauncherPaths paths;  // the layout in use
   shared::Endpoints endpoints;
   shared::HttpClientHandle http;
+  // The deadlines of the version list asked for a new instance.
+  shared::ServiceTimes times = shared::kServiceTimes;
 };
 
 // Whether the vendor's Java runtimes can be installed here: on Linux only on x86-64.

@@ -357,7 +357,7 @@ TEST_F(CommandPaletteController, AServerThatStopsAnsweringSaysSo) {
   app.paths.cache_dir = home_.root() / "cache";
   app.endpoints.mcim_mirror = silent.base_url();
   shared::HttpClient::Options options{false, "PelmoApps/test"};
-  options.stall_time = std::chrono::seconds(1);
+  options.idle_time = std::chrono::seconds(1);
   app.http = std::make_shared<shared::HttpClient>(options);
   const ui::Wiring wiring{nullptr, app};
   palette_.reset();

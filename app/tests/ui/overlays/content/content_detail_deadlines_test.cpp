@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content_details_fixture.hpp"
+#include "testing/log_capture.hpp"
 #include "testing/slow_service.hpp"
 #include "testing/wait.hpp"
 #include "ui/overlays/content/detail.hpp"
@@ -27,6 +28,9 @@ constexpr const char* kSlowProject = "/modrinth/v2/project/slowpoke";
 
 class ContentDetailDeadlines : public DetailsFixture {
  protected:
+  // Before anything of the fixture logs.
+  pelmo_testing::LogCapture log_sink_;
+
   void SetUp() override {
     DetailsFixture::SetUp();
     overlay().services.endpoints.mcim_mirror = slow_.base_url();
@@ -49,7 +53,7 @@ class ContentDetailDeadlines : public DetailsFixture {
 }  // namespace
 
 TEST_F(ContentDetailDeadlines, ASlowProjectEndsWithItsReasonAndTryAgain) {
-  overlay().services.times.project = std::chrono::milliseconds(1000);
+  overlay().services.times.project_whole = std::chrono::milliseconds(1000);
   const struct {
     SlowService::Manner manner;
     QString reason;
@@ -60,12 +64,16 @@ TEST_F(ContentDetailDeadlines, ASlowProjectEndsWithItsReasonAndTryAgain) {
   };
   for (const auto& m : manners) {
     SCOPED_TRACE(m.reason.toStdString());
+    pelmo_testing::LogCapture logs;  // what this manner logs, alone
     slow_.answer(kSlowProject, {.manner = m.manner, .body = project("Slow"), .reset_after = 100});
     open();
     EXPECT_TRUE(bridge().detail_loading());
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(bridge().detail_failed());
     EXPECT_EQ(bridge().detail_error(), m.reason);
+    // The log says why, as the page does.
+    EXPECT_TRUE(logs.contains("failed to load the detail panel: " + m.reason.toStdString()))
+        << logs.text();
   }
 
   // Try again asks once more, and a whole answer shows the project.
@@ -79,7 +87,7 @@ TEST_F(ContentDetailDeadlines, ASlowProjectEndsWithItsReasonAndTryAgain) {
 // The pictures have a deadline of their own: the page shows what came, in
 // time, whatever its pictures do.
 TEST_F(ContentDetailDeadlines, SlowPicturesAreLeftOutInTime) {
-  overlay().services.times.pictures = std::chrono::milliseconds(1000);
+  overlay().services.times.pictures_whole = std::chrono::milliseconds(1000);
   slow_.answer(kSlowProject, {.body = project("Pictured")});
   for (const char* picture : {"/icon.png", "/shot.png"}) {
     slow_.answer(picture, {.manner = SlowService::Manner::Trickle,
@@ -96,8 +104,8 @@ TEST_F(ContentDetailDeadlines, SlowPicturesAreLeftOutInTime) {
 // With all the time in the world, leaving the page (closing it, or opening
 // another project) ends its request: the server sees the connection close.
 TEST_F(ContentDetailDeadlines, LeavingThePageEndsItsRequests) {
-  overlay().services.times.project = std::chrono::hours(1);
-  overlay().services.times.pictures = std::chrono::hours(1);
+  overlay().services.times.project_whole = std::chrono::hours(1);
+  overlay().services.times.pictures_whole = std::chrono::hours(1);
   slow_.answer(kSlowProject, {.manner = SlowService::Manner::Trickle, .body = project("Slow")});
   open();
   ASSERT_TRUE(pelmo_testing::wait_until([&] { return slow_.requests(kSlowProject) == 1; }));

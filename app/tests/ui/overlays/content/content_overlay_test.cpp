@@ -197,7 +197,7 @@ TEST_F(ContentOverlay, ATricklingSearchEndsWithItsReasonAndStopsWhenLeft) {
     }
     return pelmo_testing::trickling_reply();
   });
-  overlay().services.times.search = std::chrono::milliseconds(1500);
+  overlay().services.times.search_whole = std::chrono::milliseconds(1500);
   ContentSearchBridge::get().set_query(QStringLiteral("slow"));
   ContentSearchBridge::get().search();
   EXPECT_TRUE(bridge().results_loading());
@@ -213,7 +213,7 @@ TEST_F(ContentOverlay, ATricklingSearchEndsWithItsReasonAndStopsWhenLeft) {
   // With all the time in the world, leaving the page, or a newer search,
   // ends the request at once.
   trickling = true;
-  overlay().services.times.search = std::chrono::hours(1);
+  overlay().services.times.search_whole = std::chrono::hours(1);
   for (const bool leave : {false, true}) {
     SCOPED_TRACE(leave ? "the page left" : "a newer search");
     const auto asked = searches(platforms_.mirror, "/modrinth/v2/search").size();
@@ -412,7 +412,8 @@ TEST_F(ContentOverlay, AnUnchangedProgressSnapshotIsNotReported) {
       overlay().services,
       {usecases::instance_content::Platform::Modrinth, "slow",
        usecases::instance_content::Kind::Mods},
-      "inst", [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); });
+      "inst", [&](const download::ProgressSnapshot& snapshot) { reported.push_back(snapshot); },
+      {});
   ASSERT_TRUE(outcome) << outcome.error().message();
   EXPECT_EQ(pelmo_testing::read_file(root_ / "inst" / "mods" / "slow.jar"), body);
   ASSERT_FALSE(reported.empty());
@@ -923,7 +924,7 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
       [&] { return state().grid_fills[content::kGridMods].current() != during; }, kWait));
   EXPECT_GT(during, fill);
   std::vector<std::string> expected;
-  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst"))
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst", {}))
     if (!mod.embedded) expected.push_back(mod.name);
   EXPECT_EQ(titles(model), expected);
   EXPECT_EQ(model.rowCount(), 300);
@@ -941,7 +942,7 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
       QTest::qWaitFor([&] { return !bridge().mods_loading() && model.rowCount() == 5; }, kWait));
   EXPECT_TRUE(widget_gallery::runtime_drained());
   expected.clear();
-  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "other"))
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "other", {}))
     expected.push_back(mod.name);
   EXPECT_EQ(titles(model), expected);
 }
@@ -987,7 +988,7 @@ TEST_F(ContentOverlay, PreviewsTakeTheFirstFiveOfEachList) {
   // The first five icons of the full listing; the broken one shows nothing.
   std::vector<std::string> expected;
   std::size_t tried = 0;
-  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst")) {
+  for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "inst", {})) {
     if (!mod.icon || tried++ >= 5) continue;
     if (*mod.icon != shared::base64::png_data_url("broken"))
       expected.push_back(content::icon::cache_key(*mod.icon));

@@ -1029,8 +1029,8 @@ class CreateInstanceFlow : public DialogsTest {
           &endpoints.forge_maven, &endpoints.neoforge_maven})
       *base = service_.base_url();
     services_ = ci::Services::defaults(endpoints, http);
-    services_.manifest = [endpoints, http] {
-      return install::fetch_version_manifest(*http, endpoints);
+    services_.manifest = [endpoints, http](std::stop_token) {
+      return install::fetch_version_manifest(*http, endpoints, {});
     };
     services_.open_link = [this](std::string_view url) -> std::expected<void, std::string> {
       opened_.push_back(std::string(url));

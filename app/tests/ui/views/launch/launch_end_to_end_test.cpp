@@ -288,6 +288,23 @@ TEST_F(LaunchEndToEnd, QuitAfterLaunchHidesTheWindowAndEndsTheLoop) {
   EXPECT_FALSE(window()->isVisible());
 }
 
+// A version list that trickles in and never ends: the launch of the new
+// instance ends at the list's deadline with the reason, rather than stay at
+// "Preparing download".
+TEST_F(LaunchEndToEnd, AVersionListThatNeverEndsEndsTheLaunchWithItsReason) {
+  server_.service().handle("GET", "/mc/game/version_manifest_v2.json",
+                           [](const auto&) { return pelmo_testing::trickling_reply(); });
+  app_->times = shared::ServiceTimes::every(std::chrono::seconds(1));
+  ASSERT_TRUE(ready_to_click("launchButton"));
+  click("launchButton");
+  auto& launch = LaunchProgressBridge::get();
+  ASSERT_TRUE(wait_for([&] { return !launch.error_message().isEmpty(); }))
+      << lines_.join("\n").toStdString();
+  EXPECT_TRUE(launch.error_message().contains("The server took too long to answer."))
+      << launch.error_message().toStdString();
+  EXPECT_FALSE(fs::exists(instance_dir_ / ".install.lock"));
+}
+
 TEST_F(LaunchEndToEnd, CancelDuringTheDownloadStopsEverything) {
   // The library answers late, so the download is still running when Cancel comes.
   server_.service().inject("/maven/" + server_.library_path(),

@@ -372,7 +372,7 @@ TEST_F(SetupController, FinishWaitsForACreationThenMovesItsInstance) {
 // worked.
 TEST_F(SetupController, FinishWaitingOnASilentServerWritesNothingAndCanBeCancelled) {
   shared::HttpClient::Options options{false, "PelmoApps/test"};
-  options.stall_time = std::chrono::seconds(1);
+  options.idle_time = std::chrono::seconds(1);
   shared::Endpoints endpoints;
   endpoints.version_meta = vendor_.base_url();
   setup::Services services;

@@ -30,6 +30,7 @@
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
+#include "testing/slow_service.hpp"
 #include "ui/globals/settings_mirror.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/main_window.hpp"
@@ -108,7 +109,7 @@ class SetupEndToEnd : public ::testing::Test {
     auto* settings_view = controllers_->settings();
     setup_ = std::make_unique<ui::views::setup::SetupController>(
         QPointer<QObject>(w),
-        ui::views::setup::Setup{app_->settings, app_->paths, app_->endpoints, app_->http},
+        ui::views::setup::Setup{app_->settings, app_->paths, app_->endpoints, app_->http, times_},
         ui::views::setup::Services{[](const fs::path&) { return std::optional<std::string>(); },
                                    [this] { ++restarts_; },
                                    {},
@@ -193,6 +194,8 @@ class SetupEndToEnd : public ::testing::Test {
   std::unique_ptr<ui::views::setup::SetupController> setup_;
   QQuickWindow* window_ = nullptr;
   int restarts_ = 0;
+  // The deadlines of the wizard's version list.
+  shared::ServiceTimes times_ = shared::kServiceTimes;
 };
 
 // A first run chooses the wizard before the window's markup loads, as main()
@@ -421,6 +424,37 @@ TEST_P(SetupEndToEndFinish, AFailedFirstInstanceStopsFinishWithItsReasonAndTwoWa
   EXPECT_FALSE(wizard.finish_stopped());
   EXPECT_TRUE(config::load_from(paths_.config_file).value_or(config::Config{}).setup_completed);
   EXPECT_EQ(restarts_, 0);
+  wizard.set_release_failed(false);
+  wizard.set_release_error(QString());
+}
+
+// A first instance whose version list never comes: Finish waits no longer
+// than the list's deadline, then stops as it does for an offline machine,
+// with the reason in the player's words, Try again and Skip.
+TEST_F(SetupEndToEnd, AFirstInstanceWhoseVersionListNeverComesStopsFinishAtItsDeadline) {
+  pelmo_testing::SlowService vendor;
+  vendor.answer("/mc/game/version_manifest_v2.json",
+                {.manner = pelmo_testing::SlowService::Manner::Mute});
+  shared::Endpoints endpoints;
+  endpoints.version_meta = vendor.base_url();
+  times_ = shared::ServiceTimes::every(std::chrono::seconds(1));
+  window_ = start(endpoints, {840, 532});
+  ASSERT_NE(window_, nullptr);
+  while (step() != "import-instances") {
+    const QString was = step();
+    next();
+    ASSERT_NE(step(), was);
+  }
+  auto& wizard = SetupWizardBridge::get();
+  click(item("releaseButton"));
+  click(item("nextButton"));
+  ASSERT_TRUE(wait_for([&] { return wizard.finish_stopped() && !wizard.creating_release(); }));
+  EXPECT_EQ(wizard.release_error(), QStringLiteral("The server took too long to answer."));
+  EXPECT_TRUE(item("retryFinishButton")->isVisible());
+  EXPECT_TRUE(item("skipFinishButton")->isVisible());
+  EXPECT_TRUE(vendor.wait_abandoned("/mc/game/version_manifest_v2.json"));
+  click(item("skipFinishButton"));
+  ASSERT_TRUE(wait_for([] { return NavigationState::get().current_view() == "game"; }));
   wizard.set_release_failed(false);
   wizard.set_release_error(QString());
 }

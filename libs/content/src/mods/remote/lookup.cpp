@@ -1,6 +1,7 @@
 #include "content/mods/remote/lookup.hpp"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -20,12 +21,39 @@ namespace {
 
 constexpr std::string_view kLookupTarget = "content::mods::remote";
 
+// Follow-up requests of a look-up that are out at once.
+constexpr std::size_t kSideBySide = 8;
+
+// One request of a look-up: its own time, within the whole's.
+shared::Wait request_wait(const shared::Wait& whole, std::chrono::milliseconds own) {
+  auto deadline = std::chrono::steady_clock::now() + own;
+  if (whole.deadline) deadline = std::min(deadline, *whole.deadline);
+  return {whole.stop, deadline};
+}
+
+// `ask(i)` for every i below `count`, up to kSideBySide at a time; the
+// answers in order.
+template <class Ask>
+auto side_by_side(std::size_t count, const Ask& ask) {
+  using Answer = decltype(ask(std::size_t{}));
+  std::vector<Answer> answers;
+  answers.reserve(count);
+  for (std::size_t first = 0; first < count; first += kSideBySide) {
+    std::vector<std::future<Answer>> running;
+    for (std::size_t i = first; i < std::min(count, first + kSideBySide); ++i)
+      running.push_back(std::async(std::launch::async, [&ask, i] { return ask(i); }));
+    for (auto& answer : running) answers.push_back(answer.get());
+  }
+  return answers;
+}
+
 LookupResult modrinth_lookup(const modrinth::Settings& settings,
                              const std::vector<std::string>& digests, RemoteCache& cache,
-                             const Clock& now) {
+                             const shared::Wait& whole, const Clock& now) {
   LookupResult result;
   if (digests.empty()) return result;
-  auto versions = modrinth::version_files(settings, digests, "sha512");
+  auto versions = modrinth::version_files(settings, digests, "sha512",
+                                          request_wait(whole, settings.request_time));
   if (!versions) {
     logging::warn(kLookupTarget, "Failed to look up mods on Modrinth: {}",
                   versions.error().message());
@@ -47,7 +75,8 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
     if (std::find(digests.begin(), digests.end(), digest) == digests.end()) continue;
     read_versions.emplace(digest, std::move(*version));
   }
-  auto fetched = modrinth::projects(settings, project_ids);
+  auto fetched =
+      modrinth::projects(settings, project_ids, request_wait(whole, settings.request_time));
   if (!fetched) {
     logging::warn(kLookupTarget, "Failed to fetch Modrinth projects: {}",
                   fetched.error().message());
@@ -58,17 +87,30 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
     if (project.id) projects.emplace(*project.id, std::move(project));
   }
 
-  const std::uint64_t ts = now();
+  // The identified versions with their projects, whose teams are asked side by side.
+  std::vector<std::pair<const std::string*, const mr::Version*>> identified;
   for (const auto& [digest, version] : read_versions) {
     // Known to the platform, but its project could not be read: no answer, so a
     // stored project id stays.
     if (!version.project_id) continue;
     auto found = projects.find(*version.project_id);
     if (found == projects.end() || !found->second.team) continue;
-    const mr::Project& project = found->second;
+    identified.emplace_back(&digest, &version);
+  }
+  const auto teams = side_by_side(identified.size(), [&](std::size_t i) {
+    const mr::Project& project = projects.at(*identified[i].second->project_id);
+    return modrinth::team_members(settings, *project.team,
+                                  request_wait(whole, settings.request_time));
+  });
+
+  const std::uint64_t ts = now();
+  for (std::size_t i = 0; i < identified.size(); ++i) {
+    const std::string& digest = *identified[i].first;
+    const mr::Version& version = *identified[i].second;
+    const mr::Project& project = projects.at(*version.project_id);
 
     RemoteCacheEntry entry;
-    if (auto members = modrinth::team_members(settings, *project.team); !members) {
+    if (const auto& members = teams[i]; !members) {
       logging::warn(kLookupTarget, "Failed to fetch Modrinth team members: {}",
                     members.error().message());
     } else {
@@ -94,7 +136,7 @@ LookupResult modrinth_lookup(const modrinth::Settings& settings,
 LookupResult curseforge_lookup(const curseforge::Settings& settings,
                                const std::vector<std::string>& digests,
                                const std::unordered_map<std::string, fs::path>& paths,
-                               RemoteCache& cache, const Clock& now) {
+                               RemoteCache& cache, const shared::Wait& whole, const Clock& now) {
   LookupResult result;
   if (digests.empty()) return result;
   std::map<std::uint32_t, std::string> asked;  // fingerprint to digest
@@ -115,7 +157,8 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
   }
   if (fingerprints.empty()) return result;
 
-  auto reply = curseforge::fingerprint_matches(settings, fingerprints);
+  auto reply = curseforge::fingerprint_matches(settings, fingerprints,
+                                               request_wait(whole, settings.request_time));
   if (!reply) {
     logging::warn(kLookupTarget, "Failed to look up mods on CurseForge: {}",
                   reply.error().message());
@@ -129,15 +172,26 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
   // whose fingerprint a later file replaced: it can never be told apart).
   for (const auto& digest : fingerprinted) result.ids.insert_or_assign(digest, std::nullopt);
   std::vector<std::string> incomplete;  // matched, but the mod could not be fetched
-  const std::uint64_t ts = now();
+  // The matches of files asked about, whose mods are asked side by side.
+  std::vector<std::pair<const cf::File*, std::map<std::uint32_t, std::string>::const_iterator>>
+      matched;
   for (const auto& match : *read->data->exact_matches) {
     if (!match.file || !match.file->file_fingerprint || !match.file->mod_id) continue;
-    const cf::File& file = *match.file;
-    auto digest = asked.find(static_cast<std::uint32_t>(*file.file_fingerprint));
+    auto digest = asked.find(static_cast<std::uint32_t>(*match.file->file_fingerprint));
     if (digest == asked.end()) continue;
+    matched.emplace_back(&*match.file, digest);
+  }
+  const auto mods = side_by_side(matched.size(), [&](std::size_t i) {
+    return curseforge::get_mod(settings, *matched[i].first->mod_id,
+                               request_wait(whole, settings.request_time));
+  });
+  const std::uint64_t ts = now();
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    const cf::File& file = *matched[i].first;
+    const auto digest = matched[i].second;
     const std::int64_t id = *file.mod_id;
 
-    auto mod = curseforge::get_mod(settings, id);
+    const auto& mod = mods[i];
     if (!mod) {
       logging::warn(kLookupTarget, "Failed to fetch CurseForge mod {}: {}", id,
                     mod.error().message());
@@ -172,9 +226,9 @@ LookupResult curseforge_lookup(const curseforge::Settings& settings,
 
 LookupResult lookup_modrinth(const modrinth::Settings& settings,
                              const std::vector<std::string>& digests, RemoteCache& cache,
-                             const Clock& now) {
+                             const shared::Wait& whole, const Clock& now) {
   try {
-    return modrinth_lookup(settings, digests, cache, now);
+    return modrinth_lookup(settings, digests, cache, whole, now);
   } catch (const std::exception& e) {
     logging::warn(kLookupTarget, "Failed to look up mods on Modrinth: {}", e.what());
     return {};
@@ -184,9 +238,9 @@ LookupResult lookup_modrinth(const modrinth::Settings& settings,
 LookupResult lookup_curseforge(const curseforge::Settings& settings,
                                const std::vector<std::string>& digests,
                                const std::unordered_map<std::string, fs::path>& paths,
-                               RemoteCache& cache, const Clock& now) {
+                               RemoteCache& cache, const shared::Wait& whole, const Clock& now) {
   try {
-    return curseforge_lookup(settings, digests, paths, cache, now);
+    return curseforge_lookup(settings, digests, paths, cache, whole, now);
   } catch (const std::exception& e) {
     logging::warn(kLookupTarget, "Failed to look up mods on CurseForge: {}", e.what());
     return {};
@@ -194,17 +248,19 @@ LookupResult lookup_curseforge(const curseforge::Settings& settings,
 }
 
 ListModsOptions online_lookups(modrinth::Settings modrinth, curseforge::Settings curseforge,
-                               Clock now) {
+                               LookupBounds bounds, Clock now) {
   ListModsOptions options;
-  options.lookup_modrinth = [modrinth, now](const std::vector<std::string>& digests,
-                                            RemoteCache& cache) {
-    return lookup_modrinth(modrinth, digests, cache, now);
+  options.lookup_modrinth = [modrinth, bounds, now](const std::vector<std::string>& digests,
+                                                    RemoteCache& cache) {
+    return lookup_modrinth(modrinth, digests, cache,
+                           shared::Wait::within(bounds.whole, bounds.stop), now);
   };
-  options.lookup_curseforge = [curseforge, now](
+  options.lookup_curseforge = [curseforge, bounds, now](
                                   const std::vector<std::string>& digests,
                                   const std::unordered_map<std::string, fs::path>& paths,
                                   RemoteCache& cache) {
-    return lookup_curseforge(curseforge, digests, paths, cache, now);
+    return lookup_curseforge(curseforge, digests, paths, cache,
+                             shared::Wait::within(bounds.whole, bounds.stop), now);
   };
   options.now = now;
   return options;

@@ -47,7 +47,7 @@ std::string text(const QString& s) {
 void give_up_after(ControllerState& state, Runs ControllerState::*runs,
                    support::ui::RequestTicket ticket, std::function<void()> expired) {
   if (state.window.isNull()) return;
-  QTimer::singleShot(state.services.request_time_limit, state.window.data(),
+  QTimer::singleShot(state.services.whole_sign_in_time, state.window.data(),
                      [weak = state.weak_from_this(), runs, ticket, expired = std::move(expired)] {
                        auto current = weak.lock();
                        if (!current || !ticket.is_current()) return;

@@ -50,9 +50,10 @@ struct Services {
   // The language tag of the browser's landing page ("de-DE"); empty: the UI
   // language in effect when the sign-in starts.
   std::string page_language;
-  // How long a password sign-in or a server look-up may take before the
-  // dialog gives up on it.
-  std::chrono::milliseconds request_time_limit = shared::kServiceTimes.password_sign_in;
+  // How long a whole password sign-in (with its profiles) or a server's
+  // look-up, all its requests together, may take before the dialog gives up
+  // on it.
+  std::chrono::milliseconds whole_sign_in_time = shared::kServiceTimes.password_sign_in_whole;
 
   // The real services; the added accounts are announced on `selection` (none: only
   // the dialog closes).

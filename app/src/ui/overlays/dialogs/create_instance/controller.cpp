@@ -44,6 +44,13 @@ struct CreateInstanceController::Dialog {
   // The newest refresh of the version list: an earlier one's answer neither
   // replaces its list nor ends its loading.
   support::ui::RequestGeneration version_loads;
+  // Ends the lists' requests still on their way when the dialog closes.
+  std::stop_source requests;
+
+  void stop_requests() {
+    requests.request_stop();
+    requests = {};
+  }
 };
 
 namespace {
@@ -126,15 +133,17 @@ void apply_loader_result(Dialog& dialog, const install::LoaderVersionsResult& re
 
 // Asks for one loader's list of `game`; the answer lands while the dialog lives.
 void fetch_loader_versions(QPointer<QObject> window, std::shared_ptr<Services> shared,
-                           std::weak_ptr<Dialog> weak, std::string loader, std::string game) {
-  support::runtime::spawn_blocking_task([window, shared = std::move(shared), weak,
-                                         loader = std::move(loader),
-                                         game = std::move(game)](std::stop_token) {
-    auto result = shared->loader_versions(loader, game);
-    support::ui::post(window, [weak, result = std::move(result)] {
-      if (auto dialog = weak.lock()) apply_loader_result(*dialog, result);
-    });
-  });
+                           const std::shared_ptr<Dialog>& dialog, std::string loader,
+                           std::string game) {
+  support::runtime::spawn_blocking_task(
+      [window, shared = std::move(shared), weak = std::weak_ptr<Dialog>(dialog),
+       stop = dialog->requests.get_token(), loader = std::move(loader),
+       game = std::move(game)](std::stop_token) {
+        auto result = shared->loader_versions(loader, game, stop);
+        support::ui::post(window, [weak, result = std::move(result)] {
+          if (auto dialog = weak.lock()) apply_loader_result(*dialog, result);
+        });
+      });
 }
 
 // The version list's failure in the current language.
@@ -167,14 +176,18 @@ void show_picked_image(const std::string& chosen) {
 
 }  // namespace
 
-Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http) {
+Services Services::defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http,
+                            shared::ServiceTimes times) {
   Services s;
-  s.manifest = [endpoints, http] { return install::version_manifest(*http, endpoints); };
+  s.manifest = [endpoints, http, times](std::stop_token stop) {
+    return install::version_manifest(*http, endpoints, {std::move(stop), times});
+  };
   // The Forge and NeoForge lists are kept for the controller's whole life.
-  s.loader_versions = [endpoints, http, lists = std::make_shared<install::LoaderVersionLists>()](
-                          std::string loader, std::string game_version) {
+  s.loader_versions = [endpoints, http, times,
+                       lists = std::make_shared<install::LoaderVersionLists>()](
+                          std::string loader, std::string game_version, std::stop_token stop) {
     return install::load_loader_versions(*lists, *http, std::move(loader), std::move(game_version),
-                                         endpoints);
+                                         endpoints, {std::move(stop), times});
   };
   s.pick_image = [](std::string_view name) { return services::app_config::pick_image_file(name); };
   s.open_link = [](std::string_view url) -> std::expected<void, std::string> {
@@ -193,6 +206,7 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
                      &globals::DialogFlags::create_instance_openChanged, &watch_, [state = weak] {
                        if (globals::DialogFlags::get().create_instance_open()) return;
                        if (auto s = state.lock()) {
+                         s->stop_requests();
                          s->creations.retire();
                          s->chooser.forget();
                          s->loader_failures.clear();
@@ -217,24 +231,25 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
     dialog->versions_failure.reset();
     show_versions_failure(*dialog);
     auto ticket = dialog->version_loads.bump();
-    support::runtime::spawn_blocking_task([window, shared, weak, ticket](std::stop_token) {
-      auto manifest = shared->manifest();
-      support::ui::post_result(window, ticket, [weak, manifest = std::move(manifest)] {
-        auto dialog = weak.lock();
-        if (!dialog) return;
-        auto& bridge = CreateInstanceBridge::get();
-        if (manifest) {
-          dialog->versions = version_entries(*manifest);
-          show_category(dialog->versions, bridge.version_category());
-        } else {
-          logging::error(kLogTarget, "failed to fetch the Minecraft version list: {}",
-                         manifest.error().message());
-          dialog->versions_failure = common::failure_of(manifest.error());
-        }
-        show_versions_failure(*dialog);
-        bridge.set_versions_loading(false);
-      });
-    });
+    support::runtime::spawn_blocking_task(
+        [window, shared, weak, ticket, stop = dialog->requests.get_token()](std::stop_token) {
+          auto manifest = shared->manifest(stop);
+          support::ui::post_result(window, ticket, [weak, manifest = std::move(manifest)] {
+            auto dialog = weak.lock();
+            if (!dialog) return;
+            auto& bridge = CreateInstanceBridge::get();
+            if (manifest) {
+              dialog->versions = version_entries(*manifest);
+              show_category(dialog->versions, bridge.version_category());
+            } else {
+              logging::error(kLogTarget, "failed to fetch the Minecraft version list: {}",
+                             manifest.error().message());
+              dialog->versions_failure = common::failure_of(manifest.error());
+            }
+            show_versions_failure(*dialog);
+            bridge.set_versions_loading(false);
+          });
+        });
   });
 
   bridge.on_select_version_category([weak](QString category) {
@@ -260,7 +275,7 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
       (bridge.*s.list)().set_rows({});
     }
     for (const auto& s : kLoaders)
-      fetch_loader_versions(window, shared, weak, s.name, text(version));
+      fetch_loader_versions(window, shared, dialog, s.name, text(version));
   });
 
   bridge.on_retry_loader_versions([window, shared, weak](QString loader) {
@@ -271,7 +286,7 @@ void CreateInstanceController::install(QPointer<QObject> window, Setup setup, Se
     dialog->loader_failures.erase(s.name);
     show_loader_failures(*dialog);
     (bridge.*s.set_loading)(true);
-    fetch_loader_versions(window, shared, weak, s.name, text(bridge.game_version()));
+    fetch_loader_versions(window, shared, dialog, s.name, text(bridge.game_version()));
   });
 
   bridge.on_pick_image([window, shared, weak](QString filter_name) {
@@ -360,7 +375,7 @@ CreateInstanceController::CreateInstanceController(const Wiring& wiring,
   setup.wiki_zh_host = wiring.app.endpoints.minecraft_wiki_zh;
   const auto language = wiring.app.settings ? wiring.app.settings->get().language.value_or("") : "";
   setup.chinese = services::app_config::effective_language(language).starts_with("zh");
-  auto services = Services::defaults(wiring.app.endpoints, wiring.app.http);
+  auto services = Services::defaults(wiring.app.endpoints, wiring.app.http, wiring.app.times);
   services.reload_and_select = [&selection](QString id) {
     selection.instances_changed(id.toStdString());
   };
@@ -376,6 +391,7 @@ CreateInstanceController::CreateInstanceController(QPointer<QObject> window, Set
 CreateInstanceController::~CreateInstanceController() {
   // Replies still on their way find no dialog and land nowhere; a picture
   // chosen meanwhile is dropped.
+  dialog_->stop_requests();
   dialog_->version_loads.retire();
   dialog_->creations.retire();
   dialog_->chooser.forget();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "install/loader_versions.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
+#include "shared/service_times.hpp"
 #include "ui/area_wiring.hpp"
 #include "ui/services/selection.hpp"
 #include "version/manifest.hpp"
@@ -29,16 +31,20 @@ inline constexpr std::string_view kLogTarget =
     "pelmo_launcher::ui::overlays::dialogs::create_instance";
 
 // What the controller reaches outside the UI; `defaults` gives the real ones.
+// The version list and a loader's list end at their stop (the dialog closed)
+// or, against a server that stops answering, at their deadlines.
 struct Services {
-  std::function<std::expected<version::VersionManifest, install::Error>()> manifest;
-  std::function<install::LoaderVersionsResult(std::string loader, std::string game_version)>
+  std::function<std::expected<version::VersionManifest, install::Error>(std::stop_token)> manifest;
+  std::function<install::LoaderVersionsResult(std::string loader, std::string game_version,
+                                              std::stop_token)>
       loader_versions;
   std::function<std::optional<std::string>(std::string_view filter_name)> pick_image;
   std::function<std::expected<void, std::string>(std::string_view url)> open_link;
   // The instance list: show the new instance. Unset by `defaults`.
   std::function<void(QString id)> reload_and_select;
 
-  static Services defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http);
+  static Services defaults(const shared::Endpoints& endpoints, shared::HttpClientHandle http,
+                           shared::ServiceTimes times = shared::kServiceTimes);
 };
 
 struct Setup {

@@ -91,8 +91,8 @@ class CreateInstanceController : public ::testing::Test {
       *base = service_.base_url();
     auto services = ci::Services::defaults(endpoints, http);
     // Always asked, so that a failure is not hidden behind the process's copy.
-    services.manifest = [endpoints, http] {
-      return install::fetch_version_manifest(*http, endpoints);
+    services.manifest = [endpoints, http](std::stop_token) {
+      return install::fetch_version_manifest(*http, endpoints, {});
     };
     services.open_link = [this](std::string_view url) -> std::expected<void, std::string> {
       opened_.push_back(std::string(url));

@@ -9,9 +9,11 @@
 // a project the project fetch left out, an unreadable file) is left out, so that
 // saving the ids keeps what was known.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,18 +59,31 @@ inline constexpr copy::Plan kCurseForgeFilePlan{.renames = kCurseForgeFileRename
                                                 .left = kCurseForgeFileLeft};
 
 // New descriptions are added to `cache`, stamped with one time per call.
+// `whole` bounds the look-up's requests together (its stop, its deadline);
+// each has the settings' `request_time` as well. The follow-up requests of
+// the identified projects (their teams, CurseForge's mods) go out side by
+// side, a few at a time.
 LookupResult lookup_modrinth(const modrinth::Settings& settings,
                              const std::vector<std::string>& digests, RemoteCache& cache,
+                             const shared::Wait& whole,
                              const Clock& now = shared::clock::unix_seconds);
 
 // Each file is read from `paths` (digest to path) for its fingerprint.
 LookupResult lookup_curseforge(const curseforge::Settings& settings,
                                const std::vector<std::string>& digests,
                                const std::unordered_map<std::string, std::filesystem::path>& paths,
-                               RemoteCache& cache, const Clock& now = shared::clock::unix_seconds);
+                               RemoteCache& cache, const shared::Wait& whole,
+                               const Clock& now = shared::clock::unix_seconds);
+
+// What bounds each look-up of the options: the stop of the page that asks
+// (it went), and the time of each look-up as a whole.
+struct LookupBounds {
+  std::stop_token stop;
+  std::chrono::milliseconds whole;
+};
 
 // Options whose lookups ask the two platforms.
 ListModsOptions online_lookups(modrinth::Settings modrinth, curseforge::Settings curseforge,
-                               Clock now = shared::clock::unix_seconds);
+                               LookupBounds bounds, Clock now = shared::clock::unix_seconds);
 
 }  // namespace content::mods::remote
