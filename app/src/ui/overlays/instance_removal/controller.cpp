@@ -16,10 +16,11 @@
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
-#include "ui/overlays/instance_settings/instance_read.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/services/instance_read.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
+#include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -32,8 +33,8 @@ constexpr const char* kContext = "InstanceSettingsOverlay";
 
 namespace fs = std::filesystem;
 using globals::InstanceConfirmBridge;
-using instance_settings::InstanceRead;
-using instance_settings::Unread;
+using services::InstanceRead;
+using services::Unread;
 
 namespace removal = usecases::instance_removal;
 
@@ -138,7 +139,7 @@ void ask_about(State& s, const InstanceRead& loaded, bool reset) {
   const auto& config = loaded.record.config;
   show_confirmation(
       s, {loaded.record.id, text::qstring(config.name), text::qstring(config.runtime.minecraft),
-          instance_settings::loader_name(config), loaded.preview, loaded.record.has_background,
+          services::loader_name(config), loaded.preview, loaded.record.has_background,
           loaded.play_seconds, false, reset, loaded.trash});
 }
 
@@ -147,7 +148,7 @@ void ask_about(State& s, const InstanceRead& loaded, bool reset) {
 void read_for_question(State& s, std::string id, std::function<void(State&, InstanceRead)> done,
                        std::function<void(State&, Unread)> failed) {
   auto weak = s.weak_from_this();
-  instance_settings::read_in_turn(
+  services::read_in_turn(
       s.setup.files, s.window, s.reads.bump(),
       {s.setup.instances_root, std::move(id), true, s.services.trash_takes},
       [weak, done = std::move(done)](InstanceRead loaded) {
@@ -193,7 +194,7 @@ void request_reset(State& s, std::string id) {
       s, std::move(id), [](State& state, InstanceRead loaded) { ask_about(state, loaded, true); },
       // Without its configuration there is nothing a reset could keep.
       [](State& state, Unread unread) {
-        instance_settings::refuse_unread(unread, state.services.refresh_game_view);
+        views::game::refuse_unread(unread.id, unread.error, state.services.refresh_game_view);
       });
 }
 
