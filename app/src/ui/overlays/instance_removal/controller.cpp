@@ -29,7 +29,7 @@ namespace {
 
 // The translation catalogues hold the dialog's texts under the settings
 // overlay's name.
-constexpr const char* kContext = "InstanceSettingsOverlay";
+constexpr const char* kContext = "InstanceRemoval";
 
 namespace fs = std::filesystem;
 using globals::InstanceConfirmBridge;
@@ -78,17 +78,17 @@ struct Question {
 QString where_text(bool reset, bool trash) {
   if (!reset) {
     return text::translated(
-        kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+        kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                     "The instance is removed for good; it does not go to the "
                                     "trash."));
   }
   return trash
              ? text::translated(
-                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                   kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                "The game data goes to the trash, from where it can "
                                                "be restored."))
              : text::translated(kContext, QT_TRANSLATE_NOOP(
-                                              "InstanceSettingsOverlay",
+                                              "InstanceRemoval",
                                               "There is no trash for this folder: the game data is "
                                               "removed for good."));
 }
@@ -96,12 +96,12 @@ QString where_text(bool reset, bool trash) {
 QString interrupted_text(bool reset) {
   return reset
              ? text::translated(kContext, QT_TRANSLATE_NOOP(
-                                              "InstanceSettingsOverlay",
+                                              "InstanceRemoval",
                                               "The launcher stopped before this instance was reset "
                                               "completely; part of its game data is left. Confirm "
                                               "to finish the reset."))
              : text::translated(
-                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                   kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                "The launcher stopped before this instance was "
                                                "deleted completely; part of it is left. Confirm to "
                                                "finish the deletion."));
@@ -210,14 +210,14 @@ QString names_of(const std::vector<std::string>& names) {
 
 QString progress_text(const instance::RemovalStep& step, removal::Where where) {
   if (where == removal::Where::Trash) {
-    return text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+    return text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                         "Moving %1 to the trash (%2 of %3)"))
         .arg(text::qstring(step.entry))
         .arg(step.index)
         .arg(step.count);
   }
   return text::translated(kContext,
-                          QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                          QT_TRANSLATE_NOOP("InstanceRemoval",
                                             "Removing %1 (%2 of %3). Entries removed so far: %4"))
       .arg(text::qstring(step.entry))
       .arg(step.index)
@@ -230,13 +230,13 @@ QString kept_text(const instance::Removal& removal) {
   QStringList parts;
   if (!removal.mounts.empty()) {
     parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                 kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                              "Left whole, as another disk or mount is there: %1."))
                  .arg(names_of(removal.mounts));
   }
   if (!removal.links.empty()) {
     parts << text::translated(kContext,
-                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                              QT_TRANSLATE_NOOP("InstanceRemoval",
                                                 "Links removed, what they point to is kept: %1."))
                  .arg(names_of(removal.links));
   }
@@ -248,27 +248,27 @@ QString outcome_text(const removal::Outcome& outcome) {
   const auto& removal = outcome.removal;
   QStringList parts;
   if (removal.stopped) {
-    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopped."));
+    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Stopped."));
   } else if (!removal.error.empty()) {
     parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
+                 kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "It did not finish (%1)."))
                  .arg(text::qstring(removal.error));
   }
   parts << (outcome.where == removal::Where::Trash
-                ? text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                ? text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                                "Entries moved to the trash: %1."))
                       .arg(outcome.trashed)
-                : text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                : text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                                "Entries removed: %1."))
                       .arg(removal.removed));
   if (!removal.left.empty()) {
     parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Still in the folder: %1."))
+                 kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Still in the folder: %1."))
                  .arg(names_of(removal.left));
   }
   if (!removal.partly.empty()) {
     parts << text::translated(kContext,
-                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Partly removed: %1."))
+                              QT_TRANSLATE_NOOP("InstanceRemoval", "Partly removed: %1."))
                  .arg(names_of(removal.partly));
   }
   if (auto kept = kept_text(removal); !kept.isEmpty()) parts << kept;
@@ -279,21 +279,21 @@ QString outcome_text(const removal::Outcome& outcome) {
 QString done_text(removal::Kind kind, const std::string& name, const removal::Outcome& outcome) {
   QString text;
   if (outcome.removal.only_link) {
-    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                         "The instance %1 was a link to a folder "
                                                         "elsewhere: only the link was removed, "
                                                         "and the files it points to are kept."));
   } else if (kind == removal::Kind::Delete) {
-    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                         "The instance %1 was deleted for good."));
   } else if (outcome.where == removal::Where::Trash) {
     text = text::translated(kContext,
-                            QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                            QT_TRANSLATE_NOOP("InstanceRemoval",
                                               "The game data of %1 was moved to the trash."));
   } else {
     text = text::translated(
         kContext,
-        QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "The game data of %1 was removed for good."));
+        QT_TRANSLATE_NOOP("InstanceRemoval", "The game data of %1 was removed for good."));
   }
   text = text.arg(text::qstring(name));
   if (auto kept = kept_text(outcome.removal); !kept.isEmpty()) text += QLatin1Char(' ') + kept;
@@ -340,7 +340,7 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   const bool whole = outcome && outcome->removal.whole();
   if (!outcome) {
     // Nothing was touched: the question stays, with the reason.
-    c.set_detail(text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+    c.set_detail(text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                               "It did not finish (%1)."))
                      .arg(text::qstring(outcome.error())));
     return;
@@ -449,7 +449,7 @@ void on_cancel(State& s) {
     if (!s.working->stop_requested()) {
       s.working->request_stop();
       InstanceConfirmBridge::get().set_detail(text::translated(
-          kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
+          kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Stopping at the next entry…")));
     }
     return;
   }
