@@ -33,8 +33,8 @@ QImage decode_preview(const std::optional<fs::path>& path) {
 
 }  // namespace
 
-void read_in_turn(const std::shared_ptr<InstanceFileQueue>& files,
-                  QPointer<QObject> window, support::ui::RequestTicket ticket, ReadRequest request,
+void read_in_turn(const std::shared_ptr<InstanceFileQueue>& files, QPointer<QObject> window,
+                  support::ui::RequestTicket ticket, ReadRequest request,
                   std::function<void(InstanceRead)> done, std::function<void(Unread)> failed) {
   const auto turn = files->take();
   support::runtime::spawn_blocking_task([files, window = std::move(window),

@@ -53,8 +53,8 @@ struct ReadRequest {
 
 // Reads on the blocking pool once the steps taken before it have run; `done`
 // or `failed` runs on the UI thread while `ticket` is current.
-void read_in_turn(const std::shared_ptr<InstanceFileQueue>& files,
-                  QPointer<QObject> window, support::ui::RequestTicket ticket, ReadRequest request,
+void read_in_turn(const std::shared_ptr<InstanceFileQueue>& files, QPointer<QObject> window,
+                  support::ui::RequestTicket ticket, ReadRequest request,
                   std::function<void(InstanceRead)> done, std::function<void(Unread)> failed);
 
 // The loader's name as the overlays show it ("Fabric"); empty for none.

@@ -131,9 +131,7 @@ class ReaderTextInputs : public program_window::Journey {
 
   // Finds the field `name` inside `within` when the walk asks for it.
   std::function<QQuickItem*()> field(const char* name, const char* within = nullptr) {
-    return [this, name, within] {
-      return item(name, within != nullptr ? item(within) : nullptr);
-    };
+    return [this, name, within] { return item(name, within != nullptr ? item(within) : nullptr); };
   }
 
   // Every text input shown now, walked as a reader would; `stored` names where
@@ -173,7 +171,8 @@ class ReaderTextInputs : public program_window::Journey {
     return inputs;
   }
 
-  void check(QQuickItem* input, const std::map<const QQuickItem*, std::function<QString()>>& stores) {
+  void check(QQuickItem* input,
+             const std::map<const QQuickItem*, std::function<QString()>>& stores) {
     const QString name = name_of(input);
     SCOPED_TRACE(name.toStdString());
     // The field's own edit is what a reader's value goes through.
@@ -244,7 +243,8 @@ class ReaderTextInputs : public program_window::Journey {
 TEST_F(ReaderTextInputs, TheGameViewContentSearchAndPalette) {
   auto& game = GameViewBridge::get();
   ASSERT_NE(wait_item("searchInput", item("instanceListToolbar")), nullptr);
-  walk("game view", {{field("searchInput", "instanceListToolbar"), [&] { return game.search_text(); }}});
+  walk("game view",
+       {{field("searchInput", "instanceListToolbar"), [&] { return game.search_text(); }}});
 
   game.open_content(QStringLiteral("mods"));
   auto& content = ui::globals::ContentOverlayBridge::get();

@@ -14,8 +14,8 @@
 
 #include "account/yggdrasil.hpp"
 #include "shared/base64.hpp"
-#include "uuid/uuid.hpp"
 #include "ui/widgets/image_format.hpp"
+#include "uuid/uuid.hpp"
 
 namespace ui::components::account_avatar {
 

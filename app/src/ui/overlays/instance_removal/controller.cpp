@@ -210,8 +210,8 @@ QString names_of(const std::vector<std::string>& names) {
 
 QString progress_text(const instance::RemovalStep& step, removal::Where where) {
   if (where == removal::Where::Trash) {
-    return text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
-                                                        "Moving %1 to the trash (%2 of %3)"))
+    return text::translated(
+               kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Moving %1 to the trash (%2 of %3)"))
         .arg(text::qstring(step.entry))
         .arg(step.index)
         .arg(step.count);
@@ -250,25 +250,24 @@ QString outcome_text(const removal::Outcome& outcome) {
   if (removal.stopped) {
     parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Stopped."));
   } else if (!removal.error.empty()) {
-    parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "It did not finish (%1)."))
+    parts << text::translated(kContext,
+                              QT_TRANSLATE_NOOP("InstanceRemoval", "It did not finish (%1)."))
                  .arg(text::qstring(removal.error));
   }
   parts << (outcome.where == removal::Where::Trash
                 ? text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                                "Entries moved to the trash: %1."))
                       .arg(outcome.trashed)
-                : text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
-                                                               "Entries removed: %1."))
+                : text::translated(kContext,
+                                   QT_TRANSLATE_NOOP("InstanceRemoval", "Entries removed: %1."))
                       .arg(removal.removed));
   if (!removal.left.empty()) {
-    parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Still in the folder: %1."))
+    parts << text::translated(kContext,
+                              QT_TRANSLATE_NOOP("InstanceRemoval", "Still in the folder: %1."))
                  .arg(names_of(removal.left));
   }
   if (!removal.partly.empty()) {
-    parts << text::translated(kContext,
-                              QT_TRANSLATE_NOOP("InstanceRemoval", "Partly removed: %1."))
+    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Partly removed: %1."))
                  .arg(names_of(removal.partly));
   }
   if (auto kept = kept_text(removal); !kept.isEmpty()) parts << kept;
@@ -284,12 +283,12 @@ QString done_text(removal::Kind kind, const std::string& name, const removal::Ou
                                                         "elsewhere: only the link was removed, "
                                                         "and the files it points to are kept."));
   } else if (kind == removal::Kind::Delete) {
-    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
-                                                        "The instance %1 was deleted for good."));
+    text = text::translated(
+        kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "The instance %1 was deleted for good."));
   } else if (outcome.where == removal::Where::Trash) {
-    text = text::translated(kContext,
-                            QT_TRANSLATE_NOOP("InstanceRemoval",
-                                              "The game data of %1 was moved to the trash."));
+    text = text::translated(
+        kContext,
+        QT_TRANSLATE_NOOP("InstanceRemoval", "The game data of %1 was moved to the trash."));
   } else {
     text = text::translated(
         kContext,
@@ -340,9 +339,9 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   const bool whole = outcome && outcome->removal.whole();
   if (!outcome) {
     // Nothing was touched: the question stays, with the reason.
-    c.set_detail(text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
-                                                              "It did not finish (%1)."))
-                     .arg(text::qstring(outcome.error())));
+    c.set_detail(
+        text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "It did not finish (%1)."))
+            .arg(text::qstring(outcome.error())));
     return;
   }
   s.interrupted.reset();

@@ -54,8 +54,8 @@ void AccountAddBridge::retranslate() {
       {QStringLiteral("waiting_title"),
        text::translated(c, QT_TRANSLATE_NOOP("AccountAdd", "Waiting for the sign-in"))},
   };
-  no_profile_ = text::translated(
-      c, QT_TRANSLATE_NOOP("AccountAdd", "This account has no game profile"));
+  no_profile_ =
+      text::translated(c, QT_TRANSLATE_NOOP("AccountAdd", "This account has no game profile"));
 }
 
 }  // namespace ui::globals
