@@ -53,11 +53,14 @@ function(pelmo_tests target folder)
 endfunction()
 
 # pelmo_discover_tests(<target> [TEST_PREFIX <prefix>] [ENVIRONMENT <name=value>...]
-#                      [TIMEOUT <seconds>] [RESOURCE_LOCK <name>]
+#                      [TIMEOUT <seconds>] [RESOURCE_LOCK <name>] [COST <n>]
 #                      [CASES <regex> TIMEOUT <seconds>]...)
 #
 # One ctest test per GoogleTest case of <target>, found when ctest runs. Each
 # CASES entry gives the cases whose names match <regex> a limit of their own.
+# COST puts the tests before the others when ctest runs them side by side
+# (tests that hold a lock run one at a time: started last, they would run
+# alone at the end).
 # The properties are set after discovery by a file of their own: given to
 # gtest_discover_tests, an environment of several variables would split into
 # several arguments and shift every property after it. Each call's properties
@@ -83,7 +86,7 @@ function(pelmo_discover_tests target)
     list(APPEND cases "${regex}" ${seconds})
     list(REMOVE_AT rest ${at} ${regex_at} ${keyword_at} ${seconds_at})
   endwhile()
-  cmake_parse_arguments(ARG "" "TEST_PREFIX;TIMEOUT;RESOURCE_LOCK" "ENVIRONMENT" ${rest})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX;TIMEOUT;RESOURCE_LOCK;COST" "ENVIRONMENT" ${rest})
   string(MAKE_C_IDENTIFIER "${target}_${ARG_TEST_PREFIX}" call)
   set(prefix_argument "")
   if(ARG_TEST_PREFIX)
@@ -111,6 +114,10 @@ function(pelmo_discover_tests target)
   if(ARG_TIMEOUT)
     string(APPEND properties " TIMEOUT ${ARG_TIMEOUT}")
     string(JSON expected SET "${expected}" TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(ARG_COST)
+    string(APPEND properties " COST ${ARG_COST}")
+    string(JSON expected SET "${expected}" COST ${ARG_COST})
   endif()
   if(ARG_RESOURCE_LOCK)
     string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")
