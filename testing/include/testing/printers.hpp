@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, sizeof...(I)> value_names(std::integer_se
 
 // The name of `value` (one of 0 to 127), or its number in brackets.
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void print_enumerator(E value, std::ostream* os) {
   static constexpr auto names = detail::value_names<E>(std::make_integer_sequence<int, 128>{});
   const auto number = static_cast<long long>(value);
@@ -49,13 +49,13 @@ void print_enumerator(E value, std::ostream* os) {
 }  // namespace pelmo_testing
 
 // GoogleTest finds a printer in the namespace of what it prints.
-#define PELMO_TESTING_PRINTS_ENUMERATORS_OF(ns)                      \
-  namespace ns {                                                     \
-  template <typename E>                                              \
-    requires std::is_enum_v<E>                                       \
-  void PrintTo(const E& value, std::ostream* os) {                   \
-    ::pelmo_testing::print_enumerator(value, os);                    \
-  }                                                                  \
+#define PELMO_TESTING_PRINTS_ENUMERATORS_OF(ns)    \
+  namespace ns {                                   \
+  template <typename E>                            \
+  requires std::is_enum_v<E>                       \
+  void PrintTo(const E& value, std::ostream* os) { \
+    ::pelmo_testing::print_enumerator(value, os);  \
+  }                                                \
   }
 
 // The namespaces of the error kinds (and their neighbours' enumerations).
