@@ -31,6 +31,7 @@
 #include <string>
 #include <thread>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -223,6 +224,17 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
   return wall.median;
 }
 
+// The cores this process may run on (fewer than the machine's under taskset
+// or a container's limit).
+unsigned usable_cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof(set), &set) == 0) {
+    return std::max(1, CPU_COUNT(&set));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
           const Sides& sides, const fs::path& root) {
   timed(sides.ours);
@@ -248,7 +260,7 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
     sha1sum_s.push_back(sha1sum);
     warm_ratios.push_back(sha1sum / warm);
   }
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = usable_cores();
   const auto ratio = spread(warm_ratios);
   // Hashing every file once bounds the check from below: by the largest
   // file, which one core hashes alone, and by all of them over the cores.

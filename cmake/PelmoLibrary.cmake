@@ -27,9 +27,10 @@ function(pelmo_library dir_name)
   pelmo_tests(${target} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${target} ${ARG_TEST_DEPS})
 endfunction()
 
-# pelmo_tests(<target> <folder> DEPS ...): one test executable from <folder>/*.cpp.
+# pelmo_tests(<target> <folder> DEPS ... [DISCOVER ...]): one test executable from
+# <folder>/*.cpp; DISCOVER adds to pelmo_discover_tests' arguments.
 function(pelmo_tests target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;DISCOVER" ${ARGN})
   if(NOT PELMO_BUILD_TESTS OR NOT EXISTS ${folder})
     return()
   endif()
@@ -47,10 +48,126 @@ function(pelmo_tests target folder)
   set_target_properties(${target}_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   pelmo_unity(${target}_tests)
   target_link_libraries(${target}_tests PRIVATE ${ARG_DEPS} pelmo::testing GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target}_tests
+  pelmo_discover_tests(${target}_tests ENVIRONMENT QT_QPA_PLATFORM=offscreen PELMO_LOG=info
+    ${ARG_DISCOVER})
+endfunction()
+
+# pelmo_discover_tests(<target> [TEST_PREFIX <prefix>] [ENVIRONMENT <name=value>...]
+#                      [TIMEOUT <seconds>] [RESOURCE_LOCK <name>] [COST <n>]
+#                      [CASES <regex> TIMEOUT <seconds>]...)
+#
+# One ctest test per GoogleTest case of <target>, found when ctest runs. Each
+# CASES entry gives the cases whose names match <regex> a limit of their own.
+# COST puts the tests before the others when ctest runs them side by side
+# (tests that hold a lock run one at a time: started last, they would run
+# alone at the end).
+# The properties are set after discovery by a file of their own: given to
+# gtest_discover_tests, an environment of several variables would split into
+# several arguments and shift every property after it. Each call's properties
+# are also written to test-properties.json, which scripts/check-test-properties
+# compares with what ctest reports.
+function(pelmo_discover_tests target)
+  set(cases "")
+  set(rest "${ARGN}")
+  while(TRUE)
+    list(FIND rest CASES at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    math(EXPR regex_at "${at} + 1")
+    math(EXPR keyword_at "${at} + 2")
+    math(EXPR seconds_at "${at} + 3")
+    list(GET rest ${regex_at} regex)
+    list(GET rest ${keyword_at} keyword)
+    list(GET rest ${seconds_at} seconds)
+    if(NOT keyword STREQUAL "TIMEOUT")
+      message(FATAL_ERROR "pelmo_discover_tests: CASES ${regex} takes TIMEOUT <seconds>")
+    endif()
+    list(APPEND cases "${regex}" ${seconds})
+    list(REMOVE_AT rest ${at} ${regex_at} ${keyword_at} ${seconds_at})
+  endwhile()
+  cmake_parse_arguments(ARG "" "TEST_PREFIX;TIMEOUT;RESOURCE_LOCK;COST" "ENVIRONMENT" ${rest})
+  string(MAKE_C_IDENTIFIER "${target}_${ARG_TEST_PREFIX}" call)
+  set(prefix_argument "")
+  if(ARG_TEST_PREFIX)
+    set(prefix_argument TEST_PREFIX "${ARG_TEST_PREFIX}")
+  endif()
+  gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELMO_LOG=info")
+    ${prefix_argument}
+    TEST_LIST ${call}_cases)
+
+  set(properties "")
+  set(expected "{}")
+  if(ARG_ENVIRONMENT)
+    list(JOIN ARG_ENVIRONMENT ";" environment)
+    string(APPEND properties " ENVIRONMENT [==[${environment}]==]")
+    set(names "")
+    foreach(entry IN LISTS ARG_ENVIRONMENT)
+      pelmo_json_string(entry "${entry}")
+      string(APPEND names "${entry},")
+    endforeach()
+    string(REGEX REPLACE ",$" "" names "${names}")
+    string(JSON expected SET "${expected}" ENVIRONMENT "[${names}]")
+  endif()
+  if(ARG_TIMEOUT)
+    string(APPEND properties " TIMEOUT ${ARG_TIMEOUT}")
+    string(JSON expected SET "${expected}" TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(ARG_COST)
+    string(APPEND properties " COST ${ARG_COST}")
+    string(JSON expected SET "${expected}" COST ${ARG_COST})
+  endif()
+  if(ARG_RESOURCE_LOCK)
+    string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")
+    string(JSON expected SET "${expected}" RESOURCE_LOCK "[\"${ARG_RESOURCE_LOCK}\"]")
+  endif()
+  set(script "if(${call}_cases)\n")
+  if(properties)
+    string(APPEND script "  set_tests_properties(\${${call}_cases} PROPERTIES${properties})\n")
+  endif()
+  set(case_list "[]")
+  set(index 0)
+  while(cases)
+    list(POP_FRONT cases regex seconds)
+    string(APPEND script "  foreach(name IN LISTS ${call}_cases)\n"
+                         "    if(name MATCHES [==[${regex}]==])\n"
+                         "      set_tests_properties(\${name} PROPERTIES TIMEOUT ${seconds})\n"
+                         "    endif()\n"
+                         "  endforeach()\n")
+    string(JSON case_list SET "${case_list}" ${index} "{}")
+    pelmo_json_string(regex_json "${regex}")
+    string(JSON case_list SET "${case_list}" ${index} regex "${regex_json}")
+    string(JSON case_list SET "${case_list}" ${index} TIMEOUT ${seconds})
+    math(EXPR index "${index} + 1")
+  endwhile()
+  string(APPEND script "endif()\n")
+  set(script_file ${CMAKE_CURRENT_BINARY_DIR}/${call}_properties.cmake)
+  file(WRITE ${script_file} "${script}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script_file})
+
+  set(call_json "{}")
+  string(JSON call_json SET "${call_json}" executable "\"$<TARGET_FILE:${target}>\"")
+  string(JSON call_json SET "${call_json}" prefix "\"${ARG_TEST_PREFIX}\"")
+  string(JSON call_json SET "${call_json}" properties "${expected}")
+  string(JSON call_json SET "${call_json}" cases "${case_list}")
+  set_property(GLOBAL APPEND PROPERTY PELMO_TEST_CALLS "${call_json}")
+endfunction()
+
+# pelmo_json_string(<variable> <text>): <text> as a JSON string.
+function(pelmo_json_string variable text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${variable} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# Writes test-properties.json: what each pelmo_discover_tests call asks of its
+# tests, for scripts/check-test-properties.
+function(pelmo_write_test_properties)
+  get_property(calls GLOBAL PROPERTY PELMO_TEST_CALLS)
+  list(JOIN calls ",\n" body)
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/test-properties.json CONTENT "[\n${body}\n]\n")
 endfunction()
 
 # pelmo_build_path(<NAME> <path>): a path of this build (a fixture folder, a

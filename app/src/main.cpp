@@ -68,6 +68,13 @@
 #endif
 #ifdef PELMO_SANITIZED
 #include <sanitizer/lsan_interface.h>
+
+// The leaks of the system libraries that are not the program's
+// (testing/lsan-suppressions.txt, built in by CMake): started by hand, without
+// the tests' options, the sanitized program ends clean.
+extern "C" const char* __lsan_default_suppressions() {
+  return PELMO_LSAN_SUPPRESSIONS;
+}
 #endif
 
 namespace {

@@ -106,6 +106,25 @@ class Batches(unittest.TestCase):
         self.assertRegex(lines[1], r"lists\.cpp:5, .*shots\.cpp:10: file-local "
                          r"`ui::lists::deliver` is defined in 2 files")
 
+    def test_a_local_name_of_an_external_function_and_a_loose_pragma_operator(self):
+        # `named` is external in lists.cpp: a call of shots.cpp's own `named`
+        # after it in the batch sees both.
+        (self.dir / "src" / "lists.cpp").write_text(
+            LISTS + "namespace ui::lists {\nint named() { return 2; }\n}  // namespace ui::lists\n")
+        (self.dir / "src" / "shots.cpp").write_text(
+            "namespace ui::lists {\nnamespace {\nint named() { return 1; }\n}  // namespace\n"
+            "}  // namespace ui::lists\n")
+        (self.dir / "src" / "other.cpp").write_text(
+            '#define QUIET _Pragma("GCC diagnostic push")\n'
+            '_Pragma("GCC diagnostic ignored \\"-Wswitch\\"")\n')
+        status, out = run("names", str(self.build))
+        self.assertEqual(status, 1, out)
+        lines = out.strip().split("\n")
+        self.assertEqual(len(lines), 2, out)
+        self.assertRegex(lines[0], r"other\.cpp:2: a diagnostic pragma outside")
+        self.assertRegex(lines[1], r"lists\.cpp:9, .*shots\.cpp:3: file-local `ui::lists::named` "
+                         r"has the name of an external function")
+
     def test_a_pushed_pragma_and_names_apart_pass(self):
         (self.dir / "src" / "other.cpp").write_text(
             "#pragma GCC diagnostic push\n" + OTHER + "#pragma GCC diagnostic pop\n")

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>AccountAddBridge</name>
+    <name>AccountAdd</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
         <translation>Pelmo Launcher no ha recibido un inicio de sesión válido. Cierra esta pestaña e inténtalo de nuevo.</translation>
@@ -803,7 +803,7 @@
     </message>
 </context>
 <context>
-    <name>CreateInstanceBridge</name>
+    <name>CreateInstance</name>
     <message>
         <source>Unnamed instance</source>
         <translation>Instancia sin nombre</translation>
@@ -1380,17 +1380,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Tiempo de juego: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>¿Seguro que quieres eliminar esta instancia? Las partidas guardadas, paquetes de recursos, mods y demás archivos que contiene se perderán para siempre (¡de verdad, para siempre!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1524,22 +1513,7 @@
     </message>
 </context>
 <context>
-    <name>InstanceSettingsHeaderCard</name>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsOverlay</name>
-    <message>
-        <source>Instance settings</source>
-        <translation>Ajustes de la instancia</translation>
-    </message>
-    <message>
-        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
-        <translation>No se han podido guardar los ajustes de la instancia %1 (%2). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
-    </message>
+    <name>InstanceRemoval</name>
     <message>
         <source>The instance is removed for good; it does not go to the trash.</source>
         <translation>La instancia se elimina para siempre; no va a la papelera.</translation>
@@ -1619,6 +1593,32 @@
     <message>
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>La instancia %1 era un enlace a una carpeta en otro lugar: solo se eliminó el enlace, y los archivos a los que señala se conservan.</translation>
+    </message>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Tiempo de juego: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>¿Seguro que quieres eliminar esta instancia? Las partidas guardadas, paquetes de recursos, mods y demás archivos que contiene se perderán para siempre (¡de verdad, para siempre!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsHeaderCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation>Ajustes de la instancia</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>No se han podido guardar los ajustes de la instancia %1 (%2). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1875,7 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerBridge</name>
+    <name>Multiplayer</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
@@ -3139,7 +3139,7 @@
     </message>
 </context>
 <context>
-    <name>SetupWizardBridge</name>
+    <name>SetupWizard</name>
     <message>
         <source>Latest release</source>
         <translation>Última versión estable</translation>

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>AccountAddBridge</name>
+    <name>AccountAdd</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
         <translation>Pelmo Launcher n&apos;a pas reçu de connexion valide. Fermez cet onglet et réessayez.</translation>
@@ -803,7 +803,7 @@
     </message>
 </context>
 <context>
-    <name>CreateInstanceBridge</name>
+    <name>CreateInstance</name>
     <message>
         <source>Unnamed instance</source>
         <translation>Instance sans nom</translation>
@@ -1380,17 +1380,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Temps de jeu : </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1524,22 +1513,7 @@
     </message>
 </context>
 <context>
-    <name>InstanceSettingsHeaderCard</name>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsOverlay</name>
-    <message>
-        <source>Instance settings</source>
-        <translation>Paramètres de l&apos;instance</translation>
-    </message>
-    <message>
-        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
-        <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
-    </message>
+    <name>InstanceRemoval</name>
     <message>
         <source>The instance is removed for good; it does not go to the trash.</source>
         <translation>L’instance est supprimée définitivement ; elle ne va pas dans la corbeille.</translation>
@@ -1619,6 +1593,32 @@
     <message>
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>L’instance %1 était un lien vers un dossier situé ailleurs : seul le lien a été supprimé, les fichiers vers lesquels il pointe sont conservés.</translation>
+    </message>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Temps de jeu : </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsHeaderCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation>Paramètres de l&apos;instance</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1875,7 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerBridge</name>
+    <name>Multiplayer</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
@@ -3139,7 +3139,7 @@
     </message>
 </context>
 <context>
-    <name>SetupWizardBridge</name>
+    <name>SetupWizard</name>
     <message>
         <source>Latest release</source>
         <translation>Dernière version stable</translation>

@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>AccountAddBridge</name>
+    <name>AccountAdd</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
         <translation>Pelmo Launcher は有効なサインインを受け取れませんでした。このタブを閉じて、もう一度お試しください。</translation>
@@ -802,7 +802,7 @@
     </message>
 </context>
 <context>
-    <name>CreateInstanceBridge</name>
+    <name>CreateInstance</name>
     <message>
         <source>Unnamed instance</source>
         <translation>名前のないインスタンス</translation>
@@ -1379,17 +1379,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>プレイ時間：</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1523,22 +1512,7 @@
     </message>
 </context>
 <context>
-    <name>InstanceSettingsHeaderCard</name>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsOverlay</name>
-    <message>
-        <source>Instance settings</source>
-        <translation>インスタンス設定</translation>
-    </message>
-    <message>
-        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
-        <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
-    </message>
+    <name>InstanceRemoval</name>
     <message>
         <source>The instance is removed for good; it does not go to the trash.</source>
         <translation>インスタンスは完全に削除されます。ゴミ箱には移動しません。</translation>
@@ -1618,6 +1592,32 @@
     <message>
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>インスタンス %1 は別の場所にあるフォルダーへのリンクでした。削除したのはリンクだけで、リンク先のファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>游戏时间：</source>
+        <translation>プレイ時間：</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsHeaderCard</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation>インスタンス設定</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
     </message>
 </context>
 <context>
@@ -1874,7 +1874,7 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerBridge</name>
+    <name>Multiplayer</name>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
@@ -3138,7 +3138,7 @@
     </message>
 </context>
 <context>
-    <name>SetupWizardBridge</name>
+    <name>SetupWizard</name>
     <message>
         <source>Latest release</source>
         <translation>最新リリース</translation>

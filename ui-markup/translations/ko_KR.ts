@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>AccountAddBridge</name>
+    <name>AccountAdd</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
         <translation>Pelmo Launcher가 유효한 로그인 정보를 받지 못했습니다. 이 탭을 닫고 다시 시도하세요.</translation>
@@ -802,7 +802,7 @@
     </message>
 </context>
 <context>
-    <name>CreateInstanceBridge</name>
+    <name>CreateInstance</name>
     <message>
         <source>Unnamed instance</source>
         <translation>이름 없는 인스턴스</translation>
@@ -1379,17 +1379,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>플레이 시간:</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>이 인스턴스를 삭제하시겠습니까? 인스턴스 안의 월드, 리소스 팩, 모드 등의 파일도 영구적으로 사라집니다(정말 영원히요!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1523,22 +1512,7 @@
     </message>
 </context>
 <context>
-    <name>InstanceSettingsHeaderCard</name>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsOverlay</name>
-    <message>
-        <source>Instance settings</source>
-        <translation>인스턴스 설정</translation>
-    </message>
-    <message>
-        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
-        <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
-    </message>
+    <name>InstanceRemoval</name>
     <message>
         <source>The instance is removed for good; it does not go to the trash.</source>
         <translation>인스턴스는 영구적으로 삭제되며 휴지통으로 가지 않습니다.</translation>
@@ -1618,6 +1592,32 @@
     <message>
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>인스턴스 %1은(는) 다른 곳에 있는 폴더를 가리키는 링크였습니다. 링크만 삭제했으며, 링크가 가리키는 파일은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>游戏时间：</source>
+        <translation>플레이 시간:</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>이 인스턴스를 삭제하시겠습니까? 인스턴스 안의 월드, 리소스 팩, 모드 등의 파일도 영구적으로 사라집니다(정말 영원히요!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsHeaderCard</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation>인스턴스 설정</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
     </message>
 </context>
 <context>
@@ -1874,7 +1874,7 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerBridge</name>
+    <name>Multiplayer</name>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
@@ -3138,7 +3138,7 @@
     </message>
 </context>
 <context>
-    <name>SetupWizardBridge</name>
+    <name>SetupWizard</name>
     <message>
         <source>Latest release</source>
         <translation>최신 정식 버전</translation>

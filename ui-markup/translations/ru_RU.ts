@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>AccountAddBridge</name>
+    <name>AccountAdd</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
         <translation>Pelmo Launcher не получил корректных данных входа. Закройте эту вкладку и попробуйте ещё раз.</translation>
@@ -804,7 +804,7 @@
     </message>
 </context>
 <context>
-    <name>CreateInstanceBridge</name>
+    <name>CreateInstance</name>
     <message>
         <source>Unnamed instance</source>
         <translation>Сборка без названия</translation>
@@ -1381,17 +1381,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>Время в игре: </translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1525,22 +1514,7 @@
     </message>
 </context>
 <context>
-    <name>InstanceSettingsHeaderCard</name>
-    <message>
-        <source>Name</source>
-        <translation>Название</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsOverlay</name>
-    <message>
-        <source>Instance settings</source>
-        <translation>Настройки сборки</translation>
-    </message>
-    <message>
-        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
-        <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
-    </message>
+    <name>InstanceRemoval</name>
     <message>
         <source>The instance is removed for good; it does not go to the trash.</source>
         <translation>Сборка удаляется навсегда; в корзину она не попадает.</translation>
@@ -1620,6 +1594,32 @@
     <message>
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>Сборка %1 была ссылкой на папку в другом месте: удалена только ссылка, а файлы, на которые она указывает, сохранены.</translation>
+    </message>
+    <message>
+        <source>游戏时间：</source>
+        <translation>Время в игре: </translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsHeaderCard</name>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation>Настройки сборки</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -1876,7 +1876,7 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerBridge</name>
+    <name>Multiplayer</name>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
@@ -3140,7 +3140,7 @@
     </message>
 </context>
 <context>
-    <name>SetupWizardBridge</name>
+    <name>SetupWizard</name>
     <message>
         <source>Latest release</source>
         <translation>Последний релиз</translation>

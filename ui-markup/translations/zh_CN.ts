@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>AccountAddBridge</name>
+    <name>AccountAdd</name>
     <message>
         <source>Pelmo Launcher did not receive a valid sign-in. Close this tab and try again.</source>
         <translation>Pelmo Launcher 未收到有效的登录信息。请关闭此标签页后重试。</translation>
@@ -802,7 +802,7 @@
     </message>
 </context>
 <context>
-    <name>CreateInstanceBridge</name>
+    <name>CreateInstance</name>
     <message>
         <source>Unnamed instance</source>
         <translation>未命名实例</translation>
@@ -1379,17 +1379,6 @@
     </message>
 </context>
 <context>
-    <name>InstanceConfirmBridge</name>
-    <message>
-        <source>游戏时间：</source>
-        <translation>游戏时间：</translation>
-    </message>
-    <message>
-        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
-        <translation>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</translation>
-    </message>
-</context>
-<context>
     <name>InstanceGroupHeader</name>
     <message>
         <source>Favorites</source>
@@ -1523,22 +1512,7 @@
     </message>
 </context>
 <context>
-    <name>InstanceSettingsHeaderCard</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-</context>
-<context>
-    <name>InstanceSettingsOverlay</name>
-    <message>
-        <source>Instance settings</source>
-        <translation>实例设置</translation>
-    </message>
-    <message>
-        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
-        <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
-    </message>
+    <name>InstanceRemoval</name>
     <message>
         <source>The instance is removed for good; it does not go to the trash.</source>
         <translation>实例将被永久删除，不会移到回收站。</translation>
@@ -1618,6 +1592,32 @@
     <message>
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>实例 %1 是指向别处文件夹的链接：只删除了该链接，其指向的文件保留。</translation>
+    </message>
+    <message>
+        <source>游戏时间：</source>
+        <translation>游戏时间：</translation>
+    </message>
+    <message>
+        <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
+        <translation>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsHeaderCard</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceSettingsOverlay</name>
+    <message>
+        <source>Instance settings</source>
+        <translation>实例设置</translation>
+    </message>
+    <message>
+        <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
+        <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
     </message>
 </context>
 <context>
@@ -1874,7 +1874,7 @@
     </message>
 </context>
 <context>
-    <name>MultiplayerBridge</name>
+    <name>Multiplayer</name>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
@@ -3138,7 +3138,7 @@
     </message>
 </context>
 <context>
-    <name>SetupWizardBridge</name>
+    <name>SetupWizard</name>
     <message>
         <source>Latest release</source>
         <translation>最新正式版</translation>

@@ -21,10 +21,7 @@
 #include "ui/text/catalogue.hpp"
 #include "widget_gallery.hpp"
 
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+// Readable failures (a QString's printer is testing/printers.hpp's).
 inline void PrintTo(const QPointF& p, std::ostream* os) {
   *os << "(" << p.x() << ", " << p.y() << ")";
 }

@@ -1,15 +1,22 @@
 #pragma once
 // One run of the launcher binary as a child process, with its standard error
-// in a file; killed at the end of the test when it is still running.
+// in a file; ended at the end of the test when it is still running. When the
+// test has failed, the standard error is printed with the failure (the file
+// goes with the test's home): a sanitizer's report of the run is kept.
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -37,9 +44,24 @@ class Launcher {
     start(argv, stderr_file, nullptr, {});
   }
   ~Launcher() {
+    const bool failed = ::testing::Test::HasFailure();
     if (!status_ && pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
+      // A failed test lets the program end as the session would, so that
+      // what it reports at its end (a sanitizer's leaks) is written.
+      if (failed) {
+        send(SIGTERM);
+        wait(std::chrono::seconds(30));
+      }
+      if (!status_) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+      }
+    }
+    if (failed && pid_ > 0) {
+      std::ifstream in(stderr_file_, std::ios::binary);
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      std::cerr << "--- standard error of " << stderr_file_.filename().string() << " ---\n"
+                << text << "--- end of " << stderr_file_.filename().string() << " ---\n";
     }
   }
   Launcher(const Launcher&) = delete;
@@ -66,6 +88,7 @@ class Launcher {
   void start(std::vector<std::string>& argv, const std::filesystem::path& stderr_file,
              const std::filesystem::path* cwd,
              const std::vector<std::pair<std::string, std::optional<std::string>>>& env) {
+    stderr_file_ = stderr_file;
     pid_ = ::fork();
     if (pid_ != 0) return;
     int fd = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -85,6 +108,7 @@ class Launcher {
     ::_exit(127);
   }
 
+  std::filesystem::path stderr_file_;
   pid_t pid_ = -1;
   std::optional<int> status_;
 };

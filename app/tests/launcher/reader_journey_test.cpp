@@ -955,9 +955,8 @@ TEST_F(ReaderJourney, TheWizardFromItsFirstStepToTheGameView) {
 }
 
 // A player who set the launcher up before, with one instance that has a
-// world, a mod, a resource pack and a screenshot.
-TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
-  const fs::path data = home_.data_home() / "pelmo";
+// world, a mod, a resource pack and a screenshot, and a second one.
+void player_with_two_instances(const fs::path& data) {
   ASSERT_NO_FATAL_FAILURE(player_with_survival(data));
   // A second one, of an older game: sorted by name it comes first, by version last.
   instance::InstanceConfig alpha;
@@ -975,16 +974,13 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
   shot.fill(QColor(40, 120, 200));
   ASSERT_TRUE(shot.save(
       QString::fromStdString((dir / "screenshots" / "2024-05-01_10.00.00.png").string())));
+}
+
+// The settings view, page by page, as a reader walks it.
+TEST_F(ReaderJourney, EverySettingsPage) {
+  ASSERT_NO_FATAL_FAILURE(player_with_two_instances(home_.data_home() / "pelmo"));
   launcher_process::Launcher launcher(home_.root() / "reader.err", home_.home(), {},
                                       PELMO_LAUNCHER_BINARY, {{"QT_QUICK_BACKEND", std::nullopt}});
-
-  // A reader's way back from a page: its own close, pressed.
-  const auto close_with = [&](const std::string& title) {
-    return [&, title] {
-      press("Close " + title);
-      ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Launch"}); }, 30s));
-    };
-  };
   walk({
       {"settings",
        [&] {
@@ -1052,8 +1048,33 @@ TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
        false,
        {reports("Manage installed Java runtimes", "expanded")}},
       {"settings-download", [&] { press("Download"); }, {"Max connections"}, {}},
+  });
+
+  key("Escape");
+  run("wmctrl -c 'Pelmo Launcher'");
+  EXPECT_EQ(launcher.wait(), 0) << pelmo_testing::read_file(home_.root() / "reader.err");
+}
+
+// The game view of an instance, its pages and what opens over it.
+TEST_F(ReaderJourney, EveryMainScreenOfAnInstance) {
+  ASSERT_NO_FATAL_FAILURE(player_with_two_instances(home_.data_home() / "pelmo"));
+  launcher_process::Launcher launcher(home_.root() / "reader.err", home_.home(), {},
+                                      PELMO_LAUNCHER_BINARY, {{"QT_QUICK_BACKEND", std::nullopt}});
+
+  // A reader's way back from a page: its own close, pressed.
+  const auto close_with = [&](const std::string& title) {
+    return [&, title] {
+      press("Close " + title);
+      ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Launch"}); }, 30s));
+    };
+  };
+  walk({
       {"game",
        [&] {
+         // The top bar is what the settings view shows too.
+         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Settings"}); }, 60s));
+         press("Settings");
+         ASSERT_TRUE(pelmo_testing::wait_until([&] { return shown({"Open setup wizard"}); }, 30s));
          learn_top_bar();
          press("Home");
          press("Survival");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "account/offline.hpp"
@@ -59,12 +60,10 @@ std::string Account::user_type() const {
 namespace offline {
 
 uuid::Uuid uuid_from_name(std::string_view name) {
-  const std::string hex =
-      shared::digest::hex(shared::digest::Algorithm::Md5, "OfflinePlayer:" + std::string(name));
+  const std::string md5 =
+      shared::digest::raw(shared::digest::Algorithm::Md5, "OfflinePlayer:" + std::string(name));
   uuid::Uuid::Bytes bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<std::uint8_t>(std::stoul(hex.substr(i * 2, 2), nullptr, 16));
-  }
+  std::ranges::transform(md5, bytes.begin(), [](char c) { return static_cast<std::uint8_t>(c); });
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x30);
   bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
   return uuid::Uuid(bytes);

@@ -178,7 +178,8 @@ std::size_t remove_interrupted_creations(const fs::path& instances_root) {
     // Its creator still holds it: a creation under way, whatever its age. Where
     // the lock may be another machine's to hold unseen, its age must tell too.
     if (!dir || ::flock(dir.get(), LOCK_EX | LOCK_NB) != 0) continue;
-    if (shared::locks_may_be_local(dir.get()) && !untouched_for(dir.get(), shared::kUntoldLockAge))
+    if (shared::locks_may_miss_remote_holders(dir.get()) &&
+        !untouched_for(dir.get(), shared::kUntoldLockAge))
       continue;
     if (removed(dir.get())) continue;
     // Removed while locked, so that a creator that just made it sees it gone.

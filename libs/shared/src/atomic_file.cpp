@@ -98,7 +98,7 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
     return;
   }
   const int at = ::dirfd(dir);
-  const bool locks_tell = !locks_may_be_local(at);
+  const bool locks_tell = !locks_may_miss_remote_holders(at);
   const auto long_ago = std::chrono::system_clock::now() - kUntoldLockAge;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;

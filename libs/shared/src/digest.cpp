@@ -72,10 +72,14 @@ std::string Hasher::finish_hex() {
 }
 
 std::string hex(Algorithm algorithm, std::string_view bytes) {
+  return shared::hex::encode(raw(algorithm, bytes));
+}
+
+std::string raw(Algorithm algorithm, std::string_view bytes) {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned len = 0;
   EVP_Digest(bytes.data(), bytes.size(), md, &len, md_of(algorithm), nullptr);
-  return shared::hex::encode(md, len);
+  return std::string(reinterpret_cast<const char*>(md), len);
 }
 
 std::string sha512_hex(std::string_view bytes) {

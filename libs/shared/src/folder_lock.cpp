@@ -59,7 +59,7 @@ std::filesystem::path stand_in_folder() {
 
 }  // namespace
 
-bool locks_may_be_local(int fd) {
+bool locks_may_miss_remote_holders(int fd) {
   struct statfs st {};
   if (::fstatfs(fd, &st) != 0) return false;
   switch (static_cast<unsigned long>(st.f_type)) {

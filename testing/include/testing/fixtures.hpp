@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "testing/printers.hpp"
+
 namespace pelmo_testing {
 
 // A fresh folder that stands in for the user's home for one test: HOME,

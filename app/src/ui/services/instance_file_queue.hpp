@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <utility>
 
 namespace ui::services {
 
@@ -17,21 +18,27 @@ class InstanceFileQueue {
  public:
   // Taken when the step is decided, on the UI thread.
   std::uint64_t take();
-  // Waits for the steps taken before, then runs `step`.
+  // Waits for the steps taken before, then runs `step`. The steps after it
+  // go on also when `step` throws (the exception goes on to the caller).
   template <class F>
   void run(std::uint64_t ticket, F&& step) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return served_ == ticket; });
-    lock.unlock();
-    step();
-    lock.lock();
-    ++served_;
-    changed_.notify_all();
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return served_ == ticket; });
+    }
+    struct Served {
+      InstanceFileQueue& queue;
+      ~Served() { queue.served(); }
+    } served{*this};
+    std::forward<F>(step)();
   }
   // Whether every step taken has run, waiting up to `limit`.
   bool wait_idle(std::chrono::milliseconds limit);
 
  private:
+  // The step of the served ticket has ended: the next one may run.
+  void served();
+
   std::mutex mutex_;
   std::condition_variable changed_;
   std::uint64_t next_ = 0;

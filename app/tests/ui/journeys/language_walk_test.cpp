@@ -818,6 +818,8 @@ class DefaultWindowSize : public LanguageWalk {
       out << language + " the chevron lies under \"New instance\"";
     return out;
   }
+  void walk_settings_pages(int first, int end);
+
   QStringList faults_;
   QSet<QQuickItem*> opened_;
 };
@@ -1042,9 +1044,9 @@ TEST_F(DefaultWindowSize, GameViewItsOverlaysAndTheLaunchView) {
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
 }
 
-// Every settings page from its top to its end with the folding groups open,
-// and the drop-downs met on the way.
-TEST_F(DefaultWindowSize, SettingsPagesAndTheirDropDowns) {
+// The settings pages `first` up to `end` from their tops to their ends with
+// the folding groups open, and the drop-downs met on the way.
+void DefaultWindowSize::walk_settings_pages(int first, int end) {
   start_small(true);
   NavigationState::get().navigate(QStringLiteral("settings"));
   rest();
@@ -1057,7 +1059,8 @@ TEST_F(DefaultWindowSize, SettingsPagesAndTheirDropDowns) {
   auto* scroller = view->property("scroller").value<QObject*>();
   QQuickItem* content = item("content");
   ASSERT_TRUE(scroller != nullptr && content != nullptr);
-  for (int page = 0; page < 8; ++page) {
+  QStringList unopened;
+  for (int page = first; page < end; ++page) {
     QQuickItem* top = item(("page" + std::to_string(page)).c_str());
     ASSERT_NE(top, nullptr);
     const double start = top->mapToItem(content, QPointF(0, 0)).y() - 16;
@@ -1068,9 +1071,20 @@ TEST_F(DefaultWindowSize, SettingsPagesAndTheirDropDowns) {
       check_stop(stop);
       check_dropdowns(view, stop);
     }
+    unopened << never_opened(top);
   }
-  EXPECT_EQ(never_opened(view), QStringList());
+  EXPECT_EQ(unopened, QStringList());
   EXPECT_TRUE(faults_.isEmpty()) << faults_.join('\n').toStdString();
+}
+
+// General, Launch, Java and Appearance.
+TEST_F(DefaultWindowSize, TheFirstFourSettingsPagesAndTheirDropDowns) {
+  walk_settings_pages(0, 4);
+}
+
+// Audio, Download, Accessibility and About.
+TEST_F(DefaultWindowSize, TheLastFourSettingsPagesAndTheirDropDowns) {
+  walk_settings_pages(4, 8);
 }
 
 // The add-account dialog with each method, the create-instance pages (the

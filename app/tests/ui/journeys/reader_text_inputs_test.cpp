@@ -53,8 +53,20 @@ using ui::globals::NavigationState;
 using widget_gallery::Page;
 using widget_gallery::wait_for;
 
-// Where a field's text is kept, read back after the reader's edit.
-using Stores = std::map<const QQuickItem*, std::function<QString()>>;
+// A field the walk must meet, and where its text is kept, read back after the
+// reader's edit. The field is found once the window is at rest: a loader may
+// make it again while the part that holds it opens.
+struct Stored {
+  Stored(std::function<QQuickItem*()> finder, std::function<QString()> kept)
+      : find(std::move(finder)), store(std::move(kept)) {}
+  // A field that stays while its form is open, found before the walk.
+  Stored(QQuickItem* input, std::function<QString()> kept)
+      : find([held = QPointer<QQuickItem>(input)] { return held.data(); }),
+        store(std::move(kept)) {}
+  std::function<QQuickItem*()> find;
+  std::function<QString()> store;
+};
+using Stores = std::vector<Stored>;
 
 void collect_inputs(QQuickItem* from, std::vector<QQuickItem*>& out) {
   for (QQuickItem* child : from->childItems()) {
@@ -117,20 +129,32 @@ class ReaderTextInputs : public program_window::Journey {
         target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }
 
-  // Every text input shown now, walked as a reader would; `stores` names where
+  // Finds the field `name` inside `within` when the walk asks for it.
+  std::function<QQuickItem*()> field(const char* name, const char* within = nullptr) {
+    return [this, name, within] { return item(name, within != nullptr ? item(within) : nullptr); };
+  }
+
+  // Every text input shown now, walked as a reader would; `stored` names where
   // some of them keep their text. Returns the inputs walked. Each is held
   // weakly: a field that an edit of another takes away is a fault the reader
   // would meet (it loses its place), told as such.
-  std::vector<QQuickItem*> walk(const char* where, const Stores& stores = {}) {
+  std::vector<QQuickItem*> walk(const char* where, const Stores& stored = {}) {
     SCOPED_TRACE(where);
     // Judged once what was opened is whole, as a reader meets it.
     EXPECT_TRUE(wait_for([this] { return settled() && widget_gallery::loaders_done(*window_); }))
         << "the window never came to rest";
     std::vector<QQuickItem*> inputs;
     collect_inputs(window_->contentItem(), inputs);
-    for (const auto& [input, store] : stores) {
+    std::map<const QQuickItem*, std::function<QString()>> stores;
+    for (const Stored& entry : stored) {
+      QQuickItem* input = entry.find();
+      if (input == nullptr) {
+        ADD_FAILURE() << "a field the walk names is not in the window";
+        continue;
+      }
       EXPECT_NE(std::find(inputs.begin(), inputs.end(), input), inputs.end())
           << name_of(input).toStdString() << " is not shown";
+      stores.emplace(input, entry.store);
     }
     std::vector<std::pair<QPointer<QQuickItem>, QString>> held;
     for (QQuickItem* input : inputs) held.emplace_back(input, name_of(input));
@@ -147,7 +171,8 @@ class ReaderTextInputs : public program_window::Journey {
     return inputs;
   }
 
-  void check(QQuickItem* input, const Stores& stores) {
+  void check(QQuickItem* input,
+             const std::map<const QQuickItem*, std::function<QString()>>& stores) {
     const QString name = name_of(input);
     SCOPED_TRACE(name.toStdString());
     // The field's own edit is what a reader's value goes through.
@@ -217,26 +242,25 @@ class ReaderTextInputs : public program_window::Journey {
 
 TEST_F(ReaderTextInputs, TheGameViewContentSearchAndPalette) {
   auto& game = GameViewBridge::get();
-  QQuickItem* search = wait_item("searchInput", item("instanceListToolbar"));
-  ASSERT_NE(search, nullptr);
-  walk("game view", {{search, [&] { return game.search_text(); }}});
+  ASSERT_NE(wait_item("searchInput", item("instanceListToolbar")), nullptr);
+  walk("game view",
+       {{field("searchInput", "instanceListToolbar"), [&] { return game.search_text(); }}});
 
   game.open_content(QStringLiteral("mods"));
   auto& content = ui::globals::ContentOverlayBridge::get();
   content.select_source(QStringLiteral("modrinth"));
-  QQuickItem* query = wait_item("searchInput", item("searchPane"));
-  ASSERT_NE(query, nullptr);
+  ASSERT_NE(wait_item("searchInput", item("searchPane")), nullptr);
   auto& search_bridge = ui::globals::ContentSearchBridge::get();
-  walk("content search", {{query, [&] { return search_bridge.query(); }}});
+  walk("content search",
+       {{field("searchInput", "searchPane"), [&] { return search_bridge.query(); }}});
   QTest::keyClick(window_, Qt::Key_Escape);
   ASSERT_TRUE(wait_for([&] { return content.kind().isEmpty(); }));
 
   auto& palette = ui::globals::CommandPaletteBridge::get();
   QTest::keyClick(window_, Qt::Key_Slash, Qt::ControlModifier);
   ASSERT_TRUE(wait_for([&] { return palette.open(); }));
-  QQuickItem* field = wait_item("paletteSearchField");
-  ASSERT_NE(field, nullptr);
-  walk("palette", {{field, [&] { return palette.query(); }}});
+  ASSERT_NE(wait_item("paletteSearchField"), nullptr);
+  walk("palette", {{field("paletteSearchField"), [&] { return palette.query(); }}});
 }
 
 TEST_F(ReaderTextInputs, TheAddAccountForms) {

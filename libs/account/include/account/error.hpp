@@ -16,7 +16,10 @@ namespace account {
 
 class Error {
  public:
-  // In this order; the comments give the text shown.
+  // In this order; the comments give the text shown. The whole set of the
+  // sign-in's failures: HeaderToStr, ProfileUnavailable, InvalidApiLocation and
+  // InvalidTexture are made by no step today; they stay, as callers and the
+  // texts know them.
   enum class Kind {
     AnotherTaskRunning,     // "Another login task is already running"
     Io,                     // the system's error text with its number

@@ -22,6 +22,9 @@ struct Error : shared::KindedError<ErrorKind, message_of> {
 
 }  // namespace worldmap
 
+// The whole set of the content readers' failures: NbtPathNotFound, NotCompound,
+// BadPack and ParseMetadata are made by no reader today; they stay, as callers
+// and the texts know them.
 enum class ErrorKind {
   NbtPathNotFound,
   NotCompound,

@@ -19,6 +19,9 @@ class Error;
 
 namespace install {
 
+// The whole set of the installer's failures, with their texts. AlreadyInstalling
+// and NoForgeVersion are made by no step today; they stay, as callers and the
+// texts know them.
 enum class ErrorKind {
   AlreadyInstalling,         // "Another instance is installing"
   Io,                        // the operating system's error text

@@ -6,6 +6,8 @@
 
 namespace java_discovery {
 
+// The whole set of the scan's failures: UnsupportedPlatform is made by no step
+// on this system; it stays, as callers and the texts know it.
 enum class ErrorKind {
   NotFound,             // no installed runtime fits the request
   TaskFailed,           // the scan did not complete; carries why

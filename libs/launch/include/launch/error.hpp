@@ -15,6 +15,9 @@
 
 namespace launch {
 
+// The whole set of a launch's failures. AnotherInstanceLaunching, InvalidProfile,
+// InstanceBroken, NoStdout and Unhandled are made by no step today; they stay,
+// as callers and the texts know them.
 enum class ErrorKind {
   AnotherInstanceLaunching,
   Io,

@@ -8,6 +8,8 @@
 
 namespace music::player {
 
+// The whole set of the player's failures: NoDevice and Output are made by no
+// step today; they stay, as callers and the texts know them.
 enum class ErrorKind { Io, Decode, NoDevice, Output };
 
 class Error : public shared::KindedError<ErrorKind> {

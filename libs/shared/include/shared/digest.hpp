@@ -32,6 +32,8 @@ class Hasher {
 };
 
 std::string hex(Algorithm algorithm, std::string_view bytes);
+// The digest of `bytes` itself, one byte per byte (16 for MD5).
+std::string raw(Algorithm algorithm, std::string_view bytes);
 // The SHA-512 digest of `bytes` (128 lower-case hexadecimal characters).
 std::string sha512_hex(std::string_view bytes);
 

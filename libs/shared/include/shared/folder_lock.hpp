@@ -51,10 +51,10 @@ inline bool held_elsewhere(const std::error_code& error) {
     const std::filesystem::path& file, int further_attempts = 0,
     std::chrono::milliseconds pause = std::chrono::milliseconds(100));
 
-// Whether a lock on the file system of the open file `fd` may be local to this
-// machine (a network or FUSE file system): a writer on another machine holds
-// it where no lock here shows it.
-bool locks_may_be_local(int fd);
+// Whether a lock on the file system of the open file `fd` may miss a holder on
+// another machine (a network or FUSE file system, whose locks may be local to
+// this machine): a writer there holds it where no lock here shows it.
+bool locks_may_miss_remote_holders(int fd);
 
 // On such a file system a left temporary is taken for a dead writer's only
 // once it is this old, whatever its lock says.

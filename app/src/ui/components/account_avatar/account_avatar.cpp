@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "account/yggdrasil.hpp"
 #include "shared/base64.hpp"
 #include "ui/widgets/image_format.hpp"
+#include "uuid/uuid.hpp"
 
 namespace ui::components::account_avatar {
 
@@ -124,15 +125,19 @@ QImage render_head(const QImage& skin_image, int size) {
 }
 
 std::optional<std::size_t> default_skin(std::string_view uuid) {
+  // The 32 digits left once every "-" is dropped, wherever it stood.
   std::string digits;
-  for (char c : uuid) {
-    if (c == '-') continue;
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    digits.push_back(c);
-  }
+  std::ranges::copy_if(uuid, std::back_inserter(digits), [](char c) { return c != '-'; });
   if (digits.size() != 32) return std::nullopt;
-  const std::uint64_t hi = std::stoull(digits.substr(0, 16), nullptr, 16);
-  const std::uint64_t lo = std::stoull(digits.substr(16), nullptr, 16);
+  const auto parsed = uuid::Uuid::parse(digits);
+  if (!parsed) return std::nullopt;
+  const auto half = [&](std::size_t from) {
+    std::uint64_t value = 0;
+    for (std::size_t i = from; i < from + 8; ++i) value = value << 8 | parsed->bytes()[i];
+    return value;
+  };
+  const std::uint64_t hi = half(0);
+  const std::uint64_t lo = half(8);
   const std::uint64_t x = hi ^ lo;
   const auto h = static_cast<std::int32_t>(static_cast<std::uint32_t>(x ^ (x >> 32)));
   const std::int32_t index = ((h % 18) + 18) % 18;

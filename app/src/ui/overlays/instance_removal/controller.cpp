@@ -16,10 +16,11 @@
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
-#include "ui/overlays/instance_settings/instance_read.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/services/instance_read.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
+#include "ui/views/game/broken_instance.hpp"
 #include "ui/views/game/list_rules.hpp"
 #include "usecases/storage/activity.hpp"
 
@@ -28,12 +29,12 @@ namespace {
 
 // The translation catalogues hold the dialog's texts under the settings
 // overlay's name.
-constexpr const char* kContext = "InstanceSettingsOverlay";
+constexpr const char* kContext = "InstanceRemoval";
 
 namespace fs = std::filesystem;
 using globals::InstanceConfirmBridge;
-using instance_settings::InstanceRead;
-using instance_settings::Unread;
+using services::InstanceRead;
+using services::Unread;
 
 namespace removal = usecases::instance_removal;
 
@@ -77,17 +78,17 @@ struct Question {
 QString where_text(bool reset, bool trash) {
   if (!reset) {
     return text::translated(
-        kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+        kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                     "The instance is removed for good; it does not go to the "
                                     "trash."));
   }
   return trash
              ? text::translated(
-                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                   kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                "The game data goes to the trash, from where it can "
                                                "be restored."))
              : text::translated(kContext, QT_TRANSLATE_NOOP(
-                                              "InstanceSettingsOverlay",
+                                              "InstanceRemoval",
                                               "There is no trash for this folder: the game data is "
                                               "removed for good."));
 }
@@ -95,12 +96,12 @@ QString where_text(bool reset, bool trash) {
 QString interrupted_text(bool reset) {
   return reset
              ? text::translated(kContext, QT_TRANSLATE_NOOP(
-                                              "InstanceSettingsOverlay",
+                                              "InstanceRemoval",
                                               "The launcher stopped before this instance was reset "
                                               "completely; part of its game data is left. Confirm "
                                               "to finish the reset."))
              : text::translated(
-                   kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                   kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                "The launcher stopped before this instance was "
                                                "deleted completely; part of it is left. Confirm to "
                                                "finish the deletion."));
@@ -138,7 +139,7 @@ void ask_about(State& s, const InstanceRead& loaded, bool reset) {
   const auto& config = loaded.record.config;
   show_confirmation(
       s, {loaded.record.id, text::qstring(config.name), text::qstring(config.runtime.minecraft),
-          instance_settings::loader_name(config), loaded.preview, loaded.record.has_background,
+          services::loader_name(config), loaded.preview, loaded.record.has_background,
           loaded.play_seconds, false, reset, loaded.trash});
 }
 
@@ -147,7 +148,7 @@ void ask_about(State& s, const InstanceRead& loaded, bool reset) {
 void read_for_question(State& s, std::string id, std::function<void(State&, InstanceRead)> done,
                        std::function<void(State&, Unread)> failed) {
   auto weak = s.weak_from_this();
-  instance_settings::read_in_turn(
+  services::read_in_turn(
       s.setup.files, s.window, s.reads.bump(),
       {s.setup.instances_root, std::move(id), true, s.services.trash_takes},
       [weak, done = std::move(done)](InstanceRead loaded) {
@@ -193,7 +194,7 @@ void request_reset(State& s, std::string id) {
       s, std::move(id), [](State& state, InstanceRead loaded) { ask_about(state, loaded, true); },
       // Without its configuration there is nothing a reset could keep.
       [](State& state, Unread unread) {
-        instance_settings::refuse_unread(unread, state.services.refresh_game_view);
+        views::game::refuse_unread(unread.id, unread.error, state.services.refresh_game_view);
       });
 }
 
@@ -209,14 +210,14 @@ QString names_of(const std::vector<std::string>& names) {
 
 QString progress_text(const instance::RemovalStep& step, removal::Where where) {
   if (where == removal::Where::Trash) {
-    return text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                        "Moving %1 to the trash (%2 of %3)"))
+    return text::translated(
+               kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Moving %1 to the trash (%2 of %3)"))
         .arg(text::qstring(step.entry))
         .arg(step.index)
         .arg(step.count);
   }
   return text::translated(kContext,
-                          QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                          QT_TRANSLATE_NOOP("InstanceRemoval",
                                             "Removing %1 (%2 of %3). Entries removed so far: %4"))
       .arg(text::qstring(step.entry))
       .arg(step.index)
@@ -229,13 +230,13 @@ QString kept_text(const instance::Removal& removal) {
   QStringList parts;
   if (!removal.mounts.empty()) {
     parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                 kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                              "Left whole, as another disk or mount is there: %1."))
                  .arg(names_of(removal.mounts));
   }
   if (!removal.links.empty()) {
     parts << text::translated(kContext,
-                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                              QT_TRANSLATE_NOOP("InstanceRemoval",
                                                 "Links removed, what they point to is kept: %1."))
                  .arg(names_of(removal.links));
   }
@@ -247,27 +248,26 @@ QString outcome_text(const removal::Outcome& outcome) {
   const auto& removal = outcome.removal;
   QStringList parts;
   if (removal.stopped) {
-    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopped."));
+    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Stopped."));
   } else if (!removal.error.empty()) {
-    parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "It did not finish (%1)."))
+    parts << text::translated(kContext,
+                              QT_TRANSLATE_NOOP("InstanceRemoval", "It did not finish (%1)."))
                  .arg(text::qstring(removal.error));
   }
   parts << (outcome.where == removal::Where::Trash
-                ? text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                ? text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                                "Entries moved to the trash: %1."))
                       .arg(outcome.trashed)
-                : text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                               "Entries removed: %1."))
+                : text::translated(kContext,
+                                   QT_TRANSLATE_NOOP("InstanceRemoval", "Entries removed: %1."))
                       .arg(removal.removed));
   if (!removal.left.empty()) {
-    parts << text::translated(
-                 kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Still in the folder: %1."))
+    parts << text::translated(kContext,
+                              QT_TRANSLATE_NOOP("InstanceRemoval", "Still in the folder: %1."))
                  .arg(names_of(removal.left));
   }
   if (!removal.partly.empty()) {
-    parts << text::translated(kContext,
-                              QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Partly removed: %1."))
+    parts << text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Partly removed: %1."))
                  .arg(names_of(removal.partly));
   }
   if (auto kept = kept_text(removal); !kept.isEmpty()) parts << kept;
@@ -278,21 +278,21 @@ QString outcome_text(const removal::Outcome& outcome) {
 QString done_text(removal::Kind kind, const std::string& name, const removal::Outcome& outcome) {
   QString text;
   if (outcome.removal.only_link) {
-    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                         "The instance %1 was a link to a folder "
                                                         "elsewhere: only the link was removed, "
                                                         "and the files it points to are kept."));
   } else if (kind == removal::Kind::Delete) {
-    text = text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                        "The instance %1 was deleted for good."));
+    text = text::translated(
+        kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "The instance %1 was deleted for good."));
   } else if (outcome.where == removal::Where::Trash) {
-    text = text::translated(kContext,
-                            QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                              "The game data of %1 was moved to the trash."));
+    text = text::translated(
+        kContext,
+        QT_TRANSLATE_NOOP("InstanceRemoval", "The game data of %1 was moved to the trash."));
   } else {
     text = text::translated(
         kContext,
-        QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "The game data of %1 was removed for good."));
+        QT_TRANSLATE_NOOP("InstanceRemoval", "The game data of %1 was removed for good."));
   }
   text = text.arg(text::qstring(name));
   if (auto kept = kept_text(outcome.removal); !kept.isEmpty()) text += QLatin1Char(' ') + kept;
@@ -339,9 +339,9 @@ void removal_ended(State& s, removal::Kind kind, const std::string& id, const st
   const bool whole = outcome && outcome->removal.whole();
   if (!outcome) {
     // Nothing was touched: the question stays, with the reason.
-    c.set_detail(text::translated(kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
-                                                              "It did not finish (%1)."))
-                     .arg(text::qstring(outcome.error())));
+    c.set_detail(
+        text::translated(kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "It did not finish (%1)."))
+            .arg(text::qstring(outcome.error())));
     return;
   }
   s.interrupted.reset();
@@ -448,7 +448,7 @@ void on_cancel(State& s) {
     if (!s.working->stop_requested()) {
       s.working->request_stop();
       InstanceConfirmBridge::get().set_detail(text::translated(
-          kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay", "Stopping at the next entry…")));
+          kContext, QT_TRANSLATE_NOOP("InstanceRemoval", "Stopping at the next entry…")));
     }
     return;
   }

@@ -11,12 +11,12 @@ InstanceConfirmBridge::InstanceConfirmBridge(UiGlobals& owner) : Global(owner) {
 }
 
 void InstanceConfirmBridge::retranslate() {
-  set_play_time_label(text::translated("InstanceConfirmBridge",
-                                       QT_TRANSLATE_NOOP("InstanceConfirmBridge", "游戏时间：")));
+  set_play_time_label(
+      text::translated("InstanceRemoval", QT_TRANSLATE_NOOP("InstanceRemoval", "游戏时间：")));
   set_delete_warning(text::translated(
-      "InstanceConfirmBridge", QT_TRANSLATE_NOOP("InstanceConfirmBridge",
-                                                 "是否确认删除此实例？实例下存档、资源包、Mod "
-                                                 "等文件也将永久丢失 (真的很久！)")));
+      "InstanceRemoval", QT_TRANSLATE_NOOP("InstanceRemoval",
+                                           "是否确认删除此实例？实例下存档、资源包、Mod "
+                                           "等文件也将永久丢失 (真的很久！)")));
   // The reset row's own description, which says what a reset keeps.
   set_reset_warning(text::translated(
       "OptionRows",

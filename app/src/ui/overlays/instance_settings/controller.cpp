@@ -15,11 +15,12 @@
 #include "ui/common/while_alive.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
-#include "ui/overlays/instance_settings/instance_read.hpp"
 #include "ui/overlays/instance_settings/instance_settings_bridge.hpp"
 #include "ui/services/app_config/desktop.hpp"
+#include "ui/services/instance_read.hpp"
 #include "ui/text/catalogue.hpp"
 #include "ui/text/qstring.hpp"
+#include "ui/views/game/broken_instance.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
 
 namespace ui::overlays::instance_settings {
@@ -29,6 +30,8 @@ constexpr const char* kContext = "InstanceSettingsOverlay";
 
 namespace fs = std::filesystem;
 using globals::InstanceSettingsBridge;
+using services::InstanceRead;
+using services::Unread;
 
 namespace settings = usecases::instance_settings;
 
@@ -73,7 +76,7 @@ InstanceSettingsBridge& form_bridge() {
 void fill_form(State& s, InstanceRead loaded, bool show) {
   const auto& config = loaded.record.config;
   auto& b = form_bridge();
-  b.set_loader_name(loader_name(config));
+  b.set_loader_name(services::loader_name(config));
   b.set_game_version(text::qstring(config.runtime.minecraft));
   b.set_has_background(loaded.record.has_background);
   mirror_instance(config, b);
@@ -181,14 +184,15 @@ void schedule(State& s, instance::InstanceConfig edited) {
 // once a newer one is asked for or the overlay was closed for a removal.
 void read_for_form(State& s, std::string id, bool show) {
   auto weak = s.weak_from_this();
-  read_in_turn(
+  services::read_in_turn(
       s.setup.files, s.window, s.loads.bump(), {s.setup.instances_root, std::move(id), false, {}},
       [weak, show](InstanceRead loaded) {
         if (auto state = weak.lock()) fill_form(*state, std::move(loaded), show);
       },
       [weak, show](Unread unread) {
         auto state = weak.lock();
-        if (state && show) refuse_unread(unread, state->services.refresh_game_view);
+        if (state && show)
+          views::game::refuse_unread(unread.id, unread.error, state->services.refresh_game_view);
       });
 }
 
@@ -287,7 +291,7 @@ void on_pick_background(State& s, const QString& title) {
       });
     }
     if (!*set) return finish({});
-    QImage preview = preview_of(*picture);
+    QImage preview = services::preview_of(*picture);
     finish([id, has = (*set)->record.has_background, preview = std::move(preview)](State& s) {
       common::withdraw_picture_refusal();
       if (!s.loaded || s.loaded->id != id) return;  // another instance is shown now

@@ -2,9 +2,7 @@
 
 #include <QProperty>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace ui::overlays::instance_settings {
@@ -55,22 +53,6 @@ instance::InstanceConfig instance_from_bridge(const globals::InstanceSettingsBri
   auto edited = globals::mirror::stored(bridge, base, kKeys);
   if (!bridge.enable_instance_specific_settings()) edited.launch_config = base.launch_config;
   return edited;
-}
-
-QImage preview_of(const QImage& decoded) {
-  if (decoded.isNull()) return {};
-  QImage image = decoded.convertToFormat(QImage::Format_RGBA8888);
-  const int fade = static_cast<int>(std::floor(image.width() * 0.5));
-  if (fade <= 0) return image;
-  for (int y = 0; y < image.height(); ++y) {
-    uchar* line = image.scanLine(y);
-    for (int x = 0; x < fade; ++x) {
-      uchar& alpha = line[x * 4 + 3];
-      const double faded = static_cast<double>(x) / fade * alpha;
-      alpha = static_cast<uchar>(std::trunc(std::clamp(faded, 0.0, 255.0)));
-    }
-  }
-  return image;
 }
 
 }  // namespace ui::overlays::instance_settings

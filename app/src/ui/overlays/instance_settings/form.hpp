@@ -2,7 +2,6 @@
 // The instance settings form: the values the overlay shows, read from an
 // instance's record into InstanceSettingsBridge and written back onto one.
 
-#include <QImage>
 #include <QString>
 
 #include <span>
@@ -36,9 +35,5 @@ instance::InstanceConfig instance_from_bridge(const globals::InstanceSettingsBri
 
 // The record members that are not copied as they stand, with their rules.
 std::span<const globals::mirror::Key<instance::InstanceConfig>> instance_keys();
-
-// The background as the overlay and the delete dialog show it: 8-bit RGBA
-// whose left half fades in from transparent at the left edge.
-QImage preview_of(const QImage& decoded);
 
 }  // namespace ui::overlays::instance_settings

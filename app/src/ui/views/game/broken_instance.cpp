@@ -23,4 +23,10 @@ void tell_broken(const std::string& id, const instance::Error& error) {
   });
 }
 
+void refuse_unread(const std::string& id, const instance::Error& error,
+                   const std::function<void()>& refresh_game_view) {
+  tell_broken(id, error);
+  if (refresh_game_view) refresh_game_view();
+}
+
 }  // namespace ui::views::game

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "instance/error.hpp"
@@ -18,5 +19,10 @@ QString broken_reason(const instance::Error& error);
 // Shows the window's notice that the instance cannot be launched or set up,
 // with the reason; asked again for the same instance, it replaces the first.
 void tell_broken(const std::string& id, const instance::Error& error);
+
+// The file broke after the list was read: the player is told, and the list
+// (after `refresh_game_view`) marks the instance.
+void refuse_unread(const std::string& id, const instance::Error& error,
+                   const std::function<void()>& refresh_game_view);
 
 }  // namespace ui::views::game

@@ -12,10 +12,10 @@ SetupWizardBridge::SetupWizardBridge(UiGlobals& owner) : Global(owner) {
 }
 
 void SetupWizardBridge::retranslate() {
-  set_latest_release_label(ui::text::translated(
-      "SetupWizardBridge", QT_TRANSLATE_NOOP("SetupWizardBridge", "Latest release")));
-  set_latest_snapshot_label(ui::text::translated(
-      "SetupWizardBridge", QT_TRANSLATE_NOOP("SetupWizardBridge", "Latest snapshot")));
+  set_latest_release_label(
+      ui::text::translated("SetupWizard", QT_TRANSLATE_NOOP("SetupWizard", "Latest release")));
+  set_latest_snapshot_label(
+      ui::text::translated("SetupWizard", QT_TRANSLATE_NOOP("SetupWizard", "Latest snapshot")));
 }
 
 QStringList SetupWizardBridge::steps() const {

@@ -16,7 +16,7 @@
 #include "testing/small_disk.hpp"
 #include "ui/globals/shared_state.hpp"
 #include "ui/overlays/instance_removal/instance_confirm_bridge.hpp"
-#include "ui/overlays/instance_settings/instance_read.hpp"
+#include "ui/services/instance_read.hpp"
 
 namespace {
 
@@ -286,7 +286,7 @@ TEST_F(InstanceSettingsController, BackgroundIsPickedPreviewedAndRemoved) {
   open("survival");
   EXPECT_TRUE(form().has_background());
   EXPECT_TRUE(form().background_preview().isNull());
-  EXPECT_TRUE(log_.contains(is::kReadTarget, "failed to decode '"));
+  EXPECT_TRUE(log_.contains(ui::services::kReadTarget, "failed to decode '"));
 }
 
 // A picked file the launcher cannot draw is refused with its reason, as the

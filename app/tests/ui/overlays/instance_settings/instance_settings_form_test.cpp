@@ -8,6 +8,7 @@
 #include "testing/fixtures.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/overlays/instance_settings/form.hpp"
+#include "ui/services/instance_read.hpp"
 #include "ui/views/game/list_rules.hpp"
 
 namespace {
@@ -147,6 +148,7 @@ TEST(InstanceSettingsForm, PlayTimeTexts) {
 }
 
 TEST(InstanceSettingsForm, PreviewFadesInAcrossTheLeftHalf) {
+  using ui::services::preview_of;
   QImage image(10, 2, QImage::Format_ARGB32);
   image.fill(QColor(10, 20, 30, 200));
   const QImage preview = preview_of(image);

@@ -33,29 +33,29 @@ AccountAddBridge::AccountAddBridge(UiGlobals& owner) : Global(owner) {
 }
 
 void AccountAddBridge::retranslate() {
-  const char* c = "AccountAddBridge";
+  const char* c = "AccountAdd";
   texts_ = QVariantMap{
       {QStringLiteral("failure_text"),
-       text::translated(c, QT_TRANSLATE_NOOP("AccountAddBridge",
+       text::translated(c, QT_TRANSLATE_NOOP("AccountAdd",
                                              "Pelmo Launcher did not receive a valid sign-in. "
                                              "Close this tab and try again."))},
       {QStringLiteral("failure_title"),
-       text::translated(c, QT_TRANSLATE_NOOP("AccountAddBridge", "Sign-in failed"))},
+       text::translated(c, QT_TRANSLATE_NOOP("AccountAdd", "Sign-in failed"))},
       {QStringLiteral("success_text"),
        text::translated(
-           c, QT_TRANSLATE_NOOP("AccountAddBridge",
+           c, QT_TRANSLATE_NOOP("AccountAdd",
                                 "You can close this tab and go back to Pelmo Launcher."))},
       {QStringLiteral("success_title"),
-       text::translated(c, QT_TRANSLATE_NOOP("AccountAddBridge", "Signed in"))},
+       text::translated(c, QT_TRANSLATE_NOOP("AccountAdd", "Signed in"))},
       {QStringLiteral("waiting_text"),
-       text::translated(c, QT_TRANSLATE_NOOP("AccountAddBridge",
+       text::translated(c, QT_TRANSLATE_NOOP("AccountAdd",
                                              "Finish signing in in your browser — this page "
                                              "will change when it is done."))},
       {QStringLiteral("waiting_title"),
-       text::translated(c, QT_TRANSLATE_NOOP("AccountAddBridge", "Waiting for the sign-in"))},
+       text::translated(c, QT_TRANSLATE_NOOP("AccountAdd", "Waiting for the sign-in"))},
   };
-  no_profile_ = text::translated(
-      c, QT_TRANSLATE_NOOP("AccountAddBridge", "This account has no game profile"));
+  no_profile_ =
+      text::translated(c, QT_TRANSLATE_NOOP("AccountAdd", "This account has no game profile"));
 }
 
 }  // namespace ui::globals

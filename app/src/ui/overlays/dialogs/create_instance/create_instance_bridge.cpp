@@ -22,8 +22,8 @@ CreateInstanceBridge::CreateInstanceBridge(UiGlobals& owner) : Global(owner) {
 }
 
 void CreateInstanceBridge::retranslate() {
-  unnamed_ = text::translated("CreateInstanceBridge",
-                              QT_TRANSLATE_NOOP("CreateInstanceBridge", "Unnamed instance"));
+  unnamed_ =
+      text::translated("CreateInstance", QT_TRANSLATE_NOOP("CreateInstance", "Unnamed instance"));
 }
 
 }  // namespace ui::globals

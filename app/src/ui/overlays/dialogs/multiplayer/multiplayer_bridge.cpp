@@ -41,19 +41,17 @@ MultiplayerBridge::MultiplayerBridge(UiGlobals& owner) : Global(owner) {
 }
 
 void MultiplayerBridge::retranslate() {
-  const char* c = "MultiplayerBridge";
-  close_text_ = text::translated(c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Close"));
-  hide_text_ = text::translated(
-      c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Hide window (connection stays open)"));
-  done_text_ = text::translated(c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Done!"));
+  const char* c = "Multiplayer";
+  close_text_ = text::translated(c, QT_TRANSLATE_NOOP("Multiplayer", "Close"));
+  hide_text_ =
+      text::translated(c, QT_TRANSLATE_NOOP("Multiplayer", "Hide window (connection stays open)"));
+  done_text_ = text::translated(c, QT_TRANSLATE_NOOP("Multiplayer", "Done!"));
   downloading_text_ = text::translated(
-      c, QT_TRANSLATE_NOOP("MultiplayerBridge", "Downloading the Pelmo Ravlet extension"));
+      c, QT_TRANSLATE_NOOP("Multiplayer", "Downloading the Pelmo Ravlet extension"));
   preparing_text_ = text::translated(
-      c,
-      QT_TRANSLATE_NOOP("MultiplayerBridge", "Preparing to download the Pelmo Ravlet extension"));
+      c, QT_TRANSLATE_NOOP("Multiplayer", "Preparing to download the Pelmo Ravlet extension"));
   failed_text_ = text::translated(
-      c,
-      QT_TRANSLATE_NOOP("MultiplayerBridge", "The Pelmo Ravlet extension could not be downloaded"));
+      c, QT_TRANSLATE_NOOP("Multiplayer", "The Pelmo Ravlet extension could not be downloaded"));
 }
 
 }  // namespace ui::globals

@@ -1,19 +1,19 @@
-#include "ui/overlays/instance_settings/instance_read.hpp"
+#include "ui/services/instance_read.hpp"
 
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "instance/play_time.hpp"
 #include "logging/log.hpp"
 #include "support/runtime/runtime.hpp"
-#include "ui/overlays/instance_settings/form.hpp"
-#include "ui/views/game/broken_instance.hpp"
 #include "ui/widgets/image_format.hpp"
 #include "usecases/instance_settings/instance_settings.hpp"
 
-namespace ui::overlays::instance_settings {
+namespace ui::services {
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,8 +33,8 @@ QImage decode_preview(const std::optional<fs::path>& path) {
 
 }  // namespace
 
-void read_in_turn(const std::shared_ptr<services::InstanceFileQueue>& files,
-                  QPointer<QObject> window, support::ui::RequestTicket ticket, ReadRequest request,
+void read_in_turn(const std::shared_ptr<InstanceFileQueue>& files, QPointer<QObject> window,
+                  support::ui::RequestTicket ticket, ReadRequest request,
                   std::function<void(InstanceRead)> done, std::function<void(Unread)> failed) {
   const auto turn = files->take();
   support::runtime::spawn_blocking_task([files, window = std::move(window),
@@ -45,13 +45,13 @@ void read_in_turn(const std::shared_ptr<services::InstanceFileQueue>& files,
     const auto& id = request.id;
     std::optional<std::expected<usecases::instance_settings::ShownInstance, instance::Error>> read;
     files->run(turn, [&] {
-      read = usecases::instance_settings::read_shown_instance(root, id, request.for_question);
+      read = usecases::instance_settings::read_shown_instance(root, id, request.play_time);
     });
     if (!*read) {
       logging::warn(kReadTarget, "the instance '{}' does not load: {}", id,
                     read->error().message());
       Unread unread{id, std::move(read->error()), 0};
-      if (request.for_question)
+      if (request.play_time)
         unread.play_seconds = instance::play_time_from_logs(root, id).value_or(0);
       support::ui::post_result(window, ticket,
                                [failed, unread = std::move(unread)] { failed(std::move(unread)); });
@@ -59,7 +59,7 @@ void read_in_turn(const std::shared_ptr<services::InstanceFileQueue>& files,
     }
     InstanceRead shown{std::move((*read)->record), decode_preview((*read)->background),
                        (*read)->play_seconds, false};
-    if (request.for_question && request.trash_takes) {
+    if (request.trash_takes) {
       if (auto dir = instance::instance_dir(root, id)) shown.trash = request.trash_takes(*dir);
     }
     support::ui::post_result(window, ticket,
@@ -72,9 +72,20 @@ QString loader_name(const instance::InstanceConfig& config) {
   return loader ? QString::fromUtf8(instance::to_string(*loader)) : QString();
 }
 
-void refuse_unread(const Unread& unread, const std::function<void()>& refresh_game_view) {
-  views::game::tell_broken(unread.id, unread.error);
-  if (refresh_game_view) refresh_game_view();
+QImage preview_of(const QImage& decoded) {
+  if (decoded.isNull()) return {};
+  QImage image = decoded.convertToFormat(QImage::Format_RGBA8888);
+  const int fade = static_cast<int>(std::floor(image.width() * 0.5));
+  if (fade <= 0) return image;
+  for (int y = 0; y < image.height(); ++y) {
+    uchar* line = image.scanLine(y);
+    for (int x = 0; x < fade; ++x) {
+      uchar& alpha = line[x * 4 + 3];
+      const double faded = static_cast<double>(x) / fade * alpha;
+      alpha = static_cast<uchar>(std::trunc(std::clamp(faded, 0.0, 255.0)));
+    }
+  }
+  return image;
 }
 
-}  // namespace ui::overlays::instance_settings
+}  // namespace ui::services
