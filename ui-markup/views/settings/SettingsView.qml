@@ -20,6 +20,9 @@ Rectangle {
     property real background_fade: view.phase === "shown" ? 40 : 100
     readonly property real content_width: pageArea.width
     readonly property real content_height: Math.max(view.height, pageColumn.implicitHeight)
+    // Where the keys go when nothing holds them: the page in view's name.
+    readonly property Item default_focus: navEntries.count > view.current_section
+        ? navEntries.itemAt(view.current_section) : null
     readonly property real max_scroll: scroller.max_position
     readonly property real scroll_position: scroller.position
     readonly property int current_section: scroller.current_section
@@ -229,7 +232,10 @@ Rectangle {
                 x: 32
                 y: 28
                 spacing: Theme.spacing_small
+                // Up and Down move among the pages' names.
+                readonly property bool arrow_group: true
                 Repeater {
+                    id: navEntries
                     model: view.content_made ? 8 : 0
                     delegate: SettingsNavEntry {
                         required property int index

@@ -39,6 +39,8 @@ Item {
     readonly property bool waiting: SetupWizardBridge.waiting_for_creation
     // Finish was pressed and waits for the locations to be applied.
     property bool finishing: false
+    // Where the keys go when what held them went (a form that closed).
+    readonly property Item default_focus: nextButton
     readonly property real enter_duration: view.phase === "leave" ? Theme.duration_short : Theme.duration_entrance
 
     function go_back() {
