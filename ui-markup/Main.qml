@@ -358,11 +358,12 @@ Window {
                         function place() {
                             if (!control)
                                 return
+                            // On whole pixels: a ring between two is drawn blurred.
                             const box = control.mapToItem(frameClip, 0, 0, control.width, control.height)
-                            x = box.x - 3
-                            y = box.y - 3
-                            width = box.width + 6
-                            height = box.height + 6
+                            x = Math.round(box.x) - 3
+                            y = Math.round(box.y) - 3
+                            width = Math.round(box.width) + 6
+                            height = Math.round(box.height) + 6
                         }
                         onControlChanged: place()
                         visible: control !== null

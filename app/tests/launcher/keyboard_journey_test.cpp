@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -95,30 +96,36 @@ class KeyboardJourney : public ::testing::TestWithParam<const char*> {
     return n ? "\"" + n->name + "\" (" + n->role + ")" : "nothing";
   }
 
-  // The colour 2 px above the middle of a box, where the ring round it draws,
-  // once two looks in a row agree (an entrance or a fade has ended).
-  std::uint32_t above(const Rect& box) {
-    std::uint32_t now = 0, before = 1;
+  // The colours of the few lines above the middle of a box, where the ring
+  // round it draws (a field's own border stands a little further out), once
+  // two looks in a row agree (an entrance or a fade has ended).
+  std::vector<std::uint32_t> above(const Rect& box) {
+    std::vector<std::uint32_t> now, before;
     (void)pelmo_testing::wait_until(
         [&] {
           const pelmo_testing::screen::Picture shot = x_.grab();
-          const int x = box.centre_x(), y = box.y - 2;
-          before = now;
-          now = x >= 0 && y >= 0 && x < shot.width && y < shot.height ? shot.at(x, y) : 0;
+          before = std::move(now);
+          now.clear();
+          const int x = box.centre_x();
+          for (int y = box.y - 8; y < box.y; ++y) {
+            if (x >= 0 && y >= 0 && x < shot.width && y < shot.height)
+              now.push_back(shot.at(x, y) & 0xffffff);
+          }
           return now == before;
         },
         5s, 150ms);
     return now;
   }
-  // The ring is drawn round `n`: the line above it takes the ring's colour,
-  // which is the same on every control.
+  // The ring is drawn round `n`, in the colour of the first one seen (the
+  // first Tab's, round a wide button).
   void expect_ring(const Node& n) {
-    const std::uint32_t colour = above(n.extents) & 0xffffff;
+    const std::vector<std::uint32_t> colours = above(n.extents);
     if (!ring_) {
-      ring_ = colour;
+      if (colours.size() > 2) ring_ = colours[colours.size() - 2];
       return;
     }
-    EXPECT_EQ(colour, *ring_) << "no focus ring round \"" << n.name << "\"";
+    EXPECT_NE(std::find(colours.begin(), colours.end(), *ring_), colours.end())
+        << "no focus ring round \"" << n.name << "\"";
   }
 
   // `keys`, after which `name` holds the focus and shows the ring.
@@ -235,7 +242,7 @@ TEST_P(KeyboardJourney, TheWizardTheSettingsAndAFailedLaunchByKeysAlone) {
   tab_to(tr("Next (Add account)"));
 
   // Add account: an offline profile, made by keys; the keys stay on a control.
-  press("space", tr("Next (Add account)"), false);
+  press("space", tr("Next (Java settings)"), false);
   tab_to(tr("Offline"));
   key("space");
   tab_to(tr("Username"));

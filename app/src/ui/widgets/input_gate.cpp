@@ -433,7 +433,7 @@ void KeyNavigator::set_view(QQuickItem* view) {
   QMetaObject::invokeMethod(
       this,
       [this, opener] {
-        if (window_.isNull() || !on_nothing(window_->activeFocusItem())) return;
+        if (!lost()) return;
         if (usable(opener.data()))
           opener->forceActiveFocus(Qt::OtherFocusReason);
       },
@@ -461,9 +461,25 @@ void KeyNavigator::watch_window() {
   focus_moved();
 }
 
+// A hidden or disabled item keeps the keys it held: that is nothing too.
+bool KeyNavigator::lost() const {
+  if (window_.isNull()) return false;
+  QQuickItem* focused = window_->activeFocusItem();
+  return on_nothing(focused) || !focused->isVisible() || !focused->isEnabled();
+}
+
 void KeyNavigator::focus_moved() {
   update_ring();
-  if (!window_.isNull() && on_nothing(window_->activeFocusItem())) land_later(2);
+  for (const QMetaObject::Connection& watch : focus_watch_) disconnect(watch);
+  focus_watch_.clear();
+  if (QQuickItem* focused = window_.isNull() ? nullptr : window_->activeFocusItem()) {
+    const auto check = [this] {
+      if (lost()) land_later(2);
+    };
+    focus_watch_ = {connect(focused, &QQuickItem::visibleChanged, this, check),
+                    connect(focused, &QQuickItem::enabledChanged, this, check)};
+  }
+  if (lost()) land_later(2);
 }
 
 // Waits `turns` turns of the event loop (the gates that closed give their
@@ -480,9 +496,7 @@ void KeyNavigator::land_later(int turns) {
           land_later(turns - 1);
           return;
         }
-        if (!enabled_ || window_.isNull() || !window_->isVisible() ||
-            !on_nothing(window_->activeFocusItem()))
-          return;
+        if (!enabled_ || window_.isNull() || !window_->isVisible() || !lost()) return;
         if (QQuickItem* lands = landing()) lands->forceActiveFocus(Qt::OtherFocusReason);
       },
       Qt::QueuedConnection);

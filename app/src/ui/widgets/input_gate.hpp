@@ -167,6 +167,7 @@ class KeyNavigator : public QObject, public QQmlParserStatus {
  private:
   void watch_window();
   void focus_moved();
+  bool lost() const;
   void land_later(int turns);
   void set_keys_shown(bool shown);
   void update_ring();
@@ -181,6 +182,7 @@ class KeyNavigator : public QObject, public QQmlParserStatus {
   QPointer<QQuickItem> ring_item_;
   QHash<QQuickItem*, QPointer<QQuickItem>> openers_;
   QMetaObject::Connection focus_changed_;
+  QList<QMetaObject::Connection> focus_watch_;
   bool enabled_ = true;
   bool keys_shown_ = false;
   bool complete_ = false;
