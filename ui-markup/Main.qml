@@ -138,6 +138,10 @@ Window {
             if (!root.dialog_visible && MainWindow.is_palette_shortcut(event.key, event.modifiers)) {
                 CommandPaletteBridge.toggle()
                 event.accepted = true
+            } else if (event.key === Qt.Key_Escape && DropdownPopupState.open) {
+                // An open drop-down list closes first.
+                DropdownPopupState.open = false
+                event.accepted = true
             } else if (root.dialog_visible || CommandPaletteBridge.open) {
                 // Dialogs never close on a key.
             } else if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier) {

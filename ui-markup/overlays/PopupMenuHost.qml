@@ -28,6 +28,27 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
+    // A drop-down opened by keys (its box held them) gives them to its chosen
+    // row, where the arrows move and Space or Enter chooses; as the list
+    // closes they go back to the box.
+    property Item came_from: null
+    Connections {
+        target: DropdownPopupState
+        function onOpenChanged() {
+            const focused = host.Window.activeFocusItem
+            if (DropdownPopupState.open) {
+                host.came_from = focused && focused.popup_open === true ? focused : null
+                if (host.came_from && optionList.item)
+                    optionList.item.take_keys()
+            } else if (host.came_from) {
+                const back = host.came_from
+                host.came_from = null
+                if (!focused || menu.holds(focused))
+                    back.forceActiveFocus()
+            }
+        }
+    }
+
     Behavior on popup_height {
         NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
@@ -90,6 +111,13 @@ Item {
         opacity: host.popup_appear
         // What the open list lies over is hidden from a reader as from the eye.
         ReaderCover {}
+        function holds(item) {
+            for (let at = item; at; at = at.parent) {
+                if (at === menu)
+                    return true
+            }
+            return false
+        }
 
         SoftShadow {
             anchors.fill: parent
