@@ -44,9 +44,9 @@ std::string run(const std::string& command) {
 }
 
 bool is_control(const Node& n) {
-  for (const char* role : {"push button", "toggle button", "check box", "radio button",
-                           "list item", "combo box", "page tab", "menu item", "link", "entry",
-                           "password text", "spin button", "slider", "dialog", "text"}) {
+  for (const char* role : {"push button", "toggle button", "check box", "radio button", "list item",
+                           "combo box", "page tab", "menu item", "link", "entry", "password text",
+                           "spin button", "slider", "dialog", "text"}) {
     if (n.role == role) return true;
   }
   return false;
@@ -285,6 +285,19 @@ TEST_P(KeyboardJourney, TheWizardTheSettingsAndAFailedLaunchByKeysAlone) {
   press("alt+Left", settings);
   EXPECT_TRUE(pelmo_testing::wait_until([&] { return !shown(wizard); }, 20s))
       << "Alt+Left does not leave the settings view";
+
+  // The palette's "Switch to" an instance leaves the settings view for the
+  // game view.
+  key("space");
+  wait_shown(wizard);
+  key("ctrl+slash");
+  wait_shown(tr("Launch instance", "PaletteEntryRow"));
+  type("Survival");
+  wait_shown("Survival");
+  key("Return");
+  EXPECT_TRUE(pelmo_testing::wait_until([&] { return !shown(wizard); }, 20s))
+      << "\"Switch to\" leaves the settings view on screen";
+  EXPECT_TRUE(focused().has_value()) << "the focus is on nothing after \"Switch to\"";
 
   // A launch that fails, started from the palette: Cancel launch is on the
   // Tab chain, and Escape leaves the failed launch.

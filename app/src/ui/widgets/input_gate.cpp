@@ -35,6 +35,26 @@ void note_released(QQuickItem* item) {
         qApp, [] { just_released() = nullptr; }, Qt::QueuedConnection);
 }
 
+// The gate that closed in this turn of the event loop, and the control it
+// gives the focus back to: a dialog that opens as another closes (a notice
+// after a question) inherits that control.
+struct Closed {
+  QPointer<QQuickItem> target;
+  QPointer<QQuickItem> opener;
+};
+Closed& just_closed() {
+  static Closed closed;
+  return closed;
+}
+
+void note_closed(QQuickItem* target, QQuickItem* opener) {
+  const bool first = just_closed().target.isNull();
+  just_closed() = {target, opener};
+  if (first)
+    QMetaObject::invokeMethod(
+        qApp, [] { just_closed() = {}; }, Qt::QueuedConnection);
+}
+
 // The roles a reader presses: what Tab reaches in a dialog.
 bool pressable_role(int role) {
   switch (static_cast<QAccessible::Role>(role)) {
@@ -176,6 +196,8 @@ void InputGate::set_open(bool open) {
   if (open_) {
     take_focus();
   } else {
+    if (takes_focus_ && !target_.isNull())
+      note_closed(target_, !opener_.isNull() ? opener_.data() : opener_behind_.data());
     give_focus_back();
   }
 }
@@ -225,6 +247,9 @@ void InputGate::note_opener(QQuickItem* candidate) {
     if (gate != this && !gate->target_.isNull() && inside(candidate, gate->target_))
       opener_behind_ = !gate->opener_.isNull() ? gate->opener_ : gate->opener_behind_;
   }
+  const Closed& closed = just_closed();
+  if (opener_behind_.isNull() && !closed.target.isNull() && inside(candidate, closed.target))
+    opener_behind_ = closed.opener;
 }
 
 // Once the turn's other gates have opened and closed (the view under an
@@ -361,7 +386,6 @@ bool InputGate::press_focused(const QKeyEvent* key) {
   return true;
 }
 
-
 namespace {
 
 // The focus holds no control: it is on nothing, a scope or a part that is
@@ -434,8 +458,7 @@ void KeyNavigator::set_view(QQuickItem* view) {
       this,
       [this, opener] {
         if (!lost()) return;
-        if (usable(opener.data()))
-          opener->forceActiveFocus(Qt::OtherFocusReason);
+        if (usable(opener.data())) opener->forceActiveFocus(Qt::OtherFocusReason);
       },
       Qt::QueuedConnection);
 }

@@ -11,7 +11,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "widget_gallery.hpp"
 
@@ -234,7 +236,6 @@ Item {
   EXPECT_TRUE(QTest::qWaitFor([&] { return opener->hasActiveFocus(); }));
 }
 
-
 // The arrows in a grid of three rows of four and in a column: the nearest box
 // that way, the same row or column first; Left and Right go on in reading
 // order past a row's end; Home and End lead to the first and the last.
@@ -372,14 +373,19 @@ Item {
   ASSERT_TRUE(scene.shown) << scene.error.toStdString();
   QQuickItem* opener = scene.find("opener");
   opener->forceActiveFocus();
-  scene.root->setProperty("question", true);
-  ASSERT_EQ(scene.window.activeFocusItem(), scene.find("answer"));
-  // The answer opens the notice, and then the question closes.
-  scene.root->setProperty("notice", true);
-  scene.root->setProperty("question", false);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return scene.window.activeFocusItem() == scene.find("ok"); }));
-  scene.root->setProperty("notice", false);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return opener->hasActiveFocus(); }));
+  // The notice opens before the question closes, or just after it.
+  for (const bool notice_first : {true, false}) {
+    SCOPED_TRACE(notice_first ? "notice first" : "question first");
+    scene.root->setProperty("question", true);
+    ASSERT_EQ(scene.window.activeFocusItem(), scene.find("answer"));
+    for (const char* flag :
+         notice_first ? std::array{"notice", "question"} : std::array{"question", "notice"})
+      scene.root->setProperty(flag, std::string_view(flag) == "notice");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return scene.window.activeFocusItem() == scene.find("ok"); }));
+    scene.root->setProperty("notice", false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener->hasActiveFocus(); }));
+  }
 }
 
 }  // namespace
