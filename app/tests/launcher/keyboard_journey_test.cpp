@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -152,6 +153,32 @@ class KeyboardJourney : public ::testing::TestWithParam<const char*> {
     }
     FAIL() << "Tab never reaches \"" << name << "\"; the last was " << said(now);
   }
+  // The focused node once one fits.
+  std::optional<Node> focused_when(const std::function<bool(const Node&)>& fits) {
+    std::optional<Node> found;
+    (void)pelmo_testing::wait_until(
+        [&] {
+          for (Node& n : showing()) {
+            if (n.focused && fits(n)) {
+              found = std::move(n);
+              return true;
+            }
+          }
+          return false;
+        },
+        20s);
+    return found;
+  }
+  // Tab until a control of `role` holds the focus.
+  std::optional<Node> tab_to_role(const std::string& role, int limit = 60) {
+    for (int i = 0; i < limit; ++i) {
+      key("Tab");
+      const auto now = focused();
+      if (now && now->role == role) return now;
+    }
+    ADD_FAILURE() << "Tab never reaches a " << role;
+    return std::nullopt;
+  }
   // Tab to `name` unless it holds the focus already.
   void reach(const std::string& name) {
     const auto now = focused();
@@ -262,6 +289,8 @@ TEST_P(KeyboardJourney, TheWizardTheSettingsAndAFailedLaunchByKeysAlone) {
   tab_to(tr("Next (Launch options)"));
   press("space", tr("Next (Import instances)"));
   press("space", tr("Finish"));
+  tab_to(tr("Create instance with latest release"), true);
+  tab_to(tr("Finish"));
   save_screen("import");
   key("space");
   wait_shown(tr("New instance"));
@@ -276,6 +305,19 @@ TEST_P(KeyboardJourney, TheWizardTheSettingsAndAFailedLaunchByKeysAlone) {
   wait_shown(wizard);
   tab_to(wizard);
   save_screen("settings");
+  // The language box: Space opens its list on the chosen option, the arrows
+  // go through the options, Escape closes it and the keys are on the box.
+  const auto box = tab_to_role("combo box");
+  ASSERT_TRUE(box.has_value());
+  key("space");
+  const auto option = focused_when([](const Node& n) { return n.role == "list item"; });
+  ASSERT_TRUE(option.has_value()) << "the open list does not take the keys";
+  key("Down");
+  EXPECT_TRUE(focused_when([&](const Node& n) {
+                return n.role == "list item" && n.name != option->name;
+              }).has_value())
+      << "Down does not move in the open list";
+  press("Escape", box->name);
   press("Escape", settings);
   EXPECT_TRUE(pelmo_testing::wait_until([&] { return !shown(wizard); }, 20s))
       << "Escape does not leave the settings view";
