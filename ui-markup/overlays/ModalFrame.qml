@@ -232,11 +232,12 @@ Item {
             function place() {
                 if (!target)
                     return
+                // On whole pixels: a ring between two is drawn blurred.
                 const box = target.mapToItem(panelGroup, 0, 0, target.width, target.height)
-                x = box.x - 3
-                y = box.y - 3
-                width = box.width + 6
-                height = box.height + 6
+                x = Math.round(box.x) - 3
+                y = Math.round(box.y) - 3
+                width = Math.round(box.width) + 6
+                height = Math.round(box.height) + 6
             }
             onTargetChanged: place()
             visible: target !== null && machine.shown

@@ -37,7 +37,8 @@ Item {
         function onOpenChanged() {
             const focused = host.Window.activeFocusItem
             if (DropdownPopupState.open) {
-                host.came_from = focused && focused.popup_open === true ? focused : null
+                host.came_from = focused && (focused.popup_open !== undefined || focused.popup_opener === true)
+                    ? focused : null
                 if (host.came_from && optionList.item)
                     optionList.item.take_keys()
             } else if (host.came_from) {
