@@ -32,6 +32,14 @@ Item {
     // row, where the arrows move and Space or Enter chooses; as the list
     // closes they go back to the box.
     property Item came_from: null
+    // The list takes them once it shows: a hidden row holds no keys.
+    property bool keys_wanted: false
+    function take_keys() {
+        if (!host.keys_wanted || !menu.visible || !optionList.item)
+            return
+        host.keys_wanted = false
+        optionList.item.take_keys()
+    }
     Connections {
         target: DropdownPopupState
         function onOpenChanged() {
@@ -39,9 +47,10 @@ Item {
             if (DropdownPopupState.open) {
                 host.came_from = focused && (focused.popup_open !== undefined || focused.popup_opener === true)
                     ? focused : null
-                if (host.came_from && optionList.item)
-                    optionList.item.take_keys()
+                host.keys_wanted = host.came_from !== null
+                host.take_keys()
             } else if (host.came_from) {
+                host.keys_wanted = false
                 const back = host.came_from
                 host.came_from = null
                 if (!focused || menu.holds(focused))
@@ -110,6 +119,7 @@ Item {
         width: host.menu_width
         height: host.popup_height
         opacity: host.popup_appear
+        onVisibleChanged: host.take_keys()
         // What the open list lies over is hidden from a reader as from the eye.
         ReaderCover {}
         function holds(item) {

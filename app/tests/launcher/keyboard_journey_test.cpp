@@ -288,6 +288,23 @@ TEST_P(KeyboardJourney, TheWizardTheSettingsAndAFailedLaunchByKeysAlone) {
   tab_to(tr("Manage installed Java runtimes"));
   tab_to(tr("Next (Launch options)"));
   press("space", tr("Next (Import instances)"));
+  // A number box steps by Up and Down as its arrows do.
+  const std::string width = tr("Window width");
+  tab_to(width, true);
+  const auto number = [&] {
+    const auto box = focused(width);
+    return box ? reader_.text(*box) : std::string();
+  };
+  const std::string before = number();
+  ASSERT_FALSE(before.empty());
+  key("Up");
+  EXPECT_TRUE(pelmo_testing::wait_until(
+      [&] { return number() == std::to_string(std::stoi(before) + 1); }, 20s))
+      << "Up does not step \"" << width << "\" from " << before << ": " << number();
+  key("Down");
+  EXPECT_TRUE(pelmo_testing::wait_until([&] { return number() == before; }, 20s))
+      << "Down does not step \"" << width << "\" back: " << number();
+  tab_to(tr("Next (Import instances)"));
   press("space", tr("Finish"));
   tab_to(tr("Create instance with latest release"), true);
   tab_to(tr("Finish"));

@@ -164,6 +164,22 @@ Item {
         onReveal: (position) => scroller.jump_to(position)
     }
 
+    // Page Up and Page Down scroll by a page less a line, Home and End
+    // (where no control uses them) to the ends.
+    Keys.onPressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier)
+            return
+        const page = Math.max(view.viewport_height - 40, 40)
+        const to = event.key === Qt.Key_PageDown ? scroller.position + page
+                 : event.key === Qt.Key_PageUp ? scroller.position - page
+                 : event.key === Qt.Key_Home ? 0
+                 : event.key === Qt.Key_End ? scroller.max_position : null
+        if (to === null)
+            return
+        event.accepted = true
+        scroller.jump_to(Math.max(0, Math.min(scroller.max_position, to)))
+    }
+
     SmoothScroller {
         id: scroller
         view_height: view.viewport_height

@@ -10,6 +10,7 @@
 #include <QSizeF>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace ui::widgets {
@@ -634,8 +635,16 @@ bool KeyNavigator::arrow(int key) {
     return false;
   QQuickItem* group = arrow_group_of(focused);
   if (group == nullptr) return false;
-  QList<QQuickItem*> stops = tab_stops(group);
-  stops.removeIf([](const QQuickItem* stop) { return stop->activeFocusOnTab(); });
+  // The group's controls, also those clipped out of sight for now (a list
+  // that grows open, a row scrolled away): the one reached comes into view.
+  QList<QQuickItem*> stops;
+  const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+    if (!item->isVisible() || !item->isEnabled() || qFuzzyIsNull(item->opacity())) return;
+    if (item != group && !item->activeFocusOnTab() && pressable(item) != nullptr)
+      stops.append(item);
+    for (QQuickItem* child : item->childItems()) collect(child);
+  };
+  collect(group);
   QList<QRectF> boxes;
   qsizetype at = -1;
   for (qsizetype i = 0; i < stops.size(); ++i) {
