@@ -1471,8 +1471,17 @@ TEST_P(ReaderKeys, QuestionsPaletteLaunchAndSlidersByKeysAndPresses) {
   // keys on its OK, Space closes it, and the keys are on a control again.
   press_in_tree(tr("Reset instance", "OptionRows"));
   ASSERT_TRUE(focused_named(tr("取消", "DeleteInstanceDialog")).has_value());
+  // Its buttons act once it has popped in.
+  const std::string confirm_reset = tr("Confirm reset", "DeleteInstanceDialog");
+  ASSERT_TRUE(pelmo_testing::wait_until(
+      [&] {
+        const std::vector<Node> now = showing_nodes();
+        const Node* confirm = named(now, confirm_reset, "push button");
+        return confirm != nullptr && confirm->enabled;
+      },
+      20s));
   tab();
-  ASSERT_TRUE(focused_named(tr("Confirm reset", "DeleteInstanceDialog")).has_value());
+  ASSERT_TRUE(focused_named(confirm_reset).has_value());
   key("space");
   const auto ok = focused_named(tr("OK", "DataNotice"));
   ASSERT_TRUE(ok.has_value()) << "the notice does not open with the keys on its OK";

@@ -475,13 +475,16 @@ void KeyNavigator::watch_window() {
     connect(target_, &QQuickItem::windowChanged, this, &KeyNavigator::watch_window,
             Qt::UniqueConnection);
   if (window_ == window) return;
-  if (!window_.isNull()) window_->removeEventFilter(this);
-  disconnect(focus_changed_);
+  if (!window_.isNull()) {
+    window_->removeEventFilter(this);
+    disconnect(window_, nullptr, this, nullptr);
+  }
   window_ = window;
   if (window == nullptr) return;
   window->installEventFilter(this);
-  focus_changed_ =
-      connect(window, &QQuickWindow::activeFocusItemChanged, this, &KeyNavigator::focus_moved);
+  connect(window, &QQuickWindow::activeFocusItemChanged, this, &KeyNavigator::focus_moved);
+  // The window that shows gives its view's keys a place at once.
+  connect(window, &QWindow::visibleChanged, this, &KeyNavigator::focus_moved);
   focus_moved();
 }
 

@@ -181,7 +181,6 @@ class KeyNavigator : public QObject, public QQmlParserStatus {
   QPointer<QQuickWindow> window_;
   QPointer<QQuickItem> ring_item_;
   QHash<QQuickItem*, QPointer<QQuickItem>> openers_;
-  QMetaObject::Connection focus_changed_;
   QList<QMetaObject::Connection> focus_watch_;
   bool enabled_ = true;
   bool keys_shown_ = false;
