@@ -388,4 +388,52 @@ Item {
   }
 }
 
+// In a dialog whose body scrolls the focus into view, Tab reaches the
+// controls scrolled out of sight, and the body scrolls to them; where nothing
+// scrolls the focus into view, a control clipped away is no stop.
+TEST(InputGateKeys, TabReachesControlsScrolledOutOfSight) {
+  GateScene scene(R"(import QtQuick
+import Pelmo
+Item {
+    id: root
+    width: 200
+    height: 100
+    property real revealed: -1
+    component Control: Rectangle {
+        width: 40
+        height: 20
+        Accessible.role: Accessible.Button
+        Accessible.name: objectName
+        Accessible.onPressAction: {}
+    }
+    Item {
+        anchors.fill: parent
+        InputGate { open: true; takes_focus: true; reaches_controls: true }
+        Item {
+            id: body
+            width: 100
+            height: 40
+            clip: true
+            FocusInView { viewport: body; max_position: 200; onReveal: (at) => root.revealed = at }
+            Control { objectName: "top" }
+            Control { objectName: "below"; y: 150 }
+        }
+        Item {
+            x: 120
+            width: 60
+            height: 40
+            clip: true
+            Control { objectName: "clipped"; y: 150 }
+        }
+    }
+})");
+  ASSERT_TRUE(scene.shown) << scene.error.toStdString();
+  scene.find("top")->forceActiveFocus();
+  QTest::keyClick(&scene.window, Qt::Key_Tab);
+  EXPECT_EQ(scene.window.activeFocusItem(), scene.find("below"));
+  EXPECT_GT(scene.root->property("revealed").toDouble(), 0);
+  QTest::keyClick(&scene.window, Qt::Key_Tab);
+  EXPECT_EQ(scene.window.activeFocusItem(), scene.find("top"));
+}
+
 }  // namespace
