@@ -138,11 +138,49 @@ Window {
             if (!root.dialog_visible && MainWindow.is_palette_shortcut(event.key, event.modifiers)) {
                 CommandPaletteBridge.toggle()
                 event.accepted = true
-            } else if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier
-                       && !root.dialog_visible && !CommandPaletteBridge.open) {
-                // The current view's pages close on Escape; dialogs never do.
-                const view = NavigationState.current_view === "game" ? gameSlot.item : null
-                event.accepted = view !== null && view.close_top_page()
+            } else if (event.key === Qt.Key_Escape && DropdownPopupState.open) {
+                // An open drop-down list closes first.
+                DropdownPopupState.open = false
+                event.accepted = true
+            } else if (root.dialog_visible || CommandPaletteBridge.open) {
+                // Dialogs never close on a key.
+            } else if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier) {
+                // The current view's pages close on Escape, the settings view
+                // leaves for the game view, a failed launch's view cancels.
+                const current = NavigationState.current_view
+                if (current === "settings") {
+                    NavigationState.navigate("game")
+                    event.accepted = true
+                } else if (current === "launch" && LaunchProgressBridge.failed) {
+                    LaunchProgressBridge.cancel_launch()
+                    event.accepted = true
+                } else {
+                    const view = current === "game" ? gameSlot.item : null
+                    event.accepted = view !== null && view.close_top_page()
+                }
+            } else if (event.key === Qt.Key_Left && event.modifiers === Qt.AltModifier
+                       && NavigationState.current_view === "settings") {
+                NavigationState.navigate("game")
+                event.accepted = true
+            }
+        }
+
+        // Tab, Space, Enter and the arrows for the bar and the views, round
+        // the dialog or page on top; the focus never rests on nothing.
+        KeyNavigator {
+            id: keys
+            objectName: "keyNavigator"
+            target: frameClip
+            // The palette keeps every key for its field.
+            enabled: !CommandPaletteBridge.open
+            view: {
+                switch (NavigationState.current_view) {
+                case "settings": return settingsSlot
+                case "game": return gameSlot
+                case "launch": return launchSlot
+                case "setup": return setupSlot
+                default: return unknownSlot
+                }
             }
         }
 
@@ -313,6 +351,37 @@ Window {
                         active: MainWindow.first_frame_shown || root.overlay_up
                         source: "WindowOverlays.qml"
                         onLoaded: item.return_focus = keyScope
+                    }
+                    // The launcher's focus ring round the control that holds
+                    // the keys, while they are in use; a control that draws
+                    // its own, and a dialog's, are marked where they stand.
+                    Rectangle {
+                        id: keyRing
+                        objectName: "keyFocusRing"
+                        readonly property Item control: keys.ring_item
+                        function place() {
+                            if (!control)
+                                return
+                            // On whole pixels: a ring between two is drawn blurred.
+                            const box = control.mapToItem(frameClip, 0, 0, control.width, control.height)
+                            x = Math.round(box.x) - 3
+                            y = Math.round(box.y) - 3
+                            width = Math.round(box.width) + 6
+                            height = Math.round(box.height) + 6
+                        }
+                        onControlChanged: place()
+                        visible: control !== null
+                        radius: Theme.control_radius + 3
+                        color: "transparent"
+                        border.width: 2
+                        border.color: Theme.high_contrast && Theme.palette_name !== "Latte" ? Theme.overlay2 : Theme.lavender
+                        Accessible.ignored: true
+                        // The control moves with what holds it (a page that
+                        // scrolls, a view that enters): placed on every frame.
+                        Connections {
+                            target: keyRing.visible ? root : null
+                            function onAfterAnimating() { keyRing.place() }
+                        }
                     }
                 }
             }

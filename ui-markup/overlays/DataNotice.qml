@@ -9,6 +9,8 @@ ModalFrame {
     id: notice
     dialog_name: DataNotices.text
 
+    // Its one button takes the keys as it opens.
+    first_focus: okButton
     kind: "notice"
     open: DataNotices.text.length > 0
     body_height: 8 + header.height + 16 + 30 + 8
@@ -49,6 +51,7 @@ ModalFrame {
         }
     }
     DialogButton {
+        id: okButton
         objectName: "dataNoticeButton"
         x: 8
         y: header.y + header.height + 16

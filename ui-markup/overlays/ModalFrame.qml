@@ -48,6 +48,8 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     visible: machine.visible
+    // The dialog marks the control that holds its keys itself (below).
+    readonly property bool draws_focus_rings: true
     // From the moment its flag drops the dialog holds no focus and takes no
     // input, while it still fades out; opening takes the keys from what it covers.
     // The focus lands on the dialog's own node, so that a reader is inside
@@ -223,16 +225,19 @@ Item {
             objectName: "dialogFocusRing"
             readonly property Item target: {
                 const item = frame.Window.activeFocusItem
-                return item && !item.activeFocusOnTab && frame.holds(item) ? item : null
+                // An item of no size (a page's own key catcher) is no control.
+                return item && !item.activeFocusOnTab && !item.draws_focus_ring && item.width > 0
+                       && item.height > 0 && frame.holds(item) ? item : null
             }
             function place() {
                 if (!target)
                     return
+                // On whole pixels: a ring between two is drawn blurred.
                 const box = target.mapToItem(panelGroup, 0, 0, target.width, target.height)
-                x = box.x - 3
-                y = box.y - 3
-                width = box.width + 6
-                height = box.height + 6
+                x = Math.round(box.x) - 3
+                y = Math.round(box.y) - 3
+                width = Math.round(box.width) + 6
+                height = Math.round(box.height) + 6
             }
             onTargetChanged: place()
             visible: target !== null && machine.shown

@@ -16,6 +16,8 @@ ModalFrame {
     // Why it came to this, in the player's words; shown when there is one.
     property string detail: ""
 
+    // Its one button takes the keys as it opens.
+    first_focus: button
     kind: title.length > 0 ? "notice-java" : "notice"
     open: DialogFlags[flag] === true
     body_height: 8 + header.height + 16 + 30 + 8

@@ -28,6 +28,37 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
+    // A drop-down opened by keys (its box held them) gives them to its chosen
+    // row, where the arrows move and Space or Enter chooses; as the list
+    // closes they go back to the box.
+    property Item came_from: null
+    // The list takes them once it shows: a hidden row holds no keys.
+    property bool keys_wanted: false
+    function take_keys() {
+        if (!host.keys_wanted || !menu.visible || !optionList.item)
+            return
+        host.keys_wanted = false
+        optionList.item.take_keys()
+    }
+    Connections {
+        target: DropdownPopupState
+        function onOpenChanged() {
+            const focused = host.Window.activeFocusItem
+            if (DropdownPopupState.open) {
+                host.came_from = focused && (focused.popup_open !== undefined || focused.popup_opener === true)
+                    ? focused : null
+                host.keys_wanted = host.came_from !== null
+                host.take_keys()
+            } else if (host.came_from) {
+                host.keys_wanted = false
+                const back = host.came_from
+                host.came_from = null
+                if (!focused || menu.holds(focused))
+                    back.forceActiveFocus()
+            }
+        }
+    }
+
     Behavior on popup_height {
         NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard }
     }
@@ -88,8 +119,16 @@ Item {
         width: host.menu_width
         height: host.popup_height
         opacity: host.popup_appear
+        onVisibleChanged: host.take_keys()
         // What the open list lies over is hidden from a reader as from the eye.
         ReaderCover {}
+        function holds(item) {
+            for (let at = item; at; at = at.parent) {
+                if (at === menu)
+                    return true
+            }
+            return false
+        }
 
         SoftShadow {
             anchors.fill: parent

@@ -17,9 +17,14 @@ ModalFrame {
         ? qsTr("Moving the data to the new folder. The launcher closes when it is done.")
         : qsTr("Moving the data to the new folder. The launcher restarts when it is done.")
 
+    // Its one button takes the keys once the move has ended.
+    first_focus: notice.busy ? null : okButton
     kind: "notice"
     open: notice.busy || SettingsBridge.storage_notice.length > 0
     body_height: 8 + header.height + (notice.busy ? 0 : 16 + 30) + 8
+
+    // The move has ended: the keys go to OK.
+    onBusyChanged: if (!busy && open) okButton.forceActiveFocus()
 
     function dismiss() {
         if (!notice.shown || notice.busy)
@@ -57,6 +62,7 @@ ModalFrame {
         }
     }
     DialogButton {
+        id: okButton
         objectName: "storageNoticeButton"
         visible: !notice.busy
         x: 8

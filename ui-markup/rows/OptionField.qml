@@ -104,4 +104,8 @@ Item {
         id: digits
         regularExpression: /[0-9]*/
     }
+    // The launcher's ring while the field holds the keys.
+    FocusRing {
+        shown: input.activeFocus
+    }
 }

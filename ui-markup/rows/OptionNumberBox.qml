@@ -15,6 +15,13 @@ OptionField {
     height: 30
     end_padding: 25
 
+    // Up and Down step the value as the stepper's halves do.
+    Keys.onPressed: (event) => {
+        if ((event.key === Qt.Key_Up || event.key === Qt.Key_Down) && event.modifiers === Qt.NoModifier) {
+            event.accepted = true
+            root.step(event.key === Qt.Key_Up ? 1 : -1)
+        }
+    }
     Connections {
         target: root.input
         function onActiveFocusChanged() {

@@ -91,4 +91,8 @@ Rectangle {
         color: Theme.faded(Theme.text, 20)
         Accessible.ignored: true
     }
+    // The launcher's ring while the field holds the keys.
+    FocusRing {
+        shown: input.activeFocus
+    }
 }

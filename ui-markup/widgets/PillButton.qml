@@ -35,6 +35,8 @@ Item {
     Accessible.name: root.text
     Accessible.onPressAction: root.activate()
     readonly property bool reader_enabled: root.enabled
+    // Its own ring marks it while it holds the keys.
+    readonly property bool draws_focus_ring: true
 
     // A click, and Space or Enter while the button holds the keys (a form
     // puts its buttons on the Tab chain with activeFocusOnTab).

@@ -37,10 +37,25 @@ Item {
             }
         }
     }
+    // The keys on the chosen row (else the first), for a list opened by keys.
+    function take_keys() {
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i)
+            if (row && row.current) {
+                row.forceActiveFocus()
+                return
+            }
+        }
+        if (rows.count > 0)
+            rows.itemAt(0).forceActiveFocus()
+    }
+
     Column {
         x: 10
         y: 8
         spacing: Theme.spacing_small
+        // Up and Down move among the options.
+        readonly property bool arrow_group: true
         Repeater {
             id: rows
             model: DropdownPopupState.options

@@ -46,6 +46,8 @@ Item {
         Row {
             id: segments
             spacing: 0
+            // Left and Right move among the segments.
+            readonly property bool arrow_group: true
             Repeater {
                 model: root.values
                 delegate: Item {

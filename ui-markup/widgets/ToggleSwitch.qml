@@ -19,6 +19,8 @@ Item {
     Accessible.checked: root.checked
     Accessible.onPressAction: root.flip()
     readonly property bool reader_enabled: root.enabled
+    // Its own ring marks it while it holds the keys.
+    readonly property bool draws_focus_ring: true
 
     // A click, and Space or Enter while the switch holds the keys.
     function flip() {

@@ -1487,6 +1487,36 @@ TEST_P(ReaderKeys, QuestionsPaletteLaunchAndSlidersByKeysAndPresses) {
   // The darkness slider of the instance, by keys.
   slide_by_keys(tr("Background image darkness", "OptionRows"),
                 [&] { return toml_value(dir / "instance.toml", "background_darkness"); });
+
+  // A reset confirmed by keys: the notice that tells of it opens with the
+  // keys on its OK, Space closes it, and the keys are on a control again.
+  press_in_tree(tr("Reset instance", "OptionRows"));
+  ASSERT_TRUE(focused_named(tr("取消", "DeleteInstanceDialog")).has_value());
+  // Its buttons act once it has popped in.
+  const std::string confirm_reset = tr("Confirm reset", "DeleteInstanceDialog");
+  ASSERT_TRUE(pelmo_testing::wait_until(
+      [&] {
+        const std::vector<Node> now = showing_nodes();
+        const Node* confirm = named(now, confirm_reset, "push button");
+        return confirm != nullptr && confirm->enabled;
+      },
+      20s));
+  tab();
+  ASSERT_TRUE(focused_named(confirm_reset).has_value());
+  key("space");
+  const auto ok = focused_named(tr("OK", "DataNotice"));
+  ASSERT_TRUE(ok.has_value()) << "the notice does not open with the keys on its OK";
+  key("space");
+  // Back on the control that had the keys as the question opened: the slider.
+  const auto after = focused_when(
+      [&](const Node& n) { return n.name == tr("Background image darkness", "OptionRows"); });
+  EXPECT_TRUE(after.has_value()) << "the focus is on nothing once the notice has closed: " << [&] {
+    std::string on;
+    for (const Node& n : reader_.snapshot(kApplication))
+      if (n.focused) on += "\"" + n.name + "\" " + where(n);
+    return on;
+  }();
+  open_settings();
   press(close_of(settings_page));
 
   // The command palette: its rows are a list, the arrows move the keys from

@@ -49,40 +49,10 @@ Item {
         PaletteCap {}
     }
 
-    // Up and Down put the keys on the highlighted row, so that a reader
-    // hears it as it changes; typing goes on in the search field.
+    // Up and Down move the highlight; the keys stay in the search field, for
+    // typing and the input method. A listening reader hears each row the
+    // arrows reach, with its place among the rows, as if the focus moved.
     property bool row_focus: false
-
-    // A key on a row the arrows reached: the palette's own keys act as in
-    // the field, Enter runs the row, and anything typed goes to the field.
-    function row_key(event) {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            event.accepted = true
-            CommandPaletteBridge.run_highlighted()
-            return
-        }
-        const own = event.key === Qt.Key_Up || event.key === Qt.Key_Down || event.key === Qt.Key_Escape
-        const back = event.key === Qt.Key_Backspace
-        if (own || (back && CommandPaletteBridge.query === "" && CommandPaletteBridge.page !== "root")) {
-            if (!own || event.key === Qt.Key_Escape)
-                searchField.forceActiveFocus()
-            handle_key(event)
-            return
-        }
-        const typed = event.text.length > 0 && event.text.charCodeAt(0) >= 32
-                      && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
-        if (!back && !typed)
-            return
-        event.accepted = true
-        searchField.forceActiveFocus()
-        const at = searchField.cursorPosition
-        if (back) {
-            if (at > 0)
-                searchField.remove(at - 1, at)
-        } else {
-            searchField.insert(at, event.text)
-        }
-    }
 
     function handle_key(event) {
         const empty = CommandPaletteBridge.query === ""
@@ -118,20 +88,26 @@ Item {
         // click after the palette closes, only to close itself.
         DropdownPopupState.open = false
         row_focus = false
+        // The control that held the keys, or lost them to the views' gates
+        // that closed as the palette opened.
+        const before = Window.activeFocusItem
+        came_from = before && before !== return_focus && before !== searchField
+            ? before : FocusHandover.last_released()
         searchField.forceActiveFocus()
     }
-    // A row that held the keys went (the list was filled anew): they go back
-    // to the field, never to the window behind the palette.
-    readonly property Item focused_item: Window.activeFocusItem
-    onFocused_itemChanged: Qt.callLater(paletteRoot.keep_keys)
-    function keep_keys() {
-        if (!visible || !row_focus)
+    // The control that held the keys before the palette opened: they go
+    // back there as it closes (or to the window's scope when it has gone).
+    property Item came_from: null
+    function give_keys_back() {
+        const back = came_from
+        if (!back || !back.visible || !back.enabled)
             return
-        for (let at = focused_item; at; at = at.parent) {
-            if (at === listContent)
-                return
-        }
-        take_keys()
+        // Unless they went somewhere of their own meanwhile (a dialog the
+        // palette opened).
+        const now = Window.activeFocusItem
+        if (now && now !== return_focus)
+            return
+        back.forceActiveFocus()
     }
     Component.onCompleted: {
         if (visible && !pose_at_start)
@@ -144,6 +120,11 @@ Item {
             // The window's scope would hand the keys straight back to the field.
             searchField.focus = false
             paletteRoot.return_focus.forceActiveFocus()
+            // A dialog that opens now goes back to that control as it closes;
+            // the control takes the keys once the views it lies in take input.
+            if (came_from)
+                FocusHandover.hand_over(came_from)
+            Qt.callLater(paletteRoot.give_keys_back)
         }
     }
 
@@ -297,6 +278,10 @@ Item {
                     // Typing: the query follows and the list is rebuilt.
                     onTextChanged: {
                         if (text !== CommandPaletteBridge.query) {
+                            // Typing: a reader is in the field again.
+                            if (paletteRoot.row_focus)
+                                ReaderState.point_out(searchField)
+                            paletteRoot.row_focus = false
                             CommandPaletteBridge.query = text
                             CommandPaletteBridge.query_edited()
                         }
@@ -304,7 +289,6 @@ Item {
                     onAccepted: CommandPaletteBridge.run_highlighted()
                     Keys.priority: Keys.BeforeItem
                     Keys.onPressed: (event) => paletteRoot.handle_key(event)
-                    onActiveFocusChanged: if (activeFocus) paletteRoot.row_focus = false
                 }
             }
 
@@ -346,7 +330,6 @@ Item {
                         // place among them ("2 of 5").
                         Accessible.role: Accessible.List
                         Accessible.name: pageTitle.text
-                        Keys.onPressed: (event) => paletteRoot.row_key(event)
 
                         // Only the rows near the view get a delegate: a long
                         // list costs about what a screenful does. While a
@@ -372,7 +355,7 @@ Item {
                                     entry: slot.model
                                     index: slot.model.row
                                     content_width: slot.width
-                                    takes_keys: paletteRoot.row_focus
+                                    announced: paletteRoot.row_focus
                                     onClicked: (index) => CommandPaletteBridge.entry_clicked(index)
                                     onHovered: (index) => CommandPaletteBridge.entry_focused(index)
                                 }

@@ -32,12 +32,12 @@ Item {
     Accessible.selected: row.is_highlighted
     Accessible.onPressAction: row.clicked(row.index)
     readonly property bool reader_enabled: true
-    // The palette's arrows put the keys on the highlighted row (the palette
-    // handles them there).
-    property bool takes_keys: false
-    readonly property bool wants_focus: takes_keys && is_highlighted
-    onWants_focusChanged: if (wants_focus) row.forceActiveFocus()
-    Component.onCompleted: if (wants_focus) row.forceActiveFocus()
+    // The palette's arrows reach the highlighted row: a listening reader
+    // hears it, while the keys stay in the search field.
+    property bool announced: false
+    readonly property bool wants_notice: announced && is_highlighted
+    onWants_noticeChanged: if (wants_notice) ReaderState.point_out(row)
+    Component.onCompleted: if (wants_notice) ReaderState.point_out(row)
 
     function caption(section) {
         switch (section) {

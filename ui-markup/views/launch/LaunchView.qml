@@ -13,6 +13,9 @@ Item {
                                                                Theme.foreground.a * 0.9)
 
     Component.onCompleted: LaunchProgressBridge.start_launch()
+    // The keys wait on Cancel launch: Space or Enter cancels, Escape too once
+    // the launch failed.
+    readonly property Item default_focus: cancelButton
 
     Column {
         id: content
@@ -148,6 +151,7 @@ Item {
         }
         Item { width: 1; height: 36 }
         CancelLaunchButton {
+            id: cancelButton
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }

@@ -28,6 +28,8 @@ Item {
     }
     Row {
         objectName: "schemeCards"
+        // Left and Right move among the schemes.
+        readonly property bool arrow_group: true
         x: (strip.width - width) / 2
         y: 18
         spacing: Theme.spacing_page

@@ -20,6 +20,9 @@ Rectangle {
     property real background_fade: view.phase === "shown" ? 40 : 100
     readonly property real content_width: pageArea.width
     readonly property real content_height: Math.max(view.height, pageColumn.implicitHeight)
+    // Where the keys go when nothing holds them: the page in view's name.
+    readonly property Item default_focus: navEntries.count > view.current_section
+        ? navEntries.itemAt(view.current_section) : null
     readonly property real max_scroll: scroller.max_position
     readonly property real scroll_position: scroller.position
     readonly property int current_section: scroller.current_section
@@ -197,6 +200,22 @@ Rectangle {
         id: aboutFooter
         AboutFooter {}
     }
+    // Page Up and Page Down scroll by a page less a line, Home and End
+    // (where no control uses them) to the ends.
+    Keys.onPressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier)
+            return
+        const page = Math.max(view.height - 40, 40)
+        const to = event.key === Qt.Key_PageDown ? scroller.position + page
+                 : event.key === Qt.Key_PageUp ? scroller.position - page
+                 : event.key === Qt.Key_Home ? 0
+                 : event.key === Qt.Key_End ? scroller.max_position : null
+        if (to === null)
+            return
+        event.accepted = true
+        scroller.jump_to(Math.max(0, Math.min(scroller.max_position, to)))
+    }
+
     SettingsScroller {
         id: scroller
         view_height: view.height
@@ -229,7 +248,10 @@ Rectangle {
                 x: 32
                 y: 28
                 spacing: Theme.spacing_small
+                // Up and Down move among the pages' names.
+                readonly property bool arrow_group: true
                 Repeater {
+                    id: navEntries
                     model: view.content_made ? 8 : 0
                     delegate: SettingsNavEntry {
                         required property int index

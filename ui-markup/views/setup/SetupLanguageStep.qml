@@ -62,6 +62,8 @@ SetupStepPage {
         // The languages are one choice for a reader.
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTr("Language")
+        // The arrows move among the languages.
+        readonly property bool arrow_group: true
         width: step.column_width
         height: step.grid.height + step.fold_gap
 

@@ -91,6 +91,8 @@ SetupStepPage {
                 Row {
                     x: (parent.width - width) / 2
                     y: 18
+                    // Left and Right move among the schemes.
+                    readonly property bool arrow_group: true
                     spacing: Theme.spacing_page
                     Repeater {
                         model: step.schemes

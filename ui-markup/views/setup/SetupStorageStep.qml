@@ -18,6 +18,8 @@ SetupStepPage {
     }
     Item {
         objectName: "storageList"
+        // Up and Down move among the rows.
+        readonly property bool arrow_group: true
         width: step.width
         height: rows.height
 

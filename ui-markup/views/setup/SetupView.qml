@@ -39,6 +39,8 @@ Item {
     readonly property bool waiting: SetupWizardBridge.waiting_for_creation
     // Finish was pressed and waits for the locations to be applied.
     property bool finishing: false
+    // Where the keys go when what held them went (a form that closed).
+    readonly property Item default_focus: nextButton
     readonly property real enter_duration: view.phase === "leave" ? Theme.duration_short : Theme.duration_entrance
 
     function go_back() {
@@ -160,6 +162,22 @@ Item {
         position: scroller.position
         max_position: scroller.max_position
         onReveal: (position) => scroller.jump_to(position)
+    }
+
+    // Page Up and Page Down scroll by a page less a line, Home and End
+    // (where no control uses them) to the ends.
+    Keys.onPressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier)
+            return
+        const page = Math.max(view.viewport_height - 40, 40)
+        const to = event.key === Qt.Key_PageDown ? scroller.position + page
+                 : event.key === Qt.Key_PageUp ? scroller.position - page
+                 : event.key === Qt.Key_Home ? 0
+                 : event.key === Qt.Key_End ? scroller.max_position : null
+        if (to === null)
+            return
+        event.accepted = true
+        scroller.jump_to(Math.max(0, Math.min(scroller.max_position, to)))
     }
 
     SmoothScroller {

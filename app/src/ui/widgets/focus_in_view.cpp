@@ -32,6 +32,8 @@ FocusInView::~FocusInView() {
 void FocusInView::set_viewport(QQuickItem* viewport) {
   if (viewport_ == viewport) return;
   viewport_ = viewport;
+  // Tab reaches what lies scrolled out of sight here: it comes into view.
+  if (viewport != nullptr) viewport->setProperty("pelmo_reveals_focus", true);
   emit viewportChanged();
   watch_window();
 }

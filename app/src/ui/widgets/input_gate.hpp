@@ -9,6 +9,10 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 
+#include <QHash>
+#include <QList>
+#include <QRectF>
+
 namespace ui::widgets {
 
 // Moves the window's keyboard focus out of `within` (the item or anything
@@ -65,6 +69,9 @@ class InputGate : public QObject, public QQmlParserStatus {
   bool reaches_controls() const { return reaches_controls_; }
   void set_reaches_controls(bool reaches);
 
+  // The open gates that take the focus, the last opened last.
+  static QList<InputGate*> open_focus_gates();
+
   void classBegin() override {}
   void componentComplete() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +97,9 @@ class InputGate : public QObject, public QQmlParserStatus {
   QPointer<QQuickItem> target_;
   QPointer<QQuickItem> focus_item_;
   QPointer<QQuickItem> opener_;
+  // The opener of the gate whose target held `opener_` (a dialog that
+  // closes as this one opens): where the focus goes once `opener_` is gone.
+  QPointer<QQuickItem> opener_behind_;
   QPointer<QQuickWindow> watched_;
   bool open_ = false;
   bool takes_focus_ = false;
@@ -98,9 +108,115 @@ class InputGate : public QObject, public QQmlParserStatus {
   bool covered_ = false;
 };
 
+// The keys of a whole window around its gates: Tab and Shift+Tab go through
+// every control on show in `target` (the bar and the views) in the order a
+// reader reads them and come round, or round the topmost open gate that
+// takes the focus (a dialog, a page) when one is up; Space or Enter presses
+// the control Tab reached as a reader does; the arrows (and Home, End) move
+// among the controls of a group that asks for it (an item above them with
+// `arrow_group: true`: a grid of cards, a radio group, a list). The focus is
+// never left on nothing while the window shows: when it falls on no control
+// (what held it went, or a view changed under it) it goes to the control that
+// opened the view or page on show, else to the `default_focus` its markup
+// names, else its first control. `ring_item` is the control the launcher's
+// focus ring marks: the one that holds the keys when the last input was a
+// key, unless it draws a ring of its own (`draws_focus_ring`) or lies in a
+// part that marks its own controls (`draws_focus_rings`, a dialog).
+class KeyNavigator : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(QQuickItem* target READ target WRITE set_target NOTIFY targetChanged)
+  Q_PROPERTY(QQuickItem* view READ view WRITE set_view NOTIFY viewChanged)
+  Q_PROPERTY(bool enabled READ enabled WRITE set_enabled NOTIFY enabledChanged)
+  Q_PROPERTY(bool keys_shown READ keys_shown NOTIFY keys_shownChanged)
+  Q_PROPERTY(QQuickItem* ring_item READ ring_item NOTIFY ring_itemChanged)
+
+ public:
+  explicit KeyNavigator(QObject* parent = nullptr);
+
+  QQuickItem* target() const { return target_; }
+  void set_target(QQuickItem* target);
+  QQuickItem* view() const { return view_; }
+  void set_view(QQuickItem* view);
+  // While false (a part with keys of its own is up: the palette) the
+  // navigator leaves every key alone.
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    emit enabledChanged();
+  }
+  bool keys_shown() const { return keys_shown_; }
+  QQuickItem* ring_item() const { return ring_item_; }
+
+  // Where the keys go when they are on nothing: see above.
+  Q_INVOKABLE QQuickItem* landing() const;
+
+  void classBegin() override {}
+  void componentComplete() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ signals:
+  void targetChanged();
+  void viewChanged();
+  void enabledChanged();
+  void keys_shownChanged();
+  void ring_itemChanged();
+
+ private:
+  void watch_window();
+  void focus_moved();
+  bool lost() const;
+  void land_later(int turns);
+  void set_keys_shown(bool shown);
+  void update_ring();
+  QQuickItem* area() const;
+  bool tab(bool forward);
+  bool arrow(int key);
+  bool press(const QKeyEvent* key);
+
+  QPointer<QQuickItem> target_;
+  QPointer<QQuickItem> view_;
+  QPointer<QQuickWindow> window_;
+  QPointer<QQuickItem> ring_item_;
+  QHash<QQuickItem*, QPointer<QQuickItem>> openers_;
+  QList<QMetaObject::Connection> focus_watch_;
+  bool enabled_ = true;
+  bool keys_shown_ = false;
+  bool complete_ = false;
+  bool landing_queued_ = false;
+};
+
+// For markup that moves the keys itself (the command palette as it closes):
+// `hand_over` names the control the focus was taken from, so that a dialog
+// that opens in the same turn gives the focus back there when it closes, and
+// so does a view that opens then.
+class FocusHandover : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  explicit FocusHandover(QObject* parent = nullptr) : QObject(parent) {}
+  Q_INVOKABLE void hand_over(QQuickItem* item) const;
+  // The control a gate that closed in this turn took the focus from; null
+  // when none did.
+  Q_INVOKABLE QQuickItem* last_released() const;
+};
+
+// The box the arrow `key` (or Home, End) leads to from `boxes[from]`: the
+// nearest one that lies that way, the same row or column first; Home and
+// End lead to the first and the last. -1 when none lies that way.
+[[nodiscard]] qsizetype arrow_step(const QList<QRectF>& boxes, qsizetype from, int key);
+
+// The controls Tab reaches in `within`, in the order a reader reads them.
+[[nodiscard]] QList<QQuickItem*> tab_stops(QQuickItem* within);
+
 // Whether Tab stops at `item` inside a dialog: a shown, enabled item that
 // takes the keys by itself (a field) or a control a reader can press (a
-// button, check box, list row...) that takes input now and can be seen.
+// button, check box, list row...) that takes input now and can be seen, or
+// that lies scrolled out of sight in a page that scrolls the focus into view.
 [[nodiscard]] bool is_tab_stop(const QQuickItem* item);
 
 }  // namespace ui::widgets

@@ -1,5 +1,7 @@
 #include "reader_state.hpp"
 
+#include <QQuickItem>
+
 namespace ui::widgets {
 
 ReaderState::ReaderState(QObject* parent) : QObject(parent), listening_(QAccessible::isActive()) {
@@ -8,6 +10,12 @@ ReaderState::ReaderState(QObject* parent) : QObject(parent), listening_(QAccessi
 
 ReaderState::~ReaderState() {
   QAccessible::removeActivationObserver(this);
+}
+
+void ReaderState::point_out(QQuickItem* item) const {
+  if (!listening_ || item == nullptr || !QAccessible::isActive()) return;
+  QAccessibleEvent event(item, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 void ReaderState::accessibilityActiveChanged(bool active) {

@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QObject>
 
+class QQuickItem;
+
 namespace ui::widgets {
 
 class ReaderState : public QObject, private QAccessible::ActivationObserver {
@@ -21,6 +23,12 @@ class ReaderState : public QObject, private QAccessible::ActivationObserver {
   ~ReaderState() override;
 
   bool listening() const { return listening_; }
+
+  // Tells a listening reader that `item` is where the player now is, as a
+  // move of the focus would, while the keys stay where they are (a list's
+  // highlighted row under a search field that keeps typing and the input
+  // method). Nothing while no reader listens.
+  Q_INVOKABLE void point_out(QQuickItem* item) const;
 
  signals:
   void listeningChanged();

@@ -323,6 +323,10 @@ Item {
                         width: header.width - 49
                         height: 16
                         sourceComponent: Item {
+                            // The field that holds the keys is ringed.
+                            FocusRing {
+                                shown: input.activeFocus
+                            }
                             TextInput {
                                 id: input
                                 objectName: "nameInput"

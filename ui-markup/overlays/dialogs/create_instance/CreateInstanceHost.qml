@@ -76,20 +76,21 @@ ModalFrame {
         }
     }
 
-    // Escape on the mod-loader chooser goes back to the form; other keys pass.
+    // Escape on the mod-loader chooser goes back to the form, from wherever
+    // the keys are in it; other keys pass.
+    Keys.onEscapePressed: (event) => {
+        if (host.visible && pageSwitch.current_page === "mod-loader-choose") {
+            host.back_to_form()
+            event.accepted = true
+        } else {
+            event.accepted = false
+        }
+    }
     Item {
         id: keys
         objectName: "createInstanceKeys"
         // The item that had the keys before: it gets them back.
         property Item previous: null
-        Keys.onEscapePressed: (event) => {
-            if (host.visible && pageSwitch.current_page === "mod-loader-choose") {
-                host.back_to_form()
-                event.accepted = true
-            } else {
-                event.accepted = false
-            }
-        }
     }
     Connections {
         target: pageSwitch

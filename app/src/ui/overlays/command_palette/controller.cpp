@@ -161,6 +161,10 @@ void run_action(Palette& p, const PaletteAction& action) {
     const auto& services = p.services;
     if (services.select_instance) services.select_instance(item->instance_id);
     hide();
+    // The instance switched to is shown: the settings view gives way.
+    auto& navigation = globals::NavigationState::get();
+    if (!item->launch && navigation.current_view() == QStringLiteral("settings"))
+      navigation.navigate(QStringLiteral("game"));
     if (item->launch && services.launch) services.launch();
   } else if (const auto* project = std::get_if<OpenProject>(&action)) {
     hide();
@@ -206,6 +210,8 @@ void start_opening(Palette& p) {
       b.set_platform(text::qstring(kModrinth));
       b.set_focused_entry_text(QString());
       set_search_flags(p, false, false);
+      // Each opening starts on the first row, never on last time's.
+      state.highlighted = 0;
       b.set_open(true);
       rebuild(p, true);
     });
