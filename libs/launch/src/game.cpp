@@ -40,7 +40,8 @@ complete::CompleteInputs complete_inputs(const config::Config& settings,
                                          const fs::path& instance_dir) {
   return {storage::GameDirs::from(context.paths),
           instance_dir,
-          install::download_settings(settings.download, context.endpoints, context.http),
+          install::download_settings(settings.download, context.endpoints, context.http,
+                                     context.verified),
           settings.prefer_mojang_java,
           context.paths.temp_dir,
           context.stop};

@@ -238,7 +238,11 @@ void AtomicFile::start_writeback() {
   writeback_from_ = written_;
 }
 
-std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
+std::expected<void, std::error_code> AtomicFile::commit(bool sync, struct stat* placed) {
+  // After the name is given, which changes the file's change time.
+  const auto status = [placed](int fd) {
+    if (placed != nullptr && ::fstat(fd, placed) != 0) *placed = {};
+  };
   if (sync && ::fsync(fd_) != 0) return std::unexpected(last_error());
   if (temp_.empty()) {
     // Named only once whole; the descriptor holds the file until then.
@@ -248,6 +252,7 @@ std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
       ::close(fd);
       return linked;
     }
+    status(fd);
     if (::close(fd) != 0) return std::unexpected(last_error());
     return {};
   }
@@ -259,6 +264,7 @@ std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
   if (::close(fd) != 0) return std::unexpected(last_error());
   if (::rename(temp_.c_str(), target_.c_str()) != 0) return std::unexpected(last_error());
   temp_.clear();
+  status(held_.get());
   held_.reset();
   return {};
 }

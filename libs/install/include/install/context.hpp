@@ -2,8 +2,10 @@
 // Where an installation reads from and writes to.
 
 #include <filesystem>
+#include <memory>
 
 #include "config/config.hpp"
+#include "download/verified.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "storage/paths.hpp"
@@ -18,6 +20,8 @@ struct Context {
   // The user's limits and mirrors for every file the installation fetches
   // (the game's files, Java, and the loaders' installers and libraries).
   config::DownloadConfig download;
+  // What this Play has proved so far, shared with its launch; none: nothing is kept.
+  std::shared_ptr<download::VerifiedFiles> verified;
 
   // The game directories and temporary directory of this layout, with these
   // services reached through this client.

@@ -33,9 +33,9 @@ java_discovery::JavaRequest java_request(const instance::Instance& instance,
                                          const version::JavaVersion& java);
 
 // A download run's settings from the user's download section.
-download::DownloadSettings download_settings(const config::DownloadConfig& config,
-                                             const shared::Endpoints& endpoints,
-                                             shared::HttpClientHandle http);
+download::DownloadSettings download_settings(
+    const config::DownloadConfig& config, const shared::Endpoints& endpoints,
+    shared::HttpClientHandle http, std::shared_ptr<download::VerifiedFiles> verified = nullptr);
 
 // Whether Play must install the instance first: its directory under
 // `instances_dir` holds no `.install.lock` now (the flag a listing read may be

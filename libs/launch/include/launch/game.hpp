@@ -13,6 +13,7 @@
 
 #include "account/records.hpp"
 #include "config/config.hpp"
+#include "download/verified.hpp"
 #include "instance/instances.hpp"
 #include "java_discovery/resolve.hpp"
 #include "launch/error.hpp"
@@ -66,6 +67,8 @@ struct LaunchContext {
   std::stop_token stop;
   std::string launcher_version;   // the ${launcher_version} of the arguments
   shared::HttpClientHandle http;  // the requests of the launch (the sign-in server's metadata)
+  // What this Play's installation proved, which the file check need not read again.
+  std::shared_ptr<download::VerifiedFiles> verified;
 
   // This layout and this machine, with these services reached through this client.
   static LaunchContext at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,

@@ -2,6 +2,7 @@
 // A file written beside its target and moved over it only when complete, so a
 // failed or interrupted write never truncates or replaces the file already there.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -49,7 +50,10 @@ class AtomicFile {
   void start_writeback();
   // Closes the file (after writing it to storage when `sync`) and renames it
   // over the target (an unnamed one is linked there, or renamed over it).
-  [[nodiscard]] std::expected<void, std::error_code> commit(bool sync);
+  // `placed`, when given, receives the file's status once it has its name
+  // (all zero when it cannot be read).
+  [[nodiscard]] std::expected<void, std::error_code> commit(bool sync,
+                                                            struct stat* placed = nullptr);
   // Closes and removes the temporary file; the target stays as it was.
   void discard();
 
