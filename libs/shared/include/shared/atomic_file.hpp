@@ -114,8 +114,22 @@ struct RemovedTemporaries {
 // form whose last change lies before `cutoff` and whose writer has ended (an
 // AtomicFile holds a lock on its temporary while it lives, whatever its age).
 // Nothing else is touched; links are neither followed nor removed, and a
-// folder that cannot be read is passed over.
+// folder that cannot be read is passed over. `below` false: `root` alone.
 RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
+                                            std::chrono::system_clock::time_point cutoff,
+                                            bool below = true);
+
+// From now on this process notes, in a file of its own in `dir` (made when
+// first needed, and locked while the process lives), each folder in which it
+// makes a named temporary, before the temporary is made: the folders a later
+// start must look in after a crash, instead of every folder there is. Unset,
+// nothing is noted. A note that cannot be written is passed over.
+void note_temporaries_in(const std::filesystem::path& dir);
+
+// Removes, as above, the stale temporaries from each folder (not below it)
+// noted in `dir` by a process that has ended, and then that process's note.
+// The notes of running processes stay, and so do their temporaries.
+RemovedTemporaries remove_noted_temporaries(const std::filesystem::path& dir,
                                             std::chrono::system_clock::time_point cutoff);
 
 }  // namespace shared
