@@ -17,6 +17,9 @@
 //   every file once allows when that is less: no check of ours ends before its
 //   process has started and the largest file is hashed, nor before all of them
 //   are spread over the cores).
+// - limited: 320 of the objects (some 10 MiB) at 2 MiB/s with 100 connections
+//   against the same files unlimited (target: CPU at most twice the unlimited
+//   run's, time within 5 % of bytes/limit).
 // Interleaved pairs, the order of the two swapped every pair, after one pair
 // that is not counted (it warms the page cache and the fake host's threads for
 // both sides alike); prints the median ratio and the pairs' range.
@@ -29,6 +32,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <sys/resource.h>
@@ -223,6 +227,47 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
   return wall.median;
 }
 
+// The same files with and without a speed limit, 100 connections at once:
+// the limit must cost little CPU for the wait (target: at most twice the
+// unlimited run's CPU for the same bytes) and hold the run to bytes/limit
+// (target: within 5 %).
+void limited(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
+             const fs::path& root) {
+  constexpr std::uint64_t kLimit = 2 * 1024 * 1024;
+  const Sides sides = commands_for(sources, fake, root);
+  std::uint64_t total_bytes = 0;
+  for (const auto& s : sources) total_bytes += s.size;
+  const std::string wide = sides.ours;
+  const std::string connections = " --max-connections 100";
+  const auto at = wide.find(" >/dev/null");
+  const std::string unlimited = wide.substr(0, at) + connections + wide.substr(at);
+  const std::string limit = wide.substr(0, at) + connections + " --max-download-speed " +
+                            std::to_string(kLimit) + wide.substr(at);
+  std::vector<double> cpu_ratios, time_ratios, limited_cpu, unlimited_cpu;
+  for (int pair = 0; pair < 3; ++pair) {
+    fs::remove_all(sides.ours_dir);
+    ::sync();
+    const Timing free = timed(unlimited);
+    fs::remove_all(sides.ours_dir);
+    ::sync();
+    const Timing held = timed(limit);
+    limited_cpu.push_back(held.cpu);
+    unlimited_cpu.push_back(free.cpu);
+    cpu_ratios.push_back(held.cpu / free.cpu);
+    time_ratios.push_back(held.wall / (static_cast<double>(total_bytes) / kLimit));
+  }
+  const auto cpu = spread(cpu_ratios);
+  const auto time = spread(time_ratios);
+  std::printf(
+      "speed limit of %.0f MiB/s over %zu files (%.1f MiB), 100 connections: CPU limited %.3f s, "
+      "unlimited %.3f s, ratio %.2f (pairs %.2f to %.2f; target <= 2); time against bytes/limit "
+      "%.3f (pairs %.3f to %.3f; target 0.95 to 1.05); median of 3 pairs\n",
+      kLimit / 1048576.0, sources.size(), total_bytes / 1048576.0, median(limited_cpu),
+      median(unlimited_cpu), cpu.median, cpu.min, cpu.max, time.median, time.min, time.max);
+  std::fflush(stdout);
+  fs::remove_all(root);
+}
+
 void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
           const Sides& sides, const fs::path& root) {
   timed(sides.ours);
@@ -285,7 +330,9 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
 
 }  // namespace
 
-int main() {
+// Arguments (optional): "limited" runs that row alone.
+int main(int argc, char** argv) {
+  const bool limited_only = argc > 1 && std::string_view(argv[1]) == "limited";
   bench::print_machine_load("start");
   pelmo_testing::TempHome home;
   pelmo_testing::FakeService fake;
@@ -311,6 +358,11 @@ int main() {
     add(shared_files, shared_bytes, "/big/" + std::to_string(i),
         (1 + rng() % 10) * 1024 * 1024 - rng() % 4096);
 
+  if (limited_only) {
+    limited(std::vector<Source>(objects.begin(), objects.begin() + 320), fake,
+            home.root() / "limited");
+    return 0;
+  }
   double smaller_ratio = 0;
   for (std::size_t count : {kSmaller, kLarger}) {
     std::vector<Source> sources(objects.begin(), objects.begin() + count);
@@ -329,6 +381,8 @@ int main() {
     if (count == kSmaller) {
       smaller_ratio = ratio;
       warm(sources, fake, sides, root);
+      limited(std::vector<Source>(objects.begin(), objects.begin() + 320), fake,
+              home.root() / "limited");
     } else {
       std::printf(
           "  cost per file as the number of files grows: ratio at %zu files / ratio at %zu "

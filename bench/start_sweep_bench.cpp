@@ -81,16 +81,15 @@ int main() {
   (void)usecases::storage::remove_interrupted_writes(empty, now());
   double on_empty = 1e9, on_full = 1e9;
   for (int i = 0; i < kRounds; ++i) {
-    on_empty = std::min(on_empty, timed([&] {
-                          (void)usecases::storage::remove_interrupted_writes(empty, now());
-                        }));
-    on_full = std::min(on_full, timed([&] {
-                         (void)usecases::storage::remove_interrupted_writes(full, now());
-                       }));
+    on_empty = std::min(
+        on_empty, timed([&] { (void)usecases::storage::remove_interrupted_writes(empty, now()); }));
+    on_full = std::min(
+        on_full, timed([&] { (void)usecases::storage::remove_interrupted_writes(full, now()); }));
   }
-  std::printf("sweep, in this process: empty %.2f ms, %d files %.2f ms, difference %.2f ms "
-              "(target: a few ms); the first walk of the full folder %.1f ms\n",
-              on_empty * 1e3, kFiles, on_full * 1e3, (on_full - on_empty) * 1e3, first_walk * 1e3);
+  std::printf(
+      "sweep, in this process: empty %.2f ms, %d files %.2f ms, difference %.2f ms "
+      "(target: a few ms); the first walk of the full folder %.1f ms\n",
+      on_empty * 1e3, kFiles, on_full * 1e3, (on_full - on_empty) * 1e3, first_walk * 1e3);
 
   const std::string dev = std::string(PELMO_DEV_BINARY) + " paths > /dev/null 2>&1";
   const auto tool = [&](const fs::path& data_home) {

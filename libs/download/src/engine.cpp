@@ -536,6 +536,7 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
   progress.set_downloading(false);
   progress.total_files->store(0);
   std::vector<char> present(items.size(), 0);
+  const std::size_t hashed_before = verified != nullptr ? verified->hashes() : 0;
   // Largest first and one file at a time, so the few long files of a list
   // (which come together at its end) spread over the threads and the short
   // ones fill the gaps, instead of one thread reading them all in a row.
@@ -558,6 +559,12 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
   std::size_t skipped = items.size() - remaining.size();
   logging::debug(kTarget, "Checked {} existing file(s): {} already verified, {} to download",
                  items.size(), skipped, remaining.size());
+  if (verified != nullptr) {
+    logging::debug(kTarget,
+                   "Read {} existing file(s) for their digests; the others were proved "
+                   "earlier in this run or have none",
+                   verified->hashes() - hashed_before);
+  }
   if (skipped > 0)
     logging::trace(kTarget, "Skipped files: {}, remaining tasks: {}", skipped, remaining.size());
   return remaining;
