@@ -176,12 +176,37 @@ Spread spread(const std::vector<double>& values) {
   return {median(values), *std::ranges::min_element(values), *std::ranges::max_element(values)};
 }
 
+// The most memory `command` (and what it starts) held at once, in KiB: one
+// more run, untimed.
+long peak_kib(const std::string& command, const fs::path& dir) {
+  const fs::path out = dir.parent_path() / "peak.txt";
+  // The commands quote their paths: the shell reads them from a file.
+  const fs::path script = dir.parent_path() / "peak.sh";
+  std::ofstream(script) << command << "\n";
+  const std::string line =
+      "/usr/bin/time -f %M -o " + quoted(out) + " sh " + quoted(script) + " >/dev/null 2>&1";
+  if (std::system(line.c_str()) != 0) return 0;
+  std::ifstream in(out);
+  long kib = 0;
+  in >> kib;
+  return kib;
+}
+
+// The peak memory of the last cold run of each side, in KiB, and the number of
+// files it had: two sizes give the cost of one more file.
+struct Peaks {
+  long ours = 0, curl = 0;
+  std::size_t files = 0;
+};
+Peaks last_peaks;
+
 // Cold pairs of ours against curl with one sync; returns the median ratio.
 double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
             pelmo_testing::FakeService& fake, const Sides& sides) {
   const double sha1_rate = sha1_bytes_per_second();
   std::vector<double> ours_s, curl_s, ratios, cpu_ratios, ours_cpu, curl_cpu, hashed_cpu_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;
+  long curl_peak = 0, ours_peak = 0;
   for (int pair = -1; pair < kColdPairs; ++pair) {  // -1: the warm-up
     Timing curl, ours;
     for (int side = 0; side < 2; ++side) {
@@ -198,7 +223,15 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
         ours_connections = std::max(ours_connections, fake.connections_at_once());
       }
     }
-    if (pair < 0) continue;
+    if (pair < 0) {
+      // Memory per file, each side once more from nothing.
+      for (const auto* side : {&sides.curl_synced, &sides.ours}) {
+        fs::remove_all(sides.curl_dir);
+        fs::remove_all(sides.ours_dir);
+        (side == &sides.curl_synced ? curl_peak : ours_peak) = peak_kib(*side, sides.ours_dir);
+      }
+      continue;
+    }
     ours_s.push_back(ours.wall);
     curl_s.push_back(curl.wall);
     ratios.push_back(ours.wall / curl.wall);
@@ -215,12 +248,24 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
       "ours %.1f us per file, curl and sync %.1f, ratio %.3f; CPU ours against curl's and the "
       "SHA-1 of every byte at %.0f MB/s (the same work) ratio %.3f (pairs %.3f to %.3f); "
       "connections open at once at most: ours %zu, curl %zu (limit 8); median of %d pairs\n"
+      "  peak memory: ours %.1f MiB, %.2f KiB per file; curl %.1f MiB, %.2f KiB per file\n"
       "  reference: curl --parallel --parallel-max 8 over the same list followed by sync -f of "
       "the file system, and openssl speed -evp sha1 for the digest's rate\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), wall.median,
       wall.min, wall.max, median(ours_cpu) / sources.size() * 1e6,
       median(curl_cpu) / sources.size() * 1e6, median(cpu_ratios), sha1_rate / 1e6, hashed.median,
-      hashed.min, hashed.max, ours_connections, curl_connections, kColdPairs);
+      hashed.min, hashed.max, ours_connections, curl_connections, kColdPairs, ours_peak / 1024.0,
+      static_cast<double>(ours_peak) / sources.size(), curl_peak / 1024.0,
+      static_cast<double>(curl_peak) / sources.size());
+  if (last_peaks.files != 0 && last_peaks.files != sources.size()) {
+    const double more = static_cast<double>(sources.size()) - last_peaks.files;
+    std::printf(
+        "  memory of one more file (between %zu and %zu files): ours %.2f KiB, curl %.2f "
+        "KiB\n",
+        last_peaks.files, sources.size(), (ours_peak - last_peaks.ours) / more,
+        (curl_peak - last_peaks.curl) / more);
+  }
+  last_peaks = {ours_peak, curl_peak, sources.size()};
   std::fflush(stdout);
   fs::remove_all(sides.curl_dir);
   fs::remove_all(sides.ours_dir);

@@ -552,13 +552,22 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
       },
       tbb::simple_partitioner{});
 
+  // A long list is held once: kept as it is when nothing is in place yet (a
+  // first install), else moved into a list of its exact length.
+  const auto skipped = static_cast<std::size_t>(std::ranges::count(present, 1));
   std::vector<DownloadItem> remaining;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!present[i]) remaining.push_back(std::move(items[i]));
+  if (skipped == 0) {
+    remaining = std::move(items);
+  } else {
+    remaining.reserve(items.size() - skipped);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!present[i]) remaining.push_back(std::move(items[i]));
+    }
+    std::vector<DownloadItem>().swap(items);
   }
-  std::size_t skipped = items.size() - remaining.size();
+  const std::size_t checked = remaining.size() + skipped;
   logging::debug(kTarget, "Checked {} existing file(s): {} already verified, {} to download",
-                 items.size(), skipped, remaining.size());
+                 checked, skipped, remaining.size());
   if (verified != nullptr) {
     logging::debug(kTarget,
                    "Read {} existing file(s) for their digests; the others were proved "
