@@ -44,7 +44,7 @@ std::vector<fs::path> written_roots(const ::storage::LauncherPaths& paths) {
 }
 
 std::filesystem::path noted_writes_dir(const ::storage::LauncherPaths& paths) {
-  return paths.launcher_dir / kNotesFolder;
+  return paths.cache_dir / kNotesFolder;
 }
 
 shared::RemovedTemporaries remove_interrupted_writes(
@@ -56,15 +56,16 @@ shared::RemovedTemporaries remove_interrupted_writes(
     total.files += removed.files;
     total.bytes += removed.bytes;
   };
+  const fs::path walked = notes / kWalkedMark;
   std::error_code ec;
-  if (!fs::exists(notes / kWalkedMark, ec)) {
+  if (!fs::exists(walked, ec)) {
     // Runs that noted nothing may have left temporaries anywhere: one walk
     // of everything, once.
     for (const auto& root : written_roots(paths)) {
       add(shared::remove_stale_temporaries(root, cutoff));
     }
     fs::create_directories(notes, ec);
-    if (!ec) (void)shared::write_file_atomically(notes / kWalkedMark, "", {.own = true});
+    if (!ec) (void)shared::write_file_atomically(walked, "", {.own = true});
   } else {
     add(shared::remove_noted_temporaries(notes, cutoff));
     // What a start writes before it notes anything lies at the top of a root.

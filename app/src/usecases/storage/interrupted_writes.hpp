@@ -18,8 +18,9 @@ namespace usecases::storage {
 // another is left to it.
 std::vector<std::filesystem::path> written_roots(const ::storage::LauncherPaths& paths);
 
-// Where each run notes the folders it makes named temporaries in.
-inline constexpr std::string_view kNotesFolder = ".open-writes";
+// Where each run notes the folders it makes named temporaries in: in the
+// cache, apart from the data that a move of the launcher's folder copies.
+inline constexpr std::string_view kNotesFolder = "open-writes";
 std::filesystem::path noted_writes_dir(const ::storage::LauncherPaths& paths);
 
 // Removes the stale temporaries of the runs that have ended, from the folders
