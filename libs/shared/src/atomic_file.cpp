@@ -184,8 +184,11 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
       const int child =
           ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (child >= 0) remove_stale_in(child, cutoff, depth + 1, removed);
-    } else if (S_ISREG(st.st_mode) && is_temporary_name(name) &&
-               changed_before(st, locks_tell ? cutoff : std::min(cutoff, long_ago))) {
+    } else if (S_ISREG(st.st_mode) && is_temporary_name(name)) {
+      if (!changed_before(st, locks_tell ? cutoff : std::min(cutoff, long_ago))) {
+        ++removed.kept;
+        continue;
+      }
       // Its writer holds its lock while it lives, in this process or another
       // (a second launcher on a shared game folder, the developer tool). A
       // file system without locks leaves only the age to go by, and so does
@@ -193,7 +196,10 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
       const UniqueFd file(
           ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
       if (!file) continue;
-      if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+      if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ++removed.kept;
+        continue;
+      }
       if (::unlinkat(at, entry->d_name, 0) == 0) {
         ++removed.files;
         removed.bytes += static_cast<std::uintmax_t>(st.st_size);
@@ -286,6 +292,7 @@ RemovedTemporaries remove_noted_temporaries(const std::filesystem::path& dir,
     }
     if (!writer_gone(note.get(), st)) continue;
     const std::string folders = read_note(note.get());
+    RemovedTemporaries here;
     for (std::size_t from = 0; from < folders.size();) {
       std::size_t end = folders.find('\0', from);
       if (end == std::string::npos) end = folders.size();
@@ -294,10 +301,14 @@ RemovedTemporaries remove_noted_temporaries(const std::filesystem::path& dir,
       if (folder.empty() || folder.front() != '/') continue;
       const int child = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       // That folder alone: what lies below it was noted on its own.
-      if (child >= 0) remove_stale_in(child, cutoff, kDeepestFolder, removed);
+      if (child >= 0) remove_stale_in(child, cutoff, kDeepestFolder, here);
     }
-    // Gone while still locked, so no later sweep reads it half-removed.
-    (void)::unlinkat(at, entry->d_name, 0);
+    removed.files += here.files;
+    removed.bytes += here.bytes;
+    removed.kept += here.kept;
+    // Gone while still locked, so no later sweep reads it half-removed; kept
+    // while a temporary it led to was too young to be taken for stale.
+    if (here.kept == 0) (void)::unlinkat(at, entry->d_name, 0);
   }
   ::closedir(listing);
   return removed;

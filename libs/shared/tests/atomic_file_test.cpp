@@ -497,6 +497,10 @@ TEST(InterruptedWrites, TheSweepLooksOnlyWhereEndedRunsMadeTemporaries) {
 
   ::kill(writer, SIGKILL);
   ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
+  // Too young for this start: its note stays for the next one.
+  const auto earlier = std::chrono::system_clock::now() - std::chrono::hours(1);
+  EXPECT_EQ(shared::remove_noted_temporaries(notes, earlier).kept, 2u);
+  EXPECT_FALSE(fs::is_empty(notes));
   EXPECT_EQ(shared::remove_noted_temporaries(notes, later).files, 2u);
   EXPECT_EQ(temporaries_in(packs) + temporaries_in(deeper), 0u);
   EXPECT_TRUE(fs::is_empty(notes));

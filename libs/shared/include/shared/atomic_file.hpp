@@ -107,6 +107,7 @@ bool is_temporary_name(std::string_view name);
 struct RemovedTemporaries {
   std::size_t files = 0;
   std::uintmax_t bytes = 0;
+  std::size_t kept = 0;  // temporaries left: too young, or their writer still runs
 };
 
 // Removes the temporary files of writes that never ended (a crash, a kill)
@@ -127,7 +128,8 @@ RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
 void note_temporaries_in(const std::filesystem::path& dir);
 
 // Removes, as above, the stale temporaries from each folder (not below it)
-// noted in `dir` by a process that has ended, and then that process's note.
+// noted in `dir` by a process that has ended, and then that process's note
+// (unless a temporary there was too young to go: the next start looks again).
 // The notes of running processes stay, and so do their temporaries.
 RemovedTemporaries remove_noted_temporaries(const std::filesystem::path& dir,
                                             std::chrono::system_clock::time_point cutoff);
