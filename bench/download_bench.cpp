@@ -17,6 +17,9 @@
 //   every file once allows when that is less: no check of ours ends before its
 //   process has started and the largest file is hashed, nor before all of them
 //   are spread over the cores).
+// - limited: 320 of the objects (some 10 MiB) at 2 MiB/s with 100 connections
+//   against the same files unlimited (target: CPU at most twice the unlimited
+//   run's, time within 5 % of bytes/limit).
 // Interleaved pairs, the order of the two swapped every pair, after one pair
 // that is not counted (it warms the page cache and the fake host's threads for
 // both sides alike); prints the median ratio and the pairs' range.
@@ -29,6 +32,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <sched.h>
@@ -173,12 +177,37 @@ Spread spread(const std::vector<double>& values) {
   return {median(values), *std::ranges::min_element(values), *std::ranges::max_element(values)};
 }
 
+// The most memory `command` (and what it starts) held at once, in KiB: one
+// more run, untimed.
+long peak_kib(const std::string& command, const fs::path& dir) {
+  const fs::path out = dir.parent_path() / "peak.txt";
+  // The commands quote their paths: the shell reads them from a file.
+  const fs::path script = dir.parent_path() / "peak.sh";
+  std::ofstream(script) << command << "\n";
+  const std::string line =
+      "/usr/bin/time -f %M -o " + quoted(out) + " sh " + quoted(script) + " >/dev/null 2>&1";
+  if (std::system(line.c_str()) != 0) return 0;
+  std::ifstream in(out);
+  long kib = 0;
+  in >> kib;
+  return kib;
+}
+
+// The peak memory of the last cold run of each side, in KiB, and the number of
+// files it had: two sizes give the cost of one more file.
+struct Peaks {
+  long ours = 0, curl = 0;
+  std::size_t files = 0;
+};
+Peaks last_peaks;
+
 // Cold pairs of ours against curl with one sync; returns the median ratio.
 double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
             pelmo_testing::FakeService& fake, const Sides& sides) {
   const double sha1_rate = sha1_bytes_per_second();
   std::vector<double> ours_s, curl_s, ratios, cpu_ratios, ours_cpu, curl_cpu, hashed_cpu_ratios;
   std::size_t curl_connections = 0, ours_connections = 0;
+  long curl_peak = 0, ours_peak = 0;
   for (int pair = -1; pair < kColdPairs; ++pair) {  // -1: the warm-up
     Timing curl, ours;
     for (int side = 0; side < 2; ++side) {
@@ -195,7 +224,15 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
         ours_connections = std::max(ours_connections, fake.connections_at_once());
       }
     }
-    if (pair < 0) continue;
+    if (pair < 0) {
+      // Memory per file, each side once more from nothing.
+      for (const auto* side : {&sides.curl_synced, &sides.ours}) {
+        fs::remove_all(sides.curl_dir);
+        fs::remove_all(sides.ours_dir);
+        (side == &sides.curl_synced ? curl_peak : ours_peak) = peak_kib(*side, sides.ours_dir);
+      }
+      continue;
+    }
     ours_s.push_back(ours.wall);
     curl_s.push_back(curl.wall);
     ratios.push_back(ours.wall / curl.wall);
@@ -212,12 +249,24 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
       "ours %.1f us per file, curl and sync %.1f, ratio %.3f; CPU ours against curl's and the "
       "SHA-1 of every byte at %.0f MB/s (the same work) ratio %.3f (pairs %.3f to %.3f); "
       "connections open at once at most: ours %zu, curl %zu (limit 8); median of %d pairs\n"
+      "  peak memory: ours %.1f MiB, %.2f KiB per file; curl %.1f MiB, %.2f KiB per file\n"
       "  reference: curl --parallel --parallel-max 8 over the same list followed by sync -f of "
       "the file system, and openssl speed -evp sha1 for the digest's rate\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), wall.median,
       wall.min, wall.max, median(ours_cpu) / sources.size() * 1e6,
       median(curl_cpu) / sources.size() * 1e6, median(cpu_ratios), sha1_rate / 1e6, hashed.median,
-      hashed.min, hashed.max, ours_connections, curl_connections, kColdPairs);
+      hashed.min, hashed.max, ours_connections, curl_connections, kColdPairs, ours_peak / 1024.0,
+      static_cast<double>(ours_peak) / sources.size(), curl_peak / 1024.0,
+      static_cast<double>(curl_peak) / sources.size());
+  if (last_peaks.files != 0 && last_peaks.files != sources.size()) {
+    const double more = static_cast<double>(sources.size()) - last_peaks.files;
+    std::printf(
+        "  memory of one more file (between %zu and %zu files): ours %.2f KiB, curl %.2f "
+        "KiB\n",
+        last_peaks.files, sources.size(), (ours_peak - last_peaks.ours) / more,
+        (curl_peak - last_peaks.curl) / more);
+  }
+  last_peaks = {ours_peak, curl_peak, sources.size()};
   std::fflush(stdout);
   fs::remove_all(sides.curl_dir);
   fs::remove_all(sides.ours_dir);
@@ -233,6 +282,47 @@ unsigned usable_cores() {
     return std::max(1, CPU_COUNT(&set));
   }
   return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The same files with and without a speed limit, 100 connections at once:
+// the limit must cost little CPU for the wait (target: at most twice the
+// unlimited run's CPU for the same bytes) and hold the run to bytes/limit
+// (target: within 5 %).
+void limited(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
+             const fs::path& root) {
+  constexpr std::uint64_t kLimit = 2 * 1024 * 1024;
+  const Sides sides = commands_for(sources, fake, root);
+  std::uint64_t total_bytes = 0;
+  for (const auto& s : sources) total_bytes += s.size;
+  const std::string wide = sides.ours;
+  const std::string connections = " --max-connections 100";
+  const auto at = wide.find(" >/dev/null");
+  const std::string unlimited = wide.substr(0, at) + connections + wide.substr(at);
+  const std::string limit = wide.substr(0, at) + connections + " --max-download-speed " +
+                            std::to_string(kLimit) + wide.substr(at);
+  std::vector<double> cpu_ratios, time_ratios, limited_cpu, unlimited_cpu;
+  for (int pair = 0; pair < 3; ++pair) {
+    fs::remove_all(sides.ours_dir);
+    ::sync();
+    const Timing free = timed(unlimited);
+    fs::remove_all(sides.ours_dir);
+    ::sync();
+    const Timing held = timed(limit);
+    limited_cpu.push_back(held.cpu);
+    unlimited_cpu.push_back(free.cpu);
+    cpu_ratios.push_back(held.cpu / free.cpu);
+    time_ratios.push_back(held.wall / (static_cast<double>(total_bytes) / kLimit));
+  }
+  const auto cpu = spread(cpu_ratios);
+  const auto time = spread(time_ratios);
+  std::printf(
+      "speed limit of %.0f MiB/s over %zu files (%.1f MiB), 100 connections: CPU limited %.3f s, "
+      "unlimited %.3f s, ratio %.2f (pairs %.2f to %.2f; target <= 2); time against bytes/limit "
+      "%.3f (pairs %.3f to %.3f; target 0.95 to 1.05); median of 3 pairs\n",
+      kLimit / 1048576.0, sources.size(), total_bytes / 1048576.0, median(limited_cpu),
+      median(unlimited_cpu), cpu.median, cpu.min, cpu.max, time.median, time.min, time.max);
+  std::fflush(stdout);
+  fs::remove_all(root);
 }
 
 void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& fake,
@@ -297,7 +387,9 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
 
 }  // namespace
 
-int main() {
+// Arguments (optional): "limited" runs that row alone.
+int main(int argc, char** argv) {
+  const bool limited_only = argc > 1 && std::string_view(argv[1]) == "limited";
   bench::print_machine_load("start");
   pelmo_testing::TempHome home;
   pelmo_testing::FakeService fake;
@@ -323,6 +415,11 @@ int main() {
     add(shared_files, shared_bytes, "/big/" + std::to_string(i),
         (1 + rng() % 10) * 1024 * 1024 - rng() % 4096);
 
+  if (limited_only) {
+    limited(std::vector<Source>(objects.begin(), objects.begin() + 320), fake,
+            home.root() / "limited");
+    return 0;
+  }
   double smaller_ratio = 0;
   for (std::size_t count : {kSmaller, kLarger}) {
     std::vector<Source> sources(objects.begin(), objects.begin() + count);
@@ -341,6 +438,8 @@ int main() {
     if (count == kSmaller) {
       smaller_ratio = ratio;
       warm(sources, fake, sides, root);
+      limited(std::vector<Source>(objects.begin(), objects.begin() + 320), fake,
+              home.root() / "limited");
     } else {
       std::printf(
           "  cost per file as the number of files grows: ratio at %zu files / ratio at %zu "

@@ -5,6 +5,13 @@
 // stale ones (every asset, library and runtime file checked again). Prints the
 // times and the ratios to the direct start; the warm Play (everything installed,
 // fresh markers, Java's probes cached) aims at no more than 1.3 times it.
+//
+// Then the cold Play: `pelmo-dev play --wait` of a new instance whose game (with
+// 2,000 more asset objects of 1-64 KiB) is not installed, each round from an
+// empty game folder, against the physical reference: `curl --parallel` (8 at a
+// time) of the very addresses that Play fetched, one `sync -f`, and the direct
+// java start of its launch script. Interleaved rounds; prints the median ratio
+// and the range (target: <= 1.2 in every round).
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +75,106 @@ std::function<void()> command(const std::string& line) {
   };
 }
 
+// The words the launch script hands to Java, as one shell command run in the
+// instance's folder.
+std::string direct_start(const std::string& harness, const std::string& instance,
+                         const fs::path& instance_dir) {
+  auto built = pelmo_testing::run_command(harness + " build-args " + instance + " 2>/dev/null");
+  auto doc = nlohmann::json::parse(built.out);
+  std::string direct = "cd " + shell_quoted(instance_dir.string()) + " && " +
+                       shell_quoted(doc["java"].get<std::string>());
+  for (const auto& argument : doc["arguments"]) {
+    std::string word = argument.get<std::string>();
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') {
+      word = word.substr(1, word.size() - 2);
+    }
+    if (!word.empty()) direct += " " + shell_quoted(word);
+  }
+  return direct + " > /dev/null 2>&1";
+}
+
+constexpr int kColdRounds = 7;
+constexpr std::size_t kColdAssets = 2000;
+
+// A first Play from nothing against curl, one sync and the direct start.
+int cold_play(const fs::path& root, const fs::path& dev) {
+  pelmo_testing::FakeGameServer server(kColdAssets);
+  const fs::path data_home = root / "cold-data";
+  const fs::path data = data_home / "pelmo";
+  const fs::path endpoints = root / "cold-endpoints.toml";
+  pelmo_testing::write_file(endpoints, server.endpoints_toml());
+  pelmo_testing::write_file(data / "config.toml",
+                            "[current_account]\ntype = \"Offline\"\n[current_account.data]\n"
+                            "name = \"Steve\"\nuuid = \"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0\"\n"
+                            "[launch]\nauto_memory = false\nmax_memory = 256\n");
+  const std::string harness = "XDG_DATA_HOME=" + shell_quoted(data_home.string()) + " " +
+                              shell_quoted(dev.string()) + " --endpoints " +
+                              shell_quoted(endpoints.string());
+  const fs::path instance_dir = data / "instances" / "cold";
+  const auto from_nothing = [&] {
+    std::error_code ec;
+    fs::remove_all(data / "minecraft", ec);
+    for (const char* name :
+         {".install.lock", ".pelmo-assets-ok", ".pelmo-libraries-ok", ".java-runtime-ok"}) {
+      fs::remove(instance_dir / name, ec);
+    }
+  };
+  auto created = pelmo_testing::run_command(harness + " create-instance cold " +
+                                            pelmo_testing::FakeGameServer::kVersionId);
+  const std::string play = harness + " play cold --wait > /dev/null 2>&1";
+  const std::size_t before = server.request_count();
+  if (created.status != 0 || std::system(play.c_str()) != 0) {
+    std::fprintf(stderr, "could not install the cold instance\n");
+    return 1;
+  }
+  // What that Play fetched, each address once, for curl to fetch the same.
+  const auto requests = server.service().requests();
+  std::set<std::string> paths;
+  for (std::size_t i = before; i < requests.size(); ++i) {
+    if (requests[i].method == "GET") paths.insert(requests[i].target);
+  }
+  const fs::path fetched = root / "curl-files";
+  const fs::path list = root / "curl-list.txt";
+  {
+    std::ofstream out(list);
+    std::size_t n = 0;
+    for (const auto& path : paths) {
+      out << "url = \"" << server.base_url() << path << "\"\noutput = \""
+          << (fetched / std::to_string(n++)).string() << "\"\n";
+    }
+  }
+  const std::string reference =
+      "curl -sSf --no-progress-meter --parallel --parallel-max 8 --create-dirs -K " +
+      shell_quoted(list.string()) + " && sync -f " + shell_quoted(fetched.string()) + " && " +
+      direct_start(harness, "cold", instance_dir);
+  const auto no_copies = [&] {
+    std::error_code ec;
+    fs::remove_all(fetched, ec);
+  };
+
+  std::vector<double> ratios;
+  double ours_best = 1e9, reference_best = 1e9;
+  for (int round = 0; round < kColdRounds; ++round) {
+    Series ours{from_nothing, command(play)}, curl{no_copies, command(reference)};
+    // The order swapped every round, so neither always finds the disk busy.
+    if (round % 2 == 0) {
+      measure({&ours, &curl}, 1);
+    } else {
+      measure({&curl, &ours}, 1);
+    }
+    ratios.push_back(ours.best / curl.best);
+    ours_best = std::min(ours_best, ours.best);
+    reference_best = std::min(reference_best, curl.best);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  std::printf(
+      "cold Play (%zu files fetched): best %.3f s against curl + sync + direct start %.3f "
+      "s; ratio median %.2f, range %.2f-%.2f over %d rounds (target <= 1.20 in each)\n",
+      paths.size(), ours_best, reference_best, ratios[ratios.size() / 2], ratios.front(),
+      ratios.back(), kColdRounds);
+  return 0;
+}
+
 }  // namespace
 
 int main() {
@@ -88,20 +197,9 @@ int main() {
     std::fprintf(stderr, "could not install the benchmark instance\n");
     return 1;
   }
-  auto built = pelmo_testing::run_command(harness + " build-args bench 2>/dev/null");
-  auto doc = nlohmann::json::parse(built.out);
   const fs::path instance_dir = data / "instances" / "bench";
   // The reference: the same words that the launch script hands to Java.
-  std::string direct = "cd " + shell_quoted(instance_dir.string()) + " && " +
-                       shell_quoted(doc["java"].get<std::string>());
-  for (const auto& argument : doc["arguments"]) {
-    std::string word = argument.get<std::string>();
-    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') {
-      word = word.substr(1, word.size() - 2);
-    }
-    if (!word.empty()) direct += " " + shell_quoted(word);
-  }
-  direct += " > /dev/null 2>&1";
+  const std::string direct = direct_start(harness, "bench", instance_dir);
 
   // The same launch in this process, from the call of launch_game to the game's end.
   auto context = launch::LaunchContext::at(storage::launcher::build_paths_or_exit(),
@@ -140,5 +238,5 @@ int main() {
               fresh_dev.best / base);
   std::printf("pelmo-dev play, stale markers: %.3f s, ratio %.2f\n", stale_dev.best,
               stale_dev.best / base);
-  return 0;
+  return cold_play(home.root(), dev);
 }

@@ -399,6 +399,8 @@ int main(int argc, char* argv[]) {
   };
   std::vector<std::string> folder_notes;
   auto paths = prepare_directories(gui, folder_notes);
+  // A crash's temporaries are then looked for where this run made them.
+  shared::note_temporaries_in(usecases::storage::noted_writes_dir(paths));
   logging::init(paths.logs_dir);
   if (recovery) usecases::storage::log_recovery(*recovery);
   logging::log_fatal_signals(kTarget);

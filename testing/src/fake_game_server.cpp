@@ -1,5 +1,8 @@
 #include "testing/fake_game_server.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "testing/fixtures.hpp"
@@ -26,7 +29,7 @@ std::string machine_java() {
 
 }  // namespace
 
-FakeGameServer::FakeGameServer() {
+FakeGameServer::FakeGameServer(std::size_t extra_assets) {
   const std::string base = service_.base_url();
   const std::string game = read_file(tiny_game_jar());
   const std::string library = JarWriter().add("org/pelmo/Lib.txt", "library").bytes();
@@ -37,6 +40,16 @@ FakeGameServer::FakeGameServer() {
                                   .bytes();
   assets_ = {{"minecraft/lang/en_us.json", "{\"key\": \"value\"}"},
              {"minecraft/sounds/click.ogg", "OggS fake sound"}};
+  std::uint64_t seed = 0x9e3779b97f4a7c15u;
+  for (std::size_t i = 0; i < extra_assets; ++i) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    std::string bytes(1024 + (seed >> 33) % (63 * 1024), '\0');
+    for (std::size_t k = 0; k < bytes.size(); k += 8) {
+      seed = seed * 6364136223846793005u + 1442695040888963407u;
+      std::memcpy(bytes.data() + k, &seed, std::min<std::size_t>(8, bytes.size() - k));
+    }
+    assets_["minecraft/extra/" + std::to_string(i)] = std::move(bytes);
+  }
 
   json objects = json::object();
   for (const auto& [name, bytes] : assets_) {

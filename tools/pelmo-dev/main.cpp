@@ -63,6 +63,7 @@ const storage::LauncherPaths& Context::paths() {
     }
     const auto started = std::chrono::system_clock::now();
     paths_ = storage::launcher::build_paths_or_exit();
+    shared::note_temporaries_in(usecases::storage::noted_writes_dir(*paths_));
     (void)usecases::storage::remove_interrupted_writes(*paths_, started);
   }
   return *paths_;

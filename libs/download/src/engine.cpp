@@ -20,6 +20,7 @@
 
 #include "download/mirror.hpp"
 #include "download/speed_limit.hpp"
+#include "download/verified.hpp"
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
@@ -56,17 +57,30 @@ constexpr std::size_t kTransfersPerLane = 4;
 
 // Whether the target is already in place. Anything that cannot be read as a
 // regular file (a directory, a read error) is fetched again rather than trusted.
-bool already_present(const DownloadItem& item, const Progress& progress) {
+// A file `verified` vouches for, as it stands now, is not read again; one read
+// here and found good is added to it.
+bool already_present(const DownloadItem& item, const Progress& progress, VerifiedFiles* verified) {
   // Looked at before it is opened: a missing file then takes no descriptor,
   // which threads checking many files at once would queue for. A file put in
   // its place meanwhile is read as it is, and anything but a file fails to read.
   struct stat st {};
   if (::stat(item.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const bool digest = item.checksum.kind != Checksum::Kind::None;
+  if (digest && verified != nullptr &&
+      verified->vouches_for(item.path, item.checksum, FileIdentity::of(st))) {
+    progress.completed_files->fetch_add(1);
+    return true;
+  }
   shared::UniqueFd fd(::open(item.path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return false;
   progress.completed_files->fetch_add(1);
-  if (item.checksum.kind == Checksum::Kind::None) return true;
+  if (!digest) return true;
 
+  // The identity of what is read: a file changed while it is read is not
+  // vouched for, as its times or size differ afterwards.
+  struct stat before {};
+  const bool known = verified != nullptr && ::fstat(fd.get(), &before) == 0;
+  if (verified != nullptr) verified->count_hash();
   checksum::Hasher hasher(item.checksum.kind);
   std::array<char, kReadBuffer> buffer;
   for (;;) {
@@ -79,6 +93,11 @@ bool already_present(const DownloadItem& item, const Progress& progress) {
   bool valid = hasher.verify(item.checksum);
   logging::trace(kTarget, "Verified existing file checksum: valid={}, expected={}", valid,
                  item.checksum.debug());
+  struct stat after {};
+  if (valid && known && ::fstat(fd.get(), &after) == 0 &&
+      FileIdentity::of(before) == FileIdentity::of(after)) {
+    verified->record(item.path, item.checksum, FileIdentity::of(after));
+  }
   return valid;
 }
 
@@ -90,6 +109,7 @@ struct Hooks {
   std::function<std::chrono::steady_clock::duration(std::size_t)> pace;
   std::function<void(std::size_t)> on_bytes;  // after each chunk is written
   StallFloor floor;
+  VerifiedFiles* verified = nullptr;  // told of each file put in place with a digest
 };
 
 // A GET whose body must keep moving: slower than the floor for its window, the
@@ -192,9 +212,12 @@ class Fetch {
     // A file that grew past a writeback step sends its tail on too.
     if (durability_ == Durability::Deferred && received_ >= kWritebackStep)
       file_->start_writeback();
-    if (auto committed = file_->commit(durability_ == Durability::Now); !committed) {
+    struct stat placed {};
+    if (auto committed = file_->commit(durability_ == Durability::Now, &placed); !committed) {
       return std::unexpected(Error::io_error(item_.path, committed.error()));
     }
+    if (hooks_.verified != nullptr)
+      hooks_.verified->record(item_.path, item_.checksum, FileIdentity::of(placed));
     return {};
   }
 
@@ -311,10 +334,11 @@ struct Run {
                   bytes_counter->fetch_add(n);
                   progress.downloaded_bytes->fetch_add(n);
                 },
-                settings.stall_floor};
+                settings.stall_floor, settings.verified.get()};
     if (speed_limit) {
-      hooks.pace = [this](std::size_t n) {
-        return speed_limit->wait(n, std::chrono::steady_clock::now());
+      // Each transfer keeps its own count of what it has reserved.
+      hooks.pace = [paced = std::make_shared<PacedTransfer>(*speed_limit)](std::size_t n) {
+        return paced->wait(n, std::chrono::steady_clock::now());
       };
     }
     return hooks;
@@ -468,7 +492,10 @@ struct Run {
   }
 
   std::size_t transfer_limit() const {
-    return std::max<std::size_t>(settings.concurrency_limit, 1);
+    const std::size_t wanted = std::max<std::size_t>(settings.concurrency_limit, 1);
+    if (!speed_limit) return wanted;
+    return paced_transfers(settings.max_download_speed, settings.stall_floor.bytes_per_second,
+                           wanted);
   }
 
   std::expected<void, Error> drive() {
@@ -511,10 +538,11 @@ struct Run {
 }  // namespace
 
 std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
-                                                const Progress& progress) {
+                                                const Progress& progress, VerifiedFiles* verified) {
   progress.set_downloading(false);
   progress.total_files->store(0);
   std::vector<char> present(items.size(), 0);
+  const std::size_t hashed_before = verified != nullptr ? verified->hashes() : 0;
   // Largest first and one file at a time, so the few long files of a list
   // (which come together at its end) spread over the threads and the short
   // ones fill the gaps, instead of one thread reading them all in a row.
@@ -526,17 +554,32 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
       tbb::blocked_range<std::size_t>(0, order.size(), 1),
       [&](const auto& range) {
         for (std::size_t k = range.begin(); k != range.end(); ++k)
-          present[order[k]] = already_present(items[order[k]], progress);
+          present[order[k]] = already_present(items[order[k]], progress, verified);
       },
       tbb::simple_partitioner{});
 
+  // A long list is held once: kept as it is when nothing is in place yet (a
+  // first install), else moved into a list of its exact length.
+  const auto skipped = static_cast<std::size_t>(std::ranges::count(present, 1));
   std::vector<DownloadItem> remaining;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!present[i]) remaining.push_back(std::move(items[i]));
+  if (skipped == 0) {
+    remaining = std::move(items);
+  } else {
+    remaining.reserve(items.size() - skipped);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!present[i]) remaining.push_back(std::move(items[i]));
+    }
+    std::vector<DownloadItem>().swap(items);
   }
-  std::size_t skipped = items.size() - remaining.size();
+  const std::size_t checked = remaining.size() + skipped;
   logging::debug(kTarget, "Checked {} existing file(s): {} already verified, {} to download",
-                 items.size(), skipped, remaining.size());
+                 checked, skipped, remaining.size());
+  if (verified != nullptr) {
+    logging::debug(kTarget,
+                   "Read {} existing file(s) for their digests; the others were proved "
+                   "earlier in this run or have none",
+                   verified->hashes() - hashed_before);
+  }
   if (skipped > 0)
     logging::trace(kTarget, "Skipped files: {}, remaining tasks: {}", skipped, remaining.size());
   return remaining;
@@ -545,7 +588,7 @@ std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
 std::expected<void, Error> download_all(std::vector<DownloadItem> items,
                                         const DownloadSettings& settings, const Progress& progress,
                                         std::stop_token stop) {
-  auto remaining = verify_existing_files(std::move(items), progress);
+  auto remaining = verify_existing_files(std::move(items), progress, settings.verified.get());
   auto classified = mirror::classify_items(std::move(remaining), settings.endpoints);
   if (!classified) return std::unexpected(classified.error());
   std::uint64_t total = declared_total_size(*classified);

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
@@ -765,4 +767,55 @@ TEST(VerifyBody, ChecksABodyHeldWholeAsADownloadedFile) {
                                ": expected " + c.checksum.debug()));
     }
   }
+}
+
+// What one Play has proved is not read again by that Play; a file changed or
+// replaced since is, and so is every file in a later Play.
+TEST(DownloadAll, ReadsAgainOnlyWhatChangedSinceThePlayProvedIt) {
+  FakeService fake;
+  pelmo_testing::TempHome home;
+  std::vector<DownloadItem> items;
+  for (std::string name : {"kept", "replaced", "grown", "touched"}) {
+    const std::string body = "the " + name + " file";
+    fake.serve("/" + name, body);
+    items.push_back(sha1_item(fake, "/" + name, body, home.root() / "objects" / name));
+  }
+  auto settings = settings_for(fake);
+  settings.verified = std::make_shared<download::VerifiedFiles>();
+  const auto& play = *settings.verified;
+  download::Progress progress;
+
+  ASSERT_TRUE(download::download_all(items, settings, progress));
+  ASSERT_TRUE(download::download_all(items, settings, progress));
+  EXPECT_EQ(play.hashes(), 0u);
+  EXPECT_EQ(fake.requests().size(), 4u);
+
+  // The same bytes under a new inode, a longer body in place, and only new times.
+  pelmo_testing::write_file(home.root() / "copy", "the replaced file");
+  fs::rename(home.root() / "copy", items[1].path);
+  pelmo_testing::write_file(items[2].path, "the grown file, grown");
+  const struct timespec times[2] = {{1000, 0}, {1000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, items[3].path.c_str(), times, 0), 0);
+
+  ASSERT_TRUE(download::download_all(items, settings, progress));
+  EXPECT_EQ(play.hashes(), 3u);
+  EXPECT_EQ(fake.count("/grown"), 2u);  // its digest failed: fetched again
+  EXPECT_EQ(fake.requests().size(), 5u);
+  EXPECT_EQ(pelmo_testing::read_file(items[2].path), "the grown file");
+
+  // Each file read or fetched above is proved as it stands now.
+  ASSERT_TRUE(download::download_all(items, settings, progress));
+  EXPECT_EQ(play.hashes(), 3u);
+
+  // A digest other than the one a file was proved against proves nothing.
+  auto other = items;
+  other[0].checksum = Checksum::sha1(pelmo_testing::sha1_hex("something else"));
+  other.resize(1);
+  EXPECT_EQ(download::verify_existing_files(other, progress, settings.verified.get()).size(), 1u);
+  EXPECT_EQ(play.hashes(), 4u);
+
+  // A later Play keeps no record of this one's.
+  download::VerifiedFiles later;
+  EXPECT_TRUE(download::verify_existing_files(items, progress, &later).empty());
+  EXPECT_EQ(later.hashes(), 4u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "download/download.hpp"
 #include "testing/fixtures.hpp"
@@ -209,20 +210,53 @@ TEST(Settings, SpeedLimitsAbove1024Only) {
   }
 }
 
-// A second's worth goes at once; after it, pieces wait until the limit's rate
-// has paid for what was taken, whatever their size.
-TEST(SpeedLimit, LetsThroughTheRateAndOneSecondAhead) {
+// Bytes go in the order they are asked for, each piece once its turn is paid
+// for: the run starts with nothing saved, and an idle while saves a tenth of
+// a second's worth.
+TEST(SpeedLimit, HandsOutTheRateInTurnWithATenthOfASecondSaved) {
   using namespace std::chrono_literals;
-  const auto t0 = download::SpeedLimit::Clock::time_point{};
+  const auto t0 = download::SpeedLimit::Clock::time_point{} + 1h;
   download::SpeedLimit limit(2000, t0);
-  EXPECT_EQ(limit.wait(1500, t0), 0s);
-  EXPECT_EQ(limit.wait(1500, t0), 0s);  // taken with 500 left: 1,000 owed
-  EXPECT_EQ(limit.wait(10, t0), 500ms);
-  EXPECT_EQ(limit.wait(10, t0 + 250ms), 250ms);
-  EXPECT_EQ(limit.wait(4000, t0 + 500ms), 0s);  // paid: 4,000 owed now, 2 s at the rate
-  EXPECT_EQ(limit.wait(1, t0 + 1500ms), 1s);
-  // An idle while saves no more than one second's worth.
-  EXPECT_EQ(limit.wait(2000, t0 + 1h), 0s);
-  EXPECT_EQ(limit.wait(1000, t0 + 1h), 0s);
-  EXPECT_EQ(limit.wait(1, t0 + 1h), 500ms);
+  EXPECT_EQ(limit.reserve(1000, t0), t0);  // nothing owed yet: goes, 500 ms owed
+  EXPECT_EQ(limit.reserve(1000, t0), t0 + 500ms);
+  EXPECT_EQ(limit.reserve(10, t0 + 100ms), t0 + 1s);  // its turn, however early it asks
+  EXPECT_EQ(limit.reserve(10, t0 + 2s), t0 + 2s);
+  // An idle while saves 200 bytes: they go at once, and so does the piece
+  // after them, which owes; the next waits.
+  EXPECT_EQ(limit.reserve(200, t0 + 1h), t0 + 1h);
+  EXPECT_EQ(limit.reserve(1, t0 + 1h), t0 + 1h);
+  EXPECT_EQ(limit.reserve(1, t0 + 1h), t0 + 1h + 500us);
+}
+
+// A held piece is counted once, however often (and in however many parts)
+// the transfer asks for it again; a piece asked for early waits the rest.
+TEST(SpeedLimit, ATransferWaitsOncePerPiece) {
+  using namespace std::chrono_literals;
+  const auto t0 = download::SpeedLimit::Clock::time_point{} + 1h;
+  download::SpeedLimit limit(1000, t0);
+  download::PacedTransfer first(limit), second(limit);
+  EXPECT_EQ(first.wait(500, t0), 0s);
+  EXPECT_EQ(second.wait(500, t0), 500ms);
+  EXPECT_EQ(second.wait(500, t0 + 200ms), 300ms);
+  EXPECT_EQ(second.wait(300, t0 + 500ms), 0s);  // handed over split in two
+  EXPECT_EQ(second.wait(200, t0 + 500ms), 0s);
+  // Its turn was booked behind the second's, whatever came in between.
+  EXPECT_EQ(first.wait(100, t0 + 500ms), 500ms);
+  EXPECT_EQ(first.wait(100, t0 + 1s), 0s);
+  EXPECT_EQ(limit.reserve(1, t0 + 1s), t0 + 1100ms);
+}
+
+// Under a low limit fewer transfers run, each with some four times the
+// stall floor; never none, never more than asked for.
+TEST(SpeedLimit, PacesFewerTransfersUnderALowLimit) {
+  for (const auto& [limit, floor, wanted, paced] :
+       {std::tuple<std::uint64_t, long, std::size_t, std::size_t>{2'048, 1024, 100, 1},
+        {1'025, 1024, 8, 1},
+        {100'000, 1024, 100, 24},
+        {1'000'000, 1024, 100, 100},
+        {1'000'000, 1024, 8, 8},
+        {1'000'000, 0, 8, 8},
+        {50'000, 1024, 0, 1}}) {
+    EXPECT_EQ(download::paced_transfers(limit, floor, wanted), paced) << limit << " " << wanted;
+  }
 }

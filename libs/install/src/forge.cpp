@@ -133,7 +133,8 @@ std::expected<void, Error> prefetch_libraries(const fs::path& installer, const C
 
   download::Progress progress;
   reporter->report(InstallStage::download_deps(progress.snapshot()));
-  const auto settings = download_settings(context.download, context.endpoints, context.http);
+  const auto settings =
+      download_settings(context.download, context.endpoints, context.http, context.verified);
   auto result = download::track_progress(
       [&] { return download::download_all(std::move(items), settings, progress, context.stop); },
       progress, deps_progress_listener(reporter));

@@ -93,7 +93,8 @@ std::atomic<std::int64_t> stall_window_for_tests = 0;
 
 download::DownloadSettings download_settings(const config::DownloadConfig& config,
                                              const shared::Endpoints& endpoints,
-                                             shared::HttpClientHandle http) {
+                                             shared::HttpClientHandle http,
+                                             std::shared_ptr<download::VerifiedFiles> verified) {
   download::DownloadSettings settings;
   settings.max_download_speed = config.max_download_speed;
   settings.concurrency_limit = download::connection_limit(config.max_connections);
@@ -101,6 +102,7 @@ download::DownloadSettings download_settings(const config::DownloadConfig& confi
   settings.asset_mirrors = config.mirror.assets;
   settings.endpoints = endpoints;
   settings.http = std::move(http);
+  settings.verified = std::move(verified);
   if (const auto window = stall_window_for_tests.load(); window > 0)
     settings.stall_floor.window = std::chrono::seconds(window);
   return settings;
@@ -135,8 +137,8 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
   auto instance_dir = instance::instance_dir(install.instances_dir, instance.id);
   if (!instance_dir) return std::unexpected(Error(Error::Kind::InvalidInstanceConfig));
   const auto& dirs = install.context.dirs;
-  const auto download =
-      download_settings(settings.download, install.context.endpoints, install.context.http);
+  const auto download = download_settings(settings.download, install.context.endpoints,
+                                          install.context.http, install.context.verified);
 
   // A stopped installation goes no further, and above all writes no lock file.
   const auto cancelled = [&] { return install.stop.stop_requested(); };

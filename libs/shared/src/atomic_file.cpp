@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace shared {
@@ -37,6 +39,78 @@ std::string random_suffix() {
 std::filesystem::path temporary_beside(const std::filesystem::path& target) {
   const std::string stem = target.filename().string().substr(0, kStemLimit);
   return target.parent_path() / ("." + stem + "." + random_suffix() + std::string(kPartSuffix));
+}
+
+// The folders this process makes named temporaries in, noted for the sweep
+// of a later start (note_temporaries_in).
+class TemporaryNotes {
+ public:
+  void note_in(std::filesystem::path dir) {
+    std::lock_guard lock(mutex_);
+    dir_ = std::move(dir);
+    noted_.clear();
+    file_.reset();
+  }
+
+  // Noted, and on storage, before the temporary exists: a crash between the
+  // two leaves a note of a folder without one, never the other way round.
+  void note_folder(const std::filesystem::path& folder) {
+    std::lock_guard lock(mutex_);
+    if (dir_.empty()) return;
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(folder.empty() ? "." : folder, ec).native();
+    if (ec || noted_.contains(path)) return;
+    if (!file_ && !open_note()) return;
+    path.push_back('\0');
+    std::string_view rest = path;
+    while (!rest.empty()) {
+      const ssize_t n = ::write(file_.get(), rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::fdatasync(file_.get()) != 0) return;
+    path.pop_back();
+    noted_.insert(std::move(path));
+  }
+
+ private:
+  bool open_note() {
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    for (int tries = 0; tries < 16; ++tries) {
+      const auto path = dir_ / ("writes-" + random_suffix() + ".folders");
+      UniqueFd fd(::open(path.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600));
+      if (!fd) {
+        if (errno == EEXIST) continue;
+        return false;
+      }
+      (void)::flock(fd.get(), LOCK_EX | LOCK_NB);
+      file_ = std::move(fd);
+      const UniqueFd folder(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (folder) (void)::fsync(folder.get());
+      return true;
+    }
+    return false;
+  }
+
+  std::mutex mutex_;
+  std::filesystem::path dir_;
+  UniqueFd file_;  // this process's note, locked while it lives
+  std::unordered_set<std::string> noted_;
+};
+
+// Never destroyed: a write at exit may still note its folder.
+TemporaryNotes& temporary_notes() {
+  static auto* notes = new TemporaryNotes;
+  return *notes;
+}
+
+// A temporary named beside `target`, its folder noted first.
+std::filesystem::path noted_temporary_beside(const std::filesystem::path& target) {
+  temporary_notes().note_folder(target.parent_path());
+  return temporary_beside(target);
 }
 
 // An unnamed file is given its name through its descriptor's entry under
@@ -110,8 +184,11 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
       const int child =
           ::openat(at, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (child >= 0) remove_stale_in(child, cutoff, depth + 1, removed);
-    } else if (S_ISREG(st.st_mode) && is_temporary_name(name) &&
-               changed_before(st, locks_tell ? cutoff : std::min(cutoff, long_ago))) {
+    } else if (S_ISREG(st.st_mode) && is_temporary_name(name)) {
+      if (!changed_before(st, locks_tell ? cutoff : std::min(cutoff, long_ago))) {
+        ++removed.kept;
+        continue;
+      }
       // Its writer holds its lock while it lives, in this process or another
       // (a second launcher on a shared game folder, the developer tool). A
       // file system without locks leaves only the age to go by, and so does
@@ -119,7 +196,10 @@ void remove_stale_in(int fd, std::chrono::system_clock::time_point cutoff, int d
       const UniqueFd file(
           ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
       if (!file) continue;
-      if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+      if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ++removed.kept;
+        continue;
+      }
       if (::unlinkat(at, entry->d_name, 0) == 0) {
         ++removed.files;
         removed.bytes += static_cast<std::uintmax_t>(st.st_size);
@@ -145,10 +225,92 @@ bool is_temporary_name(std::string_view name) {
 }
 
 RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
-                                            std::chrono::system_clock::time_point cutoff) {
+                                            std::chrono::system_clock::time_point cutoff,
+                                            bool below) {
   RemovedTemporaries removed;
   const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0) remove_stale_in(fd, cutoff, 0, removed);
+  if (fd >= 0) remove_stale_in(fd, cutoff, below ? 0 : kDeepestFolder, removed);
+  return removed;
+}
+
+void note_temporaries_in(const std::filesystem::path& dir) {
+  temporary_notes().note_in(dir);
+}
+
+namespace {
+
+// Whether the note open as `fd` is a process's that has ended. Its writer
+// holds its lock while it lives; where locks may not tell (another machine's,
+// or none), only a day without a change does.
+bool writer_gone(int fd, const struct stat& st) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return false;
+  } else if (!locks_may_be_local(fd)) {
+    return true;
+  }
+  return changed_before(st, std::chrono::system_clock::now() - kUntoldLockAge);
+}
+
+std::string read_note(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return text;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool is_note_name(std::string_view name) {
+  return name.starts_with("writes-") && name.ends_with(".folders");
+}
+
+}  // namespace
+
+RemovedTemporaries remove_noted_temporaries(const std::filesystem::path& dir,
+                                            std::chrono::system_clock::time_point cutoff) {
+  RemovedTemporaries removed;
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return removed;
+  DIR* listing = ::fdopendir(fd);
+  if (listing == nullptr) {
+    ::close(fd);
+    return removed;
+  }
+  const int at = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!is_note_name(entry->d_name)) continue;
+    // Only a plain file of this user's that nobody else may change names
+    // folders to look in.
+    const UniqueFd note(
+        ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!note || ::fstat(note.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || (st.st_mode & 022) != 0) {
+      continue;
+    }
+    if (!writer_gone(note.get(), st)) continue;
+    const std::string folders = read_note(note.get());
+    RemovedTemporaries here;
+    for (std::size_t from = 0; from < folders.size();) {
+      std::size_t end = folders.find('\0', from);
+      if (end == std::string::npos) end = folders.size();
+      const std::string folder = folders.substr(from, end - from);
+      from = end + 1;
+      if (folder.empty() || folder.front() != '/') continue;
+      const int child = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      // That folder alone: what lies below it was noted on its own.
+      if (child >= 0) remove_stale_in(child, cutoff, kDeepestFolder, here);
+    }
+    removed.files += here.files;
+    removed.bytes += here.bytes;
+    removed.kept += here.kept;
+    // Gone while still locked, so no later sweep reads it half-removed; kept
+    // while a temporary it led to was too young to be taken for stale.
+    if (here.kept == 0) (void)::unlinkat(at, entry->d_name, 0);
+  }
+  ::closedir(listing);
   return removed;
 }
 
@@ -174,7 +336,7 @@ std::expected<AtomicFile, std::error_code> AtomicFile::create(const std::filesys
     }
   }
   for (int tries = 0; tries < 16; ++tries) {
-    auto temp = temporary_beside(target);
+    auto temp = noted_temporary_beside(target);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
     if (fd >= 0) {
       // Held until the file is committed or discarded, and dropped by the
@@ -238,7 +400,11 @@ void AtomicFile::start_writeback() {
   writeback_from_ = written_;
 }
 
-std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
+std::expected<void, std::error_code> AtomicFile::commit(bool sync, struct stat* placed) {
+  // After the name is given, which changes the file's change time.
+  const auto status = [placed](int fd) {
+    if (placed != nullptr && ::fstat(fd, placed) != 0) *placed = {};
+  };
   if (sync && ::fsync(fd_) != 0) return std::unexpected(last_error());
   if (temp_.empty()) {
     // Named only once whole; the descriptor holds the file until then.
@@ -248,6 +414,7 @@ std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
       ::close(fd);
       return linked;
     }
+    status(fd);
     if (::close(fd) != 0) return std::unexpected(last_error());
     return {};
   }
@@ -259,6 +426,7 @@ std::expected<void, std::error_code> AtomicFile::commit(bool sync) {
   if (::close(fd) != 0) return std::unexpected(last_error());
   if (::rename(temp_.c_str(), target_.c_str()) != 0) return std::unexpected(last_error());
   temp_.clear();
+  status(held_.get());
   held_.reset();
   return {};
 }
@@ -274,7 +442,7 @@ std::expected<void, std::error_code> AtomicFile::link_unnamed() {
   // Locked as a named temporary is while it lives.
   (void)::flock(fd_, LOCK_EX | LOCK_NB);
   for (int tries = 0; tries < 16; ++tries) {
-    auto temp = temporary_beside(target_);
+    auto temp = noted_temporary_beside(target_);
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
       if (errno == EEXIST) continue;
       return std::unexpected(last_error());

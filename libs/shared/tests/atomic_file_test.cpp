@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "shared/own_file.hpp"
 #include "testing/fixtures.hpp"
@@ -437,3 +438,72 @@ TEST(InterruptedWrites, ANamedTemporaryIsHeldThroughItsRename) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process that notes its folders, makes a temporary in each of `folders` and
+// waits, its temporaries open, until it is killed.
+pid_t writer_of_noted_temporaries(const fs::path& notes, const std::vector<fs::path>& folders) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    ::close(ready[0]);
+    shared::note_temporaries_in(notes);
+    std::vector<shared::AtomicFile> files;
+    for (const auto& folder : folders) {
+      auto file = shared::AtomicFile::create(folder / "pack.zip");
+      if (!file || !file->write("half a file")) ::_exit(1);
+      files.push_back(std::move(*file));
+    }
+    (void)!::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  const bool made = ::read(ready[0], &byte, 1) == 1;
+  ::close(ready[0]);
+  return made ? writer : -1;
+}
+
+std::size_t temporaries_in(const fs::path& folder) {
+  std::size_t count = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    count += shared::is_temporary_name(entry.path().filename().string());
+  return count;
+}
+
+}  // namespace
+
+// A start looks only in the folders that ended runs noted, each alone: a
+// running writer keeps its note and its temporaries, a dead one's go with its
+// note, and a stray that no run of ours noted is not looked for.
+TEST(InterruptedWrites, TheSweepLooksOnlyWhereEndedRunsMadeTemporaries) {
+  pelmo_testing::TempHome home;
+  const fs::path notes = home.root() / "data" / ".open-writes";
+  const fs::path packs = home.root() / "data" / "packs";
+  const fs::path deeper = packs / "deeper";
+  const fs::path world = home.root() / "data" / "saves" / "world";
+  for (const auto& dir : {deeper, world}) fs::create_directories(dir);
+  const fs::path stray = world / (".level.dat.0123456789abcdef.part");
+  pelmo_testing::write_file(stray, "no run of ours noted this");
+  const auto later = std::chrono::system_clock::now() + std::chrono::hours(1);
+
+  const pid_t writer = writer_of_noted_temporaries(notes, {packs, deeper});
+  ASSERT_GT(writer, 0);
+  EXPECT_EQ(shared::remove_noted_temporaries(notes, later).files, 0u);
+  EXPECT_EQ(temporaries_in(packs) + temporaries_in(deeper), 2u);
+
+  ::kill(writer, SIGKILL);
+  ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
+  // Too young for this start: its note stays for the next one.
+  const auto earlier = std::chrono::system_clock::now() - std::chrono::hours(1);
+  EXPECT_EQ(shared::remove_noted_temporaries(notes, earlier).kept, 2u);
+  EXPECT_FALSE(fs::is_empty(notes));
+  EXPECT_EQ(shared::remove_noted_temporaries(notes, later).files, 2u);
+  EXPECT_EQ(temporaries_in(packs) + temporaries_in(deeper), 0u);
+  EXPECT_TRUE(fs::is_empty(notes));
+  EXPECT_TRUE(fs::exists(stray));
+  EXPECT_EQ(shared::remove_noted_temporaries(notes, later).files, 0u);
+}

@@ -21,7 +21,8 @@ class FakeGameServer {
   static constexpr const char* kRuntimeComponent = "java-runtime-tiny";
   static constexpr const char* kYggdrasilPath = "/yggdrasil";
 
-  FakeGameServer();
+  // `extra_assets` more asset objects of 1-64 KiB, for measures of many files.
+  explicit FakeGameServer(std::size_t extra_assets = 0);
 
   FakeService& service() { return service_; }
   std::string base_url() const { return service_.base_url(); }

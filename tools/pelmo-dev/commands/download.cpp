@@ -1,4 +1,4 @@
-// pelmo-dev download --items FILE.json [--max-connections N]
+// pelmo-dev download --items FILE.json [--max-connections N] [--max-download-speed BYTES]
 // FILE.json: an array of {"url", "path", optional "sha1" | "sha256" | "sha512", optional "size"}.
 // Prints each changed progress snapshot as a JSON line, then the outcome.
 
@@ -82,6 +82,14 @@ int run(pelmo_dev::Context& ctx) {
     }
     settings.concurrency_limit = n;
   }
+  if (auto speed = pelmo_dev::take_option(ctx.args, "--max-download-speed")) {
+    std::uint64_t n = 0;
+    auto [end, ec] = std::from_chars(speed->data(), speed->data() + speed->size(), n);
+    if (ec != std::errc() || end != speed->data() + speed->size()) {
+      return pelmo_dev::fail("--max-download-speed takes a whole number of bytes a second");
+    }
+    settings.max_download_speed = n;
+  }
   if (!ctx.args.empty()) return pelmo_dev::fail("unexpected argument: " + ctx.args.front());
   auto items = read_items(*file);
   if (!items) return pelmo_dev::fail(items.error());
@@ -108,6 +116,7 @@ int run(pelmo_dev::Context& ctx) {
   return 0;
 }
 
-pelmo_dev::Registration reg{"download", "--items FILE.json [--max-connections N]", run};
+pelmo_dev::Registration reg{
+    "download", "--items FILE.json [--max-connections N] [--max-download-speed BYTES]", run};
 
 }  // namespace

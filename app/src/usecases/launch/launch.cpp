@@ -120,10 +120,13 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
     return account::yggdrasil::refresh_account(
         *http, accounts, account, shared::Wait::within(kAccountRefreshTimeLimit, stop));
   };
+  // The launch's file check takes what the installation just proved as proved.
+  auto verified = std::make_shared<download::VerifiedFiles>();
   auto install =
       std::make_shared<install::GameInstall>(install::GameInstall::at(app.paths, endpoints, http));
   install->stop = stop;
   install->context.times = app.times;
+  install->context.verified = verified;
   services.needs_install = [install](const instance::Instance& instance) {
     return install::needs_install(instance, install->instances_dir, install->context.dirs);
   };
@@ -136,6 +139,7 @@ Services Services::current(const context::AppContext& app, std::stop_token stop,
       ::launch::LaunchContext::at(app.paths, endpoints, app.version, http));
   context->stop = stop;
   context->times = app.times;
+  context->verified = std::move(verified);
   if (game) context->start = std::move(game);
   services.launch_game = [context](const instance::Instance& instance,
                                    const config::Config& settings,

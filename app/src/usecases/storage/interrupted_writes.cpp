@@ -11,6 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::string_view kWritesTarget = "pelmo_launcher::usecases::storage";
+// Beside the notes: everything was walked once, and the notes tell the rest.
+constexpr std::string_view kWalkedMark = "walked";
 
 bool lies_inside(const fs::path& path, const fs::path& dir) {
   auto [end, rest] = std::mismatch(dir.begin(), dir.end(), path.begin(), path.end());
@@ -41,14 +43,35 @@ std::vector<fs::path> written_roots(const ::storage::LauncherPaths& paths) {
   return roots;
 }
 
+std::filesystem::path noted_writes_dir(const ::storage::LauncherPaths& paths) {
+  return paths.cache_dir / kNotesFolder;
+}
+
 shared::RemovedTemporaries remove_interrupted_writes(
     const ::storage::LauncherPaths& paths, std::chrono::system_clock::time_point started) {
   const auto cutoff = started - std::chrono::seconds(1);
+  const fs::path notes = noted_writes_dir(paths);
   shared::RemovedTemporaries total;
-  for (const auto& root : written_roots(paths)) {
-    const auto removed = shared::remove_stale_temporaries(root, cutoff);
+  const auto add = [&](const shared::RemovedTemporaries& removed) {
     total.files += removed.files;
     total.bytes += removed.bytes;
+  };
+  const fs::path walked = notes / kWalkedMark;
+  std::error_code ec;
+  if (!fs::exists(walked, ec)) {
+    // Runs that noted nothing may have left temporaries anywhere: one walk
+    // of everything, once.
+    for (const auto& root : written_roots(paths)) {
+      add(shared::remove_stale_temporaries(root, cutoff));
+    }
+    fs::create_directories(notes, ec);
+    if (!ec) (void)shared::write_file_atomically(walked, "", {.own = true});
+  } else {
+    add(shared::remove_noted_temporaries(notes, cutoff));
+    // What a start writes before it notes anything lies at the top of a root.
+    for (const auto& root : written_roots(paths)) {
+      add(shared::remove_stale_temporaries(root, cutoff, false));
+    }
   }
   if (total.files > 0) {
     logging::info(kWritesTarget, "removed {} temporary files ({} bytes) left by interrupted writes",

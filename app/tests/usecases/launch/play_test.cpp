@@ -17,6 +17,7 @@
 #include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 #include "testing/http.hpp"
+#include "testing/log_capture.hpp"
 #include "ui/common/error_text.hpp"
 #include "usecases/launch/launch.hpp"
 #include "version/manifest.hpp"
@@ -128,6 +129,7 @@ TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
   Play p;
   const std::string api_root = p.server.base_url() + FakeGameServer::kYggdrasilPath;
   p.settings.current_account = yggdrasil_account(api_root);
+  pelmo_testing::LogCapture logs;
 
   const LaunchEvent last = p.play();
   ASSERT_EQ(last.value, LaunchEvent::Value(LaunchEvent::Finished{false, false}))
@@ -139,6 +141,19 @@ TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
   EXPECT_EQ(p.launch_steps(), (std::vector<K>{K::Preparing, K::GameFiles, K::GeneratingScript,
                                               K::AuthlibDownload, K::Spawned, K::UserSet,
                                               K::LwjglFound, K::OpenAlReady, K::GameStarted}));
+
+  // The launch's check of assets and libraries read none of the files the
+  // installation had just proved. (Java's files had their modes set since.)
+  const auto lines = logs.lines();
+  for (const std::string step :
+       {"Checking and completing assets files", "Checking and completing libraries files"}) {
+    auto at = std::ranges::find_if(lines, [&](const auto& l) { return l.ends_with(step); });
+    at = std::find_if(at, lines.end(), [](const auto& l) {
+      return l.find("existing file(s) for their digests") != std::string::npos;
+    });
+    ASSERT_NE(at, lines.end()) << step;
+    EXPECT_NE(at->find("Read 0 existing"), std::string::npos) << *at;
+  }
 
   // What the installation left.
   EXPECT_EQ(pelmo_testing::read_file(p.instance_dir / ".install.lock"), "ok");

@@ -7,3 +7,4 @@
 #include "download/progress.hpp"
 #include "download/settings.hpp"
 #include "download/speed_limit.hpp"
+#include "download/verified.hpp"

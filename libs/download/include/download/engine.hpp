@@ -35,9 +35,11 @@ namespace download {
 
 // The items still to download, in their given order: missing targets, targets
 // that cannot be read or are not regular files, and digest mismatches. A target
-// without an expected digest counts as present.
+// without an expected digest counts as present. A file `verified` vouches for
+// is not read; each one read and found good is added to it.
 std::vector<DownloadItem> verify_existing_files(std::vector<DownloadItem> items,
-                                                const Progress& progress);
+                                                const Progress& progress,
+                                                VerifiedFiles* verified = nullptr);
 
 [[nodiscard]] std::expected<void, Error> download_all(std::vector<DownloadItem> items,
                                                       const DownloadSettings& settings,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "shared/http_client.hpp"
 
 namespace download {
+
+class VerifiedFiles;
 
 // The range of downloads in flight that a user's "max connections" is held to:
 // at least one, and no more than a server or this machine serves usefully at
@@ -50,6 +53,10 @@ struct DownloadSettings {
   shared::HttpClientHandle http;
 
   StallFloor stall_floor;
+  // Files this Play has proved already: an existing file it vouches for is
+  // not read again, and every file the run proves is added to it. None: each
+  // existing file is hashed.
+  std::shared_ptr<VerifiedFiles> verified;
 
   bool limits_speed() const { return max_download_speed > 1024; }
 };

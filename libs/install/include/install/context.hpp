@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <stop_token>
+#include <memory>
 
 #include "config/config.hpp"
+#include "download/verified.hpp"
 #include "shared/endpoints.hpp"
 #include "shared/http_client.hpp"
 #include "shared/service_times.hpp"
@@ -36,6 +38,8 @@ struct Context {
 
   // The metadata requests of this installation.
   MetadataWait metadata() const { return {stop, times}; }
+  // What this Play has proved so far, shared with its launch; none: nothing is kept.
+  std::shared_ptr<download::VerifiedFiles> verified;
 
   // The game directories and temporary directory of this layout, with these
   // services reached through this client.

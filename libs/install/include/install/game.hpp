@@ -35,9 +35,9 @@ java_discovery::JavaRequest java_request(const instance::Instance& instance,
                                          const version::JavaVersion& java);
 
 // A download run's settings from the user's download section.
-download::DownloadSettings download_settings(const config::DownloadConfig& config,
-                                             const shared::Endpoints& endpoints,
-                                             shared::HttpClientHandle http);
+download::DownloadSettings download_settings(
+    const config::DownloadConfig& config, const shared::Endpoints& endpoints,
+    shared::HttpClientHandle http, std::shared_ptr<download::VerifiedFiles> verified = nullptr);
 
 // Tests and the developer tool only: the window of the stall floor in every
 // run `download_settings` makes (none: the floor's own minute), so that whole

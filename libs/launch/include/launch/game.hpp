@@ -13,6 +13,7 @@
 
 #include "account/records.hpp"
 #include "config/config.hpp"
+#include "download/verified.hpp"
 #include "instance/instances.hpp"
 #include "java_discovery/resolve.hpp"
 #include "launch/error.hpp"
@@ -69,6 +70,8 @@ struct LaunchContext {
   shared::HttpClientHandle http;  // the requests of the launch (the sign-in server's metadata)
   // The deadlines of its metadata requests (the asset index, the sign-in server's index).
   shared::ServiceTimes times = shared::kServiceTimes;
+  // What this Play's installation proved, which the file check need not read again.
+  std::shared_ptr<download::VerifiedFiles> verified;
 
   // This layout and this machine, with these services reached through this client.
   static LaunchContext at(const storage::LauncherPaths& paths, shared::Endpoints endpoints,

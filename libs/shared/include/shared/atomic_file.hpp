@@ -2,6 +2,7 @@
 // A file written beside its target and moved over it only when complete, so a
 // failed or interrupted write never truncates or replaces the file already there.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -49,7 +50,10 @@ class AtomicFile {
   void start_writeback();
   // Closes the file (after writing it to storage when `sync`) and renames it
   // over the target (an unnamed one is linked there, or renamed over it).
-  [[nodiscard]] std::expected<void, std::error_code> commit(bool sync);
+  // `placed`, when given, receives the file's status once it has its name
+  // (all zero when it cannot be read).
+  [[nodiscard]] std::expected<void, std::error_code> commit(bool sync,
+                                                            struct stat* placed = nullptr);
   // Closes and removes the temporary file; the target stays as it was.
   void discard();
 
@@ -103,6 +107,7 @@ bool is_temporary_name(std::string_view name);
 struct RemovedTemporaries {
   std::size_t files = 0;
   std::uintmax_t bytes = 0;
+  std::size_t kept = 0;  // temporaries left: too young, or their writer still runs
 };
 
 // Removes the temporary files of writes that never ended (a crash, a kill)
@@ -110,8 +115,23 @@ struct RemovedTemporaries {
 // form whose last change lies before `cutoff` and whose writer has ended (an
 // AtomicFile holds a lock on its temporary while it lives, whatever its age).
 // Nothing else is touched; links are neither followed nor removed, and a
-// folder that cannot be read is passed over.
+// folder that cannot be read is passed over. `below` false: `root` alone.
 RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
+                                            std::chrono::system_clock::time_point cutoff,
+                                            bool below = true);
+
+// From now on this process notes, in a file of its own in `dir` (made when
+// first needed, and locked while the process lives), each folder in which it
+// makes a named temporary, before the temporary is made: the folders a later
+// start must look in after a crash, instead of every folder there is. Unset,
+// nothing is noted. A note that cannot be written is passed over.
+void note_temporaries_in(const std::filesystem::path& dir);
+
+// Removes, as above, the stale temporaries from each folder (not below it)
+// noted in `dir` by a process that has ended, and then that process's note
+// (unless a temporary there was too young to go: the next start looks again).
+// The notes of running processes stay, and so do their temporaries.
+RemovedTemporaries remove_noted_temporaries(const std::filesystem::path& dir,
                                             std::chrono::system_clock::time_point cutoff);
 
 }  // namespace shared
