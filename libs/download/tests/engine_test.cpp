@@ -785,8 +785,8 @@ TEST(DownloadAll, ReadsAgainOnlyWhatChangedSinceThePlayProvedIt) {
   const auto& play = *settings.verified;
   download::Progress progress;
 
-  ASSERT_TRUE(download::download_all(items, settings, progress));
-  ASSERT_TRUE(download::download_all(items, settings, progress));
+  ASSERT_TRUE(download::download_all(items, settings, progress, {}));
+  ASSERT_TRUE(download::download_all(items, settings, progress, {}));
   EXPECT_EQ(play.hashes(), 0u);
   EXPECT_EQ(fake.requests().size(), 4u);
 
@@ -797,14 +797,14 @@ TEST(DownloadAll, ReadsAgainOnlyWhatChangedSinceThePlayProvedIt) {
   const struct timespec times[2] = {{1000, 0}, {1000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, items[3].path.c_str(), times, 0), 0);
 
-  ASSERT_TRUE(download::download_all(items, settings, progress));
+  ASSERT_TRUE(download::download_all(items, settings, progress, {}));
   EXPECT_EQ(play.hashes(), 3u);
   EXPECT_EQ(fake.count("/grown"), 2u);  // its digest failed: fetched again
   EXPECT_EQ(fake.requests().size(), 5u);
   EXPECT_EQ(pelmo_testing::read_file(items[2].path), "the grown file");
 
   // Each file read or fetched above is proved as it stands now.
-  ASSERT_TRUE(download::download_all(items, settings, progress));
+  ASSERT_TRUE(download::download_all(items, settings, progress, {}));
   EXPECT_EQ(play.hashes(), 3u);
 
   // A digest other than the one a file was proved against proves nothing.

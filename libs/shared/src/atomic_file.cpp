@@ -245,7 +245,7 @@ namespace {
 bool writer_gone(int fd, const struct stat& st) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) return false;
-  } else if (!locks_may_be_local(fd)) {
+  } else if (!locks_may_miss_remote_holders(fd)) {
     return true;
   }
   return changed_before(st, std::chrono::system_clock::now() - kUntoldLockAge);
