@@ -30,6 +30,7 @@
 #include "logging/log.hpp"
 #include "logging/setup.hpp"
 #include "single_instance/single_instance.hpp"
+#include "statistics/statistics.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "storage/system_info.hpp"
@@ -445,8 +446,11 @@ int main(int argc, char* argv[]) {
   // stay for the next start.
   usecases::storage::moves().end_soon();
   usecases::storage::moves().wait_until_none();
-  // An edit made just before closing is still written.
+  // An edit made just before closing is still written, and so is the record
+  // of a game launched just before (quit after launching, a quick close).
   controllers->finish_writes();
+  const bool launches_recorded =
+      statistics::wait_for_recorded_launches(statistics::kRecordWaitAtExit);
   // The audio output and the music worker end before the logger does.
   controllers->stop_music();
 
@@ -455,9 +459,12 @@ int main(int argc, char* argv[]) {
   clear_temp_dir(paths.temp_dir);
 #ifdef PELMO_SANITIZED
   // _Exit would skip the leak check: everything is taken down, and the check
-  // runs on the way (LeakCheck).
+  // runs on the way (LeakCheck). A record still being written is not waited
+  // for past the bound.
+  if (!launches_recorded) std::_Exit(0);
   return 0;
 #else
+  (void)launches_recorded;
   end_process();
 #endif
 }
