@@ -46,9 +46,10 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
     return DataFolderClaim{std::nullopt, std::nullopt, true, {}};
   };
   auto lock = shared::lock_folder(launcher_dir, storage::launcher::kLockFile, attempts, kPause);
-  if (!lock && shared::held_elsewhere(lock.error())) return taken();
-  // Taken beside a usable lock file too: a copy whose lock file could not be
-  // used holds only this one.
+  if (lock) return DataFolderClaim{std::move(*lock), std::nullopt, false, {}};
+  if (shared::held_elsewhere(lock.error())) return taken();
+  // Only where the lock file cannot be used: the stand-in lives in a folder
+  // of the player's own, the same for every copy however it was started.
   const auto stand_in_file = shared::stand_in_lock(launcher_dir, storage::launcher::kLockFile);
   auto stand_in = stand_in_file ? shared::lock_file(*stand_in_file, attempts, kPause)
                                 : std::expected<shared::FolderLock, std::error_code>(
@@ -56,10 +57,6 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
   if (!stand_in && shared::held_elsewhere(stand_in.error())) return taken();
   DataFolderClaim claim;
   if (stand_in) claim.stand_in = std::move(*stand_in);
-  if (lock) {
-    claim.lock = std::move(*lock);
-    return claim;
-  }
   const std::string lock_text =
       shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string());
   if (claim.stand_in) {
@@ -69,7 +66,8 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
   }
   claim.guard_off = lock.error().message();
   claim.stand_in_off = stand_in.error().message();
-  if (stand_in_file) claim.stand_in_file = *stand_in_file;
+  // Without a name, its folder is what cannot be used (another user's, say).
+  claim.stand_in_file = stand_in_file ? *stand_in_file : shared::stand_in_temp_folder();
   logging::warn(kTarget,
                 "could not lock {}: {}, nor its stand-in {}: {}; a second copy on it is not kept "
                 "out",
