@@ -133,11 +133,23 @@ class Gui {
 // cannot be used is asked about first, in a window (`gui` makes it), and made
 // only when the player says so; quitting there ends the process with 1. Each
 // thing done on the player's word is added to `notes` for the log, which does
-// not run yet. An unusable default data directory ends the process at once.
+// not run yet. An unusable default data directory ends the process at once;
+// where no temporary directory can be made, a window says so first.
 storage::LauncherPaths prepare_directories(const std::function<Gui&()>& gui,
                                            std::vector<std::string>& notes) {
   auto locations = storage::locations::load();
-  auto paths = storage::launcher::build_paths_or_exit(locations);  // a missing temp dir ends it
+  auto built = storage::launcher::build_paths(locations);
+  if (!built && built.error().kind() == storage::Error::Kind::TempDir) {
+    // Started from the desktop, standard error is seen by no one.
+    const auto data = storage::platform::data_dir();
+    const std::filesystem::path config =
+        locations.launcher ? *locations.launcher / "config.toml"
+                           : (data ? *data / "config.toml" : std::filesystem::path());
+    std::fflush(nullptr);
+    std::_Exit(ui::shell::tell_no_temp_folder(gui().engine(), built.error().cause(), config));
+  }
+  if (!built) storage::fatal(built.error());
+  auto paths = std::move(*built);
   for (;;) {
     auto trouble = storage::launcher::chosen_root_trouble(paths, locations);
     if (!trouble) {

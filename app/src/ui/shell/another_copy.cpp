@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kTarget = "shell";
 constexpr const char* kNoticeContext = "DataFolderLock";
 constexpr const char* kWindowUrl = "qrc:/qt/qml/Pelmo/AnotherCopyWindow.qml";
+constexpr const char* kTempWindowUrl = "qrc:/qt/qml/Pelmo/TempFolderWindow.qml";
 // A restart waits this long for the copy it replaces to end.
 constexpr int kRelaunchAttempts = 300;
 constexpr std::chrono::milliseconds kPause{100};
@@ -98,24 +99,45 @@ void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& l
       });
 }
 
-int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths) {
-  const std::string folder = shared::utf8::lossy(paths.launcher_dir.string());
-  std::fprintf(stderr, "Another copy of Pelmo Launcher is running on the data folder %s\n",
-               folder.c_str());
-  std::fflush(stderr);
+namespace {
+
+// Shows the window of `url`, made with `properties`, in the stored language,
+// until the player closes it or a termination signal comes. The exit status (1).
+int show_notice_window(QQmlApplicationEngine& engine, const char* url,
+                       const QVariantMap& properties, const std::filesystem::path& config_file) {
   namespace app_config = services::app_config;
   app_config::install_locale_table(engine);
-  app_config::apply_language(app_config::startup_locale(stored_language(paths.config_file)));
-  QQmlComponent component(&engine, QUrl(QString::fromLatin1(kWindowUrl)));
-  std::unique_ptr<QObject> window(component.createWithInitialProperties(
-      {{QStringLiteral("folder"), QString::fromStdString(folder)}}));
+  app_config::apply_language(app_config::startup_locale(stored_language(config_file)));
+  QQmlComponent component(&engine, QUrl(QString::fromLatin1(url)));
+  std::unique_ptr<QObject> window(component.createWithInitialProperties(properties));
   if (!window) {
-    logging::error(kTarget, "failed to show the notice of another copy: {}",
+    logging::error(kTarget, "failed to show the notice {}: {}", url,
                    component.errorString().toStdString());
     return 1;
   }
   QGuiApplication::exec();
   return 1;
+}
+
+}  // namespace
+
+int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths) {
+  const std::string folder = shared::utf8::lossy(paths.launcher_dir.string());
+  std::fprintf(stderr, "Another copy of Pelmo Launcher is running on the data folder %s\n",
+               folder.c_str());
+  std::fflush(stderr);
+  return show_notice_window(engine, kWindowUrl,
+                            {{QStringLiteral("folder"), QString::fromStdString(folder)}},
+                            paths.config_file);
+}
+
+int tell_no_temp_folder(QQmlApplicationEngine& engine, const std::string& reason,
+                        const std::filesystem::path& config_file) {
+  std::fprintf(stderr, "Could not create temp dir: %s\n", reason.c_str());
+  std::fflush(stderr);
+  return show_notice_window(engine, kTempWindowUrl,
+                            {{QStringLiteral("reason"), QString::fromStdString(reason)}},
+                            config_file);
 }
 
 }  // namespace ui::shell

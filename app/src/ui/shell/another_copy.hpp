@@ -53,6 +53,13 @@ void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& l
 // application object and the UI globals exist; nothing is written.
 int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths);
 
+// Says on standard error and in a small window of its own, in the stored
+// language, that no folder for the run's temporary files could be made, and
+// why (`reason` names each place tried), until the player closes the window.
+// The exit status (1). The application object and the UI globals exist.
+int tell_no_temp_folder(QQmlApplicationEngine& engine, const std::string& reason,
+                        const std::filesystem::path& config_file);
+
 // The language setting of `config_file`, read without writing anything; none
 // when the file does not read. For the notices shown before the settings load.
 std::string stored_language(const std::filesystem::path& config_file);
