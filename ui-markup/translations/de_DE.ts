@@ -1620,6 +1620,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>Die Instanz %1 war eine Verknüpfung zu einem Ordner an anderer Stelle: Nur die Verknüpfung wurde entfernt, die Dateien, auf die sie zeigt, bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Der Launcher wurde beendet, als er diese Instanz gerade zurücksetzen wollte; nichts wurde entfernt. Bestätige, um sie zurückzusetzen.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Der Launcher wurde beendet, als er diese Instanz gerade löschen wollte; nichts wurde entfernt. Bestätige, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Der Launcher kann darüber in seinem Datenordner keinen Vermerk anlegen (%1): Wird der Vorgang abgebrochen, weiß der nächste Start nichts davon. Bestätige, um trotzdem fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3236,6 +3248,17 @@
     <message>
         <source>Cheats</source>
         <translation>Cheats</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher kann nicht starten: Er konnte keinen Ordner für seine temporären Dateien anlegen (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1620,6 +1620,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3236,6 +3248,17 @@
     <message>
         <source>Cheats</source>
         <translation>Cheats</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1620,6 +1620,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>L’instance %1 était un lien vers un dossier situé ailleurs : seul le lien a été supprimé, les fichiers vers lesquels il pointe sont conservés.</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Le lanceur s’est arrêté alors qu’il allait réinitialiser cette instance ; rien n’a été retiré. Confirmez pour la réinitialiser.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Le lanceur s’est arrêté alors qu’il allait supprimer cette instance ; rien n’a été retiré. Confirmez pour la supprimer.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Le lanceur ne peut pas en garder trace dans son dossier de données (%1) : si l’opération est interrompue, le prochain démarrage ne le saura pas. Confirmez pour continuer malgré tout.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3236,6 +3248,17 @@
     <message>
         <source>Cheats</source>
         <translation>Triche</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher ne peut pas démarrer : il n’a pas pu créer de dossier pour ses fichiers temporaires (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1619,6 +1619,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>인스턴스 %1은(는) 다른 곳에 있는 폴더를 가리키는 링크였습니다. 링크만 삭제했으며, 링크가 가리키는 파일은 유지됩니다.</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>이 인스턴스를 초기화하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 초기화합니다.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>이 인스턴스를 삭제하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>런처가 데이터 폴더에 이 작업의 기록을 남길 수 없습니다(%1). 도중에 중단되면 다음 시작 때 알 수 없습니다. 그래도 계속하려면 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3235,6 +3247,17 @@
     <message>
         <source>Cheats</source>
         <translation>치트</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher를 시작할 수 없습니다: 임시 파일용 폴더를 만들지 못했습니다(%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

@@ -1621,6 +1621,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>Instancja %1 była dowiązaniem do folderu w innym miejscu: usunięto tylko dowiązanie, a pliki, na które wskazuje, zachowano.</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Launcher zatrzymał się w chwili, gdy miał zresetować tę instancję; nic nie zostało usunięte. Potwierdź, aby ją zresetować.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Launcher zatrzymał się w chwili, gdy miał usunąć tę instancję; nic nie zostało usunięte. Potwierdź, aby ją usunąć.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Launcher nie może zapisać informacji o tym w swoim folderze danych (%1): jeśli operacja zostanie przerwana, przy następnym uruchomieniu nie będzie o tym wiadomo. Potwierdź, aby mimo to kontynuować.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3237,6 +3249,17 @@
     <message>
         <source>Cheats</source>
         <translation>Oszustwa</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Nie można uruchomić Pelmo Launcher: nie udało się utworzyć folderu na pliki tymczasowe (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

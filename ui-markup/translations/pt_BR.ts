@@ -1620,6 +1620,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>A instância %1 era um link para uma pasta em outro lugar: só o link foi removido, e os arquivos para os quais ele aponta foram mantidos.</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>O launcher parou quando ia redefinir esta instância; nada foi removido. Confirme para redefini-la.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>O launcher parou quando ia excluir esta instância; nada foi removido. Confirme para excluí-la.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>O launcher não consegue guardar um registro disso na sua pasta de dados (%1): se for interrompido, a próxima inicialização não saberá. Confirme para continuar mesmo assim.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3236,6 +3248,17 @@
     <message>
         <source>Cheats</source>
         <translation>Truques</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>O Pelmo Launcher não pode iniciar: não foi possível criar uma pasta para os arquivos temporários (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

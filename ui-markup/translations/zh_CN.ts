@@ -1619,6 +1619,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>实例 %1 是指向别处文件夹的链接：只删除了该链接，其指向的文件保留。</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>启动器在即将重置此实例时停止了；没有移除任何内容。确认即可重置。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>启动器在即将删除此实例时停止了；没有移除任何内容。确认即可删除。</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>启动器无法在其数据文件夹中记录此操作（%1）：如果中途被打断，下次启动时将无从得知。确认即可仍然继续。</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3235,6 +3247,17 @@
     <message>
         <source>Cheats</source>
         <translation>作弊</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher 无法启动：无法为其临时文件创建文件夹（%1）。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -1619,6 +1619,18 @@
         <source>The instance %1 was a link to a folder elsewhere: only the link was removed, and the files it points to are kept.</source>
         <translation>實例 %1 是指向別處資料夾的連結：只刪除了該連結，其指向的檔案保留。</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>啟動器在即將重設此實例時停止了；沒有移除任何內容。確認即可重設。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>啟動器在即將刪除此實例時停止了；沒有移除任何內容。確認即可刪除。</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>啟動器無法在其資料資料夾中記錄此操作（%1）：如果中途被打斷，下次啟動時將無從得知。確認即可仍然繼續。</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSummaryCard</name>
@@ -3235,6 +3247,17 @@
     <message>
         <source>Cheats</source>
         <translation>作弊</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher 無法啟動：無法為其暫存檔案建立資料夾（%1）。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
