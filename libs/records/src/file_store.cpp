@@ -27,8 +27,8 @@ std::mutex& file_lock(const std::filesystem::path& path) {
   return *lock;
 }
 
-StoreLock::StoreLock(const std::filesystem::path& path)
-    : file_(lock_file_of(path)), in_process_(file_lock(path)) {
+StoreLock::StoreLock(const std::filesystem::path& path, Missing missing)
+    : file_(lock_file_of(path)), missing_(missing), in_process_(file_lock(path)) {
   lock();
 }
 
@@ -41,6 +41,8 @@ std::filesystem::path StoreLock::lock_file_of(const std::filesystem::path& path)
 void StoreLock::lock() {
   if (fd_) return;
   folder_missing_ = false;
+  struct stat st {};
+  if (missing_ == Missing::Skip && ::lstat(file_.c_str(), &st) != 0) return;
   shared::UniqueFd fd = shared::open_own_lock(file_);
   if (!fd) {
     folder_missing_ = errno == ENOENT;

@@ -179,7 +179,8 @@ Locations load() {
   std::optional<SetAside> aside;
   Locations locations;
   {
-    records::StoreLock guard(*file);
+    // Start-up reads it before anything is made: no lock file either.
+    records::StoreLock guard(*file, records::StoreLock::Missing::Skip);
     auto current = read_current(*file);
     if (current) {
       locations = std::move(*current);

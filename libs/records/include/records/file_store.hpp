@@ -32,7 +32,11 @@ std::mutex& file_lock(const std::filesystem::path& path);
 // reason.
 class StoreLock {
  public:
-  explicit StoreLock(const std::filesystem::path& path);
+  // Whether the lock file is made when it is missing. A reader that must
+  // leave the folder as it is (only reading what is there) takes the lock
+  // only of a file some change made before.
+  enum class Missing { Make, Skip };
+  explicit StoreLock(const std::filesystem::path& path, Missing missing = Missing::Make);
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
   ~StoreLock() = default;  // closing the lock file drops its lock
@@ -48,6 +52,7 @@ class StoreLock {
 
  private:
   std::filesystem::path file_;
+  Missing missing_;
   std::unique_lock<std::mutex> in_process_;
   shared::UniqueFd fd_;
   bool folder_missing_ = false;
