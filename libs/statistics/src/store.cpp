@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "logging/log.hpp"
@@ -109,15 +110,14 @@ class LaterWrites {
     logging::warn(kTarget,
                   "{} launch record(s) not written after {} ms; the process ends without:", left,
                   bound.count());
-    if (left > waiting_.size()) {
-      logging::warn(kTarget, "  the launch being written to {}", writing_.string());
-    }
-    for (const Waiting& waiting : waiting_) {
+    const auto tell = [](const Waiting& waiting) {
       logging::warn(kTarget, "  the launch of {} at {} (account {} {}), for {}",
                     waiting.entry.instance_id, waiting.entry.launch_at_unix_secs,
                     kind_name(waiting.entry.profile.kind), waiting.entry.profile.uuid,
                     statistics_file(waiting.root).string());
-    }
+    };
+    if (left > waiting_.size() && writing_) tell(*writing_);
+    for (const Waiting& waiting : waiting_) tell(waiting);
     return false;
   }
 
@@ -143,9 +143,9 @@ class LaterWrites {
     for (;;) {
       changed_.wait(lock, [&] { return ending_ || !waiting_.empty(); });
       if (waiting_.empty()) return;  // ending, with nothing left
-      Waiting next = std::move(waiting_.front());
+      writing_ = std::move(waiting_.front());
       waiting_.pop_front();
-      writing_ = statistics_file(next.root);
+      Waiting next = *writing_;
       lock.unlock();
       if (auto written = append(next.root, std::move(next.entry)); !written) {
         logging::warn(kTarget, "Failed to record the launch: {}", written.error().message());
@@ -160,7 +160,7 @@ class LaterWrites {
   std::condition_variable changed_;
   std::deque<Waiting> waiting_;
   std::uint64_t given_ = 0, written_ = 0;
-  fs::path writing_;  // the file of the entry being written
+  std::optional<Waiting> writing_;  // the entry being written
   bool ending_ = false;
   std::thread thread_;
 };
