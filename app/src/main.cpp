@@ -31,6 +31,7 @@
 #include "logging/setup.hpp"
 #include "shared/file_walk.hpp"
 #include "single_instance/single_instance.hpp"
+#include "statistics/statistics.hpp"
 #include "storage/locations.hpp"
 #include "storage/paths.hpp"
 #include "storage/system_info.hpp"
@@ -140,11 +141,23 @@ class Gui {
 // cannot be used is asked about first, in a window (`gui` makes it), and made
 // only when the player says so; quitting there ends the process with 1. Each
 // thing done on the player's word is added to `notes` for the log, which does
-// not run yet. An unusable default data directory ends the process at once.
+// not run yet. An unusable default data directory ends the process at once;
+// where no temporary directory can be made, a window says so first.
 storage::LauncherPaths prepare_directories(const std::function<Gui&()>& gui,
                                            std::vector<std::string>& notes) {
   auto locations = storage::locations::load();
-  auto paths = storage::launcher::build_paths_or_exit(locations);  // a missing temp dir ends it
+  auto built = storage::launcher::build_paths(locations);
+  if (!built && built.error().kind() == storage::Error::Kind::TempDir) {
+    // Started from the desktop, standard error is seen by no one.
+    const auto data = storage::platform::data_dir();
+    const std::filesystem::path config =
+        locations.launcher ? *locations.launcher / "config.toml"
+                           : (data ? *data / "config.toml" : std::filesystem::path());
+    std::fflush(nullptr);
+    std::_Exit(ui::shell::tell_no_temp_folder(gui().engine(), built.error().cause(), config));
+  }
+  if (!built) storage::fatal(built.error());
+  auto paths = std::move(*built);
   for (;;) {
     auto trouble = storage::launcher::chosen_root_trouble(paths, locations);
     if (!trouble) {
@@ -456,8 +469,11 @@ int main(int argc, char* argv[]) {
   // stay for the next start.
   usecases::storage::moves().end_soon();
   usecases::storage::moves().wait_until_none();
-  // An edit made just before closing is still written.
+  // An edit made just before closing is still written, and so is the record
+  // of a game launched just before (quit after launching, a quick close).
   controllers->finish_writes();
+  const bool launches_recorded =
+      statistics::wait_for_recorded_launches(statistics::kRecordWaitAtExit);
   // The audio output and the music worker end before the logger does.
   controllers->stop_music();
 
@@ -466,9 +482,12 @@ int main(int argc, char* argv[]) {
   clear_temp_dir(paths.temp_dir);
 #ifdef PELMO_SANITIZED
   // _Exit would skip the leak check: everything is taken down, and the check
-  // runs on the way (LeakCheck).
+  // runs on the way (LeakCheck). A record still being written is not waited
+  // for past the bound.
+  if (!launches_recorded) std::_Exit(0);
   return 0;
 #else
+  (void)launches_recorded;
   end_process();
 #endif
 }

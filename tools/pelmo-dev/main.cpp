@@ -2,6 +2,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -11,6 +12,7 @@
 #include "install/game.hpp"
 #include "logging/setup.hpp"
 #include "shared/file_walk.hpp"
+#include "statistics/statistics.hpp"
 #include "usecases/storage/interrupted_writes.hpp"
 #include "usecases/storage/move_journal.hpp"
 
@@ -134,9 +136,17 @@ int main(int argc, char* argv[]) {
     return usage();
   }
   ctx.args.assign(args.begin() + 1, args.end());
+  int status = 0;
   try {
-    return it->second.run(ctx);
+    status = it->second.run(ctx);
   } catch (const std::exception& e) {
-    return fail(e.what());
+    status = fail(e.what());
   }
+  // A launch's record is written before the tool ends, for a few seconds at
+  // most; past them the tool ends without it, and the log names it.
+  if (!statistics::wait_for_recorded_launches(statistics::kRecordWaitAtExit)) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

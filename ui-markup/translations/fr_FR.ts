@@ -1619,6 +1619,16 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Le lanceur s’est arrêté alors qu’il allait réinitialiser cette instance ; rien n’a été retiré. Confirmez pour la réinitialiser.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Le lanceur s’est arrêté alors qu’il allait supprimer cette instance ; rien n’a été retiré. Confirmez pour la supprimer.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Le lanceur ne peut pas en garder trace dans son dossier de données (%1) : si l’opération est interrompue, le prochain démarrage ne le saura pas. Confirmez pour continuer malgré tout.</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3250,17 @@
     <message>
         <source>Cheats</source>
         <translation>Triche</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher ne peut pas démarrer : il n’a pas pu créer de dossier pour ses fichiers temporaires (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

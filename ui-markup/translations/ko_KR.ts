@@ -1618,6 +1618,16 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>이 인스턴스를 초기화하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 초기화합니다.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>이 인스턴스를 삭제하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>런처가 데이터 폴더에 이 작업의 기록을 남길 수 없습니다(%1). 도중에 중단되면 다음 시작 때 알 수 없습니다. 그래도 계속하려면 확인하세요.</translation>
     </message>
 </context>
 <context>
@@ -3239,6 +3249,17 @@
     <message>
         <source>Cheats</source>
         <translation>치트</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher를 시작할 수 없습니다: 임시 파일용 폴더를 만들지 못했습니다(%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

@@ -1619,6 +1619,16 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Não foi possível salvar as configurações da instância %1 (%2). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>O launcher parou quando ia redefinir esta instância; nada foi removido. Confirme para redefini-la.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>O launcher parou quando ia excluir esta instância; nada foi removido. Confirme para excluí-la.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>O launcher não consegue guardar um registro disso na sua pasta de dados (%1): se for interrompido, a próxima inicialização não saberá. Confirme para continuar mesmo assim.</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3250,17 @@
     <message>
         <source>Cheats</source>
         <translation>Truques</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>O Pelmo Launcher não pode iniciar: não foi possível criar uma pasta para os arquivos temporários (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1620,6 +1620,16 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Лаунчер остановился, когда собирался сбросить эту сборку; ничего не было удалено. Подтвердите, чтобы сбросить её.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Лаунчер остановился, когда собирался удалить эту сборку; ничего не было удалено. Подтвердите, чтобы удалить её.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Лаунчер не может сохранить запись об этом в своей папке данных (%1): если работа прервётся, при следующем запуске об этом не узнать. Подтвердите, чтобы всё равно продолжить.</translation>
     </message>
 </context>
 <context>
@@ -3241,6 +3251,17 @@
     <message>
         <source>Cheats</source>
         <translation>Читы</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher не может запуститься: не удалось создать папку для временных файлов (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

@@ -1618,6 +1618,16 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>%1 örneğinin ayarları kaydedilemedi (%2). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Başlatıcı, bu örneği sıfırlamak üzereyken durdu; hiçbir şey kaldırılmadı. Sıfırlamak için onaylayın.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Başlatıcı, bu örneği silmek üzereyken durdu; hiçbir şey kaldırılmadı. Silmek için onaylayın.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Başlatıcı bunun kaydını veri klasöründe tutamıyor (%1): yarıda kesilirse bir sonraki başlatma bunu bilemez. Yine de devam etmek için onaylayın.</translation>
     </message>
 </context>
 <context>
@@ -3239,6 +3249,17 @@
     <message>
         <source>Cheats</source>
         <translation>Hileler</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher başlatılamıyor: geçici dosyaları için bir klasör oluşturulamadı (%1).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>

@@ -1618,6 +1618,16 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>启动器在即将重置此实例时停止了；没有移除任何内容。确认即可重置。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>启动器在即将删除此实例时停止了；没有移除任何内容。确认即可删除。</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>启动器无法在其数据文件夹中记录此操作（%1）：如果中途被打断，下次启动时将无从得知。确认即可仍然继续。</translation>
     </message>
 </context>
 <context>
@@ -3239,6 +3249,17 @@
     <message>
         <source>Cheats</source>
         <translation>作弊</translation>
+    </message>
+</context>
+<context>
+    <name>TempFolderWindow</name>
+    <message>
+        <source>Pelmo Launcher cannot start: it could not make a folder for its temporary files (%1).</source>
+        <translation>Pelmo Launcher 无法启动：无法为其临时文件创建文件夹（%1）。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -969,10 +969,12 @@ class BusWithoutTheGuard {
 
 // A pipe or a folder in the lock file's place is no lock: it is moved aside
 // (the folder with what it holds) and the lock is taken on a plain file, which
-// keeps the second copy out. Only where neither the lock file nor its stand-in
-// in the runtime folder can be used (here both another user's) does each
-// copy's window say that two copies are no longer prevented, and why, for
-// both.
+// keeps the second copy out. Where the lock file is another user's, the
+// stand-in in a folder of the player's own keeps the second copy out, also
+// one started without the runtime folder's variable and with another
+// temporary folder. Only where neither can be used (here a second name for
+// the stand-in) does each copy's window say that two copies are no longer
+// prevented, and why, for both.
 TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
   const BusWithoutTheGuard bus(home_.root());
   ASSERT_TRUE(bus.address().starts_with("unix:")) << bus.address();
@@ -993,37 +995,47 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
   fs::create_directories(data);
   const auto stand_in = shared::stand_in_lock(data, "launcher.lock");
   ASSERT_TRUE(stand_in);
+  const fs::path second_name = home_.root() / "second-name";
   const std::string guard_off =
       "Two copies of Pelmo Launcher are no longer prevented from using the data folder " +
       data.string() + " at once: its lock file " + lock.string() +
       " cannot be used (Operation not permitted), nor its stand-in " + stand_in->string() +
-      " (Operation not permitted).";
+      " (Too many links).";
   const std::string kept_out = "Another copy of Pelmo Launcher is running on the data folder " +
                                data.string() + ". Close it before you start the launcher again.";
-  enum class Place { Pipe, Folder, AnotherUsers };
-  for (const Place place : {Place::Pipe, Place::Folder, Place::AnotherUsers}) {
-    SCOPED_TRACE(place == Place::Pipe     ? "a pipe"
-                 : place == Place::Folder ? "a folder"
-                                          : "another user's lock file and stand-in");
+  enum class Place { Pipe, Folder, AnotherUsers, AnotherUsersAndASecondName };
+  for (const Place place :
+       {Place::Pipe, Place::Folder, Place::AnotherUsers, Place::AnotherUsersAndASecondName}) {
+    SCOPED_TRACE(place == Place::Pipe           ? "a pipe"
+                 : place == Place::Folder       ? "a folder"
+                 : place == Place::AnotherUsers ? "another user's lock file"
+                                                : "another user's lock file, a linked stand-in");
     for (const auto& entry : fs::directory_iterator(data))
       if (entry.path().filename().string().starts_with("launcher.lock")) fs::remove_all(entry);
     fs::remove(*stand_in);
+    fs::remove(second_name);
     if (place == Place::Pipe) {
       ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
     } else if (place == Place::Folder) {
       pelmo_testing::write_file(lock / "kept.txt", "mine");
     } else {
-      for (const fs::path& file : {lock, *stand_in}) {
-        pelmo_testing::write_file(file, "");
-        ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
-      }
+      pelmo_testing::write_file(lock, "");
+      ASSERT_EQ(::chown(lock.c_str(), 12345, 12345), 0);
+    }
+    if (place == Place::AnotherUsersAndASecondName) {
+      pelmo_testing::write_file(*stand_in, "");
+      fs::create_hard_link(*stand_in, second_name);
     }
     launcher_process::Launcher first(home_.root() / "first.err", home_.home());
     ASSERT_TRUE(
         pelmo_testing::wait_until([&] { return x_.window_of(first.pid()).has_value(); }, 60s))
         << pelmo_testing::read_file(home_.root() / "first.err");
-    launcher_process::Launcher second(home_.root() / "second.err", home_.home());
-    if (place != Place::AnotherUsers) {
+    // As from a terminal or ssh: no runtime folder named, another temporary folder.
+    fs::create_directories(home_.root() / "other-tmp");
+    launcher_process::Launcher second(
+        home_.root() / "second.err", home_.home(), {}, PELMO_LAUNCHER_BINARY,
+        {{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", (home_.root() / "other-tmp").string()}});
+    if (place != Place::AnotherUsersAndASecondName) {
       EXPECT_TRUE(pelmo_testing::wait_until([&] { return shown(kept_out) == 1; }, 60s))
           << pelmo_testing::read_file(home_.root() / "second.err");
       EXPECT_EQ(shown(guard_off), 0);
@@ -1050,6 +1062,9 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
     struct stat there {};
     ASSERT_EQ(::lstat(lock.c_str(), &there), 0);
     EXPECT_TRUE(S_ISREG(there.st_mode));
+    // The stand-in is taken only where the lock file cannot be used.
+    EXPECT_EQ(fs::exists(*stand_in),
+              place == Place::AnotherUsers || place == Place::AnotherUsersAndASecondName);
     if (place == Place::Folder) {
       std::size_t kept = 0;
       for (const auto& entry : fs::directory_iterator(data)) {
@@ -1059,6 +1074,8 @@ TEST_F(Journey, ALockFileThatCannotBeUsedIsToldOfInEachWindow) {
       EXPECT_EQ(kept, 1u);
     }
   }
+  fs::remove(*stand_in);
+  fs::remove(second_name);
 }
 
 // Settings of a player past the first-run wizard, with an offline account.

@@ -251,7 +251,7 @@ std::vector<T> read_for_view(const fs::path& dir) {
   if (auto list = read_list<T>(dir)) return std::move(*list);
   const fs::path path = store_path<T>(dir);
   // A change that replaced the file meanwhile stays where it is.
-  std::lock_guard lock(records::file_lock(path));
+  records::StoreLock lock(path);
   auto again = read_list<T>(dir);
   if (again) return std::move(*again);
   (void)move_aside(path, again.error());

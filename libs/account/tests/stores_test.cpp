@@ -33,9 +33,12 @@ class AccountStores : public ::testing::Test {
     fs::create_directories(dir);
     write_file(file(name), text);
   }
+  // The stores' lock files (empty, owner-only) aside.
   std::vector<std::string> dir_names() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir))
+      if (!e.path().filename().string().ends_with(".json.lock"))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

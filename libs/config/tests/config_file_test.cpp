@@ -31,9 +31,11 @@ mode_t mode_of(const fs::path& path) {
   return st.st_mode & 07777;
 }
 
+// The settings' lock file aside.
 std::vector<std::string> names_in(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename() != "config.toml.lock") names.push_back(e.path().filename().string());
   return names;
 }
 

@@ -1,9 +1,11 @@
 #include "records/file_store.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -23,6 +25,34 @@ std::mutex& file_lock(const std::filesystem::path& path) {
   auto& lock = locks[path.lexically_normal()];
   if (!lock) lock = std::make_unique<std::mutex>();
   return *lock;
+}
+
+StoreLock::StoreLock(const std::filesystem::path& path, Missing missing)
+    : file_(lock_file_of(path)), missing_(missing), in_process_(file_lock(path)) {
+  lock();
+}
+
+std::filesystem::path StoreLock::lock_file_of(const std::filesystem::path& path) {
+  std::filesystem::path file = path;
+  file += ".lock";
+  return file;
+}
+
+void StoreLock::lock() {
+  if (fd_) return;
+  folder_missing_ = false;
+  struct stat st {};
+  if (missing_ == Missing::Skip && ::lstat(file_.c_str(), &st) != 0) return;
+  shared::UniqueFd fd = shared::open_own_lock(file_);
+  if (!fd) {
+    folder_missing_ = errno == ENOENT;
+    return;
+  }
+  // Waits for the other process's change: each is a few small writes.
+  while (::flock(fd.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) return;
+  }
+  fd_ = std::move(fd);
 }
 
 std::expected<std::string, std::error_code> read_text_file(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 // The two file forms of a record, on small records of their own.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <map>
@@ -421,6 +422,48 @@ TEST(FileStore, ChangesUnderOneLockKeepEveryChange) {
             "io: " + std::make_error_code(std::errc::illegal_byte_sequence).message());
 }
 
+// The lock file beside a store is one of the launcher's own: whatever is
+// found at its name is cleared, never followed, and the change is made under
+// a lock on a plain file. A folder made only by the change's own preparation
+// still gets its lock file.
+TEST(FileStore, TheLockFileBesideAStoreIsOnlyEverAPlainFile) {
+  namespace fs = std::filesystem;
+  pelmo_testing::TempHome home;
+  const fs::path victim = home.root() / "victim";
+  enum class At { Link, Fifo, Folder, FolderMissing };
+  for (const At at : {At::Link, At::Fifo, At::Folder, At::FolderMissing}) {
+    SCOPED_TRACE(static_cast<int>(at));
+    const fs::path dir = home.root() / ("case" + std::to_string(static_cast<int>(at)));
+    const fs::path lock = dir / "cats.json.lock";
+    if (at != At::FolderMissing) fs::create_directories(dir);
+    if (at == At::Link) fs::create_symlink(victim, lock);
+    if (at == At::Fifo) {
+      ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    }
+    if (at == At::Folder) pelmo_testing::write_file(lock / "kept", "mine");
+    records::FileStore<std::vector<Cat>, StoreError>::Form form{&parse_cats, &format_cats,
+                                                                &StoreError::io};
+    form.prepare_write = [](const fs::path& path) -> std::expected<void, StoreError> {
+      fs::create_directories(path.parent_path());
+      return {};
+    };
+    const records::FileStore<std::vector<Cat>, StoreError> store(dir / "cats.json", form);
+    ASSERT_TRUE(store.modify([](std::vector<Cat>& cats) {
+      cats.push_back({"tom", std::nullopt});
+      return true;
+    }));
+    EXPECT_EQ(store.load()->size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(victim)));
+    if (at == At::Folder) {
+      std::size_t kept = 0;
+      for (const auto& entry : fs::directory_iterator(dir))
+        kept += fs::exists(entry.path() / "kept");
+      EXPECT_EQ(kept, 1u);
+    }
+  }
+}
+
 namespace {
 
 std::string told;
@@ -498,7 +541,10 @@ TEST(FileStore, LoadOrDefaultUsesWhatReadsAndKeepsTheRestAside) {
     EXPECT_FALSE(loaded.write_back) << name;
     EXPECT_EQ(loaded.kept.has_value(), c.kept) << name;
     EXPECT_EQ(loaded.problem.has_value(), c.kept) << name;
-    const auto files = files_in(dir);
+    auto files = files_in(dir);
+    // The lock file every change takes stays, empty.
+    EXPECT_EQ(files["cats.json.lock"], "") << name;
+    files.erase("cats.json.lock");
     if (c.kept) {
       // Only the copy is left, byte for byte, under the broken name.
       ASSERT_EQ(files.size(), 1u) << name;

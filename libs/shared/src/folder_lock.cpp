@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -34,6 +34,9 @@ std::expected<FolderLock, std::error_code> lock_file(const std::filesystem::path
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return std::unexpected(last_error());
   if (st.st_uid != ::geteuid()) return std::unexpected(errno_code(EPERM));
+  // A second name for the file may be anyone's, anywhere: whoever made it
+  // can hold the lock through it.
+  if (st.st_nlink != 1) return std::unexpected(errno_code(EMLINK));
   for (int left = further_attempts;; --left) {
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) return FolderLock(std::move(fd), file);
     if (errno == EINTR) continue;
@@ -44,17 +47,49 @@ std::expected<FolderLock, std::error_code> lock_file(const std::filesystem::path
 
 namespace {
 
-bool is_folder(const char* path) {
-  struct stat st {};
-  return path != nullptr && path[0] == '/' && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+constexpr mode_t kPrivate = 0700;
+
+bool private_folder_of_mine(const struct stat& st) {
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07777) == kPrivate;
 }
 
-// The user's runtime folder, else the system's temporary folder: a variable
-// that is unset or names no folder is passed over.
-std::filesystem::path stand_in_folder() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); is_folder(runtime)) return runtime;
-  if (const char* temp = std::getenv("TMPDIR"); is_folder(temp)) return temp;
-  return "/tmp";
+// The user's runtime folder, when it is one only the user can enter.
+std::optional<std::filesystem::path> runtime_folder(const StandInPlaces& places) {
+  const std::filesystem::path folder = places.runtime / std::to_string(::geteuid());
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0 || !private_folder_of_mine(st)) return std::nullopt;
+  return folder;
+}
+
+// "<temp>/pelmo-<uid>", made or checked. The shared temporary folder is
+// sticky: once the folder is the user's own, no one else can rename or
+// remove it, nor anything in it.
+std::expected<std::filesystem::path, std::error_code> temp_folder(const StandInPlaces& places) {
+  const std::filesystem::path folder = stand_in_temp_folder(places);
+  for (int attempt = 0;; ++attempt) {
+    if (::mkdir(folder.c_str(), kPrivate) != 0 && errno != EEXIST)
+      return std::unexpected(last_error());
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) return std::unexpected(last_error());
+    if (st.st_uid != ::geteuid()) return std::unexpected(errno_code(EPERM));
+    if (S_ISDIR(st.st_mode)) {
+      // Ours already: a wider mode (a umask, a chmod by hand) is narrowed.
+      const UniqueFd fd{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+      if (!fd) return std::unexpected(last_error());
+      struct stat opened {};
+      if (::fstat(fd.get(), &opened) != 0) return std::unexpected(last_error());
+      if (opened.st_ino != st.st_ino || opened.st_dev != st.st_dev)
+        return std::unexpected(errno_code(EPERM));
+      if ((opened.st_mode & 07777) != kPrivate && ::fchmod(fd.get(), kPrivate) != 0)
+        return std::unexpected(last_error());
+      return folder;
+    }
+    // Our own link, file or pipe at the name: cleared, and the folder made.
+    if (attempt > 0) return std::unexpected(errno_code(ENOTDIR));
+    if (auto cleared = clear_own_name(folder); !cleared) return std::unexpected(cleared.error());
+    if (S_ISREG(st.st_mode) && ::unlink(folder.c_str()) != 0 && errno != ENOENT)
+      return std::unexpected(last_error());
+  }
 }
 
 }  // namespace
@@ -80,13 +115,23 @@ bool locks_may_miss_remote_holders(int fd) {
   }
 }
 
+std::filesystem::path stand_in_temp_folder(const StandInPlaces& places) {
+  return places.temp / ("pelmo-" + std::to_string(::geteuid()));
+}
+
+std::expected<std::filesystem::path, std::error_code> stand_in_folder(const StandInPlaces& places) {
+  if (auto runtime = runtime_folder(places)) return *runtime;
+  return temp_folder(places);
+}
+
 std::expected<std::filesystem::path, std::error_code> stand_in_lock(
-    const std::filesystem::path& dir, std::string_view name) {
+    const std::filesystem::path& dir, std::string_view name, const StandInPlaces& places) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) return std::unexpected(last_error());
-  return stand_in_folder() /
-         ("pelmo-" + std::to_string(::geteuid()) + "-" + std::to_string(st.st_dev) + "-" +
-          std::to_string(st.st_ino) + "-" + std::string(name));
+  auto folder = stand_in_folder(places);
+  if (!folder) return std::unexpected(folder.error());
+  return *folder / ("pelmo-" + std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + "-" +
+                    std::string(name));
 }
 
 }  // namespace shared

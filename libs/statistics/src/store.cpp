@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "logging/log.hpp"
@@ -101,6 +102,25 @@ class LaterWrites {
     changed_.wait(lock, [&] { return written_ == given_; });
   }
 
+  bool wait_for(std::chrono::milliseconds bound) {
+    std::unique_lock lock(mutex_);
+    if (changed_.wait_for(lock, bound, [&] { return written_ == given_; })) return true;
+    // The one being written is no longer in the queue.
+    const std::uint64_t left = given_ - written_;
+    logging::warn(kTarget,
+                  "{} launch record(s) not written after {} ms; the process ends without:", left,
+                  bound.count());
+    const auto tell = [](const Waiting& waiting) {
+      logging::warn(kTarget, "  the launch of {} at {} (account {} {}), for {}",
+                    waiting.entry.instance_id, waiting.entry.launch_at_unix_secs,
+                    kind_name(waiting.entry.profile.kind), waiting.entry.profile.uuid,
+                    statistics_file(waiting.root).string());
+    };
+    if (left > waiting_.size() && writing_) tell(*writing_);
+    for (const Waiting& waiting : waiting_) tell(waiting);
+    return false;
+  }
+
   ~LaterWrites() {
     {
       std::lock_guard lock(mutex_);
@@ -123,8 +143,9 @@ class LaterWrites {
     for (;;) {
       changed_.wait(lock, [&] { return ending_ || !waiting_.empty(); });
       if (waiting_.empty()) return;  // ending, with nothing left
-      Waiting next = std::move(waiting_.front());
+      writing_ = std::move(waiting_.front());
       waiting_.pop_front();
+      Waiting next = *writing_;
       lock.unlock();
       if (auto written = append(next.root, std::move(next.entry)); !written) {
         logging::warn(kTarget, "Failed to record the launch: {}", written.error().message());
@@ -139,6 +160,7 @@ class LaterWrites {
   std::condition_variable changed_;
   std::deque<Waiting> waiting_;
   std::uint64_t given_ = 0, written_ = 0;
+  std::optional<Waiting> writing_;  // the entry being written
   bool ending_ = false;
   std::thread thread_;
 };
@@ -157,6 +179,10 @@ void record_launch_later(fs::path launcher_root, AccountRef profile, std::string
 
 void wait_for_recorded_launches() {
   LaterWrites::get().wait();
+}
+
+bool wait_for_recorded_launches(std::chrono::milliseconds bound) {
+  return LaterWrites::get().wait_for(bound);
 }
 
 }  // namespace statistics

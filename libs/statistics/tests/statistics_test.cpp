@@ -1,10 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "shared/fd.hpp"
 #include "statistics/statistics.hpp"
 #include "testing/fixtures.hpp"
 
@@ -159,8 +167,11 @@ TEST(RecordLaunch, StartsAndExtendsTheList) {
   EXPECT_GE((*entries)[1].launch_at_unix_secs, before);
   EXPECT_LE((*entries)[1].launch_at_unix_secs, after);
   EXPECT_EQ(read_file(root / "statistics.json").find("note"), std::string::npos);
-  // No temporary file is left behind.
-  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+  // No temporary file is left behind; the lock file stays, for the next change.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"statistics.json", "statistics.json.lock"}));
 }
 
 TEST(RecordLaunch, MovesAnUnreadableListAsideInsteadOfLosingIt) {
@@ -214,6 +225,72 @@ TEST(RecordLaunch, ConcurrentAppendsAreAllKept) {
   auto entries = statistics::read_entries(home.root());
   ASSERT_TRUE(entries);
   EXPECT_EQ(entries->size(), 100u);
+}
+
+// The window and the tool, or two tools, launching at once: every process
+// records all its launches, none is lost to another's write.
+TEST(RecordLaunch, LaunchesOfSeveralProcessesAtOnceAreAllKept) {
+  pelmo_testing::TempHome home;
+  constexpr int kProcesses = 6;
+  constexpr int kEach = 15;
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(go[1]);
+      char byte;
+      if (::read(go[0], &byte, 1) != 0) ::_exit(3);  // all start when the pipe closes
+      for (int i = 0; i < kEach; ++i) {
+        if (!statistics::record_launch(home.root(), {Kind::Offline, kUuidB},
+                                       std::to_string(p) + "-" + std::to_string(i)))
+          ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  ::close(go[0]);
+  ::close(go[1]);
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  auto entries = statistics::read_entries(home.root());
+  ASSERT_TRUE(entries);
+  std::set<std::string> recorded;
+  for (const auto& entry : *entries) recorded.insert(entry.instance_id);
+  EXPECT_EQ(entries->size(), static_cast<std::size_t>(kProcesses * kEach));
+  EXPECT_EQ(recorded.size(), static_cast<std::size_t>(kProcesses * kEach));
+}
+
+// An ending process waits for the record being written, but no longer than
+// its bound: with the file held by another writer the wait gives up and says
+// so, and the record still lands once the writer lets go.
+TEST(RecordLaunch, TheWaitAtTheEndIsBoundedAndTheRecordStillLands) {
+  pelmo_testing::TempHome home;
+  const fs::path lock_file = home.root() / "statistics.json.lock";
+  const shared::UniqueFd held{::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)};
+  ASSERT_TRUE(held);
+  ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);  // another writer, in the middle of its change
+
+  statistics::record_launch_later(home.root(), {Kind::Offline, kUuidB}, "quick-quit");
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_FALSE(statistics::wait_for_recorded_launches(std::chrono::milliseconds(300)));
+  const auto waited = std::chrono::steady_clock::now() - before;
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_LT(waited, std::chrono::seconds(30));  // it did give up
+  EXPECT_FALSE(fs::exists(home.root() / "statistics.json"));
+
+  ASSERT_EQ(::flock(held.get(), LOCK_UN), 0);
+  EXPECT_TRUE(statistics::wait_for_recorded_launches(std::chrono::minutes(2)));
+  auto entries = statistics::read_entries(home.root());
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 1u);
+  EXPECT_EQ((*entries)[0].instance_id, "quick-quit");
 }
 
 TEST(Uuid, TextFormsTable) {

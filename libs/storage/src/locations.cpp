@@ -179,7 +179,8 @@ Locations load() {
   std::optional<SetAside> aside;
   Locations locations;
   {
-    std::lock_guard guard(records::file_lock(*file));
+    // Start-up reads it before anything is made: no lock file either.
+    records::StoreLock guard(*file, records::StoreLock::Missing::Skip);
     auto current = read_current(*file);
     if (current) {
       locations = std::move(*current);
@@ -198,10 +199,10 @@ std::expected<void, Error> save(const Locations& locations) {
   if (!text) return std::unexpected(text.error());
   std::optional<SetAside> aside;
   auto written = [&]() -> std::expected<void, Error> {
-    std::lock_guard guard(records::file_lock(*file));
     std::error_code ec;
     if (file->has_parent_path()) fs::create_directories(file->parent_path(), ec);
     if (ec) return std::unexpected(Error(Error::Kind::Io, ec.message()));
+    records::StoreLock guard(*file);
     // A file that cannot be used was chosen by the player once: it is kept.
     if (auto current = read_current(*file); !current) {
       aside = set_aside(*file, std::move(current.error()));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
@@ -28,19 +29,39 @@ std::optional<std::string> env_text(const char* name) {
   return std::string(value);
 }
 
-fs::path system_temp_dir() {
-  // An empty TMPDIR would put the directory into whatever the working directory is.
+// TMPDIR when it is set, then /tmp: a TMPDIR that cannot be used (read-only,
+// a file, full) is passed over. An empty TMPDIR would put the directory into
+// whatever the working directory is.
+std::vector<fs::path> temp_bases() {
+  std::vector<fs::path> bases;
   const char* value = std::getenv("TMPDIR");
-  if (value == nullptr || *value == '\0') return "/tmp";
-  return value;
+  if (value != nullptr && *value != '\0' && fs::path(value) != "/tmp") bases.emplace_back(value);
+  bases.emplace_back("/tmp");
+  return bases;
 }
 
-std::expected<fs::path, Error> create_temp_dir() {
-  fs::path dir = system_temp_dir() / ("pelmo-launcher-" + uuid::Uuid::random_v4().to_string());
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return std::unexpected(Error(Error::Kind::TempDir, ec.message()));
-  return dir;
+}  // namespace
+
+std::expected<fs::path, Error> create_temp_dir(const std::vector<fs::path>& bases) {
+  std::string why;
+  for (const fs::path& base : bases) {
+    fs::path dir = base / ("pelmo-launcher-" + uuid::Uuid::random_v4().to_string());
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!ec) {
+      if (!why.empty()) logging::warn("storage", "temporary files go to {}: {}", dir.string(), why);
+      return dir;
+    }
+    if (!why.empty()) why += "; ";
+    why += shared::utf8::lossy(base.string()) + ": " + ec.message();
+  }
+  return std::unexpected(Error(Error::Kind::TempDir, why));
+}
+
+namespace {
+
+std::expected<fs::path, Error> create_run_temp_dir() {
+  return storage::create_temp_dir(temp_bases());
 }
 
 }  // namespace
@@ -112,7 +133,7 @@ std::expected<LauncherPaths, Error> build_paths() {
 std::expected<LauncherPaths, Error> build_paths(const Locations& locations) {
   auto data = platform::data_dir();
   if (!data) return std::unexpected(data.error());
-  auto temp = create_temp_dir();
+  auto temp = create_run_temp_dir();
   if (!temp) return std::unexpected(temp.error());
   return layout(*data, locations, std::move(*temp));
 }

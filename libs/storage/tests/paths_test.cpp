@@ -138,14 +138,24 @@ TEST(Layout, TemporaryDirectoryBaseFollowsTmpdir) {
     EXPECT_EQ(built->temp_dir.parent_path(), fs::path("/tmp"));
     remove_temp(*built);
   }
-  // A file where the temporary directory's parent should be.
+  // A TMPDIR that cannot be used (a file where the folder should be) is
+  // passed over for /tmp.
   pelmo_testing::write_file(home.root() / "not-a-dir", "x");
-  ScopedEnv env("TMPDIR", (home.root() / "not-a-dir").string());
-  auto built = storage::launcher::build_paths();
-  ASSERT_FALSE(built);
-  EXPECT_EQ(built.error().kind(), storage::Error::Kind::TempDir);
-  EXPECT_TRUE(built.error().message().starts_with("Could not create temp dir: "))
-      << built.error().message();
+  {
+    ScopedEnv env("TMPDIR", (home.root() / "not-a-dir").string());
+    auto built = storage::launcher::build_paths();
+    ASSERT_TRUE(built) << built.error().message();
+    EXPECT_EQ(built->temp_dir.parent_path(), fs::path("/tmp"));
+    remove_temp(*built);
+  }
+  // Where no place works, the error names each and why.
+  const fs::path file = home.root() / "not-a-dir";
+  auto none = storage::create_temp_dir({file, file / "below"});
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.error().kind(), storage::Error::Kind::TempDir);
+  EXPECT_EQ(none.error().message(), "Could not create temp dir: " + file.string() +
+                                        ": Not a directory; " + (file / "below").string() +
+                                        ": Not a directory");
 }
 
 TEST(Layout, GameDirsAreThoseOfTheLayout) {

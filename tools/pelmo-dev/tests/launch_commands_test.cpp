@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -6,6 +9,7 @@
 #include <sstream>
 
 #include "run_pelmo_dev.hpp"
+#include "shared/fd.hpp"
 #include "shared/text.hpp"
 #include "testing/fake_game_server.hpp"
 #include "testing/fake_service.hpp"
@@ -161,6 +165,39 @@ TEST(PelmoDevLaunch, PlayAfterAddingAnOfflineAccount) {
   ASSERT_EQ(played.status, 0) << played.out;
   const std::string args = pelmo_testing::read_file(h.data / "instances" / id / "args.txt");
   EXPECT_NE(args.find("--username\nAlex\n"), std::string::npos) << args;
+}
+
+// The tool writes its launch record before it ends; with the statistics held
+// by another writer all along it ends all the same, after its bound, and its
+// log names the launch it could not record.
+TEST(PelmoDevLaunch, TheToolEndsOnlyOnceItsLaunchIsRecordedOrItsBoundIsOver) {
+  Harness h;
+  auto created = h.dev("create-instance Quick " + std::string(FakeGameServer::kVersionId));
+  ASSERT_EQ(created.status, 0);
+  const std::string id = nlohmann::json::parse(created.out)["id"];
+  const auto play = [&] {
+    return pelmo_testing::run_command(std::string(pelmo_dev_binary()) + " --endpoints " +
+                                      shell_word(h.endpoints.string()) + " play " + shell_word(id) +
+                                      " 2>&1 >/dev/null");
+  };
+
+  const fs::path lock_file = h.data / "statistics.json.lock";
+  {
+    const shared::UniqueFd held{::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)};
+    ASSERT_TRUE(held);
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
+    auto played = play();
+    EXPECT_EQ(played.status, 0) << played.out;
+    EXPECT_NE(played.out.find("launch record(s) not written after 5000 ms"), std::string::npos)
+        << played.out;
+    EXPECT_NE(played.out.find("the launch of " + id), std::string::npos) << played.out;
+    EXPECT_FALSE(fs::exists(h.data / "statistics.json"));
+  }
+  auto played = play();
+  EXPECT_EQ(played.status, 0) << played.out;
+  EXPECT_EQ(played.out.find("not written"), std::string::npos) << played.out;
+  const std::string recorded = pelmo_testing::read_file(h.data / "statistics.json");
+  EXPECT_NE(recorded.find("\"instance_id\": \"" + id + "\""), std::string::npos) << recorded;
 }
 
 // Play of a version whose served document is not the one the manifest names:

@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kTarget = "shell";
 constexpr const char* kNoticeContext = "DataFolderLock";
 constexpr const char* kWindowUrl = "qrc:/qt/qml/Pelmo/AnotherCopyWindow.qml";
+constexpr const char* kTempWindowUrl = "qrc:/qt/qml/Pelmo/TempFolderWindow.qml";
 // A restart waits this long for the copy it replaces to end.
 constexpr int kRelaunchAttempts = 300;
 constexpr std::chrono::milliseconds kPause{100};
@@ -46,9 +47,10 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
     return DataFolderClaim{std::nullopt, std::nullopt, true, {}};
   };
   auto lock = shared::lock_folder(launcher_dir, storage::launcher::kLockFile, attempts, kPause);
-  if (!lock && shared::held_elsewhere(lock.error())) return taken();
-  // Taken beside a usable lock file too: a copy whose lock file could not be
-  // used holds only this one.
+  if (lock) return DataFolderClaim{std::move(*lock), std::nullopt, false, {}};
+  if (shared::held_elsewhere(lock.error())) return taken();
+  // Only where the lock file cannot be used: the stand-in lives in a folder
+  // of the player's own, the same for every copy however it was started.
   const auto stand_in_file = shared::stand_in_lock(launcher_dir, storage::launcher::kLockFile);
   auto stand_in = stand_in_file ? shared::lock_file(*stand_in_file, attempts, kPause)
                                 : std::expected<shared::FolderLock, std::error_code>(
@@ -56,10 +58,6 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
   if (!stand_in && shared::held_elsewhere(stand_in.error())) return taken();
   DataFolderClaim claim;
   if (stand_in) claim.stand_in = std::move(*stand_in);
-  if (lock) {
-    claim.lock = std::move(*lock);
-    return claim;
-  }
   const std::string lock_text =
       shared::utf8::lossy((launcher_dir / storage::launcher::kLockFile).string());
   if (claim.stand_in) {
@@ -69,7 +67,8 @@ DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir) {
   }
   claim.guard_off = lock.error().message();
   claim.stand_in_off = stand_in.error().message();
-  if (stand_in_file) claim.stand_in_file = *stand_in_file;
+  // Without a name, its folder is what cannot be used (another user's, say).
+  claim.stand_in_file = stand_in_file ? *stand_in_file : shared::stand_in_temp_folder();
   logging::warn(kTarget,
                 "could not lock {}: {}, nor its stand-in {}: {}; a second copy on it is not kept "
                 "out",
@@ -100,24 +99,45 @@ void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& l
       });
 }
 
-int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths) {
-  const std::string folder = shared::utf8::lossy(paths.launcher_dir.string());
-  std::fprintf(stderr, "Another copy of Pelmo Launcher is running on the data folder %s\n",
-               folder.c_str());
-  std::fflush(stderr);
+namespace {
+
+// Shows the window of `url`, made with `properties`, in the stored language,
+// until the player closes it or a termination signal comes. The exit status (1).
+int show_notice_window(QQmlApplicationEngine& engine, const char* url,
+                       const QVariantMap& properties, const std::filesystem::path& config_file) {
   namespace app_config = services::app_config;
   app_config::install_locale_table(engine);
-  app_config::apply_language(app_config::startup_locale(stored_language(paths.config_file)));
-  QQmlComponent component(&engine, QUrl(QString::fromLatin1(kWindowUrl)));
-  std::unique_ptr<QObject> window(component.createWithInitialProperties(
-      {{QStringLiteral("folder"), QString::fromStdString(folder)}}));
+  app_config::apply_language(app_config::startup_locale(stored_language(config_file)));
+  QQmlComponent component(&engine, QUrl(QString::fromLatin1(url)));
+  std::unique_ptr<QObject> window(component.createWithInitialProperties(properties));
   if (!window) {
-    logging::error(kTarget, "failed to show the notice of another copy: {}",
+    logging::error(kTarget, "failed to show the notice {}: {}", url,
                    component.errorString().toStdString());
     return 1;
   }
   QGuiApplication::exec();
   return 1;
+}
+
+}  // namespace
+
+int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths) {
+  const std::string folder = shared::utf8::lossy(paths.launcher_dir.string());
+  std::fprintf(stderr, "Another copy of Pelmo Launcher is running on the data folder %s\n",
+               folder.c_str());
+  std::fflush(stderr);
+  return show_notice_window(engine, kWindowUrl,
+                            {{QStringLiteral("folder"), QString::fromStdString(folder)}},
+                            paths.config_file);
+}
+
+int tell_no_temp_folder(QQmlApplicationEngine& engine, const std::string& reason,
+                        const std::filesystem::path& config_file) {
+  std::fprintf(stderr, "Could not create temp dir: %s\n", reason.c_str());
+  std::fflush(stderr);
+  return show_notice_window(engine, kTempWindowUrl,
+                            {{QStringLiteral("reason"), QString::fromStdString(reason)}},
+                            config_file);
 }
 
 }  // namespace ui::shell

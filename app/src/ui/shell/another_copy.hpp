@@ -16,10 +16,9 @@
 namespace ui::shell {
 
 struct DataFolderClaim {
-  // Held for the whole run; the system drops them when the process ends. The
-  // lock file in the folder, and its stand-in in the runtime folder
-  // (shared::stand_in_lock), which keeps a second copy out where the lock
-  // file cannot be used.
+  // Held for the whole run; the system drops it when the process ends. The
+  // lock file in the folder or, where that cannot be used, its stand-in in a
+  // folder of the player's own (shared::stand_in_lock).
   std::optional<shared::FolderLock> lock;
   std::optional<shared::FolderLock> stand_in;
   // Another copy holds the folder: this one writes nothing and ends.
@@ -34,12 +33,13 @@ struct DataFolderClaim {
   bool held() const { return lock || stand_in; }
 };
 
-// Takes the lock of `launcher_dir` and its stand-in; a restart
-// (PELMO_RELAUNCH) waits up to 30 s for the old copy to end. Another copy
-// holding either keeps this one out. A link, folder or FIFO in a lock file's
-// place is cleared (shared::lock_file); a lock file that still cannot be used
-// (a read-only folder, another user's file) is logged, and the stand-in alone
-// guards the run; without either the run goes on unguarded.
+// Takes the lock of `launcher_dir`, or its stand-in where the lock file
+// cannot be used; a restart (PELMO_RELAUNCH) waits up to 30 s for the old
+// copy to end. Another copy holding the one taken keeps this one out. A link,
+// folder or FIFO in a lock file's place is cleared (shared::lock_file); a
+// lock file that still cannot be used (a read-only folder, another user's
+// file) is logged, and the stand-in guards the run; without either the run
+// goes on unguarded and the window says so.
 DataFolderClaim claim_data_folder(const std::filesystem::path& launcher_dir);
 
 // When the claim holds no lock and no other copy holds the folder, shows a notice
@@ -52,6 +52,13 @@ void tell_guard_off(const DataFolderClaim& claim, const std::filesystem::path& l
 // closes the window or a termination signal comes. The exit status (1). The
 // application object and the UI globals exist; nothing is written.
 int tell_another_copy_runs(QQmlApplicationEngine& engine, const storage::LauncherPaths& paths);
+
+// Says on standard error and in a small window of its own, in the stored
+// language, that no folder for the run's temporary files could be made, and
+// why (`reason` names each place tried), until the player closes the window.
+// The exit status (1). The application object and the UI globals exist.
+int tell_no_temp_folder(QQmlApplicationEngine& engine, const std::string& reason,
+                        const std::filesystem::path& config_file);
 
 // The language setting of `config_file`, read without writing anything; none
 // when the file does not read. For the notices shown before the settings load.

@@ -92,7 +92,8 @@ std::expected<void, std::string> write_journal(const fs::path& file, const Journ
   const json doc{{"kind", to_name(journal.kind)},
                  {"id", shared::hex::encode(journal.id)},
                  {"name", shared::utf8::lossy(journal.name)},
-                 {"token", journal.token}};
+                 {"token", journal.token},
+                 {"begun", journal.begun}};
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) return std::unexpected(ec.message());
@@ -133,8 +134,11 @@ std::optional<Journal> read_journal(const fs::path& file) {
     if (!aside) remove_journal(file);
     return std::nullopt;
   }
+  // Only a record that says so counts as not begun.
+  const bool begun =
+      !(doc.contains("begun") && doc["begun"].is_boolean() && !doc["begun"].get<bool>());
   return Journal{*kind == "delete" ? Kind::Delete : Kind::Reset, *id, text_at("name").value_or(*id),
-                 text_at("token").value_or("")};
+                 text_at("token").value_or(""), begun};
 }
 
 void remove_journal(const fs::path& file) {
@@ -164,9 +168,19 @@ std::optional<fs::path> mark_file(const fs::path& instances_root, const std::str
 
 }  // namespace
 
+std::optional<std::string> record_trouble(const fs::path& data_dir) {
+  auto probe = shared::AtomicFile::create(journal_file(data_dir), 0600);
+  if (!probe) return probe.error().message();
+  // As much as a record holds: a full disk says so here.
+  if (auto written = probe->write(std::string(512, ' ')); !written)
+    return written.error().message();
+  return std::nullopt;  // the probe goes with `probe`, uncommitted
+}
+
 std::expected<Journal, std::string> begin_run(const fs::path& file, const fs::path& instances_root,
                                               Journal journal) {
   journal.token = fresh_token();
+  journal.begun = false;
   if (auto written = write_journal(file, journal); !written)
     return std::unexpected(written.error());
   if (const auto mark = mark_file(instances_root, journal.id)) {
@@ -177,6 +191,11 @@ std::expected<Journal, std::string> begin_run(const fs::path& file, const fs::pa
     }
   }
   return journal;
+}
+
+std::expected<void, std::string> mark_begun(const fs::path& file, Journal journal) {
+  journal.begun = true;
+  return write_journal(file, journal);
 }
 
 void end_run(const fs::path& file, const fs::path& instances_root, const std::string& id) {

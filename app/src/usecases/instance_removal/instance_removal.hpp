@@ -62,6 +62,9 @@ struct Journal {
   std::string id;
   std::string name;   // the instance's name as the question showed it
   std::string token;  // repeated by the run's mark in the instance's folder
+  // Whether an entry may have gone: written false before the run and true
+  // before its first entry goes (a record without it counts as begun).
+  bool begun = true;
   bool operator==(const Journal&) const = default;
 };
 
@@ -77,12 +80,20 @@ std::filesystem::path journal_file(const std::filesystem::path& data_dir);
 std::optional<Journal> read_journal(const std::filesystem::path& file);
 void remove_journal(const std::filesystem::path& file);
 
-// Before the first entry goes: the record (with a fresh token), then the mark
-// in the instance's folder that repeats it (none in an entry that is a link,
-// whose removal is one step). The journal as written.
+// Why the record could not be written in the data folder `data_dir` now (a
+// read-only or full disk), tried with a record's worth of bytes that are not
+// kept; none when it can.
+std::optional<std::string> record_trouble(const std::filesystem::path& data_dir);
+
+// Before the first entry goes: the record (with a fresh token, not begun),
+// then the mark in the instance's folder that repeats it (none in an entry
+// that is a link, whose removal is one step). The journal as written.
 [[nodiscard]] std::expected<Journal, std::string> begin_run(
     const std::filesystem::path& file, const std::filesystem::path& instances_root,
     Journal journal);
+// Right before the run's first entry goes: the record says it has begun.
+[[nodiscard]] std::expected<void, std::string> mark_begun(const std::filesystem::path& file,
+                                                          Journal journal);
 // The run is over, or its outcome was told: its mark and its record go.
 void end_run(const std::filesystem::path& file, const std::filesystem::path& instances_root,
              const std::string& id);

@@ -153,6 +153,11 @@ TEST(InstanceRemovalFiles, TheRecordOfARunReadsBackAndABrokenOneIsDropped) {
   const Journal run{Kind::Reset, "Welt \xff", "Welt"};
   ASSERT_TRUE(write_journal(file, run));
   EXPECT_EQ(read_journal(file), run);
+  // Whether it had begun: kept as written; a record without it counts as begun.
+  ASSERT_TRUE(write_journal(file, {Kind::Delete, "61", "a", "0123", false}));
+  EXPECT_FALSE(read_journal(file)->begun);
+  pelmo_testing::write_file(file, R"({"kind": "delete", "id": "61", "token": "0123"})");
+  EXPECT_TRUE(read_journal(file)->begun);
   remove_journal(file);
   EXPECT_FALSE(fs::exists(file));
 

@@ -2,6 +2,8 @@
 // One file that holds one whole value (a list of favourites, of launches, of
 // accounts; the settings): load it, change it under one lock per file, write it
 // back atomically. The file form is the caller's (usually records/json.hpp).
+// The window and the developer tool may change one file at once: every change
+// holds an advisory lock on a lock file beside it (StoreLock).
 
 #include <expected>
 #include <filesystem>
@@ -19,6 +21,42 @@ namespace records {
 
 // The lock every change of the file at `path` takes in this process.
 std::mutex& file_lock(const std::filesystem::path& path);
+
+// Held around one read-change-write of the store file at `path`: this
+// process's lock for the file (file_lock), then an advisory lock (flock) on
+// "<path>.lock" beside it, which every process that changes the file takes.
+// The lock file is one of the launcher's own (shared::open_own_lock): a link,
+// FIFO or folder at its name is cleared, never followed. Where it cannot be
+// made (a read-only or full disk, a folder not there yet) the change goes on
+// under this process's lock alone; its write then mostly fails for the same
+// reason.
+class StoreLock {
+ public:
+  // Whether the lock file is made when it is missing. A reader that must
+  // leave the folder as it is (only reading what is there) takes the lock
+  // only of a file some change made before.
+  enum class Missing { Make, Skip };
+  explicit StoreLock(const std::filesystem::path& path, Missing missing = Missing::Make);
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  ~StoreLock() = default;  // closing the lock file drops its lock
+
+  // The lock file's folder is missing: once the caller has made it, lock()
+  // takes the file's lock.
+  bool folder_missing() const { return folder_missing_; }
+  void lock();
+  // Whether the lock that other processes see is held.
+  bool shared_with_others() const { return static_cast<bool>(fd_); }
+
+  static std::filesystem::path lock_file_of(const std::filesystem::path& path);
+
+ private:
+  std::filesystem::path file_;
+  Missing missing_;
+  std::unique_lock<std::mutex> in_process_;
+  shared::UniqueFd fd_;
+  bool folder_missing_ = false;
+};
 
 // The whole file; a missing file is ENOENT, text that is not UTF-8 EILSEQ.
 [[nodiscard]] std::expected<std::string, std::error_code> read_text_file(
@@ -114,12 +152,13 @@ class FileStore {
   // which is no missing file: defaults written through it would land on
   // whatever is found there later, or in an empty mount point.
   [[nodiscard]] Loaded load_or_default() const {
-    std::lock_guard lock(file_lock(path_));
+    StoreLock lock(path_);
     return read_or_default();
   }
 
   [[nodiscard]] std::expected<void, Error> save(const T& value) const {
-    std::lock_guard lock(file_lock(path_));
+    StoreLock lock(path_);
+    if (lock.folder_missing()) return write(value, &lock);
     return write(value);
   }
 
@@ -128,7 +167,12 @@ class FileStore {
   // (or moved aside, see Form::move_aside).
   template <class Change>
   [[nodiscard]] std::expected<void, Error> modify(Change&& change) const {
-    std::lock_guard lock(file_lock(path_));
+    StoreLock lock(path_);
+    if (lock.folder_missing() && form_.prepare_write) {
+      // Made before the read, so that the read is under the lock as well.
+      if (auto prepared = form_.prepare_write(path_); !prepared) return prepared;
+      lock.lock();
+    }
     auto value = load();
     if (!value && form_.move_aside) {
       if (auto moved = form_.move_aside(path_, value.error()); !moved) return moved;
@@ -182,12 +226,14 @@ class FileStore {
     return loaded;
   }
 
-  [[nodiscard]] std::expected<void, Error> write(const T& value) const {
+  // `lock`, when given, is taken once prepare_write has made the folder.
+  [[nodiscard]] std::expected<void, Error> write(const T& value, StoreLock* lock = nullptr) const {
     auto text = form_.format(value);
     if (!text) return std::unexpected(text.error());
     if (form_.prepare_write) {
       if (auto prepared = form_.prepare_write(path_); !prepared) return prepared;
     }
+    if (lock != nullptr) lock->lock();
     if (auto written = shared::write_file_atomically(path_, *text, form_.write); !written) {
       Error error = form_.io_error(written.error());
       if (form_.write_failed) form_.write_failed(error);

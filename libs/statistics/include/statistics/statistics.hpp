@@ -2,6 +2,7 @@
 // statistics.json in the launcher root: one entry per game launch (who played
 // which instance, and when), oldest first. The file is the whole state.
 
+#include <chrono>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -83,5 +84,14 @@ void record_launch_later(std::filesystem::path launcher_root, AccountRef profile
 
 // Returns once every entry given to `record_launch_later` so far is written.
 void wait_for_recorded_launches();
+
+// The same, but for `bound` at most, as an ending process does: what is
+// still not written then is logged, one line per launch. Whether all were
+// written. The thread that writes goes on; a process that ends after a false
+// one ends without waiting for it further (std::_Exit).
+[[nodiscard]] bool wait_for_recorded_launches(std::chrono::milliseconds bound);
+
+// How long an ending process waits for its launch records.
+inline constexpr std::chrono::milliseconds kRecordWaitAtExit{5000};
 
 }  // namespace statistics

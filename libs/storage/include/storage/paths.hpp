@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/error.hpp"
 
@@ -46,6 +47,12 @@ struct GameDirs {
   static GameDirs from(const LauncherPaths& paths);
   bool operator==(const GameDirs&) const = default;
 };
+
+// A fresh "pelmo-launcher-<uuid>" folder for this run's temporary files in the
+// first of `bases` where one can be made (the start uses TMPDIR, then /tmp);
+// passing one over is logged. The error names each base and why it failed.
+[[nodiscard]] std::expected<std::filesystem::path, Error> create_temp_dir(
+    const std::vector<std::filesystem::path>& bases);
 
 // Prints the error and ends the process with status 1: for start-up failures
 // after which the launcher cannot run.

@@ -93,7 +93,19 @@ QString where_text(bool reset, bool trash) {
                                               "removed for good."));
 }
 
-QString interrupted_text(bool reset) {
+QString interrupted_text(bool reset, bool begun) {
+  if (!begun) {
+    return reset ? text::translated(
+                       kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                   "The launcher stopped as it was about to reset "
+                                                   "this instance; nothing was removed. Confirm to "
+                                                   "reset it."))
+                 : text::translated(
+                       kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                                   "The launcher stopped as it was about to delete "
+                                                   "this instance; nothing was removed. Confirm to "
+                                                   "delete it."));
+  }
   return reset
              ? text::translated(kContext, QT_TRANSLATE_NOOP(
                                               "InstanceRemoval",
@@ -107,6 +119,17 @@ QString interrupted_text(bool reset) {
                                                "finish the deletion."));
 }
 
+// Said before the work starts where its record cannot be kept: a run cut
+// short would then not be told at the next start.
+QString unrecorded_text(const std::string& why) {
+  return text::translated(kContext,
+                          QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                                            "The launcher cannot keep a record of this in its data "
+                                            "folder (%1): if it is cut short, the next start will "
+                                            "not know. Confirm to go on all the same."))
+      .arg(text::qstring(why));
+}
+
 void show_confirmation(State& s, const Question& q) {
   const auto time = views::game::play_time_text(q.play_seconds);
   s.question = s.questions.bump();
@@ -117,7 +140,12 @@ void show_confirmation(State& s, const Question& q) {
     s.interrupted.reset();
   }
   QString detail = where_text(q.reset, q.trash);
-  if (s.interrupted) detail = interrupted_text(q.reset) + QLatin1Char(' ') + detail;
+  if (s.interrupted)
+    detail = interrupted_text(q.reset, s.interrupted->begun) + QLatin1Char(' ') + detail;
+  if (!s.setup.data_dir.empty()) {
+    if (auto trouble = removal::record_trouble(s.setup.data_dir))
+      detail += QLatin1Char(' ') + unrecorded_text(*trouble);
+  }
   auto& c = InstanceConfirmBridge::get();
   c.set_instance_id(text::qstring(q.id));
   c.set_reset(q.reset);
@@ -408,18 +436,31 @@ void on_confirm(State& s) {
        stop = s.working->get_token()](std::stop_token) mutable {
         auto held = std::move(writing);
         ProgressPoster progress(window, question, where);
-        const instance::RemovalWatch watch{stop, [&](const instance::RemovalStep& step) {
-                                             progress(step);
-                                             if (gate) gate(step, stop);
-                                           }};
+        // The record says the run has begun right before its first entry goes.
+        std::optional<removal::Journal> not_begun;
+        const instance::RemovalWatch watch{
+            stop, [&](const instance::RemovalStep& step) {
+              if (not_begun) {
+                if (auto marked = removal::mark_begun(journal, *not_begun); !marked)
+                  logging::warn(kTarget, "the start of the {} of '{}' is not recorded: {}",
+                                removal::to_name(kind), id, marked.error());
+                not_begun.reset();
+              }
+              progress(step);
+              if (gate) gate(step, stop);
+            }};
         std::expected<removal::Outcome, std::string> outcome;
         files->run(ticket, [&] {
           // Recorded before the first entry goes, so that a run cut short is
           // told at the next start.
           if (!journal.empty()) {
-            if (auto begun = removal::begin_run(journal, root, {kind, id, name, {}}); !begun)
+            auto begun = removal::begin_run(journal, root, {kind, id, name, {}});
+            if (begun) {
+              not_begun = std::move(*begun);
+            } else {
               logging::warn(kTarget, "the {} of '{}' is not recorded: {}", removal::to_name(kind),
                             id, begun.error());
+            }
           }
           outcome = kind == removal::Kind::Reset ? removal::reset(root, id, where, trash, watch)
                                                  : removal::remove(root, id, watch);

@@ -561,6 +561,42 @@ TEST_F(InstanceRemoval, ARecordOfNoRunCutShortAsksNothing) {
   EXPECT_TRUE(instance::load_instance_or_error(root_, "survival"));
 }
 
+// A run cut short after its record and mark were made, but before its first
+// entry went, is asked about as one that removed nothing.
+TEST_F(InstanceRemoval, ARunCutShortBeforeItsFirstEntryIsAskedAboutAsNotBegun) {
+  ASSERT_TRUE(removal::begin_run(removal::journal_file(data_dir_), root_,
+                                 {removal::Kind::Delete, "survival", "Survival", {}}));
+  install_gated(0, false);  // the next start
+  ASSERT_TRUE(QTest::qWaitFor([&] { return flags().instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(confirm().reset());
+  EXPECT_TRUE(confirm().detail().startsWith(
+      "The launcher stopped as it was about to delete this instance; nothing was removed. "
+      "Confirm to delete it."))
+      << confirm().detail().toStdString();
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(fs::exists(dir_));
+  EXPECT_FALSE(recorded());
+}
+
+// Where the record cannot be written (no data folder to hold it), the
+// question says so before anything goes, and a confirmation goes on without.
+TEST_F(InstanceRemoval, ARemovalThatCannotBeRecordedSaysSoAndGoesOnWhenConfirmed) {
+  fs::remove_all(data_dir_);
+  pelmo_testing::write_file(data_dir_, "a file where the data folder should be");
+  install_gated(0, false);
+  ask("survival", false);
+  EXPECT_TRUE(confirm().detail().endsWith(
+      "The launcher cannot keep a record of this in its data folder (Not a directory): if it is "
+      "cut short, the next start will not know. Confirm to go on all the same."))
+      << confirm().detail().toStdString();
+  EXPECT_TRUE(fs::exists(dir_ / "options.txt"));
+  confirm().confirm();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !flags().instance_confirm_open(); }, 10000));
+  EXPECT_FALSE(fs::exists(dir_));
+  EXPECT_EQ(pelmo_testing::read_file(data_dir_), "a file where the data folder should be");
+}
+
 // An instance entry that is a link loses only the link, and the notice says so.
 TEST_F(InstanceRemoval, ALinkedInstanceEntrySaysOnlyTheLinkWent) {
   const fs::path elsewhere = home_.root() / "elsewhere" / "victim";

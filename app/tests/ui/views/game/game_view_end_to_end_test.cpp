@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "account/stores.hpp"
 #include "context/app_context.hpp"
@@ -309,8 +311,11 @@ TEST_F(GameViewEndToEnd, AnAccountStoreBehindALinkThatLeadsNowhereIsToldOfAndKep
                 " cannot be followed: No such file or directory (os error 2)). The file is a link "
                 "and stays as it is; no account is saved there until it can be read.");
   EXPECT_EQ(fs::read_symlink(store), unplugged);
-  EXPECT_EQ(std::distance(fs::directory_iterator(paths_.accounts_dir), fs::directory_iterator()),
-            1);
+  // Beside it only the lock file that its changes take.
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(paths_.accounts_dir))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"offline.json", "offline.json.lock"}));
 }
 
 }  // namespace game_view_end_to_end_test
