@@ -1602,6 +1602,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>Diese Instanz wirklich löschen? Welten, Ressourcenpakete, Mods und alle anderen Dateien darin gehen dauerhaft verloren (wirklich für immer!)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Der Launcher wurde beendet, als er diese Instanz gerade zurücksetzen wollte; nichts wurde entfernt. Bestätige, um sie zurückzusetzen.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Der Launcher wurde beendet, als er diese Instanz gerade löschen wollte; nichts wurde entfernt. Bestätige, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Der Launcher kann darüber in seinem Datenordner keinen Vermerk anlegen (%1): Wird der Vorgang abgebrochen, weiß der nächste Start nichts davon. Bestätige, um trotzdem fortzufahren.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1619,16 +1631,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Die Einstellungen der Instanz %1 konnten nicht gespeichert werden (%2). Deine Änderungen bleiben erhalten, und der Launcher versucht es erneut.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>Der Launcher wurde beendet, als er diese Instanz gerade zurücksetzen wollte; nichts wurde entfernt. Bestätige, um sie zurückzusetzen.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>Der Launcher wurde beendet, als er diese Instanz gerade löschen wollte; nichts wurde entfernt. Bestätige, um sie zu löschen.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>Der Launcher kann darüber in seinem Datenordner keinen Vermerk anlegen (%1): Wird der Vorgang abgebrochen, weiß der nächste Start nichts davon. Bestätige, um trotzdem fortzufahren.</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>¿Seguro que quieres eliminar esta instancia? Las partidas guardadas, paquetes de recursos, mods y demás archivos que contiene se perderán para siempre (¡de verdad, para siempre!)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>El launcher se cerró justo cuando iba a restablecer esta instancia; no se quitó nada. Confirma para restablecerla.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>El launcher se cerró justo cuando iba a eliminar esta instancia; no se quitó nada. Confirma para eliminarla.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>El launcher no puede dejar constancia de esto en su carpeta de datos (%1): si se interrumpe, el próximo inicio no lo sabrá. Confirma para continuar de todos modos.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1619,16 +1631,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>No se han podido guardar los ajustes de la instancia %1 (%2). Tus cambios se conservan y el launcher lo volverá a intentar.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>El launcher se cerró justo cuando iba a restablecer esta instancia; no se quitó nada. Confirma para restablecerla.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>El launcher se cerró justo cuando iba a eliminar esta instancia; no se quitó nada. Confirma para eliminarla.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>El launcher no puede dejar constancia de esto en su carpeta de datos (%1): si se interrumpe, el próximo inicio no lo sabrá. Confirma para continuar de todos modos.</translation>
     </message>
 </context>
 <context>

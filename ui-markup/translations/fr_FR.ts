@@ -1602,6 +1602,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>Voulez-vous vraiment supprimer cette instance ? Les sauvegardes, packs de ressources, mods et autres fichiers qu&apos;elle contient seront définitivement perdus (vraiment pour toujours !)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Le lanceur s’est arrêté alors qu’il allait réinitialiser cette instance ; rien n’a été retiré. Confirmez pour la réinitialiser.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Le lanceur s’est arrêté alors qu’il allait supprimer cette instance ; rien n’a été retiré. Confirmez pour la supprimer.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Le lanceur ne peut pas en garder trace dans son dossier de données (%1) : si l’opération est interrompue, le prochain démarrage ne le saura pas. Confirmez pour continuer malgré tout.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1619,16 +1631,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Les paramètres de l&apos;instance %1 n&apos;ont pas pu être enregistrés (%2). Vos modifications sont conservées et le lanceur réessaiera.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>Le lanceur s’est arrêté alors qu’il allait réinitialiser cette instance ; rien n’a été retiré. Confirmez pour la réinitialiser.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>Le lanceur s’est arrêté alors qu’il allait supprimer cette instance ; rien n’a été retiré. Confirmez pour la supprimer.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>Le lanceur ne peut pas en garder trace dans son dossier de données (%1) : si l’opération est interrompue, le prochain démarrage ne le saura pas. Confirmez pour continuer malgré tout.</translation>
     </message>
 </context>
 <context>

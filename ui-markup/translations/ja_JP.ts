@@ -1601,6 +1601,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>このインスタンスを削除しますか？インスタンス内のワールド、リソースパック、Mod などのファイルも完全に失われます（本当に永久に！）</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>このインスタンスをリセットしようとしたところでランチャーが停止しました。何も削除されていません。確認するとリセットします。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>このインスタンスを削除しようとしたところでランチャーが停止しました。何も削除されていません。確認すると削除します。</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>ランチャーはデータフォルダーにこの操作の記録を残せません（%1）。途中で中断されると、次回の起動時にそのことがわかりません。それでも続けるには確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1618,16 +1630,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>インスタンス %1 の設定を保存できませんでした（%2）。変更内容は保持され、ランチャーが再試行します。</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>このインスタンスをリセットしようとしたところでランチャーが停止しました。何も削除されていません。確認するとリセットします。</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>このインスタンスを削除しようとしたところでランチャーが停止しました。何も削除されていません。確認すると削除します。</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>ランチャーはデータフォルダーにこの操作の記録を残せません（%1）。途中で中断されると、次回の起動時にそのことがわかりません。それでも続けるには確認してください。</translation>
     </message>
 </context>
 <context>

@@ -1601,6 +1601,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>이 인스턴스를 삭제하시겠습니까? 인스턴스 안의 월드, 리소스 팩, 모드 등의 파일도 영구적으로 사라집니다(정말 영원히요!)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>이 인스턴스를 초기화하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 초기화합니다.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>이 인스턴스를 삭제하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>런처가 데이터 폴더에 이 작업의 기록을 남길 수 없습니다(%1). 도중에 중단되면 다음 시작 때 알 수 없습니다. 그래도 계속하려면 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1618,16 +1630,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>인스턴스 %1의 설정을 저장하지 못했습니다(%2). 변경 사항은 유지되며 런처가 다시 시도합니다.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>이 인스턴스를 초기화하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 초기화합니다.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>이 인스턴스를 삭제하려던 참에 런처가 멈췄습니다. 아무것도 삭제되지 않았습니다. 확인하면 삭제합니다.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>런처가 데이터 폴더에 이 작업의 기록을 남길 수 없습니다(%1). 도중에 중단되면 다음 시작 때 알 수 없습니다. 그래도 계속하려면 확인하세요.</translation>
     </message>
 </context>
 <context>

@@ -1603,6 +1603,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>Czy na pewno usunąć tę instancję? Jej światy, paczki zasobów, mody i inne pliki zostaną utracone na zawsze (naprawdę na zawsze!)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Launcher zatrzymał się w chwili, gdy miał zresetować tę instancję; nic nie zostało usunięte. Potwierdź, aby ją zresetować.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Launcher zatrzymał się w chwili, gdy miał usunąć tę instancję; nic nie zostało usunięte. Potwierdź, aby ją usunąć.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Launcher nie może zapisać informacji o tym w swoim folderze danych (%1): jeśli operacja zostanie przerwana, przy następnym uruchomieniu nie będzie o tym wiadomo. Potwierdź, aby mimo to kontynuować.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1620,16 +1632,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Nie udało się zapisać ustawień instancji %1 (%2). Twoje zmiany zostają zachowane, a launcher spróbuje ponownie.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>Launcher zatrzymał się w chwili, gdy miał zresetować tę instancję; nic nie zostało usunięte. Potwierdź, aby ją zresetować.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>Launcher zatrzymał się w chwili, gdy miał usunąć tę instancję; nic nie zostało usunięte. Potwierdź, aby ją usunąć.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>Launcher nie może zapisać informacji o tym w swoim folderze danych (%1): jeśli operacja zostanie przerwana, przy następnym uruchomieniu nie będzie o tym wiadomo. Potwierdź, aby mimo to kontynuować.</translation>
     </message>
 </context>
 <context>

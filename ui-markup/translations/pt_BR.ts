@@ -1602,6 +1602,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>Tem certeza de que deseja excluir esta instância? Mundos, pacotes de recursos, mods e outros arquivos dela serão perdidos permanentemente (para sempre mesmo!)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>O launcher parou quando ia redefinir esta instância; nada foi removido. Confirme para redefini-la.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>O launcher parou quando ia excluir esta instância; nada foi removido. Confirme para excluí-la.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>O launcher não consegue guardar um registro disso na sua pasta de dados (%1): se for interrompido, a próxima inicialização não saberá. Confirme para continuar mesmo assim.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1619,16 +1631,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Não foi possível salvar as configurações da instância %1 (%2). Suas alterações foram mantidas e o launcher tentará novamente.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>O launcher parou quando ia redefinir esta instância; nada foi removido. Confirme para redefini-la.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>O launcher parou quando ia excluir esta instância; nada foi removido. Confirme para excluí-la.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>O launcher não consegue guardar um registro disso na sua pasta de dados (%1): se for interrompido, a próxima inicialização não saberá. Confirme para continuar mesmo assim.</translation>
     </message>
 </context>
 <context>

@@ -1603,6 +1603,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>Удалить эту сборку? Её сохранения, ресурспаки, моды и другие файлы будут потеряны навсегда (правда навсегда!)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Лаунчер остановился, когда собирался сбросить эту сборку; ничего не было удалено. Подтвердите, чтобы сбросить её.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Лаунчер остановился, когда собирался удалить эту сборку; ничего не было удалено. Подтвердите, чтобы удалить её.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Лаунчер не может сохранить запись об этом в своей папке данных (%1): если работа прервётся, при следующем запуске об этом не узнать. Подтвердите, чтобы всё равно продолжить.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1620,16 +1632,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>Не удалось сохранить настройки сборки %1 (%2). Ваши изменения не потеряны, лаунчер попробует ещё раз.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>Лаунчер остановился, когда собирался сбросить эту сборку; ничего не было удалено. Подтвердите, чтобы сбросить её.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>Лаунчер остановился, когда собирался удалить эту сборку; ничего не было удалено. Подтвердите, чтобы удалить её.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>Лаунчер не может сохранить запись об этом в своей папке данных (%1): если работа прервётся, при следующем запуске об этом не узнать. Подтвердите, чтобы всё равно продолжить.</translation>
     </message>
 </context>
 <context>

@@ -1601,6 +1601,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>Bu örnek silinsin mi? Örneğe ait kayıtlar, kaynak paketleri, modlar ve diğer dosyalar kalıcı olarak kaybolacak (gerçekten sonsuza dek!)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>Başlatıcı, bu örneği sıfırlamak üzereyken durdu; hiçbir şey kaldırılmadı. Sıfırlamak için onaylayın.</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>Başlatıcı, bu örneği silmek üzereyken durdu; hiçbir şey kaldırılmadı. Silmek için onaylayın.</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>Başlatıcı bunun kaydını veri klasöründe tutamıyor (%1): yarıda kesilirse bir sonraki başlatma bunu bilemez. Yine de devam etmek için onaylayın.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1618,16 +1630,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>%1 örneğinin ayarları kaydedilemedi (%2). Değişiklikleriniz korunuyor ve başlatıcı yeniden deneyecek.</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>Başlatıcı, bu örneği sıfırlamak üzereyken durdu; hiçbir şey kaldırılmadı. Sıfırlamak için onaylayın.</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>Başlatıcı, bu örneği silmek üzereyken durdu; hiçbir şey kaldırılmadı. Silmek için onaylayın.</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>Başlatıcı bunun kaydını veri klasöründe tutamıyor (%1): yarıda kesilirse bir sonraki başlatma bunu bilemez. Yine de devam etmek için onaylayın.</translation>
     </message>
 </context>
 <context>

@@ -1601,6 +1601,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>启动器在即将重置此实例时停止了；没有移除任何内容。确认即可重置。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>启动器在即将删除此实例时停止了；没有移除任何内容。确认即可删除。</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>启动器无法在其数据文件夹中记录此操作（%1）：如果中途被打断，下次启动时将无从得知。确认即可仍然继续。</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1618,16 +1630,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>无法保存实例 %1 的设置（%2）。你的更改已保留，启动器会再次尝试。</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>启动器在即将重置此实例时停止了；没有移除任何内容。确认即可重置。</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>启动器在即将删除此实例时停止了；没有移除任何内容。确认即可删除。</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>启动器无法在其数据文件夹中记录此操作（%1）：如果中途被打断，下次启动时将无从得知。确认即可仍然继续。</translation>
     </message>
 </context>
 <context>

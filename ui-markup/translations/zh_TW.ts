@@ -1601,6 +1601,18 @@
         <source>是否确认删除此实例？实例下存档、资源包、Mod 等文件也将永久丢失 (真的很久！)</source>
         <translation>是否確認刪除此實例？實例下的存檔、資源包、模組等檔案也將永久遺失（真的很久！）</translation>
     </message>
+    <message>
+        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
+        <translation>啟動器在即將重設此實例時停止了；沒有移除任何內容。確認即可重設。</translation>
+    </message>
+    <message>
+        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
+        <translation>啟動器在即將刪除此實例時停止了；沒有移除任何內容。確認即可刪除。</translation>
+    </message>
+    <message>
+        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
+        <translation>啟動器無法在其資料資料夾中記錄此操作（%1）：如果中途被打斷，下次啟動時將無從得知。確認即可仍然繼續。</translation>
+    </message>
 </context>
 <context>
     <name>InstanceSettingsHeaderCard</name>
@@ -1618,16 +1630,6 @@
     <message>
         <source>The settings of the instance %1 could not be saved (%2). Your changes are kept, and the launcher tries again.</source>
         <translation>無法儲存實例 %1 的設定（%2）。你的變更已保留，啟動器會再次嘗試。</translation>
-        <source>The launcher stopped as it was about to reset this instance; nothing was removed. Confirm to reset it.</source>
-        <translation>啟動器在即將重設此實例時停止了；沒有移除任何內容。確認即可重設。</translation>
-    </message>
-    <message>
-        <source>The launcher stopped as it was about to delete this instance; nothing was removed. Confirm to delete it.</source>
-        <translation>啟動器在即將刪除此實例時停止了；沒有移除任何內容。確認即可刪除。</translation>
-    </message>
-    <message>
-        <source>The launcher cannot keep a record of this in its data folder (%1): if it is cut short, the next start will not know. Confirm to go on all the same.</source>
-        <translation>啟動器無法在其資料資料夾中記錄此操作（%1）：如果中途被打斷，下次啟動時將無從得知。確認即可仍然繼續。</translation>
     </message>
 </context>
 <context>

@@ -472,8 +472,8 @@ void confirm_delete(Overlay& o) {
       for (const auto& name : *deleted) names << text::qstring(name);
       logging::warn(kWiringTarget, "the save {} left whole, as another disk or mount is there: {}",
                     folder, names.join(QStringLiteral(", ")).toStdString());
-      error = text::translated("InstanceSettingsOverlay",
-                               QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+      error = text::translated("InstanceRemoval",
+                               QT_TRANSLATE_NOOP("InstanceRemoval",
                                                  "Left whole, as another disk or mount is there: "
                                                  "%1."))
                   .arg(names.join(QStringLiteral(", ")));

@@ -96,12 +96,12 @@ QString where_text(bool reset, bool trash) {
 QString interrupted_text(bool reset, bool begun) {
   if (!begun) {
     return reset ? text::translated(
-                       kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                       kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                    "The launcher stopped as it was about to reset "
                                                    "this instance; nothing was removed. Confirm to "
                                                    "reset it."))
                  : text::translated(
-                       kContext, QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                       kContext, QT_TRANSLATE_NOOP("InstanceRemoval",
                                                    "The launcher stopped as it was about to delete "
                                                    "this instance; nothing was removed. Confirm to "
                                                    "delete it."));
@@ -123,7 +123,7 @@ QString interrupted_text(bool reset, bool begun) {
 // short would then not be told at the next start.
 QString unrecorded_text(const std::string& why) {
   return text::translated(kContext,
-                          QT_TRANSLATE_NOOP("InstanceSettingsOverlay",
+                          QT_TRANSLATE_NOOP("InstanceRemoval",
                                             "The launcher cannot keep a record of this in its data "
                                             "folder (%1): if it is cut short, the next start will "
                                             "not know. Confirm to go on all the same."))
