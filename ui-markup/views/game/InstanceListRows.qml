@@ -12,8 +12,12 @@ Item {
     property real view_height: 0
     property real scroll_at_intro: 0
 
+    property string tab_row: ""
+    property string focus_row: ""
+
     signal instance_clicked(string id)
     signal group_clicked(string id)
+    signal row_focused(string row_key, real top, real height)
 
     Repeater {
         model: RowWindow {
@@ -27,6 +31,9 @@ Item {
             scroll_at_intro: root.scroll_at_intro
             onInstance_clicked: id => root.instance_clicked(id)
             onGroup_clicked: id => root.group_clicked(id)
+            tab_row: root.tab_row
+            focus_row: root.focus_row
+            onRow_focused: (row_key, top, height) => root.row_focused(row_key, top, height)
         }
     }
 }
