@@ -16,8 +16,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -88,8 +90,15 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
     std::string pattern = tr_("Close %1", "OverlayHost");
     return pattern.replace(pattern.find("%1"), 2, title);
   }
+  // Waits for the text `text`; on none, tells what is on screen instead.
   bool comes(const std::string& text) {
-    return pelmo_testing::wait_until([&] { return shown(text); }, 60s);
+    if (pelmo_testing::wait_until([&] { return shown(text); }, 60s)) return true;
+    std::string names;
+    for (const Node& n : showing_nodes()) {
+      if (!n.name.empty()) names += " " + n.role + " \"" + n.name + "\";";
+    }
+    ADD_FAILURE() << "\"" << text << "\" does not come; on screen:" << names;
+    return false;
   }
 
   // The node that holds the keys once one with a name does: what a reader
@@ -244,21 +253,20 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
                           {"sha1", "0000000000000000000000000000000000000000"},
                           {"complianceLevel", 1}});
     }
-    services_.serve_json("/mc/game/version_manifest_v2.json",
-                         {{"latest", {{"release", "1.21.1"}, {"snapshot", "1.21.1"}}},
-                          {"versions", versions}});
+    services_.serve_json(
+        "/mc/game/version_manifest_v2.json",
+        {{"latest", {{"release", "1.21.1"}, {"snapshot", "1.21.1"}}}, {"versions", versions}});
     const nlohmann::json artifact = {{"separator", "."},
                                      {"build", 1},
                                      {"maven", "net.fabricmc:fabric-loader:0.16.5"},
                                      {"version", "0.16.5"},
                                      {"stable", true}};
-    const nlohmann::json meta = {
-        {"version", 1},
-        {"libraries",
-         {{"client", nlohmann::json::array()},
-          {"common", nlohmann::json::array()},
-          {"server", nlohmann::json::array()}}},
-        {"mainClass", "net.fabricmc.loader.impl.launch.knot.KnotClient"}};
+    const nlohmann::json meta = {{"version", 1},
+                                 {"libraries",
+                                  {{"client", nlohmann::json::array()},
+                                   {"common", nlohmann::json::array()},
+                                   {"server", nlohmann::json::array()}}},
+                                 {"mainClass", "net.fabricmc.loader.impl.launch.knot.KnotClient"}};
     services_.serve_json(
         "/v2/versions/loader/1.21.1",
         nlohmann::json::array(
@@ -276,27 +284,62 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
                       {"follows", 56},
                       {"project_type", "mod"},
                       {"categories", {"fabric", "optimization"}}});
-      services_.serve_json("/modrinth/v2/project/" + id,
-                           {{"id", id},
-                            {"slug", id},
-                            {"title", title},
-                            {"description", "Makes the game faster"},
-                            {"body", "# Faster\n\nFewer draw calls."},
-                            {"project_type", "mod"},
-                            {"downloads", 1234},
-                            {"followers", 56},
-                            {"loaders", {"fabric"}},
-                            {"game_versions", {"1.20.1"}},
-                            {"categories", {"optimization"}}});
+      services_.serve_json("/modrinth/v2/project/" + id, {{"id", id},
+                                                          {"slug", id},
+                                                          {"title", title},
+                                                          {"description", "Makes the game faster"},
+                                                          {"body", "# Faster\n\nFewer draw calls."},
+                                                          {"project_type", "mod"},
+                                                          {"downloads", 1234},
+                                                          {"followers", 56},
+                                                          {"loaders", {"fabric"}},
+                                                          {"game_versions", {"1.20.1"}},
+                                                          {"categories", {"optimization"}}});
       services_.serve_json("/modrinth/v2/project/" + id + "/version", nlohmann::json::array());
     }
     services_.serve_json("/modrinth/v2/search", {{"hits", hits}, {"total_hits", 2}});
+  }
+
+  // The colour at (x, y) once the screen has come to rest (two grabs alike).
+  std::uint32_t settled_pixel(int x, int y) {
+    std::vector<std::uint32_t> before;
+    pelmo_testing::wait_until(
+        [&] {
+          auto now = x_.grab().pixels;
+          const bool same = !before.empty() && now == before;
+          before = std::move(now);
+          return same;
+        },
+        10s, 100ms);
+    const pelmo_testing::screen::Picture shot = x_.grab();
+    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return 0;
+    return shot.at(x, y);
+  }
+
+  // The control `name`, which holds the keys, shows a ring `offset` px from
+  // its top edge (above it: negative) that goes once Tab moves the keys on.
+  void expect_ring(const std::string& name, int offset = -2) {
+    SCOPED_TRACE("ring of " + name);
+    ASSERT_TRUE(focused(name));
+    const auto at = focus();
+    ASSERT_TRUE(at.has_value());
+    const int x = at->extents.centre_x(), y = at->extents.y + offset;
+    const std::uint32_t ringed = settled_pixel(x, y);
+    key("Tab");
+    EXPECT_NE(settled_pixel(x, y), ringed) << "no ring shows on \"" << name << "\"";
+    key("shift+Tab");
+  }
+
+  // The keys' way to a failure, to read beside it.
+  void TearDown() override {
+    if (HasFailure()) std::cout << "[ keys     ] the keys went:" << trail() << "\n";
   }
 
   const launcher_catalogue::Catalogue tr_{GetParam()};
   pelmo_testing::TempHome home_;
   pelmo_testing::screen::ScreenReader reader_;
   pelmo_testing::FakeService services_;
+  pelmo_testing::screen::XScreen x_;
   std::vector<std::string> trail_;
 };
 
@@ -330,9 +373,8 @@ void player_with_instances(const fs::path& data) {
       .add("pack.mcmeta", R"({"pack": {"pack_format": 15, "description": "Smooth"}})")
       .write(dir / "resourcepacks" / "Faithful.zip");
   fs::create_directories(dir / "screenshots");
-  for (const auto& [name, colour] :
-       {std::pair{"2024-05-01_10.00.00.png", QColor(40, 120, 200)},
-        std::pair{"2024-05-02_10.00.00.png", QColor(200, 120, 40)}}) {
+  for (const auto& [name, colour] : {std::pair{"2024-05-01_10.00.00.png", QColor(40, 120, 200)},
+                                     std::pair{"2024-05-02_10.00.00.png", QColor(200, 120, 40)}}) {
     QImage shot(64, 36, QImage::Format_RGB32);
     shot.fill(colour);
     ASSERT_TRUE(shot.save(QString::fromStdString((dir / "screenshots" / name).string())));
@@ -358,9 +400,13 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
   ASSERT_TRUE(comes("Survival"));
   const std::string launch = tr("Launch", "InstanceHeader");
   // Once the view has come in, the keys are on the chosen instance's Launch.
+  ASSERT_TRUE(focused(launch)) << "the keys are not on Launch once the view has come in";
+  expect_ring(launch);
   ASSERT_TRUE(reach("Survival"));
   key("space");
   EXPECT_TRUE(focused("Survival")) << "choosing an instance by keys moves the keys away";
+  // The card's ring lies inside its edge: a chosen card is drawn as one picture.
+  expect_ring("Survival", 2);
 
   // Each page over the game view, from the control that opens it.
   const std::string settings = tr("Instance settings", "InstanceHeader");
@@ -401,8 +447,8 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
     EXPECT_TRUE(chosen(first)) << "Left does not turn to the previous picture";
     EXPECT_TRUE(reach(close_of(tr("Screenshots", "ScreenshotsPage"))));
     key("Return");
-    EXPECT_TRUE(pelmo_testing::wait_until(
-        [&] { return !pane_shown(tr("Screenshots", "GameView")); }, 20s));
+    EXPECT_TRUE(
+        pelmo_testing::wait_until([&] { return !pane_shown(tr("Screenshots", "GameView")); }, 20s));
     EXPECT_TRUE(focused(tr("Screenshots", "InstanceHeader")));
   }
 
@@ -414,6 +460,9 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
     ASSERT_TRUE(reach(tr("Mods", "InstanceHeader")));
     key("space");
     ASSERT_TRUE(focus_in(mods));
+    // The page draws the ring of a row that has none of its own.
+    ASSERT_TRUE(reach("Sodium"));
+    expect_ring("Sodium");
     ASSERT_TRUE(reach("Modrinth"));
     key("space");
     ASSERT_TRUE(comes("Lithium"));
@@ -461,14 +510,18 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
   ASSERT_TRUE(reach_row("Survival", "Alpha"));
   key("space");
   answer(tr("Delete instance", "OptionRows"), tr("确认删除", "DeleteInstanceDialog"));
-  EXPECT_TRUE(pelmo_testing::wait_until(
-      [&] { return !fs::exists(data / "instances" / "alpha"); }, 20s));
+  EXPECT_TRUE(
+      pelmo_testing::wait_until([&] { return !fs::exists(data / "instances" / "alpha"); }, 20s));
   EXPECT_TRUE(pelmo_testing::wait_until([&] { return !shown("Alpha"); }, 20s));
 
   // A new instance with a loader, by keys through the create dialog.
   {
     SCOPED_TRACE("create");
     ASSERT_TRUE(reach(tr("New instance", "ActionBarContent")));
+    key("space");
+    // The dialog opens on the game's versions: the latest release, then the form.
+    ASSERT_TRUE(comes("Minecraft 1.21.1"));
+    ASSERT_TRUE(reach("Minecraft 1.21.1"));
     key("space");
     ASSERT_TRUE(comes(tr("Create instance", "CreateInstanceDialog")));
     ASSERT_TRUE(reach("Fabric"));
@@ -482,8 +535,12 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
     key("space");
     EXPECT_TRUE(pelmo_testing::wait_until(
         [&] {
-          for (const auto& entry : fs::directory_iterator(data / "instances")) {
-            const std::string toml = pelmo_testing::read_file(entry.path() / "instance.toml");
+          // One being made may vanish as it is read: it counts as not there.
+          std::error_code error;
+          for (const auto& entry : fs::directory_iterator(data / "instances", error)) {
+            std::ifstream in(entry.path() / "instance.toml");
+            const std::string toml{std::istreambuf_iterator<char>(in), {}};
+            if (entry.path().filename().string().starts_with(".")) continue;
             if (toml.find("0.16.5") != std::string::npos) return true;
           }
           return false;

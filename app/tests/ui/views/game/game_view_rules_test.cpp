@@ -200,10 +200,10 @@ TEST(GameViewRowWindow, MovingRowsStayWhileTheySlide) {
 TEST(GameViewListKeys, ArrowsHomeEndAndPagesSkipFoldedRows) {
   using ui::views::game::list_step;
   using ui::views::game::ListStop;
-  std::vector<ListStop> rows{{"group-a", 0, 44},        {"a:1", 44, 58, false},
-                             {"a:2", 102, 58, true, true}, {"group-b", 160, 44},
-                             {"b:1", 204, 58},            {"b:2", 262, 58},
-                             {"b:3", 320, 58},            {"b:4", 378, 58}};
+  std::vector<ListStop> rows{
+      {"group-a", 0, 44},   {"a:1", 44, 58, false}, {"a:2", 102, 58, true, true},
+      {"group-b", 160, 44}, {"b:1", 204, 58},       {"b:2", 262, 58},
+      {"b:3", 320, 58},     {"b:4", 378, 58}};
   struct Case {
     int from;
     int key;

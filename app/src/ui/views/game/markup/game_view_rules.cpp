@@ -89,8 +89,8 @@ std::vector<ListStop> list_stops(const QAbstractItemModel* rows) {
   if (rows == nullptr) return out;
   const QHash<int, QByteArray> names = rows->roleNames();
   const auto role = [&](const char* name) { return names.key(name, -1); };
-  const int key = role("row_key"), y = role("y"), height = role("height"), visible = role("visible"),
-            selected = role("selected");
+  const int key = role("row_key"), y = role("y"), height = role("height"),
+            visible = role("visible"), selected = role("selected");
   out.reserve(static_cast<std::size_t>(rows->rowCount()));
   for (int i = 0; i < rows->rowCount(); ++i) {
     const QModelIndex at = rows->index(i, 0);

@@ -79,8 +79,7 @@ class GameViewRules : public QObject {
   Q_INVOKABLE static QVariantMap list_key_target(const QAbstractItemModel* rows,
                                                  const QString& from, int key, double page);
   // The key of the row that Tab reaches in `rows`; empty for none.
-  Q_INVOKABLE static QString list_tab_row(const QAbstractItemModel* rows,
-                                          const QString& preferred);
+  Q_INVOKABLE static QString list_tab_row(const QAbstractItemModel* rows, const QString& preferred);
 };
 
 // The open/close machine of one overlay page: "closed", "starting" (16 ms),
