@@ -239,6 +239,24 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
     return stops;
   }
 
+  // The page and the versions of the mod called `title` on the fake Modrinth.
+  void serve_project(const std::string& title) {
+    std::string id = title;
+    std::transform(id.begin(), id.end(), id.begin(), ::tolower);
+    services_.serve_json("/modrinth/v2/project/" + id, {{"id", id},
+                                                        {"slug", id},
+                                                        {"title", title},
+                                                        {"description", "Makes the game faster"},
+                                                        {"body", "# Faster\n\nFewer draw calls."},
+                                                        {"project_type", "mod"},
+                                                        {"downloads", 1234},
+                                                        {"followers", 56},
+                                                        {"loaders", {"fabric"}},
+                                                        {"game_versions", {"1.20.1"}},
+                                                        {"categories", {"optimization"}}});
+    services_.serve_json("/modrinth/v2/project/" + id + "/version", nlohmann::json::array());
+  }
+
   // The version list with one loader version for its latest release, and
   // two mods on the fake Modrinth.
   void serve_catalogue() {
@@ -284,24 +302,14 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
                       {"follows", 56},
                       {"project_type", "mod"},
                       {"categories", {"fabric", "optimization"}}});
-      services_.serve_json("/modrinth/v2/project/" + id, {{"id", id},
-                                                          {"slug", id},
-                                                          {"title", title},
-                                                          {"description", "Makes the game faster"},
-                                                          {"body", "# Faster\n\nFewer draw calls."},
-                                                          {"project_type", "mod"},
-                                                          {"downloads", 1234},
-                                                          {"followers", 56},
-                                                          {"loaders", {"fabric"}},
-                                                          {"game_versions", {"1.20.1"}},
-                                                          {"categories", {"optimization"}}});
-      services_.serve_json("/modrinth/v2/project/" + id + "/version", nlohmann::json::array());
+      serve_project(title);
     }
     services_.serve_json("/modrinth/v2/search", {{"hits", hits}, {"total_hits", 2}});
   }
 
-  // The colour at (x, y) once the screen has come to rest (two grabs alike).
-  std::uint32_t settled_pixel(int x, int y) {
+  // The colours of the box `box` grown by 8 px on each side, once the screen
+  // has come to rest (two grabs alike).
+  std::vector<std::uint32_t> settled_box(const pelmo_testing::screen::Rect& box) {
     std::vector<std::uint32_t> before;
     pelmo_testing::wait_until(
         [&] {
@@ -312,22 +320,38 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
         },
         10s, 100ms);
     const pelmo_testing::screen::Picture shot = x_.grab();
-    if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return 0;
-    return shot.at(x, y);
+    std::vector<std::uint32_t> out;
+    for (int y = std::max(0, box.y - 8); y < std::min(shot.height, box.y + box.h + 8); ++y) {
+      for (int x = std::max(0, box.x - 8); x < std::min(shot.width, box.x + box.w + 8); ++x)
+        out.push_back(shot.at(x, y));
+    }
+    return out;
   }
 
-  // The control `name`, which holds the keys, shows a ring `offset` px from
-  // its top edge (above it: negative) that goes once Tab moves the keys on.
-  void expect_ring(const std::string& name, int offset = -2) {
+  void save_screen(const std::string& name) {
+    const pelmo_testing::screen::Picture shot = x_.grab();
+    QImage image(shot.width, shot.height, QImage::Format_ARGB32);
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) image.setPixel(x, y, shot.at(x, y));
+    }
+    const fs::path shots = fs::path(PELMO_SCREENSHOT_DIR);
+    fs::create_directories(shots);
+    image.save(QString::fromStdString((shots / (name + ".png")).string()));
+  }
+
+  // The control `name`, which holds the keys, shows a ring around it that
+  // goes once `away` moves the keys to a control outside it (`back` returns).
+  void expect_ring(const std::string& name, const std::string& away = "Tab",
+                   const std::string& back = "shift+Tab") {
     SCOPED_TRACE("ring of " + name);
     ASSERT_TRUE(focused(name));
     const auto at = focus();
     ASSERT_TRUE(at.has_value());
-    const int x = at->extents.centre_x(), y = at->extents.y + offset;
-    const std::uint32_t ringed = settled_pixel(x, y);
-    key("Tab");
-    EXPECT_NE(settled_pixel(x, y), ringed) << "no ring shows on \"" << name << "\"";
-    key("shift+Tab");
+    const std::vector<std::uint32_t> ringed = settled_box(at->extents);
+    save_screen("keys-" + std::string(GetParam()) + "-ring-" + name);
+    key(away);
+    EXPECT_NE(settled_box(at->extents), ringed) << "no ring shows on \"" << name << "\"";
+    key(back);
   }
 
   // The keys' way to a failure, to read beside it.
@@ -405,8 +429,7 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
   ASSERT_TRUE(reach("Survival"));
   key("space");
   EXPECT_TRUE(focused("Survival")) << "choosing an instance by keys moves the keys away";
-  // The card's ring lies inside its edge: a chosen card is drawn as one picture.
-  expect_ring("Survival", 2);
+  expect_ring("Survival");
 
   // Each page over the game view, from the control that opens it.
   const std::string settings = tr("Instance settings", "InstanceHeader");
@@ -462,7 +485,7 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
     ASSERT_TRUE(focus_in(mods));
     // The page draws the ring of a row that has none of its own.
     ASSERT_TRUE(reach("Sodium"));
-    expect_ring("Sodium");
+    expect_ring("Sodium", "shift+Tab", "Tab");
     ASSERT_TRUE(reach("Modrinth"));
     key("space");
     ASSERT_TRUE(comes("Lithium"));
@@ -474,6 +497,22 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
     EXPECT_TRUE(pelmo_testing::wait_until([&] { return !pane_shown("Lithium"); }, 20s));
     EXPECT_TRUE(focused("Lithium")) << "the keys do not come back to the card" << trail();
     EXPECT_TRUE(focus_in(mods));
+
+    // A project that does not load: its page is named by its heading, not
+    // after the project before it, and its Try again is reached and pressed.
+    services_.serve_json("/modrinth/v2/project/krypton", {{"error", "busy"}}, 503);
+    ASSERT_TRUE(reach("Krypton"));
+    key("space");
+    const std::string heading = tr("Mod info", "GameView");
+    EXPECT_TRUE(focus_in(heading)) << "the failed page is not named \"" << heading << "\"";
+    EXPECT_FALSE(pane_shown("Lithium"));
+    ASSERT_TRUE(comes(tr("Try again", "FailureNotice")));
+    serve_project("Krypton");
+    ASSERT_TRUE(reach(tr("Try again", "FailureNotice")));
+    key("space");
+    EXPECT_TRUE(focus_in("Krypton")) << "Try again does not load the project";
+    key("Escape");
+    EXPECT_TRUE(focused("Krypton")) << "the keys do not come back to the card" << trail();
     key("Escape");
     EXPECT_TRUE(pelmo_testing::wait_until([&] { return !pane_shown(mods); }, 20s));
     EXPECT_TRUE(focused(tr("Mods", "InstanceHeader")));
