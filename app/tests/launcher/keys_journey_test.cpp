@@ -430,6 +430,37 @@ TEST_P(KeysJourney, EveryPageOfTheGameViewByKeysAlone) {
   key("space");
   EXPECT_TRUE(focused("Survival")) << "choosing an instance by keys moves the keys away";
   expect_ring("Survival");
+  // The arrows move in the list, over its group's header too; Space on the
+  // header folds the group and the keys stay on it.
+  {
+    SCOPED_TRACE("list by arrows");
+    const std::string all = tr("All instances", "InstanceGroupHeader");
+    struct Move {
+      const char* keys;
+      std::string lands;
+    };
+    for (const Move& move : {Move{"Up", all}, Move{"End", "Alpha"}, Move{"Home", all},
+                             Move{"Next", "Alpha"}, Move{"Prior", all}, Move{"Down", "Survival"}}) {
+      const auto now = key(move.keys);
+      EXPECT_TRUE(now && now->name == move.lands)
+          << move.keys << " does not reach \"" << move.lands << "\"" << trail();
+    }
+    key("Up");
+    key("space");
+    EXPECT_TRUE(pelmo_testing::wait_until([&] { return !shown("Alpha"); }, 20s))
+        << "Space on the header does not fold the group";
+    EXPECT_TRUE(focused(all));
+    // A press while the fold still moves is let go, as a click is: again
+    // until the group opens.
+    for (int i = 0; i < 5 && !shown("Alpha"); ++i) {
+      key("space");
+      pelmo_testing::wait_until([&] { return shown("Alpha"); }, 10s);
+    }
+    EXPECT_TRUE(shown("Alpha")) << "Space on the header does not open the group";
+    EXPECT_TRUE(focused(all));
+    key("Down");
+    EXPECT_TRUE(focused("Survival"));
+  }
 
   // Each page over the game view, from the control that opens it.
   const std::string settings = tr("Instance settings", "InstanceHeader");

@@ -55,8 +55,6 @@ Item {
     }
     function row_focused(row_key, top, height) {
         view.list_row = row_key;
-        if (view.focus_row === row_key)
-            view.focus_row = "";
         // Clear of the toolbar above the rows and the action bar below them.
         scroller.ensure_visible(top, height, 130);
     }
@@ -71,7 +69,30 @@ Item {
         if (to.key === undefined)
             return;
         scroller.ensure_visible(to.y, to.height, 130);
-        view.focus_row = to.key;
+        view.request_row(to.key);
+    }
+    // The keys go to the row `row_key` as soon as it is made and shown (the
+    // list may first have to scroll to it), for a few frames at most.
+    function request_row(row_key) {
+        view.focus_row = row_key;
+        rowFocus.tries = 0;
+        if (!view.try_focus_row())
+            rowFocus.start();
+    }
+    function try_focus_row() {
+        if (view.focus_row !== "" && !(rows.item && rows.item.take_keys(view.focus_row))
+                && ++rowFocus.tries < 40)
+            return false;
+        view.focus_row = "";
+        rowFocus.stop();
+        return true;
+    }
+    Timer {
+        id: rowFocus
+        property int tries: 0
+        interval: 30
+        repeat: true
+        onTriggered: view.try_focus_row()
     }
 
     // The keys never rest on nothing while the view is on screen: once it has
@@ -85,7 +106,7 @@ Item {
         if (header.item && header.item.take_keys())
             return;
         if (view.tab_row !== "")
-            view.focus_row = view.tab_row;
+            view.request_row(view.tab_row);
     }
     // The keys rest on nothing a player can use: on no item, on the view or
     // what holds it, or on a slot that made a part (a Loader has no keys of
@@ -114,6 +135,16 @@ Item {
         target: view.Window.window
         enabled: view.enabled && !view.page_open
         function onActiveFocusItemChanged() { keysHome.restart(); }
+    }
+    // A row asked for by the keys takes them only until they go anywhere
+    // else: a request left over never takes them back later.
+    Connections {
+        target: view.Window.window
+        enabled: view.focus_row !== ""
+        function onActiveFocusItemChanged() {
+            if (!view.keys_on_nothing())
+                view.focus_row = "";
+        }
     }
 
     function group_clicked(id) {
@@ -271,7 +302,6 @@ Item {
                 Binding { target: rows.item; property: "view_height"; value: view.height }
                 Binding { target: rows.item; property: "scroll_at_intro"; value: view.list_scroll_at_intro }
                 Binding { target: rows.item; property: "tab_row"; value: view.tab_row }
-                Binding { target: rows.item; property: "focus_row"; value: view.focus_row }
                 Connections {
                     target: rows.item
                     function onInstance_clicked(id) { view.instance_clicked(id); }

@@ -26,9 +26,7 @@ Item {
     property bool entered: EntryAnimationState.entered
 
     // The list is one stop of the Tab chain: the row `tab_row` (a row key).
-    // The arrows move the keys to the row `focus_row` once it is made and shown.
     property string tab_row: ""
-    property string focus_row: ""
 
     signal instance_clicked(string id)
     signal group_clicked(string id)
@@ -93,11 +91,12 @@ Item {
     readonly property real face_bottom: face_item ? face_item.y + face_item.height * (1 + face_item.scale) / 2 : 0
     readonly property bool in_view: y + face_bottom > list_scroll && y + face_top < list_scroll + view_height
 
-    readonly property bool focus_wanted: focus_row !== "" && focus_row === row_key
-                                         && face.item !== null && face.visible && entry.enabled
-    onFocus_wantedChanged: {
-        if (focus_wanted)
-            face.item.forceActiveFocus(Qt.OtherFocusReason);
+    // Gives the keys to the row's face; false while it is not made or shown.
+    function take_keys() {
+        if (face.item === null || !face.visible || !entry.enabled)
+            return false;
+        face.item.forceActiveFocus(Qt.OtherFocusReason);
+        return face.item.activeFocus;
     }
     function face_focused(item) {
         if (item.activeFocus)
