@@ -81,7 +81,7 @@ Item {
         onActivated: root.activate_row()
         // A row that acts is a stop of the Tab chain wherever its page has
         // scrolled; Space or Enter acts as a click does.
-        activeFocusOnTab: touch.label.length > 0 && touch.reader_enabled
+        activeFocusOnTab: touch.label.length > 0
         Keys.onPressed: event => {
             if (event.accepted || !WidgetRules.activates(event.key, event.modifiers))
                 return
