@@ -345,6 +345,8 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
                    const std::string& back = "shift+Tab") {
     SCOPED_TRACE("ring of " + name);
     ASSERT_TRUE(focused(name));
+    // Where the control lies once the page has come to rest (it slides in).
+    settled_box({});
     const auto at = focus();
     ASSERT_TRUE(at.has_value());
     const std::vector<std::uint32_t> ringed = settled_box(at->extents);
