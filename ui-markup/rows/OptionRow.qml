@@ -79,6 +79,16 @@ Item {
         expandable: root.expandable
         expanded: root.expanded
         onActivated: root.activate_row()
+        // A row that acts is a stop of the Tab chain wherever its page has
+        // scrolled; Space or Enter acts as a click does.
+        activeFocusOnTab: touch.label.length > 0
+        Keys.onPressed: event => {
+            if (event.accepted || !WidgetRules.activates(event.key, event.modifiers))
+                return
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                touch.activate()
+        }
     }
     // The title line's text as the row widget sets it.
     TextMetrics {

@@ -45,6 +45,15 @@ Item {
         Accessible.checked: nav.active
         Accessible.onPressAction: nav.clicked()
         readonly property bool reader_enabled: nav.enabled
+        // Tab reaches it; a click leaves the keys where they are.
+        activeFocusOnTab: true
+        Keys.onPressed: event => {
+            if (event.accepted || !WidgetRules.activates(event.key, event.modifiers))
+                return
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                nav.clicked()
+        }
 
         Rectangle {
             objectName: "highlight"
@@ -100,6 +109,7 @@ Item {
             hoverEnabled: true
             onClicked: nav.clicked()
         }
+        FocusRing { shown: nav.activeFocus }
     }
 
     Rectangle {

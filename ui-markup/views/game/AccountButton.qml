@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "press_keys.js" as PressKeys
 import "../../widgets"
 
 // The current account's pill: its name opens the account view, its chevron
@@ -102,7 +103,11 @@ Item {
                 Accessible.name: GameViewBridge.player_name
                 Accessible.onPressAction: root.open_account_view()
                 readonly property bool reader_enabled: labelArea.enabled
+                // Tab reaches it; a click leaves the keys where they are.
+                activeFocusOnTab: true
+                Keys.onPressed: event => PressKeys.press(event, WidgetRules, root.open_account_view)
                 onClicked: root.open_account_view()
+                FocusRing { shown: labelArea.activeFocus }
             }
             // Square on the left where it meets the name, rounded on the right.
             Rectangle {
@@ -146,7 +151,11 @@ Item {
                     Accessible.name: qsTr("Switch account")
                     Accessible.onPressAction: root.toggle_switcher()
                     readonly property bool reader_enabled: chevronArea.enabled
+                    // Tab reaches it; a click leaves the keys where they are.
+                    activeFocusOnTab: true
+                    Keys.onPressed: event => PressKeys.press(event, WidgetRules, root.toggle_switcher)
                     onClicked: root.toggle_switcher()
+                    FocusRing { shown: chevronArea.activeFocus }
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "press_keys.js" as PressKeys
 import "../../widgets"
 
 // The action bar's account area and buttons, over the bar's full width. The
@@ -8,27 +9,12 @@ import "../../widgets"
 Item {
     id: root
 
-    Loader {
-        objectName: "accountArea"
-        active: GameViewBridge.has_account
-        sourceComponent: AccountButton {
-            // Clear of "New instance" whatever the name's length.
-            room: newInstanceButton.x - 12
-            onOpen_account_view: GameViewBridge.open_account_view()
-            onOpen_multiplayer: GameViewBridge.open_multiplayer()
-        }
-    }
-    Loader {
-        objectName: "noAccountArea"
-        active: !GameViewBridge.has_account
-        sourceComponent: NoAccountButton {
-            onAdd_account: GameViewBridge.add_account_requested()
-            onOpen_multiplayer: GameViewBridge.open_multiplayer()
-        }
-    }
     Item {
         id: accountButton
         objectName: "accountButton"
+        // Over the account pill it overlaps; read and reached first, as it
+        // stands first from the left.
+        z: 1
         property real raise: EntryAnimationState.entered ? 0 : 10
         Behavior on raise { SequentialAnimation { PauseAnimation { duration: Theme.duration_fast } NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quart } } }
         x: 28
@@ -60,6 +46,9 @@ Item {
             Accessible.name: GameViewBridge.has_account ? GameViewBridge.player_name : qsTr("Add account")
             Accessible.onPressAction: badgeArea.open()
             readonly property bool reader_enabled: badgeArea.enabled
+            // Tab reaches it; a click leaves the keys where they are.
+            activeFocusOnTab: true
+            Keys.onPressed: event => PressKeys.press(event, WidgetRules, badgeArea.open)
             function open() {
                 if (GameViewBridge.has_account)
                     GameViewBridge.open_account_view()
@@ -67,16 +56,26 @@ Item {
                     GameViewBridge.add_account_requested()
             }
             onClicked: badgeArea.open()
+            FocusRing { shown: badgeArea.activeFocus }
         }
     }
-    ActionButton {
-        id: browseButton
-        objectName: "browseButton"
-        x: root.width - 98
-        delay: 100
-        icon_name: "package"
-        accessible_name: qsTr("Browse content")
-        onClicked: GameViewBridge.browse_content_online()
+    Loader {
+        objectName: "accountArea"
+        active: GameViewBridge.has_account
+        sourceComponent: AccountButton {
+            // Clear of "New instance" whatever the name's length.
+            room: newInstanceButton.x - 12
+            onOpen_account_view: GameViewBridge.open_account_view()
+            onOpen_multiplayer: GameViewBridge.open_multiplayer()
+        }
+    }
+    Loader {
+        objectName: "noAccountArea"
+        active: !GameViewBridge.has_account
+        sourceComponent: NoAccountButton {
+            onAdd_account: GameViewBridge.add_account_requested()
+            onOpen_multiplayer: GameViewBridge.open_multiplayer()
+        }
     }
     ActionButton {
         id: newInstanceButton
@@ -86,5 +85,14 @@ Item {
         icon_name: "add"
         label: qsTr("New instance")
         onClicked: GameViewBridge.new_instance_requested()
+    }
+    ActionButton {
+        id: browseButton
+        objectName: "browseButton"
+        x: root.width - 98
+        delay: 100
+        icon_name: "package"
+        accessible_name: qsTr("Browse content")
+        onClicked: GameViewBridge.browse_content_online()
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "press_keys.js" as PressKeys
 import "../../widgets"
 
 // A button of the action bar: an icon and an optional label on a face that
@@ -27,6 +28,9 @@ Item {
     Accessible.name: accessible_name
     Accessible.onPressAction: root.clicked()
     readonly property bool reader_enabled: root.enabled
+    // Tab reaches it; a click leaves the keys where they are.
+    activeFocusOnTab: true
+    Keys.onPressed: event => PressKeys.press(event, WidgetRules, root.clicked)
 
     ButtonShadow {}
     Rectangle {
@@ -58,5 +62,8 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.clicked()
+    }
+    FocusRing {
+        shown: root.activeFocus
     }
 }

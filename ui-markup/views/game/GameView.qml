@@ -37,6 +37,116 @@ Item {
         scroller.centre_on(GameViewBridge.list_scroll_target, GameViewBridge.list_scroll_offset, true);
     }
 
+    // The list by keys: the row that last held them, the row the arrows move
+    // them to (until it takes them) and the one row Tab reaches.
+    property string list_row: ""
+    property string focus_row: ""
+    property int rows_revision: 0
+    readonly property string tab_row: {
+        view.rows_revision;
+        return GameViewRules.list_tab_row(GameViewBridge.instances, view.list_row);
+    }
+    Connections {
+        target: GameViewBridge.instances
+        function onDataChanged() { view.rows_revision++; }
+        function onModelReset() { view.rows_revision++; }
+        function onRowsInserted() { view.rows_revision++; }
+        function onRowsRemoved() { view.rows_revision++; }
+    }
+    function row_focused(row_key, top, height) {
+        view.list_row = row_key;
+        // Clear of the toolbar above the rows and the action bar below them.
+        scroller.ensure_visible(top, height, 130);
+    }
+    // Up, Down, Home, End, Page Up and Page Down on a row move the keys in the list.
+    function list_key(event) {
+        const moves = [Qt.Key_Up, Qt.Key_Down, Qt.Key_Home, Qt.Key_End, Qt.Key_PageUp, Qt.Key_PageDown];
+        if (moves.indexOf(event.key) < 0 || (event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
+            return;
+        event.accepted = true;
+        const to = GameViewRules.list_key_target(GameViewBridge.instances, view.list_row, event.key,
+                                                 Math.max(58, view.height - 186));
+        if (to.key === undefined)
+            return;
+        scroller.ensure_visible(to.y, to.height, 130);
+        view.request_row(to.key);
+    }
+    // The keys go to the row `row_key` as soon as it is made and shown (the
+    // list may first have to scroll to it), for a few frames at most.
+    function request_row(row_key) {
+        view.focus_row = row_key;
+        rowFocus.tries = 0;
+        if (!view.try_focus_row())
+            rowFocus.start();
+    }
+    function try_focus_row() {
+        if (view.focus_row !== "" && !(rows.item && rows.item.take_keys(view.focus_row))
+                && ++rowFocus.tries < 40)
+            return false;
+        view.focus_row = "";
+        rowFocus.stop();
+        return true;
+    }
+    Timer {
+        id: rowFocus
+        property int tries: 0
+        interval: 30
+        repeat: true
+        onTriggered: view.try_focus_row()
+    }
+
+    // The keys never rest on nothing while the view is on screen: once it has
+    // come in, and once a page that had no control to give them back to has
+    // closed, they go to the chosen instance's Launch, else to the list.
+    function keys_home() {
+        if (view.page_open || !view.enabled || !view.visible)
+            return;
+        if (!view.keys_on_nothing())
+            return;
+        if (header.item && header.item.take_keys())
+            return;
+        if (view.tab_row !== "")
+            view.request_row(view.tab_row);
+    }
+    // The keys rest on nothing a player can use: on no item, on the view or
+    // what holds it, or on a slot that made a part (a Loader has no keys of
+    // its own).
+    function keys_on_nothing() {
+        const focused = view.Window.activeFocusItem;
+        if (focused === null || ("sourceComponent" in focused))
+            return true;
+        for (let up = view; up !== null; up = up.parent) {
+            if (up === focused)
+                return true;
+        }
+        return false;
+    }
+    // After the closing page's gate has given the keys back, if it could.
+    Timer {
+        id: keysHome
+        interval: 50
+        onTriggered: view.keys_home()
+    }
+    onPage_openChanged: {
+        if (!view.page_open)
+            keysHome.restart();
+    }
+    Connections {
+        target: view.Window.window
+        enabled: view.enabled && !view.page_open
+        function onActiveFocusItemChanged() { keysHome.restart(); }
+    }
+    // A row asked for by the keys takes them only until they go anywhere
+    // else: a request left over never takes them back later.
+    Connections {
+        target: view.Window.window
+        enabled: view.focus_row !== ""
+        function onActiveFocusItemChanged() {
+            if (!view.keys_on_nothing())
+                view.focus_row = "";
+        }
+    }
+
     function group_clicked(id) {
         if (group_toggle_pending)
             return;
@@ -93,6 +203,7 @@ Item {
         scroller.centre_on(GameViewBridge.list_scroll_target, GameViewBridge.list_scroll_offset, false);
         view.list_scroll_at_intro = scroller.position;
         EntryAnimationState.entered = true;
+        keysHome.restart();
     }
     Connections {
         target: EntryAnimationState
@@ -190,11 +301,14 @@ Item {
                 Binding { target: rows.item; property: "position"; value: scroller.position }
                 Binding { target: rows.item; property: "view_height"; value: view.height }
                 Binding { target: rows.item; property: "scroll_at_intro"; value: view.list_scroll_at_intro }
+                Binding { target: rows.item; property: "tab_row"; value: view.tab_row }
                 Connections {
                     target: rows.item
                     function onInstance_clicked(id) { view.instance_clicked(id); }
                     function onGroup_clicked(id) { view.group_clicked(id); }
+                    function onRow_focused(row_key, top, height) { view.row_focused(row_key, top, height); }
                 }
+                Keys.onPressed: event => view.list_key(event)
             }
             WheelHandler {
                 target: null
@@ -350,7 +464,9 @@ Item {
             slides: false
             panel_color: "transparent"
             onClose_requested: view.close_content()
+            keys_target: shotsPage.item
             Loader {
+                id: shotsPage
                 anchors.fill: parent
                 source: "ScreenshotsPage.qml"
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "press_keys.js" as PressKeys
 import "../../widgets"
 
 // The multiplayer button beside the account area.
@@ -36,6 +37,10 @@ Item {
         Accessible.name: qsTr("Multiplayer")
         Accessible.onPressAction: root.clicked()
         readonly property bool reader_enabled: area.enabled
+        // Tab reaches it; a click leaves the keys where they are.
+        activeFocusOnTab: true
+        Keys.onPressed: event => PressKeys.press(event, WidgetRules, root.clicked)
         onClicked: root.clicked()
+        FocusRing { shown: area.activeFocus }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "press_keys.js" as PressKeys
 import "../../widgets"
 
 // One entry of the instance header's content block: an icon and a title at the
@@ -23,6 +24,9 @@ Item {
     Accessible.name: root.title
     Accessible.onPressAction: GameViewBridge.open_content(root.kind)
     readonly property bool reader_enabled: !root.unavailable
+    // Tab reaches it; a click leaves the keys where they are.
+    activeFocusOnTab: reader_enabled
+    Keys.onPressed: event => PressKeys.press(event, WidgetRules, () => GameViewBridge.open_content(root.kind))
 
     Rectangle {
         anchors.fill: parent
@@ -105,5 +109,8 @@ Item {
         hoverEnabled: true
         enabled: !root.unavailable
         onClicked: GameViewBridge.open_content(root.kind)
+    }
+    FocusRing {
+        shown: root.activeFocus
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelmo
+import "press_keys.js" as PressKeys
 import "../../widgets"
 
 // The instance page's header: the selected instance's name and facts, the Launch
@@ -68,6 +69,14 @@ Item {
         DropdownPopupState.width = 154
         DropdownPopupState.opens_upward = false
         DropdownPopupState.open = true
+    }
+
+    // Gives the keys to Launch; false when it takes no input now.
+    function take_keys() {
+        if (!launchButton.activeFocusOnTab)
+            return false
+        launchButton.forceActiveFocus(Qt.OtherFocusReason)
+        return launchButton.activeFocus
     }
 
     // The room the game view leaves beside the instance list's toolbar; a
@@ -207,6 +216,15 @@ Item {
             objectName: "actionsSection"
             width: 282
             height: 42
+            // The split button's halves clip what they draw: their rings lie here.
+            FocusRing {
+                anchors.fill: undefined
+                x: root.actions_offset + (launchMenuButton.activeFocus ? launchMenuButton.x : 0) - 3
+                y: -3
+                width: (launchMenuButton.activeFocus ? launchMenuButton.width : launchButton.width) + 6
+                height: 48
+                shown: launchButton.activeFocus || launchMenuButton.activeFocus
+            }
             Row {
                 x: root.actions_offset
                 opacity: root.actions_opacity
@@ -220,11 +238,15 @@ Item {
                     spacing: Theme.spacing_tight
 
                     Item {
+                        id: launchButton
                         objectName: "launchButton"
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Launch", "start the game")
                         Accessible.onPressAction: GameViewBridge.launch()
                         readonly property bool reader_enabled: root.selected || root.broken
+                        // Tab reaches it; a click leaves the keys where they are.
+                        activeFocusOnTab: reader_enabled
+                        Keys.onPressed: event => PressKeys.press(event, WidgetRules, () => GameViewBridge.launch())
                         width: 128
                         height: 42
                         clip: true
@@ -261,11 +283,14 @@ Item {
                         }
                     }
                     Item {
+                        id: launchMenuButton
                         objectName: "launchMenuButton"
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("More launch options")
                         Accessible.onPressAction: root.toggle_launch_menu()
                         readonly property bool reader_enabled: root.selected
+                        activeFocusOnTab: reader_enabled
+                        Keys.onPressed: event => PressKeys.press(event, WidgetRules, root.toggle_launch_menu)
                         // A press here reaches the chevron while the shared popup is open.
                         readonly property bool popup_opener: true
                         width: 24
@@ -332,6 +357,8 @@ Item {
                             Accessible.checked: modelData.action === "star" && GameViewBridge.is_starred
                             Accessible.onPressAction: circle.act()
                             readonly property bool reader_enabled: root.selected || root.broken
+                            activeFocusOnTab: reader_enabled
+                            Keys.onPressed: event => PressKeys.press(event, WidgetRules, circle.act)
                             function act() {
                                 if (modelData.action === "folder")
                                     GameViewBridge.open_instance_folder()
@@ -361,6 +388,10 @@ Item {
                                 hoverEnabled: true
                                 enabled: root.selected || root.broken
                                 onClicked: circle.act()
+                            }
+                            FocusRing {
+                                shown: circle.activeFocus
+                                radius: width / 2
                             }
                         }
                     }

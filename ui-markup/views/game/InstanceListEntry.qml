@@ -1,5 +1,7 @@
 import QtQuick
 import Pelmo
+import "press_keys.js" as PressKeys
+import "../../widgets"
 
 // One row of the instance list: placed at the y the controller gave it,
 // fading and rising in when it is new or when the view enters, dimmed when its
@@ -15,6 +17,7 @@ Item {
     readonly property string key: model.key
     readonly property string kind: model.kind
     readonly property bool long_move: model.long_move
+    readonly property string row_key: model.row_key
 
     // Set by the view.
     property real view_height: 0
@@ -22,8 +25,13 @@ Item {
     property real scroll_at_intro: 0
     property bool entered: EntryAnimationState.entered
 
+    // The list is one stop of the Tab chain: the row `tab_row` (a row key).
+    property string tab_row: ""
+
     signal instance_clicked(string id)
     signal group_clicked(string id)
+    // The row took the keys (Tab, or the arrows): where it lies in the list.
+    signal row_focused(string row_key, real top, real height)
 
     readonly property real row_y: model.y
     readonly property real row_height: model.height
@@ -83,6 +91,18 @@ Item {
     readonly property real face_bottom: face_item ? face_item.y + face_item.height * (1 + face_item.scale) / 2 : 0
     readonly property bool in_view: y + face_bottom > list_scroll && y + face_top < list_scroll + view_height
 
+    // Gives the keys to the row's face; false while it is not made or shown.
+    function take_keys() {
+        if (face.item === null || !face.visible || !entry.enabled)
+            return false;
+        face.item.forceActiveFocus(Qt.OtherFocusReason);
+        return face.item.activeFocus;
+    }
+    function face_focused(item) {
+        if (item.activeFocus)
+            entry.row_focused(entry.row_key, entry.row_y, entry.row_height);
+    }
+
     // One slot for the row's face, the header or the card its kind asks for.
     Loader {
         id: face
@@ -99,6 +119,11 @@ Item {
             collapsed: entry.model.collapsed
             shift: 160 + GameViewRules.curve_offset(entry.row_top + 21 - entry.list_scroll, entry.view_height)
             onClicked: entry.group_clicked(entry.key)
+            // Tab reaches it; a click leaves the keys where they are.
+            activeFocusOnTab: entry.row_key === entry.tab_row
+            Keys.onPressed: event => PressKeys.press(event, WidgetRules, () => entry.group_clicked(entry.key))
+            onActiveFocusChanged: entry.face_focused(this)
+            FocusRing { shown: parent.activeFocus; anchors.margins: 1 }
         }
     }
     Component {
@@ -121,6 +146,11 @@ Item {
             shift: 200 + GameViewRules.curve_offset(entry.row_top + entry.row_height / 2 - entry.list_scroll,
                                                     entry.view_height)
             onClicked: entry.instance_clicked(entry.key)
+            activeFocusOnTab: entry.row_key === entry.tab_row
+            Keys.onPressed: event => PressKeys.press(event, WidgetRules, () => entry.instance_clicked(entry.key))
+            onActiveFocusChanged: entry.face_focused(this)
+            // Inside the card: a chosen card is drawn as one picture of its own box.
+            FocusRing { shown: parent.activeFocus; anchors.margins: 1 }
         }
     }
 }

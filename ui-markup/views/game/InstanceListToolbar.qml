@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelmo
+import "press_keys.js" as PressKeys
 import "../../widgets"
 
 // The controls above the instance list: the search field and the sort and group
@@ -198,6 +199,9 @@ Item {
                 spacing: Theme.spacing_normal
                 DropdownButton {
                     id: sortDropdown
+                    // Tab reaches it; a click leaves the keys where they are.
+                    activeFocusOnTab: true
+                    Keys.onPressed: event => PressKeys.press(event, WidgetRules, sortDropdown.toggle)
                     objectName: "sortDropdown"
                     Layout.preferredWidth: parent.sort_width
                     menu_id: "instance-sort"
@@ -206,9 +210,13 @@ Item {
                     value: GameViewBridge.sort
                     value_text: root.sort_text
                     onSelected: (id) => GameViewBridge.set_sort(id)
+                    FocusRing { shown: sortDropdown.activeFocus }
                 }
                 DropdownButton {
                     id: groupDropdown
+                    // Tab reaches it; a click leaves the keys where they are.
+                    activeFocusOnTab: true
+                    Keys.onPressed: event => PressKeys.press(event, WidgetRules, groupDropdown.toggle)
                     objectName: "groupDropdown"
                     Layout.preferredWidth: parent.group_width
                     menu_id: "instance-group"
@@ -217,6 +225,7 @@ Item {
                     value: GameViewBridge.group_mode
                     value_text: root.group_text
                     onSelected: (id) => GameViewBridge.set_group_mode(id)
+                    FocusRing { shown: groupDropdown.activeFocus }
                 }
             }
         }

@@ -1,5 +1,7 @@
 import QtQuick
 import Pelmo
+import "press_keys.js" as PressKeys
+import "../../widgets"
 
 // Without an account: "Not logged in" opens the add-account dialog.
 Item {
@@ -34,12 +36,17 @@ Item {
             color: Theme.faded(Theme.text, 10)
         }
         MouseArea {
+            id: pillArea
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: label.text
             Accessible.onPressAction: root.add_account()
             readonly property bool reader_enabled: enabled
+            // Tab reaches it; a click leaves the keys where they are.
+            activeFocusOnTab: true
+            Keys.onPressed: event => PressKeys.press(event, WidgetRules, root.add_account)
             onClicked: root.add_account()
+            FocusRing { shown: pillArea.activeFocus }
         }
     }
     GlobeButton {

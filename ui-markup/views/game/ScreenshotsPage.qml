@@ -35,6 +35,21 @@ Item {
     objectName: "screenshotsPage"
     anchors.fill: parent
 
+    // Left and Right turn the picture, wherever in the page the keys are.
+    Keys.onPressed: event => {
+        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
+            return;
+        if (event.key === Qt.Key_Left) {
+            event.accepted = true;
+            if (page.selected_index > 0)
+                ContentOverlayBridge.select_previous();
+        } else if (event.key === Qt.Key_Right) {
+            event.accepted = true;
+            if (page.selected_index < page.row_count - 1)
+                ContentOverlayBridge.select_next();
+        }
+    }
+
     OverlayPanelState {
         id: machine
         variant: "B"

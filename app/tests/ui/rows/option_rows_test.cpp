@@ -710,7 +710,11 @@ TEST_F(DrawnRows, TabSkipsShieldedFields) {
   EXPECT_TRUE(memory->hasActiveFocus());
   form().set_auto_memory(true);
   height->forceActiveFocus();
-  QTest::keyClick(&page.view(), Qt::Key_Tab);
+  // The rows that act between them are stops too; the shielded field is none.
+  for (int i = 0; i < 10 && !jvm->hasActiveFocus(); ++i) {
+    QTest::keyClick(&page.view(), Qt::Key_Tab);
+    EXPECT_FALSE(memory->hasActiveFocus());
+  }
   EXPECT_TRUE(jvm->hasActiveFocus());
   QTest::keyClick(&page.view(), Qt::Key_A);
   EXPECT_EQ(form().extra_jvm_args(), "a");

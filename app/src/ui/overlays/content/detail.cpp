@@ -93,6 +93,9 @@ void open_project(Overlay& o, std::uint8_t platform, const std::string& project_
   const auto kind = search::kind_id(state.content_kind);
   bridge.set_detail_kind(text::qstring(kind));
   bridge.set_detail_project_id(text::qstring(project_id));
+  // Until its own comes, the page is named by its heading, never after the
+  // project shown before it.
+  bridge.set_detail_title({});
   bridge.set_detail_loading(true);
   state.detail_failure.reset();
   state.remove_failure.reset();

@@ -267,15 +267,19 @@ TEST_F(ContentDetails, CurseForgeIdsAndDescriptions) {
   EXPECT_FALSE(bridge().detail_checking());
 }
 
-TEST_F(ContentDetails, AFailedLoadKeepsTheTextsAndLogs) {
-  serve_project("A", {{"title", "Kept"}});
+// The page of a project that is loading, or did not load, is not named after
+// the project shown before it; the failure is logged.
+TEST_F(ContentDetails, AFailedLoadIsNotNamedAfterTheProjectBefore) {
+  serve_project("A", {{"title", "Before"}});
   detail::open_project(overlay(), overlay::kModrinth, "A");
   ASSERT_TRUE(loaded());
+  ASSERT_EQ(bridge().detail_title(), "Before");
   pelmo_testing::LogCapture log;
   platforms_.mirror.serve_json("/modrinth/v2/project/gone", {{"error", "not_found"}}, 404);
   detail::open_project(overlay(), overlay::kModrinth, "gone");
+  EXPECT_EQ(bridge().detail_title(), "");
   ASSERT_TRUE(loaded());
-  EXPECT_EQ(bridge().detail_title(), "Kept");
+  EXPECT_EQ(bridge().detail_title(), "");
   EXPECT_EQ(log.count(detail::kDetailTarget, "failed to load the detail panel: "), 1u);
 }
 

@@ -195,4 +195,67 @@ TEST(GameViewRowWindow, MovingRowsStayWhileTheySlide) {
   EXPECT_EQ(from_y(QStringLiteral("300")), -1);
 }
 
+// The keys over the instance list: a group of three (the middle one folded
+// away), another group, then a long run of rows 58 px apart.
+TEST(GameViewListKeys, ArrowsHomeEndAndPagesSkipFoldedRows) {
+  using ui::views::game::list_step;
+  using ui::views::game::ListStop;
+  std::vector<ListStop> rows{
+      {"group-a", 0, 44},   {"a:1", 44, 58, false}, {"a:2", 102, 58, true, true},
+      {"group-b", 160, 44}, {"b:1", 204, 58},       {"b:2", 262, 58},
+      {"b:3", 320, 58},     {"b:4", 378, 58}};
+  struct Case {
+    int from;
+    int key;
+    int to;
+  };
+  for (const Case c : {Case{0, Qt::Key_Down, 2}, Case{2, Qt::Key_Up, 0}, Case{0, Qt::Key_Up, -1},
+                       Case{7, Qt::Key_Down, -1}, Case{5, Qt::Key_Home, 0}, Case{0, Qt::Key_End, 7},
+                       // A page of 150 px: the farthest row less than that away.
+                       Case{3, Qt::Key_PageDown, 5}, Case{7, Qt::Key_PageUp, 5},
+                       // A page shorter than a row still moves one row.
+                       Case{4, Qt::Key_PageDown, 5}, Case{7, Qt::Key_PageDown, -1},
+                       // From no row, every move starts at the top; other keys do nothing.
+                       Case{-1, Qt::Key_Down, 0}, Case{-1, Qt::Key_End, 7},
+                       Case{3, Qt::Key_Left, -1}, Case{3, Qt::Key_Tab, -1}}) {
+    const double page = c.from == 4 ? 10 : 150;
+    EXPECT_EQ(list_step(rows, c.from, c.key, page), c.to) << c.from << " key " << c.key;
+  }
+  EXPECT_EQ(list_step({}, -1, Qt::Key_Down, 150), -1);
+
+  using ui::views::game::list_tab_stop;
+  EXPECT_EQ(list_tab_stop(rows, "b:3"), 6);
+  // A row folded away, or gone, gives way to the chosen instance, then the top.
+  EXPECT_EQ(list_tab_stop(rows, "a:1"), 2);
+  EXPECT_EQ(list_tab_stop(rows, "gone"), 2);
+  rows[2].selected = false;
+  EXPECT_EQ(list_tab_stop(rows, ""), 0);
+  EXPECT_EQ(list_tab_stop({}, ""), -1);
+}
+
+// The model's rows are read by their row keys, so that an instance listed in
+// two groups is two stops.
+TEST(GameViewListKeys, ReadsTheListModel) {
+  ui::models::InstanceListRow header, first, again;
+  header.row_key = "group-all";
+  header.height = 44;
+  first.row_key = "all:x";
+  first.y = 44;
+  first.height = 58;
+  first.visible = true;
+  first.selected = true;
+  again = first;
+  again.row_key = "starred:x";
+  again.y = 102;
+  header.visible = true;
+  ui::models::RowModel<ui::models::InstanceListRow> rows({header, first, again});
+  using Rules = ui::views::game::GameViewRules;
+  EXPECT_EQ(Rules::list_tab_row(&rows, ""), QStringLiteral("all:x"));
+  const QVariantMap next = Rules::list_key_target(&rows, "all:x", Qt::Key_Down, 300);
+  EXPECT_EQ(next.value("key").toString(), QStringLiteral("starred:x"));
+  EXPECT_EQ(next.value("y").toDouble(), 102);
+  EXPECT_EQ(next.value("height").toDouble(), 58);
+  EXPECT_TRUE(Rules::list_key_target(&rows, "starred:x", Qt::Key_Down, 300).isEmpty());
+}
+
 }  // namespace

@@ -35,6 +35,94 @@ double stagger_index(double y, double scroll_at_intro, double view_height) {
   return std::clamp((y - scroll_at_intro) / 58, 0.0, std::max(view_height / 58, 1.0));
 }
 
+int list_step(const std::vector<ListStop>& rows, int from, int key, double page) {
+  const int count = static_cast<int>(rows.size());
+  const auto shown = [&](int i) { return rows[static_cast<std::size_t>(i)].shown; };
+  const auto first_from = [&](int i, int step) {
+    for (; i >= 0 && i < count; i += step) {
+      if (shown(i)) return i;
+    }
+    return -1;
+  };
+  const bool known = from >= 0 && from < count;
+  switch (key) {
+    case Qt::Key_Home:
+      return first_from(0, 1);
+    case Qt::Key_End:
+      return first_from(count - 1, -1);
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      if (!known) return first_from(0, 1);
+      return first_from(from + (key == Qt::Key_Down ? 1 : -1), key == Qt::Key_Down ? 1 : -1);
+    }
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+      if (!known) return first_from(0, 1);
+      const int step = key == Qt::Key_PageDown ? 1 : -1;
+      const double origin = rows[static_cast<std::size_t>(from)].y;
+      int reached = -1;
+      for (int i = first_from(from + step, step); i >= 0; i = first_from(i + step, step)) {
+        if (reached >= 0 && std::abs(rows[static_cast<std::size_t>(i)].y - origin) >= page) break;
+        reached = i;
+      }
+      return reached;
+    }
+    default:
+      return -1;
+  }
+}
+
+int list_tab_stop(const std::vector<ListStop>& rows, const QString& preferred) {
+  int selected = -1, first = -1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].shown) continue;
+    const int at = static_cast<int>(i);
+    if (!preferred.isEmpty() && rows[i].key == preferred) return at;
+    if (selected < 0 && rows[i].selected) selected = at;
+    if (first < 0) first = at;
+  }
+  return selected >= 0 ? selected : first;
+}
+
+std::vector<ListStop> list_stops(const QAbstractItemModel* rows) {
+  std::vector<ListStop> out;
+  if (rows == nullptr) return out;
+  const QHash<int, QByteArray> names = rows->roleNames();
+  const auto role = [&](const char* name) { return names.key(name, -1); };
+  const int key = role("row_key"), y = role("y"), height = role("height"),
+            visible = role("visible"), selected = role("selected");
+  out.reserve(static_cast<std::size_t>(rows->rowCount()));
+  for (int i = 0; i < rows->rowCount(); ++i) {
+    const QModelIndex at = rows->index(i, 0);
+    out.push_back({rows->data(at, key).toString(), rows->data(at, y).toDouble(),
+                   rows->data(at, height).toDouble(),
+                   visible < 0 || rows->data(at, visible).toBool(),
+                   rows->data(at, selected).toBool()});
+  }
+  return out;
+}
+
+QVariantMap GameViewRules::list_key_target(const QAbstractItemModel* rows, const QString& from,
+                                           int key, double page) {
+  const std::vector<ListStop> stops = list_stops(rows);
+  int at = -1;
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    if (stops[i].key == from) at = static_cast<int>(i);
+  }
+  const int to = list_step(stops, at, key, page);
+  if (to < 0) return {};
+  const ListStop& row = stops[static_cast<std::size_t>(to)];
+  return {{QStringLiteral("key"), row.key},
+          {QStringLiteral("y"), row.y},
+          {QStringLiteral("height"), row.height}};
+}
+
+QString GameViewRules::list_tab_row(const QAbstractItemModel* rows, const QString& preferred) {
+  const std::vector<ListStop> stops = list_stops(rows);
+  const int at = list_tab_stop(stops, preferred);
+  return at < 0 ? QString() : stops[static_cast<std::size_t>(at)].key;
+}
+
 int stagger_delay(double index) {
   return static_cast<int>(165 + 30 * index);
 }

@@ -5,10 +5,14 @@
 // and call them.
 
 #include <QtQml/qqml.h>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
+#include <QVariantMap>
+
+#include <vector>
 
 #include "ui/globals/theme_roles.hpp"
 #include "ui/overlays/overlay_machine.hpp"
@@ -31,6 +35,29 @@ int stagger_delay(double index);
 // padding, 4 px above the button.
 double account_popup_y(double anchor_y, int accounts);
 
+// A row of the instance list as the keys move over it: where it lies, whether
+// it is shown (not folded away with its group) and whether it is the chosen
+// instance.
+struct ListStop {
+  QString key;
+  double y = 0;
+  double height = 0;
+  bool shown = true;
+  bool selected = false;
+};
+// The row a key moves the focus to from row `from` of the list: Up and Down
+// the shown row before or after it, Home and End the first and the last, Page
+// Up and Page Down the farthest shown row less than `page` px away (at least
+// one row). -1 for any other key, for a move past either end and for an empty
+// list; from no row (-1) every move key goes to the first shown row.
+int list_step(const std::vector<ListStop>& rows, int from, int key, double page);
+// The one row of the list that Tab reaches: `preferred` while it is shown,
+// else the chosen instance, else the first shown row; -1 for none.
+int list_tab_stop(const std::vector<ListStop>& rows, const QString& preferred);
+// The rows of a list model with `row_key`, `y`, `height`, `visible` and
+// `selected` roles, each known by its `row_key`.
+std::vector<ListStop> list_stops(const QAbstractItemModel* rows);
+
 class GameViewRules : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -47,6 +74,12 @@ class GameViewRules : public QObject {
   Q_INVOKABLE static double account_popup_y(double anchor_y, int accounts) {
     return game::account_popup_y(anchor_y, accounts);
   }
+  // The row `key` moves to from the row `from` of `rows`: its `key`, `y` and
+  // `height`; empty when the key does not move.
+  Q_INVOKABLE static QVariantMap list_key_target(const QAbstractItemModel* rows,
+                                                 const QString& from, int key, double page);
+  // The key of the row that Tab reaches in `rows`; empty for none.
+  Q_INVOKABLE static QString list_tab_row(const QAbstractItemModel* rows, const QString& preferred);
 };
 
 // The open/close machine of one overlay page: "closed", "starting" (16 ms),
