@@ -76,7 +76,8 @@ std::expected<void, Error> download_installer(const InstallerDownload& installer
   reporter->report(InstallStage::download_installer(progress.snapshot()));
   download::DownloadItem item{std::nullopt, *checksum, installer.url, installer.target,
                               download::MirrorClass::Other};
-  const auto settings = download_settings(context.download, context.endpoints, context.http, context.verified);
+  const auto settings =
+      download_settings(context.download, context.endpoints, context.http, context.verified);
   auto result = download::track_progress(
       [&] { return download::download_all({item}, settings, progress, context.stop); }, progress,
       installer_progress_listener(reporter));

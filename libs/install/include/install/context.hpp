@@ -2,8 +2,8 @@
 // Where an installation reads from and writes to.
 
 #include <filesystem>
-#include <stop_token>
 #include <memory>
+#include <stop_token>
 
 #include "config/config.hpp"
 #include "download/verified.hpp"
