@@ -82,6 +82,8 @@ Item {
         // A row that acts is a stop of the Tab chain wherever its page has
         // scrolled; Space or Enter acts as a click does.
         activeFocusOnTab: touch.label.length > 0
+        // The window's ring marks it in a view; a page over the game view rings it itself.
+        readonly property bool ringed_by_window: true
         Keys.onPressed: event => {
             if (event.accepted || !WidgetRules.activates(event.key, event.modifiers))
                 return

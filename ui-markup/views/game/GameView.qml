@@ -95,6 +95,10 @@ Item {
         onTriggered: view.try_focus_row()
     }
 
+    // Where the window's keys land when they are on nothing: the chosen
+    // instance's Launch (else the list, by keys_home below).
+    readonly property Item default_focus: header.item ? header.item.launch_stop : null
+
     // The keys never rest on nothing while the view is on screen: once it has
     // come in, and once a page that had no control to give them back to has
     // closed, they go to the chosen instance's Launch, else to the list.

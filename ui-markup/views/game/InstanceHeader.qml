@@ -71,6 +71,9 @@ Item {
         DropdownPopupState.open = true
     }
 
+    // Launch, where the game view's keys rest; null while it takes no input.
+    readonly property Item launch_stop: launchButton.activeFocusOnTab ? launchButton : null
+
     // Gives the keys to Launch; false when it takes no input now.
     function take_keys() {
         if (!launchButton.activeFocusOnTab)

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QQuickWindow>
 #include <QSizeF>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -523,8 +524,20 @@ void KeyNavigator::land_later(int turns) {
           land_later(turns - 1);
           return;
         }
-        if (!enabled_ || window_.isNull() || !window_->isVisible() || !lost()) return;
-        if (QQuickItem* lands = landing()) lands->forceActiveFocus(Qt::OtherFocusReason);
+        if (!enabled_ || window_.isNull() || !window_->isVisible() || !lost()) {
+          landing_waits_ = 0;
+          return;
+        }
+        // A view whose named control is still coming in gets a second: its own
+        // first control would take the keys meanwhile and keep them.
+        QQuickItem* lands = landing_now(landing_waits_ < 20);
+        if (lands == nullptr) {
+          ++landing_waits_;
+          QTimer::singleShot(50, this, [this] { land_later(1); });
+          return;
+        }
+        landing_waits_ = 0;
+        lands->forceActiveFocus(Qt::OtherFocusReason);
       },
       Qt::QueuedConnection);
 }
@@ -538,7 +551,7 @@ QQuickItem* KeyNavigator::area() const {
   return target_;
 }
 
-QQuickItem* KeyNavigator::landing() const {
+QQuickItem* KeyNavigator::landing_now(bool patient) const {
   QQuickItem* within = area();
   if (within == nullptr) return nullptr;
   if (within != target_.data()) {
@@ -553,8 +566,10 @@ QQuickItem* KeyNavigator::landing() const {
     // A view's markup names where its keys go; a loader holds the view.
     QObject* markup = view_;
     if (auto* item = qvariant_cast<QObject*>(view_->property("item"))) markup = item;
-    auto* named = qvariant_cast<QQuickItem*>(markup->property("default_focus"));
+    const QVariant names = markup->property("default_focus");
+    auto* named = qvariant_cast<QQuickItem*>(names);
     if (named != nullptr && is_tab_stop(named)) return named;
+    if (patient && names.isValid()) return nullptr;
     if (QQuickItem* first = first_control(view_)) return first;
   }
   return first_control(target_);
@@ -571,7 +586,10 @@ void KeyNavigator::update_ring() {
   QQuickItem* focused = window_.isNull() ? nullptr : window_->activeFocusItem();
   QQuickItem* ring = nullptr;
   if (keys_shown_ && focused != nullptr && !target_.isNull() && inside(focused, target_) &&
-      !focused->activeFocusOnTab() && pressable(focused) != nullptr && !rings_itself(focused))
+      // A row on the Tab chain takes this ring in a view; a page rings its own.
+      (!focused->activeFocusOnTab() ||
+       (focused->property("ringed_by_window").toBool() && area() == target_.data())) &&
+      pressable(focused) != nullptr && !rings_itself(focused))
     ring = focused;
   if (ring_item_ == ring) return;
   ring_item_ = ring;

@@ -151,7 +151,7 @@ class KeyNavigator : public QObject, public QQmlParserStatus {
   QQuickItem* ring_item() const { return ring_item_; }
 
   // Where the keys go when they are on nothing: see above.
-  Q_INVOKABLE QQuickItem* landing() const;
+  Q_INVOKABLE QQuickItem* landing() const { return landing_now(false); }
 
   void classBegin() override {}
   void componentComplete() override;
@@ -168,6 +168,9 @@ class KeyNavigator : public QObject, public QQmlParserStatus {
   void watch_window();
   void focus_moved();
   bool lost() const;
+  // Null while `patient` and the view names a `default_focus` that cannot
+  // take the keys yet (its part still loading or coming in).
+  QQuickItem* landing_now(bool patient) const;
   void land_later(int turns);
   void set_keys_shown(bool shown);
   void update_ring();
@@ -186,6 +189,8 @@ class KeyNavigator : public QObject, public QQmlParserStatus {
   bool keys_shown_ = false;
   bool complete_ = false;
   bool landing_queued_ = false;
+  // Turns waited for a view's `default_focus` that does not take the keys yet.
+  int landing_waits_ = 0;
 };
 
 // For markup that moves the keys itself (the command palette as it closes):
