@@ -931,15 +931,24 @@ TEST_F(ContentOverlay, ALongModListShowsItsRowsInBatchesBeforeItEnds) {
   for (const auto& row : model.rows())
     EXPECT_TRUE(state().targets.contains(row.key.toStdString())) << row.key.toStdString();
 
-  // Listed again, and left for another instance before a batch of it arrives.
-  const auto dropped = support::ui::dropped_results();
+  // Listed again, and left for another instance before a batch of it arrives:
+  // the load left behind is stopped, or its batches come and are dropped; not
+  // one of its rows shows.
+  bool left_shown = false;
+  bool switched = false;
+  QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                   [&](const QModelIndex&, int first, int last) {
+                     const auto now = titles(model);
+                     for (int i = first; switched && i <= last && i < int(now.size()); ++i)
+                       left_shown = left_shown || now[i].starts_with("inst-");
+                   });
   game().open_content(QStringLiteral("mods"));
   choose_instance("other");
+  switched = true;
   game().open_content(QStringLiteral("mods"));
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return support::ui::dropped_results() >= dropped + 2; }, kWait));
-  ASSERT_TRUE(
       QTest::qWaitFor([&] { return !bridge().mods_loading() && model.rowCount() == 5; }, kWait));
+  EXPECT_FALSE(left_shown);
   EXPECT_TRUE(widget_gallery::runtime_drained());
   expected.clear();
   for (const auto& mod : usecases::instance_content::list_mods(overlay().services, "other", {}))
