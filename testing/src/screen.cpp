@@ -693,4 +693,19 @@ bool drawn_in(const Picture& picture, const Rect& area) {
   return apart >= 12;
 }
 
+std::vector<Node> showing_only(std::vector<Node> all) {
+  std::vector<int> kept(all.size(), -1);
+  std::vector<Node> out;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!all[i].showing) continue;
+    int up = all[i].parent;
+    while (up >= 0 && kept[static_cast<std::size_t>(up)] < 0)
+      up = all[static_cast<std::size_t>(up)].parent;
+    kept[i] = static_cast<int>(out.size());
+    out.push_back(std::move(all[i]));
+    out.back().parent = up < 0 ? -1 : kept[static_cast<std::size_t>(up)];
+  }
+  return out;
+}
+
 }  // namespace pelmo_testing::screen

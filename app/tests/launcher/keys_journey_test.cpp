@@ -62,19 +62,7 @@ class KeysJourney : public ::testing::TestWithParam<const char*> {
  protected:
   // The showing nodes, each with its nearest showing node above it as parent.
   std::vector<Node> showing_nodes() {
-    std::vector<Node> all = reader_.snapshot(kApplication);
-    std::vector<int> kept(all.size(), -1);
-    std::vector<Node> out;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (!all[i].showing) continue;
-      int up = all[i].parent;
-      while (up >= 0 && kept[static_cast<std::size_t>(up)] < 0)
-        up = all[static_cast<std::size_t>(up)].parent;
-      kept[i] = static_cast<int>(out.size());
-      out.push_back(std::move(all[i]));
-      out.back().parent = up < 0 ? -1 : kept[static_cast<std::size_t>(up)];
-    }
-    return out;
+    return pelmo_testing::screen::showing_only(reader_.snapshot(kApplication));
   }
 
   bool shown(const std::string& text) {

@@ -57,6 +57,10 @@ struct Node {
   bool offers(const std::string& interface) const;  // the name after "org.a11y.atspi."
 };
 
+// The showing nodes of `all` (a snapshot), each with its nearest showing
+// node above it as parent.
+std::vector<Node> showing_only(std::vector<Node> all);
+
 // The accessibility tree of the programs on the session bus.
 class ScreenReader {
  public:
