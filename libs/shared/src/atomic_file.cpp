@@ -60,21 +60,28 @@ class TemporaryNotes {
     std::error_code ec;
     std::string path = std::filesystem::absolute(folder.empty() ? "." : folder, ec).native();
     if (ec || noted_.contains(path)) return;
-    if (!file_ && !open_note()) return;
+    if (!write_note(path)) {
+      // The next start cannot know of this folder: it walks everything again.
+      (void)::unlink((dir_ / shared::kWalkedMark).c_str());
+      return;
+    }
+    noted_.insert(std::move(path));
+  }
+
+ private:
+  bool write_note(std::string path) {
+    if (!file_ && !open_note()) return false;
     path.push_back('\0');
     std::string_view rest = path;
     while (!rest.empty()) {
       const ssize_t n = ::write(file_.get(), rest.data(), rest.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
+      if (n <= 0) return false;
       rest.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (::fdatasync(file_.get()) != 0) return;
-    path.pop_back();
-    noted_.insert(std::move(path));
+    return ::fdatasync(file_.get()) == 0;
   }
 
- private:
   bool open_note() {
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);

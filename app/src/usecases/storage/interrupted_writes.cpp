@@ -11,8 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::string_view kWritesTarget = "pelmo_launcher::usecases::storage";
-// Beside the notes: everything was walked once, and the notes tell the rest.
-constexpr std::string_view kWalkedMark = "walked";
 
 bool lies_inside(const fs::path& path, const fs::path& dir) {
   auto [end, rest] = std::mismatch(dir.begin(), dir.end(), path.begin(), path.end());
@@ -56,7 +54,7 @@ shared::RemovedTemporaries remove_interrupted_writes(
     total.files += removed.files;
     total.bytes += removed.bytes;
   };
-  const fs::path walked = notes / kWalkedMark;
+  const fs::path walked = notes / shared::kWalkedMark;
   std::error_code ec;
   if (!fs::exists(walked, ec)) {
     // Runs that noted nothing may have left temporaries anywhere: one walk

@@ -124,8 +124,13 @@ RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
 // first needed, and locked while the process lives), each folder in which it
 // makes a named temporary, before the temporary is made: the folders a later
 // start must look in after a crash, instead of every folder there is. Unset,
-// nothing is noted. A note that cannot be written is passed over.
+// nothing is noted. A note that cannot be written removes `kWalkedMark` from
+// `dir`, so that the next start walks every folder again.
 void note_temporaries_in(const std::filesystem::path& dir);
+
+// Kept in the notes' folder by the start that walked every folder once: from
+// then on the notes tell where to look.
+inline constexpr std::string_view kWalkedMark = "walked";
 
 // Removes, as above, the stale temporaries from each folder (not below it)
 // noted in `dir` by a process that has ended, and then that process's note
