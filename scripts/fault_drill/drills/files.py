@@ -105,6 +105,11 @@ class FileDrills:
         before = self.seed(home)
         stale = home.data / "instances" / "Alpha" / ".pack.mrpack.0123456789abcdef.part"
         stale.write_bytes(os.urandom(100000))
+        # A killed writer noted the folder before it made the temporary.
+        notes = home.home / ".cache" / "pelmo-launcher" / "open-writes"
+        notes.mkdir(parents=True, exist_ok=True)
+        (notes / "writes-0123456789abcdef.folders").write_bytes(
+            str(stale.parent.resolve()).encode() + b"\0")
         old = time.time() - 3600
         os.utime(stale, (old, old))
         self.run_once(home)
