@@ -1,5 +1,6 @@
 #include "testing/fake_service.hpp"
 
+#include "testing/fixtures.hpp"
 #include "testing/gate.hpp"
 
 #include <httplib.h>
@@ -10,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 namespace pelmo_testing {
@@ -31,6 +33,20 @@ Response trickling_reply() {
   return response;
 }
 
+namespace {
+
+bool takes_gzip(const httplib::Request& req) {
+  return req.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+}
+
+// The types a file host compresses for a client that asks.
+bool compressible(std::string_view type) {
+  return type.starts_with("text/") || type == "application/json" ||
+         type == "application/javascript" || type == "application/xml" || type == "image/svg+xml";
+}
+
+}  // namespace
+
 struct FakeService::Impl {
   httplib::Server server;
   std::thread thread;
@@ -46,6 +62,23 @@ struct FakeService::Impl {
   std::map<int,
            std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>>
       spans;
+  // A host keeps its compressed replies rather than compressing each one
+  // again (left to the HTTP library, every JSON reply was compressed anew at
+  // its slowest setting, a tenth of a second for a large index).
+  std::unordered_map<std::string, std::string> compressed;
+
+  // `body` as gzip, made once.
+  std::string gzipped(const std::string& body) {
+    {
+      std::lock_guard lock(mutex);
+      if (auto found = compressed.find(body); found != compressed.end()) return found->second;
+    }
+    std::string zipped = pelmo_testing::gzip(body);
+    std::lock_guard lock(mutex);
+    if (compressed.size() >= 256) compressed.clear();
+    compressed.emplace(body, zipped);
+    return zipped;
+  }
 
   struct InFlight {
     Impl& impl;
@@ -130,6 +163,13 @@ struct FakeService::Impl {
             if (offset < cut) sink.write(body->data() + offset, cut - offset);
             return false;  // drop the connection mid-body
           });
+      return;
+    }
+    if (!out.body.empty() && compressible(out.content_type) && takes_gzip(req) &&
+        !res.has_header("Content-Encoding")) {
+      res.set_header("Content-Encoding", "gzip");
+      // With its character set named, the library leaves the reply as it is.
+      res.set_content(gzipped(out.body), out.content_type + "; charset=utf-8");
       return;
     }
     res.set_content(out.body, out.content_type);

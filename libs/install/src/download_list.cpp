@@ -1,9 +1,13 @@
 #include "install/download_list.hpp"
 
+#include <sys/stat.h>
+
+#include "download/verified.hpp"
 #include "http.hpp"
 #include "install/vanilla.hpp"
 #include "logging/log.hpp"
 #include "shared/atomic_file.hpp"
+#include "shared/fd.hpp"
 #include "shared/utf8.hpp"
 #include "version/asset_index.hpp"
 #include "version/manifest.hpp"
@@ -75,6 +79,37 @@ std::expected<void, Error> write_text(const fs::path& path, std::string_view tex
   return {};
 }
 
+std::optional<download::FileIdentity> identity_at(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return download::FileIdentity::of(st);
+}
+
+// The index this Play proved a moment ago, read back from its file while the
+// record still vouches for that very file, before and after the read.
+std::optional<std::string> proved_index(const fs::path& path, const download::Checksum& digest,
+                                        const download::VerifiedFiles* verified) {
+  if (verified == nullptr || digest.kind == download::Checksum::Kind::None) return std::nullopt;
+  const auto before = identity_at(path);
+  if (!before || !verified->vouches_for(path, digest, *before)) return std::nullopt;
+  auto text = shared::read_whole_file(path);
+  if (!text || identity_at(path) != before) return std::nullopt;
+  return std::move(*text);
+}
+
+// A body just proved against the index's digest is put in its place, so that
+// the download of the index item finds it there rather than fetching it again.
+void keep_proved_index(const fs::path& path, std::string_view body,
+                       const download::Checksum& digest, download::VerifiedFiles* verified) {
+  if (digest.kind == download::Checksum::Kind::None) return;
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) return;  // the download of the item says why
+  if (!shared::write_file_atomically(path, body)) return;
+  if (verified == nullptr) return;
+  if (const auto identity = identity_at(path)) verified->record(path, digest, *identity);
+}
+
 }  // namespace
 
 std::string_view log4j2_xml() {
@@ -83,17 +118,25 @@ std::string_view log4j2_xml() {
 
 std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
-    const shared::Endpoints& endpoints, const MetadataWait& wait) {
-  // The index decides which objects are fetched and kept: it is proven first.
-  const download::Checksum digest = detail::named_sha1(index.sha1.value_or(""));
-  auto body = detail::get_checked_body(
-      http, index.url, wait, &shared::ServiceTimes::asset_index_request, digest, index.size);
-  if (!body) return std::unexpected(body.error());
-  auto objects = version::parse_asset_index(*body);
-  if (!objects) return std::unexpected(Error(Error::Kind::Json, objects.error().to_string()));
+    const shared::Endpoints& endpoints, const MetadataWait& wait,
+    download::VerifiedFiles* verified) {
   auto index_path = storage::minecraft::asset_index_path(dirs.assets_dir, index.id);
   if (!index_path)
     return std::unexpected(Error(Error::Kind::Message, index_path.error().message()));
+  // The index decides which objects are fetched and kept: it is proven first.
+  const download::Checksum digest = detail::named_sha1(index.sha1.value_or(""));
+  std::string body;
+  if (auto proved = proved_index(*index_path, digest, verified)) {
+    body = std::move(*proved);
+  } else {
+    auto fetched = detail::get_checked_body(
+        http, index.url, wait, &shared::ServiceTimes::asset_index_request, digest, index.size);
+    if (!fetched) return std::unexpected(fetched.error());
+    body = std::move(*fetched);
+    keep_proved_index(*index_path, body, digest, verified);
+  }
+  auto objects = version::parse_asset_index(body);
+  if (!objects) return std::unexpected(Error(Error::Kind::Json, objects.error().to_string()));
 
   std::vector<download::DownloadItem> items;
   items.reserve(objects->size() + 1);
@@ -110,7 +153,8 @@ std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
                                                        const storage::GameDirs& dirs,
                                                        const std::string& minecraft,
                                                        const shared::Endpoints& endpoints,
-                                                       const MetadataWait& wait) {
+                                                       const MetadataWait& wait,
+                                                       download::VerifiedFiles* verified) {
   auto manifest = fetch_manifest(http, endpoints, wait);
   if (!manifest) return std::unexpected(manifest.error());
   auto info = std::ranges::find(manifest->versions, minecraft, &version::VersionInfo::id);
@@ -165,7 +209,7 @@ std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
   if (!resolved->asset_index) {
     return std::unexpected(Error(Error::Kind::VersionJsonMissing, "assetIndex"));
   }
-  auto assets = asset_download_items(http, *resolved->asset_index, dirs, endpoints, wait);
+  auto assets = asset_download_items(http, *resolved->asset_index, dirs, endpoints, wait, verified);
   if (!assets) return std::unexpected(assets.error());
   for (auto& item : *assets) list.items.push_back(std::move(item));
 

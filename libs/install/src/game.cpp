@@ -146,9 +146,9 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
     return std::unexpected(Error(Error::Kind::TaskFailed, "the installation was cancelled"));
   };
 
-  auto list = vanilla::build_download_list(*install.context.http, dirs, runtime.minecraft,
-                                           install.context.endpoints,
-                                           MetadataWait{install.stop, install.context.times});
+  auto list = vanilla::build_download_list(
+      *install.context.http, dirs, runtime.minecraft, install.context.endpoints,
+      MetadataWait{install.stop, install.context.times}, install.context.verified.get());
   if (!list) return std::unexpected(list.error());
   if (cancelled()) return cancel_error();
 

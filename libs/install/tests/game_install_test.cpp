@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 #include "download/download.hpp"
 #include "download/progress.hpp"
+#include "download/verified.hpp"
 #include "install/authlib_injector.hpp"
 #include "install/download_list.hpp"
 #include "install/game.hpp"
@@ -67,6 +70,58 @@ TEST(DownloadList, ItemsInOrderAndFilesWritten) {
   EXPECT_EQ(pelmo_testing::read_file(v.dirs.versions_dir / id / "log4j2.xml"),
             install::vanilla::log4j2_xml());
   EXPECT_EQ(install::vanilla::log4j2_xml().size(), 1081u);
+}
+
+// The index a Play proved is put in its file and read back from there by the
+// same Play's launch while the file is the one proved; anything else fetches.
+TEST(DownloadList, TheIndexAPlayProvedIsReadFromItsFileWhileItStaysTheSame) {
+  const auto index_requests = [](Vendor& v) {
+    const auto asked = v.server.service().requests();
+    return std::ranges::count(asked, std::string(FakeGameServer::kAssetIndexPath),
+                              &pelmo_testing::RecordedRequest::path);
+  };
+  const auto items = [](Vendor& v, download::VerifiedFiles* verified) {
+    const version::AssetIndex index{v.server.asset_index().size(),
+                                    v.server.base_url() + FakeGameServer::kAssetIndexPath, "5", 0,
+                                    pelmo_testing::sha1_hex(v.server.asset_index())};
+    return install::vanilla::asset_download_items(*pelmo_testing::http(), index, v.dirs,
+                                                  v.endpoints, {}, verified);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& index_file)> meanwhile;
+    long fetched_again;
+  };
+  const std::vector<Case> cases{
+      {"left as it was", [](const fs::path&) {}, 0},
+      {"rewritten with the same bytes",
+       [](const fs::path& f) {
+         const std::string bytes = pelmo_testing::read_file(f);
+         fs::remove(f);
+         pelmo_testing::write_file(f, bytes);
+       },
+       1},
+      {"changed", [](const fs::path& f) { pelmo_testing::write_file(f, "{\"objects\":{}}"); }, 1},
+      {"removed", [](const fs::path& f) { fs::remove(f); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Vendor v;
+    auto verified = std::make_shared<download::VerifiedFiles>();
+    auto first = items(v, verified.get());
+    ASSERT_TRUE(first) << first.error().message();
+    const fs::path index_file = v.dirs.assets_dir / "indexes" / "5.json";
+    EXPECT_EQ(pelmo_testing::read_file(index_file), v.server.asset_index());
+    ASSERT_EQ(index_requests(v), 1);
+    c.meanwhile(index_file);
+    auto again = items(v, verified.get());
+    ASSERT_TRUE(again) << again.error().message();
+    EXPECT_EQ(again->size(), first->size());
+    EXPECT_EQ(index_requests(v), 1 + c.fetched_again);
+    // A later Play has a record of its own and proves the index anew.
+    ASSERT_TRUE(items(v, std::make_shared<download::VerifiedFiles>().get()));
+    EXPECT_EQ(index_requests(v), 2 + c.fetched_again);
+  }
 }
 
 TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
@@ -423,7 +478,9 @@ TEST(InstallGame, TamperedMirrorCopiesGiveWayToTheOfficialDocuments) {
   i.settings.download.mirror.libraries = {mirror.base_url()};
   auto installed = i.run();
   ASSERT_TRUE(installed) << installed.error().message();
-  EXPECT_GE(mirror.count(FakeGameServer::kAssetIndexPath), 1u) << "the mirror was asked";
+  // The index was proved as it came from its official address and put in
+  // place, so its item finds it there and no mirror is asked for it.
+  EXPECT_EQ(mirror.count(FakeGameServer::kAssetIndexPath), 0u);
   EXPECT_EQ(pelmo_testing::read_file(i.dirs.assets_dir / "indexes" / "5.json"),
             i.server.asset_index());
   const std::string id = FakeGameServer::kVersionId;

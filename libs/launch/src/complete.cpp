@@ -67,7 +67,7 @@ std::expected<void, Error> complete_assets(const download::Progress& progress,
   if (!version.asset_index) return {};
   auto items = install::vanilla::asset_download_items(
       *inputs.download.http, *version.asset_index, inputs.dirs, inputs.download.endpoints,
-      install::MetadataWait{inputs.stop, inputs.times});
+      install::MetadataWait{inputs.stop, inputs.times}, inputs.download.verified.get());
   if (!items) return std::unexpected(from_install_error(items.error()));
   return download(std::move(*items), progress, inputs);
 }

@@ -2,6 +2,7 @@
 // vendor, then the tiny game started on the real JVM, twice.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <future>
 #include <mutex>
@@ -154,6 +155,12 @@ TEST(PlayEndToEnd, InstallsFromNothingThenPlaysAgainWithoutTheNetwork) {
     ASSERT_NE(at, lines.end()) << step;
     EXPECT_NE(at->find("Read 0 existing"), std::string::npos) << *at;
   }
+  // Nor did it fetch the asset index again, nor the download its item: the
+  // index came once in the whole Play.
+  const auto asked = p.server.service().requests();
+  EXPECT_EQ(std::ranges::count(asked, std::string(FakeGameServer::kAssetIndexPath),
+                               &pelmo_testing::RecordedRequest::path),
+            1);
 
   // What the installation left.
   EXPECT_EQ(pelmo_testing::read_file(p.instance_dir / ".install.lock"), "ok");

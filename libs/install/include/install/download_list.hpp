@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "download/item.hpp"
+#include "download/verified.hpp"
 #include "install/context.hpp"
 #include "install/error.hpp"
 #include "shared/endpoints.hpp"
@@ -22,10 +23,14 @@ std::string_view log4j2_xml();
 
 // Fetches the asset index, proven by the digest and size the version names
 // when it names a digest, and gives one item per object (in the index's
-// order), then the item of the index file itself with that digest.
+// order), then the item of the index file itself with that digest. A proven
+// index is put in its file at once (and told to `verified`); an index file
+// that `verified` vouches for as it stands is read instead of fetched, as
+// within one Play the launch reads what its installation just proved.
 [[nodiscard]] std::expected<std::vector<download::DownloadItem>, Error> asset_download_items(
     shared::HttpClient& http, const version::AssetIndex& index, const storage::GameDirs& dirs,
-    const shared::Endpoints& endpoints, const MetadataWait& wait);
+    const shared::Endpoints& endpoints, const MetadataWait& wait,
+    download::VerifiedFiles* verified = nullptr);
 
 struct DownloadList {
   version::ResolvedVersion version;
@@ -36,6 +41,7 @@ struct DownloadList {
 // came once it matches the manifest's digest, and writes log4j2.xml beside it.
 [[nodiscard]] std::expected<DownloadList, Error> build_download_list(
     shared::HttpClient& http, const storage::GameDirs& dirs, const std::string& minecraft,
-    const shared::Endpoints& endpoints, const MetadataWait& wait);
+    const shared::Endpoints& endpoints, const MetadataWait& wait,
+    download::VerifiedFiles* verified = nullptr);
 
 }  // namespace install::vanilla
