@@ -38,7 +38,8 @@ std::size_t paced_transfers(std::uint64_t bytes_per_second, long floor_bytes_per
                             std::size_t wanted) {
   constexpr std::uint64_t kFloorsEach = 4;
   const std::uint64_t each =
-      kFloorsEach * static_cast<std::uint64_t>(std::max<long>(floor_bytes_per_second, 1));
+      std::max(kLeastShare,
+               kFloorsEach * static_cast<std::uint64_t>(std::max<long>(floor_bytes_per_second, 1)));
   const auto share = static_cast<std::size_t>(bytes_per_second / each);
   return std::max<std::size_t>(std::min(share, wanted), 1);
 }

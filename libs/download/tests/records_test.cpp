@@ -246,16 +246,18 @@ TEST(SpeedLimit, ATransferWaitsOncePerPiece) {
   EXPECT_EQ(limit.reserve(1, t0 + 1s), t0 + 1100ms);
 }
 
-// Under a low limit fewer transfers run, each with some four times the
-// stall floor; never none, never more than asked for.
+// Under a low limit fewer transfers run, each with 64 KiB a second and some
+// four times the stall floor; never none, never more than asked for.
 TEST(SpeedLimit, PacesFewerTransfersUnderALowLimit) {
   for (const auto& [limit, floor, wanted, paced] :
        {std::tuple<std::uint64_t, long, std::size_t, std::size_t>{2'048, 1024, 100, 1},
         {1'025, 1024, 8, 1},
-        {100'000, 1024, 100, 24},
-        {1'000'000, 1024, 100, 100},
+        {100'000, 1024, 100, 1},
+        {2 * 1024 * 1024, 1024, 100, 32},
+        {8 * 1024 * 1024, 1024, 100, 100},
         {1'000'000, 1024, 8, 8},
         {1'000'000, 0, 8, 8},
+        {8 * 1024 * 1024, 64 * 1024, 100, 32},
         {50'000, 1024, 0, 1}}) {
     EXPECT_EQ(download::paced_transfers(limit, floor, wanted), paced) << limit << " " << wanted;
   }

@@ -53,10 +53,15 @@ class PacedTransfer {
   std::size_t reserved_ = 0;  // bytes of held pieces already counted
 };
 
+// The least share of a limit each paced transfer is given.
+inline constexpr std::uint64_t kLeastShare = 64 * 1024;
+
 // How many of `wanted` transfers a run keeps in flight under a limit of
-// `bytes_per_second`: no more than leave each some four times the stall
-// floor, and at least one. Shared among more, each would wait so long between
-// its pieces that a server (or the floor itself) could take it for stalled.
+// `bytes_per_second`: no more than leave each `kLeastShare` and four times the
+// stall floor, and at least one. Shared among more, each would wait so long
+// between its pieces that a server (or the floor itself) could take it for
+// stalled, its connection would sit idle long enough for the server to close
+// it, and every piece of every one of them would wake the run on its own.
 std::size_t paced_transfers(std::uint64_t bytes_per_second, long floor_bytes_per_second,
                             std::size_t wanted);
 
