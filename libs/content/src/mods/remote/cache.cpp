@@ -90,7 +90,7 @@ constexpr std::size_t kWritePiece = 64 * 1024;
 // own entry and not the whole document.
 template <typename Entry>
 void write_document(const std::filesystem::path& cache_dir, std::string_view file_name,
-                    const CacheMap<Entry>& entries) {
+                    const std::function<void(const EntryVisit<Entry>&)>& each) {
   std::size_t left_out = 0;
   std::string first_reason;
   bool serialized = true;
@@ -100,18 +100,21 @@ void write_document(const std::filesystem::path& cache_dir, std::string_view fil
       // their documented order but looks keys up linearly, which a large map cannot afford.
       std::string piece = "{";
       bool first = true;
-      for (const auto& [digest, entry] : entries) {
+      std::expected<void, std::error_code> written;
+      each([&](const std::string& digest, const Entry& entry) {
+        if (!written) return;
         auto record = entry_text(digest, entry);
         if (!record) {
           if (left_out++ == 0) first_reason = std::move(record.error());
-          continue;
+          return;
         }
         if (!std::exchange(first, false)) piece += ',';
         piece += *record;
-        if (piece.size() < kWritePiece) continue;
-        if (auto written = file.write(piece); !written) return written;
+        if (piece.size() < kWritePiece) return;
+        written = file.write(piece);
         piece.clear();
-      }
+      });
+      if (!written) return written;
       piece += '}';
       return file.write(piece);
     } catch (const std::exception&) {
@@ -131,6 +134,14 @@ void write_document(const std::filesystem::path& cache_dir, std::string_view fil
   if (!written) {
     logging::warn(kTarget, "Failed to save mod cache {}: {}", file_name, written.error().message());
   }
+}
+
+template <typename Entry>
+void write_document(const std::filesystem::path& cache_dir, std::string_view file_name,
+                    const CacheMap<Entry>& entries) {
+  write_document<Entry>(cache_dir, file_name, [&](const EntryVisit<Entry>& visit) {
+    for (const auto& [digest, entry] : entries) visit(digest, entry);
+  });
 }
 
 }  // namespace
@@ -173,6 +184,24 @@ void save_cache(const std::filesystem::path& cache_dir, std::string_view file_na
   write_document(cache_dir, file_name, entries);
 }
 
+template <typename Entry>
+void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
+                const std::function<void(const EntryVisit<Entry>&)>& each) {
+  auto lock = cache_lock();
+  // What the document holds stays unless a new entry replaces it.
+  auto kept = load_cache<Entry>(cache_dir, file_name);
+  std::unordered_set<std::string> given;
+  write_document<Entry>(cache_dir, file_name, [&](const EntryVisit<Entry>& visit) {
+    each([&](const std::string& digest, const Entry& entry) {
+      if (!given.insert(digest).second) return;
+      kept.erase(digest);
+      visit(digest, entry);
+    });
+    given = {};
+    for (const auto& [digest, entry] : kept) visit(digest, entry);
+  });
+}
+
 void save_identities(const std::filesystem::path& cache_dir, const ProjectIds& modrinth,
                      const ProjectIds& curseforge) {
   if (modrinth.empty() && curseforge.empty()) return;
@@ -204,5 +233,8 @@ template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::str
                                           LocalCache&&);
 template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,
                                            RemoteCache&&);
+template void save_cache<LocalCacheEntry>(
+    const std::filesystem::path&, std::string_view,
+    const std::function<void(const EntryVisit<LocalCacheEntry>&)>&);
 
 }  // namespace content::mods::remote
