@@ -309,7 +309,7 @@ void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry) {
 
 std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path& launcher_cache_dir,
                                    const ListModsOptions& options) {
-  const std::vector<fs::path> files = content::detail::regular_files(instance_dir / "mods");
+  std::vector<fs::path> files = content::detail::regular_files(instance_dir / "mods");
   const fs::path cache_dir = mod_cache_dir(launcher_cache_dir);
   std::error_code ec;
   fs::create_directories(cache_dir, ec);
@@ -341,6 +341,8 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     }
     options.on_batch(std::move(batch));
   }
+  // The listing keeps each file's path as text from here on.
+  files = {};
   listing.local = {};
   listing.taken = {};
   if (std::ranges::any_of(listing.listed, &ListedFile::store)) {
