@@ -126,10 +126,9 @@ TEST_F(ModCache, EntriesGivenOneByOneMergeIntoALongDocument) {
   std::vector<std::pair<std::string, LocalCacheEntry>> given;
   for (int i = 200; i < 600; ++i) given.emplace_back(key(i), local("new" + std::to_string(i)));
   given.emplace_back(key(300), local("second"));
-  save_cache<LocalCacheEntry>(dir, kLocalCacheFile,
-                              [&](const EntryVisit<LocalCacheEntry>& visit) {
-                                for (const auto& [digest, entry] : given) visit(digest, entry);
-                              });
+  save_cache<LocalCacheEntry>(dir, kLocalCacheFile, [&](const EntryVisit<LocalCacheEntry>& visit) {
+    for (const auto& [digest, entry] : given) visit(digest, entry);
+  });
   auto loaded = load_cache<LocalCacheEntry>(dir, kLocalCacheFile);
   ASSERT_EQ(loaded.size(), 600u);
   EXPECT_EQ(loaded.at(key(0)), before.at(key(0)));

@@ -145,7 +145,8 @@ TEST(AtomicWrite, AFileOfPiecesIsWholeOrNotWrittenAtAll) {
   const auto pieces = [](int count, std::optional<int> failing) {
     return [count, failing](shared::AtomicFile& out) -> std::expected<void, std::error_code> {
       for (int i = 0; i < count; ++i) {
-        if (i == failing) return std::unexpected(std::make_error_code(std::errc::no_space_on_device));
+        if (i == failing)
+          return std::unexpected(std::make_error_code(std::errc::no_space_on_device));
         if (auto written = out.write(std::to_string(i) + ";"); !written) return written;
       }
       return {};
