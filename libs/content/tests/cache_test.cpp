@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "content/mods/remote/cache.hpp"
 #include "support.hpp"
@@ -102,6 +104,38 @@ TEST_F(ModCache, BrokenDocumentsLoadEmptyAndAreRewrittenByTheNextMerge) {
   auto local = load_cache<LocalCacheEntry>(dir, kLocalCacheFile);
   ASSERT_EQ(local.size(), 1u);
   EXPECT_EQ(local.at(digest(2)).mods.at(0), mod);
+}
+
+// Entries given one at a time merge as a map does: they replace the
+// document's records of their digest, the first of one digest wins, and a
+// document far longer than one write's piece comes out whole.
+TEST_F(ModCache, EntriesGivenOneByOneMergeIntoALongDocument) {
+  const auto local = [](const std::string& name) {
+    content::ResolvedMod mod;
+    mod.path = "/mods/" + name + ".jar";
+    mod.name = name;
+    mod.description = std::string(600, 'd');
+    return LocalCacheEntry{{mod}};
+  };
+  const auto key = [](int n) { return std::string(120, 'b') + std::to_string(10000 + n); };
+  LocalCache before;
+  for (int i = 0; i < 400; ++i) before.emplace(key(i), local("old" + std::to_string(i)));
+  save_cache(dir, kLocalCacheFile, LocalCache(before));
+  ASSERT_GT(fs::file_size(dir / kLocalCacheFile), 256u * 1024u);
+
+  std::vector<std::pair<std::string, LocalCacheEntry>> given;
+  for (int i = 200; i < 600; ++i) given.emplace_back(key(i), local("new" + std::to_string(i)));
+  given.emplace_back(key(300), local("second"));
+  save_cache<LocalCacheEntry>(dir, kLocalCacheFile, [&](const EntryVisit<LocalCacheEntry>& visit) {
+    for (const auto& [digest, entry] : given) visit(digest, entry);
+  });
+  auto loaded = load_cache<LocalCacheEntry>(dir, kLocalCacheFile);
+  ASSERT_EQ(loaded.size(), 600u);
+  EXPECT_EQ(loaded.at(key(0)), before.at(key(0)));
+  EXPECT_EQ(loaded.at(key(199)), before.at(key(199)));
+  EXPECT_EQ(loaded.at(key(200)), local("new200"));
+  EXPECT_EQ(loaded.at(key(300)), local("new300"));
+  EXPECT_EQ(loaded.at(key(599)), local("new599"));
 }
 
 TEST_F(ModCache, IdentityMergesTouchOnlyTheNamedPlatform) {

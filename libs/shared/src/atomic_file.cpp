@@ -476,6 +476,13 @@ void AtomicFile::discard() {
 std::expected<void, std::error_code> write_file_atomically(const std::filesystem::path& path,
                                                            std::string_view bytes,
                                                            const WriteOptions& options) {
+  return write_file_atomically(
+      path, [bytes](AtomicFile& file) { return file.write(bytes); }, options);
+}
+
+std::expected<void, std::error_code> write_file_atomically(const std::filesystem::path& path,
+                                                           const FillFile& fill,
+                                                           const WriteOptions& options) {
   if (options.own) {
     if (auto cleared = clear_own_name(path); !cleared) return std::unexpected(cleared.error());
   }
@@ -486,7 +493,7 @@ std::expected<void, std::error_code> write_file_atomically(const std::filesystem
   const std::filesystem::path& target = *resolved;
   auto file = AtomicFile::create(target, options.mode);
   if (!file) return std::unexpected(file.error());
-  if (auto written = file->write(bytes); !written) return written;
+  if (auto written = fill(*file); !written) return written;
   if (auto committed = file->commit(options.sync); !committed) return committed;
   if (options.sync_dir) sync_directory(target.parent_path());
   return {};

@@ -134,6 +134,34 @@ TEST(AtomicWrite, FailureLeavesTheOldFileAndNoLeftovers) {
   EXPECT_EQ(pelmo_testing::read_file(file), "old");
 }
 
+// A file written piece by piece is the pieces in order; a piece that fails
+// ends the write with its error and leaves the old file and nothing else.
+TEST(AtomicWrite, AFileOfPiecesIsWholeOrNotWrittenAtAll) {
+  pelmo_testing::TempHome home;
+  const fs::path dir = home.root() / "dir";
+  const fs::path file = dir / "cache.json";
+  fs::create_directories(dir);
+  pelmo_testing::write_file(file, "old");
+  const auto pieces = [](int count, std::optional<int> failing) {
+    return [count, failing](shared::AtomicFile& out) -> std::expected<void, std::error_code> {
+      for (int i = 0; i < count; ++i) {
+        if (i == failing)
+          return std::unexpected(std::make_error_code(std::errc::no_space_on_device));
+        if (auto written = out.write(std::to_string(i) + ";"); !written) return written;
+      }
+      return {};
+    };
+  };
+  const auto failed = shared::write_file_atomically(file, pieces(5, 3));
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error(), std::errc::no_space_on_device);
+  EXPECT_EQ(pelmo_testing::read_file(file), "old");
+  EXPECT_EQ(entries_in(dir), 1u);
+  ASSERT_TRUE(shared::write_file_atomically(file, pieces(5, std::nullopt)));
+  EXPECT_EQ(pelmo_testing::read_file(file), "0;1;2;3;4;");
+  EXPECT_EQ(entries_in(dir), 1u);
+}
+
 // An unnamed temporary has no name in the folder while it is written, so a
 // writer that dies leaves nothing; its commit makes or replaces the target
 // (another writer may have put one there meanwhile) and leaves nothing else.

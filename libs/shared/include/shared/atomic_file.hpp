@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -98,6 +99,12 @@ inline constexpr WriteOptions kOwnRecord{.mode = 0600, .sync = true, .sync_dir =
 // followed.
 [[nodiscard]] std::expected<void, std::error_code> write_file_atomically(
     const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
+// The same for a file that is never held whole: `fill` writes its bytes to
+// the new file piece by piece; an error it returns ends the write, and the
+// file at `path` stays as it was.
+using FillFile = std::function<std::expected<void, std::error_code>(AtomicFile& file)>;
+[[nodiscard]] std::expected<void, std::error_code> write_file_atomically(
+    const std::filesystem::path& path, const FillFile& fill, const WriteOptions& options = {});
 
 // Whether `name` has the form of the temporary files made above: ".", the
 // target's name (at most 200 bytes of it), ".", 16 lower-case hexadecimal

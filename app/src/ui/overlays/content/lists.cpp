@@ -23,6 +23,7 @@
 #include "ui/overlays/content/icon.hpp"
 #include "ui/overlays/content/services.hpp"
 #include "ui/overlays/content/state.hpp"
+#include "ui/shell/memory_release.hpp"
 #include "ui/views/game/list_rules.hpp"
 #include "usecases/instance_content/details.hpp"
 
@@ -116,20 +117,26 @@ ContentEntry unreadable_file(const std::filesystem::path& path, const ::content:
 // file the listing left out (no mod, unreadable) shows up all the same.
 class ModTiles {
  public:
-  explicit ModTiles(const std::vector<std::filesystem::path>& files) : files_(files) {
-    shown_.reserve(files.size());
-    for (const auto& file : files) shown_.emplace(file.native(), false);
+  // `files` are the listed files' paths as text (a path object keeps each of
+  // its parts again), which outlive the tiles.
+  explicit ModTiles(const std::vector<std::string>& files)
+      : files_(files), shown_(files.size(), false) {
+    index_.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) index_.emplace(files[i], i);
   }
 
   // The tiles of the listing's next mods; each record goes once it has its
   // tile, so that a long list is not held twice.
   std::vector<ContentEntry> add(std::vector<::content::ResolvedMod> mods) {
     std::vector<ContentEntry> entries;
+    // Made at its size: a growing list of thousands would be moved whole, twice.
+    entries.reserve(mods.size());
     for (auto& mod : mods) {
       const auto done = std::exchange(mod, {});
       if (done.embedded) continue;
-      auto listed = shown_.find(done.path.native());
-      if (listed == shown_.end() || std::exchange(listed->second, true)) continue;
+      auto listed = index_.find(std::string_view(done.path.native()));
+      if (listed == index_.end() || shown_[listed->second]) continue;
+      shown_[listed->second] = true;
       if (done.loader == ::content::ModKind::Unknown) {
         entries.push_back(inspected(done.path));
       } else if (auto entry = mod_entry(done)) {
@@ -141,8 +148,9 @@ class ModTiles {
 
   // The tiles of the files the listing left out, once it has ended.
   void add_rest(std::vector<ContentEntry>& entries) {
-    for (const auto& file : files_) {
-      if (!std::exchange(shown_.at(file.native()), true)) entries.push_back(inspected(file));
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      if (!shown_[i]) entries.push_back(inspected(files_[i]));
+      shown_[i] = true;
     }
   }
 
@@ -155,10 +163,10 @@ class ModTiles {
     return *mod_entry(*own);
   }
 
-  const std::vector<std::filesystem::path>& files_;
-  // Whether each listed file has its tile yet, by its path's text (a path
-  // object keeps each of its parts again).
-  std::unordered_map<std::string, bool> shown_;
+  const std::vector<std::string>& files_;
+  // Each listed file's place in `files_`, by its text, and whether it has its tile yet.
+  std::unordered_map<std::string_view, std::size_t> index_;
+  std::vector<bool> shown_;
 };
 
 // The mods grid's entries; `show_batch` takes the tiles of each batch of
@@ -167,7 +175,8 @@ std::vector<ContentEntry> mod_entries(const Services& svc, const std::string& id
                                       const ShowBatch& show_batch, std::stop_token stop) {
   const auto dir = svc.instance_dir(id);
   if (!dir) return {};
-  const auto files = ::content::listed_mod_files(*dir);
+  std::vector<std::string> files;
+  for (const auto& file : ::content::listed_mod_files(*dir)) files.push_back(file.native());
   ModTiles batches(files);
   auto on_batch = [&](std::vector<::content::ResolvedMod> mods) {
     if (auto entries = batches.add(std::move(mods)); !entries.empty())
@@ -264,6 +273,10 @@ void start(Overlay& o, std::uint8_t grid_kind, Load load) {
               }));
         };
         auto entries = load(svc_copy, id, show_batch, std::move(stop));
+        // What reading the list freed lies in this task's heap arena, where
+        // the rows the UI thread makes of it next cannot use it: it goes back
+        // to the system before they are made.
+        shell::release_memory(false);
         support::ui::post_result(
             window, ticket,
             on_overlay(weak, [grid_kind, entries = std::move(entries)](Overlay& o) mutable {

@@ -6,6 +6,9 @@
 #include "records/json_stream.hpp"
 #include "shared/atomic_file.hpp"
 
+#include <system_error>
+#include <utility>
+
 namespace content::mods::remote {
 
 using nlohmann::json;
@@ -78,30 +81,49 @@ std::expected<std::string, std::string> entry_text(const std::string& digest, co
   }
 }
 
+// What the document's text goes to the file in: a few thousand records make
+// megabytes of text, which are never held whole.
+constexpr std::size_t kWritePiece = 64 * 1024;
+
 // Writes the whole map; the caller holds the lock. A record that cannot be
 // written (a file name that is not UTF-8) is left out, so that it costs only its
 // own entry and not the whole document.
 template <typename Entry>
 void write_document(const std::filesystem::path& cache_dir, std::string_view file_name,
-                    const CacheMap<Entry>& entries) {
-  std::string text;
+                    const std::function<void(const EntryVisit<Entry>&)>& each) {
   std::size_t left_out = 0;
   std::string first_reason;
-  try {
-    // The outer object is joined by hand: ordered JSON keeps each record's keys in
-    // their documented order but looks keys up linearly, which a large map cannot afford.
-    text = "{";
-    for (const auto& [digest, entry] : entries) {
-      auto record = entry_text(digest, entry);
-      if (!record) {
-        if (left_out++ == 0) first_reason = std::move(record.error());
-        continue;
-      }
-      if (text.size() > 1) text += ',';
-      text += *record;
+  bool serialized = true;
+  auto fill = [&](shared::AtomicFile& file) -> std::expected<void, std::error_code> {
+    try {
+      // The outer object is joined by hand: ordered JSON keeps each record's keys in
+      // their documented order but looks keys up linearly, which a large map cannot afford.
+      std::string piece = "{";
+      bool first = true;
+      std::expected<void, std::error_code> written;
+      each([&](const std::string& digest, const Entry& entry) {
+        if (!written) return;
+        auto record = entry_text(digest, entry);
+        if (!record) {
+          if (left_out++ == 0) first_reason = std::move(record.error());
+          return;
+        }
+        if (!std::exchange(first, false)) piece += ',';
+        piece += *record;
+        if (piece.size() < kWritePiece) return;
+        written = file.write(piece);
+        piece.clear();
+      });
+      if (!written) return written;
+      piece += '}';
+      return file.write(piece);
+    } catch (const std::exception&) {
+      serialized = false;
+      return std::unexpected(std::make_error_code(std::errc::not_enough_memory));
     }
-    text += '}';
-  } catch (const std::exception&) {
+  };
+  const auto written = shared::write_file_atomically(cache_dir / file_name, fill);
+  if (!serialized) {
     logging::warn(kTarget, "Failed to serialize mod cache {}", file_name);
     return;
   }
@@ -109,9 +131,17 @@ void write_document(const std::filesystem::path& cache_dir, std::string_view fil
     logging::warn(kTarget, "Left {} record(s) out of mod cache {}: {}", left_out, file_name,
                   first_reason);
   }
-  if (auto written = shared::write_file_atomically(cache_dir / file_name, text); !written) {
+  if (!written) {
     logging::warn(kTarget, "Failed to save mod cache {}: {}", file_name, written.error().message());
   }
+}
+
+template <typename Entry>
+void write_document(const std::filesystem::path& cache_dir, std::string_view file_name,
+                    const CacheMap<Entry>& entries) {
+  write_document<Entry>(cache_dir, file_name, [&](const EntryVisit<Entry>& visit) {
+    for (const auto& [digest, entry] : entries) visit(digest, entry);
+  });
 }
 
 }  // namespace
@@ -154,6 +184,24 @@ void save_cache(const std::filesystem::path& cache_dir, std::string_view file_na
   write_document(cache_dir, file_name, entries);
 }
 
+template <typename Entry>
+void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
+                const std::function<void(const EntryVisit<Entry>&)>& each) {
+  auto lock = cache_lock();
+  // What the document holds stays unless a new entry replaces it.
+  auto kept = load_cache<Entry>(cache_dir, file_name);
+  std::unordered_set<std::string> given;
+  write_document<Entry>(cache_dir, file_name, [&](const EntryVisit<Entry>& visit) {
+    each([&](const std::string& digest, const Entry& entry) {
+      if (!given.insert(digest).second) return;
+      kept.erase(digest);
+      visit(digest, entry);
+    });
+    given = {};
+    for (const auto& [digest, entry] : kept) visit(digest, entry);
+  });
+}
+
 void save_identities(const std::filesystem::path& cache_dir, const ProjectIds& modrinth,
                      const ProjectIds& curseforge) {
   if (modrinth.empty() && curseforge.empty()) return;
@@ -185,5 +233,8 @@ template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::str
                                           LocalCache&&);
 template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,
                                            RemoteCache&&);
+template void save_cache<LocalCacheEntry>(
+    const std::filesystem::path&, std::string_view,
+    const std::function<void(const EntryVisit<LocalCacheEntry>&)>&);
 
 }  // namespace content::mods::remote

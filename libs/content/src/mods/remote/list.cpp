@@ -2,6 +2,7 @@
 
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <mutex>
@@ -43,9 +44,21 @@ struct ListedFile {
   std::string digest;
   std::string path;
   std::vector<ResolvedMod> records;
+  // What reading found that the local cache does not keep yet: its records
+  // are saved from here, as the cache stores them, rather than held twice.
+  bool store = false;
 
   void give_paths() {
     for (auto& mod : records) mod.path = path;
+  }
+
+  LocalCacheEntry stored() const {
+    LocalCacheEntry entry{records};
+    for (auto& mod : entry.mods) {
+      mod.path = path;
+      mod.icon.reset();
+    }
+    return entry;
   }
 };
 
@@ -85,9 +98,10 @@ const ResolvedMod* first_own(const std::vector<ResolvedMod>& records) {
   return nullptr;
 }
 
-// Saves the icon of each entry's first own mod as a file; gives the digests
+// Saves the icon of each new file's first own mod as a file; gives the digests
 // whose icon is in the cache now.
-std::unordered_set<std::string> save_icons(const fs::path& cache_dir, const LocalCache& entries) {
+std::unordered_set<std::string> save_icons(const fs::path& cache_dir,
+                                           std::span<const ListedFile> files) {
   std::unordered_set<std::string> saved;
   const fs::path dir = cache_dir / kIconCacheDir;
   std::error_code ec;
@@ -96,8 +110,9 @@ std::unordered_set<std::string> save_icons(const fs::path& cache_dir, const Loca
     logging::warn(kListTarget, "Failed to create the mod icon cache directory: {}", ec.message());
     return saved;
   }
-  for (const auto& [digest, entry] : entries) {
-    const ResolvedMod* mod = first_own(entry.mods);
+  for (const auto& [digest, path, records, store] : files) {
+    if (!store || saved.contains(digest)) continue;
+    const ResolvedMod* mod = first_own(records);
     if (!mod || !mod->icon) continue;
     auto bytes = shared::base64::decode_data_url(*mod->icon);
     if (!bytes) continue;
@@ -187,7 +202,6 @@ void complete(std::vector<ResolvedMod>& records, const std::string& digest,
 struct Listing {
   const fs::path& cache_dir;
   LocalCache local;
-  LocalCache new_entries;  // without their icons, which are never stored there
   std::vector<ListedFile> listed;
   // The cached records move to the first file of their contents; another file
   // of the same contents copies them from there (digest to its index in `listed`).
@@ -208,7 +222,6 @@ Paths Listing::paths() const {
 
 void Listing::read(std::span<const fs::path> files) {
   std::vector<Probe> probes = probe_files(files, local);
-  LocalCache found;  // this batch's new entries, icons included
   const std::size_t first_listed = listed.size();
   for (std::size_t i = 0; i < files.size(); ++i) {
     const fs::path& path = files[i];
@@ -239,9 +252,7 @@ void Listing::read(std::span<const fs::path> files) {
     }
     if (records.empty()) continue;
     const ResolvedMod* own = first_own(records);
-    if (!from_cache || (own && own->icon)) {
-      found.insert_or_assign(digest, LocalCacheEntry{records});
-    }
+    const bool store = !from_cache || (own && own->icon);
     // The same contents may sit under a new name: show the file's current state.
     const bool disabled = is_disabled_file_name(path);
     for (auto& mod : records) {
@@ -249,20 +260,16 @@ void Listing::read(std::span<const fs::path> files) {
       mod.path = fs::path();
     }
     if (from_cache) taken.try_emplace(digest, listed.size());
-    listed.push_back({digest, path.native(), std::move(records)});
+    listed.push_back({digest, path.native(), std::move(records), store});
   }
   probes = {};
   // An icon in the cache is read from there, as a known file's is, so that no
   // icon of the whole list is held as text while the rest is read.
-  const auto saved = save_icons(cache_dir, found);
+  const auto saved = save_icons(cache_dir, std::span(listed).subspan(first_listed));
   for (std::size_t i = first_listed; i < listed.size(); ++i) {
     if (!saved.contains(listed[i].digest)) continue;
     auto own = std::ranges::find(listed[i].records, false, &ResolvedMod::embedded);
     if (own != listed[i].records.end()) own->icon.reset();
-  }
-  for (auto& [digest, entry] : found) {
-    for (auto& mod : entry.mods) mod.icon.reset();
-    new_entries.insert_or_assign(digest, std::move(entry));
   }
 }
 
@@ -302,7 +309,7 @@ void apply_remote(ResolvedMod& mod, const RemoteCacheEntry& entry) {
 
 std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path& launcher_cache_dir,
                                    const ListModsOptions& options) {
-  const std::vector<fs::path> files = content::detail::regular_files(instance_dir / "mods");
+  std::vector<fs::path> files = content::detail::regular_files(instance_dir / "mods");
   const fs::path cache_dir = mod_cache_dir(launcher_cache_dir);
   std::error_code ec;
   fs::create_directories(cache_dir, ec);
@@ -334,9 +341,18 @@ std::vector<ResolvedMod> list_mods(const fs::path& instance_dir, const fs::path&
     }
     options.on_batch(std::move(batch));
   }
+  // The listing keeps each file's path as text from here on.
+  files = {};
   listing.local = {};
   listing.taken = {};
-  save_cache(cache_dir, kLocalCacheFile, std::exchange(listing.new_entries, {}));
+  if (std::ranges::any_of(listing.listed, &ListedFile::store)) {
+    save_cache<LocalCacheEntry>(cache_dir, kLocalCacheFile,
+                                [&](const EntryVisit<LocalCacheEntry>& visit) {
+                                  for (const auto& file : listing.listed) {
+                                    if (file.store) visit(file.digest, file.stored());
+                                  }
+                                });
+  }
 
   const Identities identities = load_identities(cache_dir);
   // Made once the new records are saved: a long list holds the two not at once.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -122,6 +123,16 @@ void save_cache(const std::filesystem::path& cache_dir, std::string_view file_na
 template <typename Entry>
 void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
                 CacheMap<Entry>&& entries);
+// Takes each entry given to it, digest first.
+template <typename Entry>
+using EntryVisit = std::function<void(const std::string& digest, const Entry& entry)>;
+// The same for entries made one at a time as they are written: `each` gives
+// every new entry to the visit it is handed, so that records kept elsewhere
+// are not held twice. Of several entries of one digest the first is kept; the
+// document is written even when there are none.
+template <typename Entry>
+void save_cache(const std::filesystem::path& cache_dir, std::string_view file_name,
+                const std::function<void(const EntryVisit<Entry>&)>& each);
 
 // Merges project ids into `identity.json`; an absent id clears the stored one for
 // that platform, and the platform a map does not mention is kept.
@@ -145,6 +156,9 @@ extern template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, 
                                                   const RemoteCache&);
 extern template void save_cache<LocalCacheEntry>(const std::filesystem::path&, std::string_view,
                                                  LocalCache&&);
+extern template void save_cache<LocalCacheEntry>(
+    const std::filesystem::path&, std::string_view,
+    const std::function<void(const EntryVisit<LocalCacheEntry>&)>&);
 extern template void save_cache<RemoteCacheEntry>(const std::filesystem::path&, std::string_view,
                                                   RemoteCache&&);
 
