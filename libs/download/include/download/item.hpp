@@ -40,7 +40,10 @@ struct DownloadItem {
   std::optional<std::uint64_t> size;
   Checksum checksum;
   std::string url;
-  std::filesystem::path path;
+  // The target file. Held as its native text: a long list holds thousands of
+  // items, and a std::filesystem::path keeps a list of its parts besides its
+  // text, more than the rest of the item together.
+  std::string path;
   MirrorClass mirror_class = MirrorClass::Other;  // Other: classified by the address's host
 };
 
