@@ -58,6 +58,23 @@ struct ItemList {
   std::vector<download::DownloadItem> items;
   std::optional<std::string> refused;  // the first element that makes no item
 
+  // The number of elements of the array that comes next, read ahead and
+  // then read again: a list grown one item at a time would leave the blocks
+  // it outgrew behind, and up to half its length unused. The count stops at
+  // a fault, which the reading proper then tells where it stands.
+  static std::size_t element_count(records::json::Source& source) {
+    auto rewind = source.checkpoint();
+    std::size_t count = 0;
+    if (source.begin_array()) {
+      for (auto more = source.next_element(); more && *more && source.skip();
+           more = source.next_element()) {
+        ++count;
+      }
+    }
+    rewind();
+    return count;
+  }
+
   static records::json::Result<void> read_json(records::json::Source& source, ItemList& out) {
     namespace json = records::json;
     auto kind = source.peek();
@@ -65,6 +82,7 @@ struct ItemList {
     if (*kind != json::Kind::Array) {
       return std::unexpected(source.invalid_type(json::expecting::kList));
     }
+    out.items.reserve(element_count(source));
     if (auto begun = source.begin_array(); !begun) return begun;
     for (std::size_t index = 0;; ++index) {
       auto more = source.next_element();
