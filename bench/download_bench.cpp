@@ -20,6 +20,8 @@
 // - limited: 320 of the objects (some 10 MiB) at 2 MiB/s with 100 connections
 //   against the same files unlimited (target: CPU at most twice the unlimited
 //   run's, time within 5 % of bytes/limit).
+// - memory: each side's peak at both sizes, per file and for one more file
+//   (a long list should cost little per item: curl's is the reference).
 // Interleaved pairs, the order of the two swapped every pair, after one pair
 // that is not counted (it warms the page cache and the fake host's threads for
 // both sides alike); prints the median ratio and the pairs' range.
@@ -34,6 +36,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -201,6 +205,43 @@ struct Peaks {
 };
 Peaks last_peaks;
 
+// Each side's peak memory from nothing, in KiB, the least of `runs` runs:
+// what a run keeps shows in all of them, what the allocator happens to hold
+// on to varies.
+std::pair<long, long> peaks_of(const Sides& sides, int runs) {
+  long ours = 0, curl = 0;
+  for (int run = 0; run < runs; ++run) {
+    for (const auto* side : {&sides.curl_synced, &sides.ours}) {
+      fs::remove_all(sides.curl_dir);
+      fs::remove_all(sides.ours_dir);
+      long& peak = side == &sides.curl_synced ? curl : ours;
+      const long kib = peak_kib(*side, sides.ours_dir);
+      peak = run == 0 ? kib : std::min(peak, kib);
+    }
+  }
+  fs::remove_all(sides.curl_dir);
+  fs::remove_all(sides.ours_dir);
+  return {ours, curl};
+}
+
+// The memory per file beside curl's, and that of one more file between the
+// previous size and this one.
+void print_peaks(std::size_t files, long ours_peak, long curl_peak) {
+  std::printf("  peak memory: ours %.1f MiB, %.2f KiB per file; curl %.1f MiB, %.2f KiB per file\n",
+              ours_peak / 1024.0, static_cast<double>(ours_peak) / files, curl_peak / 1024.0,
+              static_cast<double>(curl_peak) / files);
+  if (last_peaks.files != 0 && last_peaks.files != files) {
+    const double more = static_cast<double>(files) - last_peaks.files;
+    std::printf(
+        "  memory of one more file (between %zu and %zu files): ours %.2f KiB, curl %.2f "
+        "KiB\n",
+        last_peaks.files, files, (ours_peak - last_peaks.ours) / more,
+        (curl_peak - last_peaks.curl) / more);
+  }
+  last_peaks = {ours_peak, curl_peak, files};
+  std::fflush(stdout);
+}
+
 // Cold pairs of ours against curl with one sync; returns the median ratio.
 double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
             pelmo_testing::FakeService& fake, const Sides& sides) {
@@ -225,12 +266,7 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
       }
     }
     if (pair < 0) {
-      // Memory per file, each side once more from nothing.
-      for (const auto* side : {&sides.curl_synced, &sides.ours}) {
-        fs::remove_all(sides.curl_dir);
-        fs::remove_all(sides.ours_dir);
-        (side == &sides.curl_synced ? curl_peak : ours_peak) = peak_kib(*side, sides.ours_dir);
-      }
+      std::tie(ours_peak, curl_peak) = peaks_of(sides, 1);
       continue;
     }
     ours_s.push_back(ours.wall);
@@ -249,25 +285,13 @@ double cold(const std::vector<Source>& sources, std::uint64_t total_bytes,
       "ours %.1f us per file, curl and sync %.1f, ratio %.3f; CPU ours against curl's and the "
       "SHA-1 of every byte at %.0f MB/s (the same work) ratio %.3f (pairs %.3f to %.3f); "
       "connections open at once at most: ours %zu, curl %zu (limit 8); median of %d pairs\n"
-      "  peak memory: ours %.1f MiB, %.2f KiB per file; curl %.1f MiB, %.2f KiB per file\n"
       "  reference: curl --parallel --parallel-max 8 over the same list followed by sync -f of "
       "the file system, and openssl speed -evp sha1 for the digest's rate\n",
       sources.size(), total_bytes / 1048576.0, median(ours_s), median(curl_s), wall.median,
       wall.min, wall.max, median(ours_cpu) / sources.size() * 1e6,
       median(curl_cpu) / sources.size() * 1e6, median(cpu_ratios), sha1_rate / 1e6, hashed.median,
-      hashed.min, hashed.max, ours_connections, curl_connections, kColdPairs, ours_peak / 1024.0,
-      static_cast<double>(ours_peak) / sources.size(), curl_peak / 1024.0,
-      static_cast<double>(curl_peak) / sources.size());
-  if (last_peaks.files != 0 && last_peaks.files != sources.size()) {
-    const double more = static_cast<double>(sources.size()) - last_peaks.files;
-    std::printf(
-        "  memory of one more file (between %zu and %zu files): ours %.2f KiB, curl %.2f "
-        "KiB\n",
-        last_peaks.files, sources.size(), (ours_peak - last_peaks.ours) / more,
-        (curl_peak - last_peaks.curl) / more);
-  }
-  last_peaks = {ours_peak, curl_peak, sources.size()};
-  std::fflush(stdout);
+      hashed.min, hashed.max, ours_connections, curl_connections, kColdPairs);
+  print_peaks(sources.size(), ours_peak, curl_peak);
   fs::remove_all(sides.curl_dir);
   fs::remove_all(sides.ours_dir);
   return wall.median;
@@ -387,9 +411,11 @@ void warm(const std::vector<Source>& sources, const pelmo_testing::FakeService& 
 
 }  // namespace
 
-// Arguments (optional): "limited" runs that row alone.
+// Arguments (optional): "limited" runs that row alone; "memory" runs only the
+// peak memory rows of both sizes (the least of three runs of each side).
 int main(int argc, char** argv) {
   const bool limited_only = argc > 1 && std::string_view(argv[1]) == "limited";
+  const bool memory_only = argc > 1 && std::string_view(argv[1]) == "memory";
   bench::print_machine_load("start");
   pelmo_testing::TempHome home;
   pelmo_testing::FakeService fake;
@@ -428,6 +454,14 @@ int main(int argc, char** argv) {
     sources.insert(sources.end(), shared_files.begin(), shared_files.end());
     const fs::path root = home.root() / std::to_string(count);
     const Sides sides = commands_for(sources, fake, root);
+    if (memory_only) {
+      std::printf("memory of a cold download of %zu files (%.0f MiB), whole processes\n",
+                  sources.size(), bytes / 1048576.0);
+      const auto [ours_peak, curl_peak] = peaks_of(sides, 3);
+      print_peaks(sources.size(), ours_peak, curl_peak);
+      fs::remove_all(root);
+      continue;
+    }
     const double ratio = cold(sources, bytes, fake, sides);
     // Ours ends with a sync of the file system, so the same work is curl
     // and one sync.

@@ -223,7 +223,7 @@ class Fetch {
 
  private:
   std::expected<void, Error> make_folder() {
-    auto parent = item_.path.parent_path();
+    auto parent = fs::path(item_.path).parent_path();
     if (parent.empty()) return {};
     std::error_code ec;
     fs::create_directories(parent, ec);
@@ -265,8 +265,8 @@ class Fetch {
       }
     }
     if (auto written = file_->write(chunk); !written) {
-      failure_ = Error::io_error(file_->temp_path().empty() ? item_.path : file_->temp_path(),
-                                 written.error());
+      failure_ = Error::io_error(
+          file_->temp_path().empty() ? fs::path(item_.path) : file_->temp_path(), written.error());
       return false;
     }
     hasher_.update(chunk);
@@ -357,7 +357,7 @@ struct Run {
   };
 
   static Attempts attempts_of(const DownloadItem& item) {
-    return Attempts{&item, item.path.parent_path().native()};
+    return Attempts{&item, fs::path(item.path).parent_path().native()};
   }
 
   // A digest proves a file on the next run's check, so its sync can wait for
@@ -628,7 +628,7 @@ std::expected<void, Error> verify_body(std::string_view body, const std::string&
 
 std::expected<void, Error> download_file(shared::HttpClient& http, const DownloadItem& item,
                                          const Progress& progress, std::stop_token stop) {
-  logging::info(kTarget, "Downloading: {} -> {}", item.url, item.path.string());
+  logging::info(kTarget, "Downloading: {} -> {}", item.url, item.path);
   progress.reset();
   progress.total_files->store(1);
   progress.completed_files->store(0);

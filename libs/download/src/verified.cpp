@@ -10,18 +10,18 @@ FileIdentity FileIdentity::of(const struct stat& st) {
       static_cast<std::int64_t>(st.st_ctim.tv_nsec)};
 }
 
-void VerifiedFiles::record(const std::filesystem::path& path, const Checksum& checksum,
+void VerifiedFiles::record(const std::string& path, const Checksum& checksum,
                            const FileIdentity& identity) {
   // A digest of nothing proves nothing, and inode 0 is no file's.
   if (checksum.kind == Checksum::Kind::None || identity.inode == 0) return;
   std::lock_guard lock(mutex_);
-  files_.insert_or_assign(path.native(), Entry{checksum, identity});
+  files_.insert_or_assign(path, Entry{checksum, identity});
 }
 
-bool VerifiedFiles::vouches_for(const std::filesystem::path& path, const Checksum& checksum,
+bool VerifiedFiles::vouches_for(const std::string& path, const Checksum& checksum,
                                 const FileIdentity& now) const {
   std::lock_guard lock(mutex_);
-  auto found = files_.find(path.native());
+  auto found = files_.find(path);
   return found != files_.end() && found->second.checksum == checksum &&
          found->second.identity == now;
 }

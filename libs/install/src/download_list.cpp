@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <iterator>
+#include <vector>
+
 #include "download/verified.hpp"
 #include "http.hpp"
 #include "install/vanilla.hpp"
@@ -211,7 +214,11 @@ std::expected<DownloadList, Error> build_download_list(shared::HttpClient& http,
   }
   auto assets = asset_download_items(http, *resolved->asset_index, dirs, endpoints, wait, verified);
   if (!assets) return std::unexpected(assets.error());
-  for (auto& item : *assets) list.items.push_back(std::move(item));
+  // Joined in one step: thousands of objects pushed one by one would move the
+  // list to larger blocks again and again.
+  list.items.insert(list.items.end(), std::make_move_iterator(assets->begin()),
+                    std::make_move_iterator(assets->end()));
+  std::vector<download::DownloadItem>().swap(*assets);
 
   if (auto written = write_text(version_dir / "log4j2.xml", kLog4j2Xml); !written) {
     return std::unexpected(written.error());

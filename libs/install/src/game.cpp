@@ -155,8 +155,11 @@ std::expected<void, Error> install_game(const instance::Instance& instance,
   download::Progress files;
   reporter->report(InstallStage::game_files(files.snapshot()));
   logging::info(kTarget, "Downloading files");
+  // The list is handed over, not copied: nothing needs it after its download,
+  // and a second copy of thousands of items would be held for all of it.
   auto fetched = download::track_progress(
-      [&] { return download::download_all(list->items, download, files, install.stop); }, files,
+      [&] { return download::download_all(std::move(list->items), download, files, install.stop); },
+      files,
       [&](const download::ProgressSnapshot& s) { reporter->report(InstallStage::game_files(s)); });
   if (!fetched) return std::unexpected(Error::from(fetched.error()));
   if (cancelled()) return cancel_error();

@@ -43,7 +43,7 @@ std::expected<download::DownloadItem, std::string> item_from(ItemEntry entry, st
                               std::pair{&entry.sha256, &download::Checksum::sha256},
                               std::pair{&entry.sha512, &download::Checksum::sha512}}) {
     if (!*digest) continue;
-    item.checksum = make(**digest);
+    item.checksum = make(std::move(**digest));
     ++digests;
   }
   if (digests > 1)
@@ -51,21 +51,72 @@ std::expected<download::DownloadItem, std::string> item_from(ItemEntry entry, st
   return item;
 }
 
+// The items file's array. Each element becomes its item as soon as it is
+// read, so that a list of thousands is not held twice, once as elements and
+// once as items.
+struct ItemList {
+  std::vector<download::DownloadItem> items;
+  std::optional<std::string> refused;  // the first element that makes no item
+
+  // The number of elements of the array that comes next, read ahead and
+  // then read again: a list grown one item at a time would leave the blocks
+  // it outgrew behind, and up to half its length unused. The count stops at
+  // a fault, which the reading proper then tells where it stands.
+  static std::size_t element_count(records::json::Source& source) {
+    auto rewind = source.checkpoint();
+    std::size_t count = 0;
+    if (source.begin_array()) {
+      for (auto more = source.next_element(); more && *more && source.skip();
+           more = source.next_element()) {
+        ++count;
+      }
+    }
+    rewind();
+    return count;
+  }
+
+  static records::json::Result<void> read_json(records::json::Source& source, ItemList& out) {
+    namespace json = records::json;
+    auto kind = source.peek();
+    if (!kind) return std::unexpected(kind.error());
+    if (*kind != json::Kind::Array) {
+      return std::unexpected(source.invalid_type(json::expecting::kList));
+    }
+    out.items.reserve(element_count(source));
+    if (auto begun = source.begin_array(); !begun) return begun;
+    for (std::size_t index = 0;; ++index) {
+      auto more = source.next_element();
+      if (!more) return std::unexpected(more.error());
+      if (!*more) return {};
+      ItemEntry entry;
+      if (auto read = json::read_value(source, entry); !read) {
+        return std::unexpected(
+            json::stream_detail::below(std::move(read.error()), json::index_step(index)));
+      }
+      // A refused element is told once the whole file has been read, as a
+      // fault of the text after it comes first.
+      if (out.refused) continue;
+      auto item = item_from(std::move(entry), index);
+      if (!item) {
+        out.refused = std::move(item.error());
+        std::vector<download::DownloadItem>().swap(out.items);
+        continue;
+      }
+      out.items.push_back(std::move(*item));
+    }
+  }
+};
+
 std::expected<std::vector<download::DownloadItem>, std::string> read_items(
     const std::string& file) {
   auto text = shared::read_whole_file(file);
   if (!text) return std::unexpected("cannot read items file " + file);
   // In one pass, as the launcher reads its long lists: a list of thousands of
   // files would otherwise cost more to hold as a tree than to read.
-  auto entries = records::json::parse_text<std::vector<ItemEntry>>(*text);
-  if (!entries) return std::unexpected("items file " + file + ": " + entries.error().to_string());
-  std::vector<download::DownloadItem> items;
-  for (std::size_t i = 0; i < entries->size(); ++i) {
-    auto item = item_from(std::move((*entries)[i]), i);
-    if (!item) return std::unexpected(item.error());
-    items.push_back(std::move(*item));
-  }
-  return items;
+  auto list = records::json::parse_text<ItemList>(*text);
+  if (!list) return std::unexpected("items file " + file + ": " + list.error().to_string());
+  if (list->refused) return std::unexpected(std::move(*list->refused));
+  return std::move(list->items);
 }
 
 int run(pelmo_dev::Context& ctx) {

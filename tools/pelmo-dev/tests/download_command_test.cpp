@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 
 #include "run_pelmo_dev.hpp"
 #include "testing/fake_service.hpp"
 #include "testing/fixtures.hpp"
+
+namespace fs = std::filesystem;
 
 TEST(PelmoDevDownload, PrintsChangedSnapshotsAndTheOutcome) {
   pelmo_testing::TempHome home;
@@ -49,4 +52,36 @@ TEST(PelmoDevDownload, PrintsChangedSnapshotsAndTheOutcome) {
   EXPECT_EQ(
       pelmo_dev_test::run("download --items " + (home.root() / "object.json").string()).status, 1);
   EXPECT_EQ(pelmo_dev_test::run("download").status, 1);
+}
+
+// The list is read element by element: a fault is told with its place, and a
+// fault of the text comes before a refused element ahead of it.
+TEST(PelmoDevDownload, RefusesABadListWithItsPlace) {
+  pelmo_testing::TempHome home;
+  const std::string item = R"({"url":"a","path":"p"})";
+  const std::string two_digests = R"({"url":"a","path":"p","sha1":"x","sha256":"y"})";
+  struct Case {
+    std::string text;
+    std::string message;  // after "items file <path>: " where it names the file
+    bool names_file;
+  } cases[] = {
+      {R"({"url":"x"})", "invalid type: map, expected a sequence at line 1 column 0", true},
+      {"[" + item + "," + two_digests + "]", "item 1 has more than one digest", false},
+      {"[" + item + R"(,{"path":"q"}])", "missing field `url` at line 1 column 36 in `[1]`", true},
+      {"[" + two_digests + ", oops]", "expected value at line 1 column 50 in `[1]`", true},
+      {"[" + two_digests + R"(,{"url":"b","path":"q","size":-1}])",
+       "invalid value: integer `-1`, expected u64 at line 1 column 79 in `[1].size`", true},
+      {"[" + item + "] x", "trailing characters at line 1 column 26", true},
+  };
+  const fs::path file = home.root() / "items.json";
+  for (const auto& c : cases) {
+    pelmo_testing::write_file(file, c.text);
+    auto result = pelmo_testing::run_command(std::string(pelmo_dev_binary()) +
+                                             " download --items " + file.string() + " 2>&1");
+    EXPECT_EQ(result.status, 1) << c.text;
+    const std::string expected =
+        c.names_file ? "items file " + file.string() + ": " + c.message : c.message;
+    // The log's lines come before it.
+    EXPECT_TRUE(result.out.ends_with("\n" + expected + "\n")) << result.out;
+  }
 }

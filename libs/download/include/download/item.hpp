@@ -40,7 +40,11 @@ struct DownloadItem {
   std::optional<std::uint64_t> size;
   Checksum checksum;
   std::string url;
-  std::filesystem::path path;
+  // The target file, as the file system's text (a std::filesystem::path
+  // converts to it and back by itself). A path object would keep a list of
+  // its parts beside its text, more than the rest of the item together, and
+  // a long list holds thousands of items.
+  std::string path;
   MirrorClass mirror_class = MirrorClass::Other;  // Other: classified by the address's host
 };
 

@@ -14,7 +14,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -38,12 +37,12 @@ struct FileIdentity {
 
 class VerifiedFiles {
  public:
-  // `path` held a file with `identity` whose content matched `checksum`.
-  void record(const std::filesystem::path& path, const Checksum& checksum,
-              const FileIdentity& identity);
+  // `path` (a download item's target, as it was given) held a file with
+  // `identity` whose content matched `checksum`.
+  void record(const std::string& path, const Checksum& checksum, const FileIdentity& identity);
   // Whether the file now at `path`, with identity `now`, is the very one that
   // was proved against `checksum`.
-  bool vouches_for(const std::filesystem::path& path, const Checksum& checksum,
+  bool vouches_for(const std::string& path, const Checksum& checksum,
                    const FileIdentity& now) const;
 
   // Every existing file read to check its digest counts here: the work the
