@@ -8,15 +8,17 @@ import Pelmo
 Item {
     id: pages
 
-    required property Item view
+    // The view that holds the pages, given as they are made (or at once
+    // after, when a page opening while they were read made them in a hurry).
+    property Item view: null
     // Made while the view was being built: a page wanted then opens with the
     // view, without a transition.
-    required property bool with_view
+    property bool with_view: false
 
     PageSlot {
         id: settingsPage
         at_once: pages.with_view
-        wanted: pages.view.settings_open
+        wanted: pages.view !== null && pages.view.settings_open
         sourceComponent: OverlayHost {
             id: instanceSettingsHost
             objectName: "instanceSettingsHost"
@@ -44,7 +46,7 @@ Item {
             id: contentSlot
             at_once: pages.with_view
             required property string modelData
-            wanted: pages.view.content_kind === modelData
+            wanted: pages.view !== null && pages.view.content_kind === modelData
             sourceComponent: OverlayHost {
                 objectName: contentSlot.modelData + "Host"
                 title: contentSlot.modelData === "saves" ? qsTranslate("GameView", "Saves")
@@ -67,7 +69,7 @@ Item {
     PageSlot {
         id: screenshotsPage
         at_once: pages.with_view
-        wanted: pages.view.content_kind === "screenshots"
+        wanted: pages.view !== null && pages.view.content_kind === "screenshots"
         sourceComponent: OverlayHost {
             objectName: "screenshotsHost"
             title: qsTranslate("GameView", "Screenshots")
@@ -91,7 +93,7 @@ Item {
     PageSlot {
         id: packsPage
         at_once: pages.with_view
-        wanted: pages.view.content_kind === "packs"
+        wanted: pages.view !== null && pages.view.content_kind === "packs"
         sourceComponent: OverlayHost {
             objectName: "packsHost"
             title: qsTranslate("GameView", "Modpacks")
@@ -110,7 +112,7 @@ Item {
     PageSlot {
         id: detailsPage
         at_once: pages.with_view
-        wanted: pages.view.details_open
+        wanted: pages.view !== null && pages.view.details_open
         sourceComponent: OverlayHost {
             objectName: "detailsHost"
             // The project, once it has loaded; the page's heading until then.
@@ -133,7 +135,7 @@ Item {
     PageSlot {
         id: accountViewPage
         at_once: pages.with_view
-        wanted: pages.view.account_view_open
+        wanted: pages.view !== null && pages.view.account_view_open
         sourceComponent: OverlayHost {
             objectName: "accountViewHost"
             title: qsTranslate("GameView", "Account details")

@@ -412,7 +412,9 @@ Item {
         active: view.sections_made || view.page_open
         asynchronous: !view.page_open
         // The view itself goes in with the file, before the pages' bindings
-        // read it.
+        // read it; a page that opens while the file is still being read has
+        // it read at once, which drops what went in with it.
         Component.onCompleted: setSource("GamePages.qml", { view: view, with_view: view.page_open })
+        onLoaded: item.view = view
     }
 }
