@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Pelmo
 
 // The launcher's one window: a rounded frame holding the background, the top
