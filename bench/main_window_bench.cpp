@@ -1,7 +1,8 @@
 // The main window under the software renderer, offscreen:
-// - construction of Main.qml up to its first rendered frame against a bare
-//   window holding one rectangle (target: under 3×); the overlays and dialogs
-//   the window makes after that frame are not part of it;
+// - construction of Main.qml up to its first frame on screen (once the window
+//   system has sized and exposed the window) against a bare window holding
+//   one rectangle, timed the same way (target: under 3×); the overlays and
+//   dialogs the window makes after that frame are not part of it;
 // - the time of a 1000 × 600 frame while the background scene animates and
 //   delivers a new 1920 × 1080 frame each time, against a bare window animating
 //   a rectangle;
@@ -10,6 +11,7 @@
 // Prints the times and the ratios.
 
 #include <QAnimationDriver>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "frame_clock.hpp"
 #include "main_window_support.hpp"
@@ -72,8 +75,30 @@ Main open_main(Overlays overlays = Overlays::made) {
   return m;
 }
 
-double seconds_since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+double seconds_since(Clock::time_point start, Clock::time_point end = Clock::now()) {
+  return std::chrono::duration<double>(end - start).count();
+}
+
+// Runs the events until `window` has put its first frame on screen, and
+// returns when it did. A window shown has its size and its exposure from the
+// window system's events, which show() only queues: a frame grabbed before
+// them lays out nothing at the window's size (its content item is still
+// 0 x 0) and times a frame the player never sees.
+Clock::time_point first_frame_on_screen(QQuickWindow& window) {
+  std::optional<Clock::time_point> swapped;
+  const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+    if (!swapped) swapped = Clock::now();
+  });
+  QDeadlineTimer deadline(10000);
+  while (!swapped) {
+    if (deadline.hasExpired()) {
+      std::fprintf(stderr, "the window showed no frame\n");
+      std::exit(1);
+    }
+    QCoreApplication::processEvents();
+  }
+  QObject::disconnect(connection);
+  return *swapped;
 }
 
 // Mean time of one frame: `step` runs, the animations advance 16 ms, the scene renders.
@@ -109,16 +134,15 @@ int main(int argc, char** argv) {
     auto start = Clock::now();
     {
       Main m = open_main(Overlays::later);
-      m.window->window()->grabWindow();
-      main_first = std::min(main_first, seconds_since(start));
+      main_first =
+          std::min(main_first, seconds_since(start, first_frame_on_screen(*m.window->window())));
       m.engine.reset();
     }
     QCoreApplication::processEvents();
     start = Clock::now();
     {
       Bare bare = open_bare();
-      bare.window->grabWindow();
-      bare_first = std::min(bare_first, seconds_since(start));
+      bare_first = std::min(bare_first, seconds_since(start, first_frame_on_screen(*bare.window)));
       bare.window.reset();
     }
     QCoreApplication::processEvents();

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Pelmo
 
 // The launcher's one window: a rounded frame holding the background, the top
@@ -334,10 +333,12 @@ Window {
                         }
                     }
 
+                    // Named, not declared: its markup is read when it first
+                    // shows, not before the window's first frame.
                     Loader {
                         objectName: "rootBubbleSlot"
                         active: MainWindow.bubble_visible
-                        sourceComponent: RootTextBubble {}
+                        source: "RootTextBubble.qml"
                     }
                     // The overlays and dialogs: when none is on show at start
                     // they are made after the first frame, a slice at a time
@@ -404,29 +405,58 @@ Window {
         }
     }
 
-    // Resizing from the edges of the frameless window.
-    Repeater {
-        model: root.frameless ? [
-            { edges: Qt.LeftEdge, x: 0, y: 6, w: 6, h: -12, shape: Qt.SizeHorCursor },
-            { edges: Qt.RightEdge, x: -6, y: 6, w: 6, h: -12, shape: Qt.SizeHorCursor },
-            { edges: Qt.TopEdge, x: 6, y: 0, w: -12, h: 6, shape: Qt.SizeVerCursor },
-            { edges: Qt.BottomEdge, x: 6, y: -6, w: -12, h: 6, shape: Qt.SizeVerCursor },
-            { edges: Qt.LeftEdge | Qt.TopEdge, x: 0, y: 0, w: 6, h: 6, shape: Qt.SizeFDiagCursor },
-            { edges: Qt.RightEdge | Qt.BottomEdge, x: -6, y: -6, w: 6, h: 6, shape: Qt.SizeFDiagCursor },
-            { edges: Qt.RightEdge | Qt.TopEdge, x: -6, y: 0, w: 6, h: 6, shape: Qt.SizeBDiagCursor },
-            { edges: Qt.LeftEdge | Qt.BottomEdge, x: 0, y: -6, w: 6, h: 6, shape: Qt.SizeBDiagCursor }
-        ] : []
-        delegate: MouseArea {
-            required property var modelData
-            objectName: "resizeEdge"
-            // Negative values count from the far edge; sizes below 1 shrink the window's.
-            x: modelData.x < 0 ? root.width + modelData.x : modelData.x
-            y: modelData.y < 0 ? root.height + modelData.y : modelData.y
-            width: modelData.w > 0 ? modelData.w : root.width + modelData.w
-            height: modelData.h > 0 ? modelData.h : root.height + modelData.h
-            cursorShape: modelData.shape
-            acceptedButtons: Qt.LeftButton
-            onPressed: root.startSystemResize(modelData.edges)
+    // Resizing from the edges of the frameless window: the four sides, then
+    // the four corners. Declared one by one: a repeater over a list of records
+    // costs more to make than the eight areas themselves.
+    component ResizeEdge: MouseArea {
+        required property int edges
+        objectName: "resizeEdge"
+        acceptedButtons: Qt.LeftButton
+        onPressed: root.startSystemResize(edges)
+    }
+    Loader {
+        active: root.frameless
+        sourceComponent: Item {
+            ResizeEdge {
+                edges: Qt.LeftEdge
+                x: 0; y: 6; width: 6; height: root.height - 12
+                cursorShape: Qt.SizeHorCursor
+            }
+            ResizeEdge {
+                edges: Qt.RightEdge
+                x: root.width - 6; y: 6; width: 6; height: root.height - 12
+                cursorShape: Qt.SizeHorCursor
+            }
+            ResizeEdge {
+                edges: Qt.TopEdge
+                x: 6; y: 0; width: root.width - 12; height: 6
+                cursorShape: Qt.SizeVerCursor
+            }
+            ResizeEdge {
+                edges: Qt.BottomEdge
+                x: 6; y: root.height - 6; width: root.width - 12; height: 6
+                cursorShape: Qt.SizeVerCursor
+            }
+            ResizeEdge {
+                edges: Qt.LeftEdge | Qt.TopEdge
+                x: 0; y: 0; width: 6; height: 6
+                cursorShape: Qt.SizeFDiagCursor
+            }
+            ResizeEdge {
+                edges: Qt.RightEdge | Qt.BottomEdge
+                x: root.width - 6; y: root.height - 6; width: 6; height: 6
+                cursorShape: Qt.SizeFDiagCursor
+            }
+            ResizeEdge {
+                edges: Qt.RightEdge | Qt.TopEdge
+                x: root.width - 6; y: 0; width: 6; height: 6
+                cursorShape: Qt.SizeBDiagCursor
+            }
+            ResizeEdge {
+                edges: Qt.LeftEdge | Qt.BottomEdge
+                x: 0; y: root.height - 6; width: 6; height: 6
+                cursorShape: Qt.SizeBDiagCursor
+            }
         }
     }
 }

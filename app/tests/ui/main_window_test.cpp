@@ -18,6 +18,7 @@
 
 #include "accessible_tree.hpp"
 #include "support/ui/post.hpp"
+#include "ui/overlays/account_view/account_view_bridge.hpp"
 #include "ui/shell/window_handlers.hpp"
 #include "ui/views/launch/controller.hpp"
 #include "ui/widgets/frame_effects.hpp"
@@ -906,6 +907,52 @@ TEST_F(GameViewSections, LeftWhileTheyAreMadeAndEnteredOnReturn) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return sections_made() && entry().entered(); }, 30000));
   for (const char* name : {"instanceHeader", "listContent", "newInstanceButton"})
     EXPECT_NE(find(name), nullptr) << name;
+}
+
+// The view's overlay pages are none of its first frame: they are made after
+// its sections, unless one is open as the view is made (it opens with the
+// view), and a page that opens while they wait to be made finishes them.
+TEST_F(GameViewSections, OverlayPagesComeAfterTheSectionsOrWithTheOneOpen) {
+  auto& account_view = ui::globals::AccountViewBridge::get();
+  struct Case {
+    const char* name;
+    bool open_at_start;
+    bool open_while_held;
+  };
+  for (const Case& c : std::vector<Case>{{"none open", false, false},
+                                         {"open as the view is made", true, false},
+                                         {"opened while they wait", false, true}}) {
+    SCOPED_TRACE(c.name);
+    account_view.set_open(c.open_at_start);
+    HeldIncubation held;
+    ASSERT_NO_FATAL_FAILURE(open(&held));
+    auto* slot = find("gamePagesSlot");
+    ASSERT_NE(slot, nullptr);
+    const auto pages_made = [&] { return slot->property("item").value<QObject*>() != nullptr; };
+    // Made with the view, before any event, only for the page that is open.
+    EXPECT_EQ(pages_made(), c.open_at_start);
+    EXPECT_EQ(find("accountViewHost") != nullptr, c.open_at_start);
+    if (c.open_at_start) EXPECT_TRUE(find("accountViewHost")->property("open").toBool());
+    window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    EXPECT_EQ(pages_made(), c.open_at_start);  // the first frame did not wait for them
+    if (c.open_while_held) {
+      account_view.set_open(true);
+      EXPECT_TRUE(pages_made());
+      ASSERT_NE(find("accountViewHost"), nullptr);
+      EXPECT_TRUE(find("accountViewHost")->property("open").toBool());
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          held.make_all();
+          return sections_made() && pages_made();
+        },
+        30000));
+    EXPECT_EQ(find("accountViewHost") != nullptr, c.open_at_start || c.open_while_held);
+    account_view.set_open(false);
+    engine_.reset();
+    main_.reset();
+  }
 }
 
 // The platform facts given to the window are there when its markup loads:

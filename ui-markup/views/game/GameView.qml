@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Pelmo
 import "../../widgets"
 
@@ -387,8 +386,6 @@ Item {
     }
 
     // --- overlay pages -------------------------------------------------------------
-    // Each page and its host are made the first time the page opens (a page's
-    // markup is read only then) and kept from then on.
     // Escape closes the topmost open page as a click on its backdrop does;
     // false when no page is open.
     function close_top_page() {
@@ -404,134 +401,19 @@ Item {
             return false;
         return true;
     }
-    PageSlot {
-        id: settingsPage
-        wanted: view.settings_open
-        sourceComponent: OverlayHost {
-            id: instanceSettingsHost
-            objectName: "instanceSettingsHost"
-            title: qsTr("Instance settings")
-            width: view.width
-            height: view.height
-            open: settingsPage.opened
-            covered: view.content_open || view.details_open || view.account_view_open
-            panel_width: Math.max(0, view.width - 200)
-            onClose_requested: InstanceSettingsBridge.close()
-            // The form exists only while the page is on screen: each opening
-            // starts from the bridge the controller has just filled. Its file
-            // is named only then too, so its markup can go once it has closed.
-            Loader {
-                objectName: "instanceSettingsSlot"
-                anchors.fill: parent
-                active: instanceSettingsHost.machine.present
-                source: active ? "../../overlays/instance_settings/InstanceSettingsOverlay.qml" : ""
-            }
-        }
-    }
-    Repeater {
-        model: ["saves", "mods", "resourcepacks"]
-        delegate: PageSlot {
-            id: contentSlot
-            required property string modelData
-            wanted: view.content_kind === modelData
-            sourceComponent: OverlayHost {
-                objectName: contentSlot.modelData + "Host"
-                title: contentSlot.modelData === "saves" ? qsTr("Saves")
-                    : contentSlot.modelData === "mods" ? qsTr("Mods") : qsTr("Resource Packs")
-                width: view.width
-                height: view.height
-                open: contentSlot.opened
-                covered: view.details_open || view.account_view_open
-                panel_width: Math.max(0, view.width - 150)
-                onClose_requested: view.close_content()
-                Loader {
-                    anchors.fill: parent
-                    source: contentSlot.modelData === "saves" ? "../../overlays/content/SavesPage.qml"
-                        : contentSlot.modelData === "mods" ? "../../overlays/content/ModsPage.qml"
-                        : "../../overlays/content/ResourcePacksPage.qml"
-                }
-            }
-        }
-    }
-    PageSlot {
-        id: screenshotsPage
-        wanted: view.content_kind === "screenshots"
-        sourceComponent: OverlayHost {
-            objectName: "screenshotsHost"
-            title: qsTr("Screenshots")
-            // The viewer covers the backdrop and has its own close.
-            backdrop_closes: false
-            width: view.width
-            height: view.height
-            open: screenshotsPage.opened
-            covered: view.details_open || view.account_view_open
-            slides: false
-            panel_color: "transparent"
-            onClose_requested: view.close_content()
-            keys_target: shotsPage.item
-            Loader {
-                id: shotsPage
-                anchors.fill: parent
-                source: "ScreenshotsPage.qml"
-            }
-        }
-    }
-    PageSlot {
-        id: packsPage
-        wanted: view.content_kind === "packs"
-        sourceComponent: OverlayHost {
-            objectName: "packsHost"
-            title: qsTr("Modpacks")
-            width: view.width
-            height: view.height
-            open: packsPage.opened
-            covered: view.details_open || view.account_view_open
-            panel_width: Math.max(0, view.width - 150)
-            onClose_requested: view.close_content()
-            Loader {
-                anchors.fill: parent
-                source: "../../overlays/content/ModpacksPage.qml"
-            }
-        }
-    }
-    PageSlot {
-        id: detailsPage
-        wanted: view.details_open
-        sourceComponent: OverlayHost {
-            objectName: "detailsHost"
-            // The project, once it has loaded; the page's heading until then.
-            title: ContentOverlayBridge.detail_title
-                || (ContentOverlayBridge.detail_kind === "mods" ? qsTr("Mod info")
-                    : ContentOverlayBridge.detail_kind === "resourcepacks" ? qsTr("Resource pack info")
-                    : qsTr("Modpack info"))
-            width: view.width
-            height: view.height
-            open: detailsPage.opened
-            covered: view.account_view_open
-            panel_width: Math.max(0, view.width - 150)
-            onClose_requested: view.close_details()
-            Loader {
-                anchors.fill: parent
-                source: "ContentDetailsPage.qml"
-            }
-        }
-    }
-    PageSlot {
-        id: accountViewPage
-        wanted: view.account_view_open
-        sourceComponent: OverlayHost {
-            objectName: "accountViewHost"
-            title: qsTr("Account details")
-            width: view.width
-            height: view.height
-            open: accountViewPage.opened
-            panel_width: Math.max(0, view.width - 200)
-            panel_color: AccountViewRules.mix(Theme.base, Theme.lavender, 0.9)
-            onClose_requested: AccountViewBridge.close()
-            Loader {
-                anchors.fill: parent
-                source: "../../overlays/account_view/AccountView.qml"
-            }
-        }
+    // The overlay pages, in a file of their own: the window's first frame
+    // shows none of them, so they are read and made after it, once the
+    // view's sections are made, unless one is open as the view is made (it
+    // then opens with the view); a page that opens meanwhile finishes them.
+    Loader {
+        id: pagesSlot
+        objectName: "gamePagesSlot"
+        active: view.sections_made || view.page_open
+        asynchronous: !view.page_open
+        // The view itself goes in with the file, before the pages' bindings
+        // read it; a page that opens while the file is still being read has
+        // it read at once, which drops what went in with it.
+        Component.onCompleted: setSource("GamePages.qml", { view: view, with_view: view.page_open })
+        onLoaded: item.view = view
     }
 }
