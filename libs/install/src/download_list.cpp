@@ -108,7 +108,9 @@ void keep_proved_index(const fs::path& path, std::string_view body,
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return;  // the download of the item says why
-  if (!shared::write_file_atomically(path, body)) return;
+  // No sync of its own, as the engine syncs none of its files with a digest
+  // on their own: a torn copy after a crash fails that digest when read again.
+  if (!shared::write_file_atomically(path, body, {.sync = false})) return;
   if (verified == nullptr) return;
   if (const auto identity = identity_at(path)) verified->record(path, digest, *identity);
 }
