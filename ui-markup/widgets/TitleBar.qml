@@ -155,47 +155,6 @@ Item {
         }
     }
 
-    Loader {
-        objectName: "windowButtons"
-        active: root.is_linux
-        x: root.bar_width - 78
-        y: (root.bar_height - 28) / 2
-        width: 78
-        height: 28
-        sourceComponent: Item {
-            Row {
-                y: 5
-                width: 66
-                height: 18
-                spacing: Theme.spacing_compact
-                RootButton {
-                    objectName: "minimizeButton"
-                    width: 18
-                    height: 18
-                    icon: "M128 256H384"
-                    Accessible.name: qsTr("Minimize")
-                    onClicked: root.minimize_clicked()
-                }
-                RootButton {
-                    objectName: "maximizeButton"
-                    width: 18
-                    height: 18
-                    icon: "M144 144H368V368H144Z"
-                    Accessible.name: qsTr("Maximize")
-                    onClicked: root.maximize_clicked()
-                }
-                RootButton {
-                    objectName: "closeButton"
-                    width: 18
-                    height: 18
-                    icon: "M160 160L352 352M352 160L160 352"
-                    Accessible.name: qsTr("Close")
-                    onClicked: root.close_clicked()
-                }
-            }
-        }
-    }
-
     Item {
         id: command
         objectName: "commandContainer"
@@ -324,6 +283,47 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 onClicked: root.music_clicked()
+            }
+        }
+    }
+
+    Loader {
+        objectName: "windowButtons"
+        active: root.is_linux
+        x: root.bar_width - 78
+        y: (root.bar_height - 28) / 2
+        width: 78
+        height: 28
+        sourceComponent: Item {
+            Row {
+                y: 5
+                width: 66
+                height: 18
+                spacing: Theme.spacing_compact
+                RootButton {
+                    objectName: "minimizeButton"
+                    width: 18
+                    height: 18
+                    icon: "M128 256H384"
+                    Accessible.name: qsTr("Minimize")
+                    onClicked: root.minimize_clicked()
+                }
+                RootButton {
+                    objectName: "maximizeButton"
+                    width: 18
+                    height: 18
+                    icon: "M144 144H368V368H144Z"
+                    Accessible.name: qsTr("Maximize")
+                    onClicked: root.maximize_clicked()
+                }
+                RootButton {
+                    objectName: "closeButton"
+                    width: 18
+                    height: 18
+                    icon: "M160 160L352 352M352 160L160 352"
+                    Accessible.name: qsTr("Close")
+                    onClicked: root.close_clicked()
+                }
             }
         }
     }
