@@ -105,12 +105,18 @@ std::optional<std::string> proved_index(const fs::path& path, const download::Ch
 void keep_proved_index(const fs::path& path, std::string_view body,
                        const download::Checksum& digest, download::VerifiedFiles* verified) {
   if (digest.kind == download::Checksum::Kind::None) return;
+  // Only in place of a plain file or of nothing: whatever else stands at the
+  // name (a link, a folder, a pipe) is left to the item's download, which
+  // never writes through it.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return;  // the download of the item says why
   // No sync of its own, as the engine syncs none of its files with a digest
   // on their own: a torn copy after a crash fails that digest when read again.
-  if (!shared::write_file_atomically(path, body, {.sync = false})) return;
+  // Never through a link put there meanwhile.
+  if (!shared::write_file_atomically(path, body, {.sync = false, .own = true})) return;
   if (verified == nullptr) return;
   if (const auto identity = identity_at(path)) verified->record(path, digest, *identity);
 }

@@ -124,6 +124,21 @@ TEST(DownloadList, TheIndexAPlayProvedIsReadFromItsFileWhileItStaysTheSame) {
   }
 }
 
+// A link at the index's name is never written through: the file it points
+// at stays as it was, and the index still comes (its item replaces the link).
+TEST(DownloadList, TheIndexIsNeverWrittenThroughALinkAtItsName) {
+  Vendor v;
+  const fs::path outside = v.home.root() / "outside.txt";
+  pelmo_testing::write_file(outside, "mine");
+  const fs::path index_file = v.dirs.assets_dir / "indexes" / "5.json";
+  fs::create_directories(index_file.parent_path());
+  fs::create_symlink(outside, index_file);
+  auto list = v.list();
+  ASSERT_TRUE(list) << list.error().message();
+  EXPECT_EQ(pelmo_testing::read_file(outside), "mine");
+  EXPECT_EQ(list->items.back().path, index_file.string());
+}
+
 TEST(DownloadList, FailuresOfTheManifestAndTheDocument) {
   {
     Vendor v;
