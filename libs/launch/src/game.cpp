@@ -8,9 +8,13 @@
 #include "launch/complete.hpp"
 #include "launch/game.hpp"
 #include "logging/log.hpp"
+#include "shared/atomic_file.hpp"
 #include "shared/http_client.hpp"
 #include "version/resolved.hpp"
 #include "version/rules.hpp"
+
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -69,6 +73,13 @@ std::expected<std::uint32_t, Error> run_launch(const instance::Instance& instanc
                                                const LaunchContext& context) {
   auto instance_dir = instance::instance_dir(context.paths.instances_dir, instance.id);
   if (!instance_dir) return std::unexpected(from_instance_error(instance_dir.error()));
+  // The launch script and the statistics record are written as the launch
+  // ends; their folders are noted for a later start's sweep meanwhile, so
+  // that the note's sync does not hold up the game.
+  const std::jthread noting(
+      [folders = std::vector<fs::path>{*instance_dir / ".cache", context.paths.launcher_dir}] {
+        shared::note_temporary_folders(folders);
+      });
   const bool check =
       !instance.config.launch_config.skip_check_files.value_or(settings.launch.skip_check_files);
   download::Progress progress;
@@ -156,7 +167,9 @@ std::expected<void, Error> prepare_launch(const instance::Instance& instance,
   // every line they print goes to the log.
   logging::mask_secret(inputs.identity.access_token);
   inputs.launcher_version = context.launcher_version;
-  inputs.cores = options::physical_cores();
+  // Only the parallel collector is told a thread count; reading the processor
+  // list costs a fraction of a millisecond on every other launch.
+  if (plan.options.launch.gc == config::GcType::Parallel) inputs.cores = options::physical_cores();
   if (const auto* yggdrasil = std::get_if<account::YggdrasilAccount>(&account.as_variant())) {
     if (auto ready = prepare_authlib(reporter, context); !ready) {
       return std::unexpected(ready.error());

@@ -1,12 +1,17 @@
 // Unpacking the natives archives of a launch.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +20,7 @@
 #include "records/toml.hpp"
 #include "shared/atomic_file.hpp"
 #include "shared/fd.hpp"
+#include "shared/own_file.hpp"
 #include "version/libraries.hpp"
 
 namespace fs = std::filesystem;
@@ -127,34 +133,166 @@ Outcome extract_file(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
   return file->commit(true) ? Outcome::Next : Outcome::Stop;
 }
 
-}  // namespace
+// What a file is on disk: its device, inode, size, kind and both times.
+// Rewriting, replacing or touching it changes at least one of them, and the
+// change time cannot be set back by its owner.
+struct Identity {
+  std::uint64_t dev = 0, ino = 0, size = 0;
+  std::int64_t mtime_ns = 0, ctime_ns = 0;
+  std::uint32_t kind = 0;  // S_IFREG or S_IFDIR
+  bool operator==(const Identity&) const = default;
+};
 
-void extract_natives(const fs::path& archive_path, const fs::path& target) {
-  logging::info(kTarget, "Unzip native library {} to {}", quoted_path(archive_path),
-                quoted_path(target));
+std::int64_t nanoseconds(const timespec& at) {
+  return static_cast<std::int64_t>(at.tv_sec) * 1'000'000'000 + at.tv_nsec;
+}
+
+Identity identity(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev),
+          static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          nanoseconds(st.st_mtim),
+          nanoseconds(st.st_ctim),
+          static_cast<std::uint32_t>(st.st_mode & S_IFMT)};
+}
+
+// The archive is followed through links, as it is opened; what was unpacked
+// is looked at itself: a link put there is not what the unpack left.
+std::optional<Identity> identity_at(const fs::path& path, bool follow) {
+  struct stat st {};
+  if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return std::nullopt;
+  return identity(st);
+}
+
+nlohmann::json to_json(const Identity& id) {
+  return {id.dev, id.ino, id.size, id.mtime_ns, id.ctime_ns, id.kind};
+}
+
+std::optional<Identity> from_json(const nlohmann::json& value) {
+  if (!value.is_array() || value.size() != 6) return std::nullopt;
+  for (const auto& part : value) {
+    if (!part.is_number_integer()) return std::nullopt;
+  }
+  return Identity{value[0].get<std::uint64_t>(), value[1].get<std::uint64_t>(),
+                  value[2].get<std::uint64_t>(), value[3].get<std::int64_t>(),
+                  value[4].get<std::int64_t>(),  value[5].get<std::uint32_t>()};
+}
+
+// What the last unpack of each archive left in one natives directory, kept
+// beside it. A launch that finds an archive and every file it unpacked just
+// as they were when it was written need not read that archive again; any
+// change, a missing record or one it cannot read means the whole unpack.
+class UnpackRecord {
+ public:
+  explicit UnpackRecord(const fs::path& target)
+      : target_(target), path_(target.parent_path() / ".pelmo-natives-unpacked") {}
+
+  void load() {
+    struct stat seen {};
+    auto text = shared::read_own_file(path_, &seen);
+    // Only a record that no one else could have written vouches for anything.
+    if (!text || !shared::only_mine(seen)) return;
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (!parsed.is_object()) return;
+    document_ = std::move(parsed);
+    written_ = identity(seen);
+  }
+
+  // Whether the unpack of `archive`, as it is now, is on disk untouched.
+  bool proves(const std::string& archive, const Identity& now) const {
+    if (!written_) return false;
+    const auto found = document_.find(archive);
+    if (found == document_.end() || !found->is_object()) return false;
+    const auto recorded = from_json(found->value("archive", nlohmann::json()));
+    const auto entries = found->find("entries");
+    if (recorded != now || entries == found->end() || !entries->is_object()) return false;
+    for (const auto& [name, value] : entries->items()) {
+      const auto was = from_json(value);
+      // A file changed within the clock tick in which the record was written
+      // could keep both its times: only what is older than the record counts.
+      if (!was || was->dev != written_->dev || was->mtime_ns >= written_->mtime_ns ||
+          was->ctime_ns >= written_->mtime_ns || !is_safe_entry_name(name)) {
+        return false;
+      }
+      if (identity_at(target_ / name, false) != was) return false;
+    }
+    return true;
+  }
+
+  // Notes what the whole unpack of `archive` left: each of `names` as it is now.
+  void put(const std::string& archive, const Identity& id, const std::vector<std::string>& names) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& name : names) {
+      const auto now = identity_at(target_ / name, false);
+      if (!now) return;  // gone already: nothing to vouch for
+      entries[name] = to_json(*now);
+    }
+    if (!document_.is_object()) document_ = nlohmann::json::object();
+    document_[archive] = {{"archive", to_json(id)}, {"entries", std::move(entries)}};
+    // A cache of what is on disk: losing it costs one full unpack, so it is
+    // not synced, and a torn one does not parse.
+    (void)shared::write_file_atomically(path_, document_.dump(),
+                                        {.mode = 0600, .sync = false, .own = true});
+  }
+
+ private:
+  fs::path target_;
+  fs::path path_;
+  nlohmann::json document_ = nlohmann::json::object();
+  std::optional<Identity> written_;
+};
+
+// Unpacks every entry; the names of the files and folders of a whole unpack,
+// or none when the archive's extraction ended early.
+std::optional<std::vector<std::string>> unpack(const fs::path& archive_path,
+                                               const fs::path& target) {
   int error = 0;
   std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archive_path.c_str(), ZIP_RDONLY, &error));
-  if (!archive) return;
+  if (!archive) return std::nullopt;
+  std::vector<std::string> names;
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-      return;
+      return std::nullopt;
     }
-    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) return;
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
+      return std::nullopt;
+    }
     const std::string_view name = stat.name;
     if (!is_safe_entry_name(name)) continue;
     const fs::path destination = target / name;
     if (name.back() == '/' || name.back() == '\\') {
       std::error_code ec;
       fs::create_directories(destination, ec);
-      if (ec) return;
-      continue;
+      if (ec) return std::nullopt;
+    } else if (extract_file(archive.get(), index, stat, destination) == Outcome::Stop) {
+      return std::nullopt;
     }
-    if (extract_file(archive.get(), index, stat, destination) == Outcome::Stop) return;
+    // A folder is noted by its own name: "dir/" would lead through a link at "dir".
+    std::string_view noted = name;
+    while (noted.size() > 1 && noted.back() == '/') noted.remove_suffix(1);
+    names.emplace_back(noted);
   }
+  return names;
+}
+
+}  // namespace
+
+void extract_natives(const fs::path& archive_path, const fs::path& target) {
+  logging::info(kTarget, "Unzip native library {} to {}", quoted_path(archive_path),
+                quoted_path(target));
+  const auto before = identity_at(archive_path, true);
+  if (!before) return;
+  const std::string key = path_text(archive_path);
+  UnpackRecord record(target);
+  record.load();
+  if (record.proves(key, *before)) return;
+  const auto names = unpack(archive_path, target);
+  // Noted only when the archive stayed the same all along.
+  if (names && identity_at(archive_path, true) == before) record.put(key, *before, *names);
 }
 
 }  // namespace launch::arguments

@@ -1,8 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "launch/arguments.hpp"
 #include "testing/fixtures.hpp"
@@ -67,7 +74,8 @@ TEST(Natives, UnsafeNamesAreSkippedAndTheRestUnpacked) {
   EXPECT_EQ(pelmo_testing::read_file(target / "after.so"), "after");
   std::size_t files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(home.root() / "deep")) {
-    files += entry.is_regular_file();
+    // Beside the natives: the launcher's note of what it unpacked.
+    files += entry.is_regular_file() && entry.path().filename() != ".pelmo-natives-unpacked";
   }
   EXPECT_EQ(files, 2u);  // nothing anywhere else below
 }
@@ -131,6 +139,106 @@ TEST(Natives, ALargeEntryIsUnpackedWithinBoundedMemory) {
     EXPECT_EQ(fs::file_size(target / "big.so"), kEntry);
     EXPECT_EQ(pelmo_testing::read_file(target / "after.so"), "after");
   }
+}
+
+// What a later launch finds changed since the last unpack is unpacked again:
+// an archive replaced by another of the same size and time, a file removed,
+// rewritten or swapped for a link.
+TEST(Natives, WhatChangedSinceTheLastUnpackIsUnpackedAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& archive, const fs::path& target)> change;
+    std::string expected;  // of lib.so afterwards
+  };
+  const std::vector<Case> cases = {
+      {"archive replaced, its size and time kept",
+       [](const fs::path& archive, const fs::path&) {
+         struct stat before {};
+         ASSERT_EQ(::stat(archive.c_str(), &before), 0);
+         pelmo_testing::JarWriter().add_stored("lib.so", "NEW").write(archive);
+         ASSERT_EQ(fs::file_size(archive), static_cast<std::uintmax_t>(before.st_size));
+         const timespec times[2] = {before.st_atim, before.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, archive.c_str(), times, 0), 0);
+       },
+       "NEW"},
+      {"file removed",
+       [](const fs::path&, const fs::path& target) { fs::remove(target / "lib.so"); }, "old"},
+      {"file rewritten in place",
+       [](const fs::path&, const fs::path& target) {
+         std::ofstream(target / "lib.so", std::ios::binary | std::ios::in) << "OLD";
+       },
+       "old"},
+      {"file swapped for a link",
+       [](const fs::path&, const fs::path& target) {
+         pelmo_testing::write_file(target.parent_path() / "elsewhere", "xyz");
+         fs::remove(target / "lib.so");
+         fs::create_symlink(target.parent_path() / "elsewhere", target / "lib.so");
+       },
+       "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pelmo_testing::TempHome home;
+    const fs::path archive = home.root() / "natives.jar";
+    const fs::path target = home.root() / "natives";
+    pelmo_testing::JarWriter().add_stored("lib.so", "old").write(archive);
+    extract_natives(archive, target);
+    // The note as a later launch finds it: written well after the unpack.
+    const fs::path note = home.root() / ".pelmo-natives-unpacked";
+    const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, note.c_str(), later, 0), 0);
+    c.change(archive, target);
+    extract_natives(archive, target);
+    EXPECT_EQ(pelmo_testing::read_file(target / "lib.so"), c.expected);
+    EXPECT_FALSE(fs::is_symlink(target / "lib.so"));
+    if (fs::exists(home.root() / "elsewhere")) {
+      EXPECT_EQ(pelmo_testing::read_file(home.root() / "elsewhere"), "xyz");
+    }
+  }
+}
+
+// The note of what was unpacked spares a launch the archive only when this
+// user alone could have written it: here one that vouches for a changed file.
+TEST(Natives, OnlyANoteOfMyOwnIsTrusted) {
+  for (const mode_t mode : {0600, 0666}) {
+    SCOPED_TRACE(mode);
+    pelmo_testing::TempHome home;
+    const fs::path archive = home.root() / "natives.jar";
+    const fs::path target = home.root() / "natives";
+    const fs::path note = home.root() / ".pelmo-natives-unpacked";
+    pelmo_testing::JarWriter().add("lib.so", "old").write(archive);
+    extract_natives(archive, target);
+    pelmo_testing::write_file(target / "lib.so", "new");
+    struct stat st {};
+    ASSERT_EQ(::lstat((target / "lib.so").c_str(), &st), 0);
+    auto doc = nlohmann::json::parse(pelmo_testing::read_file(note));
+    const auto ns = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+    doc[archive.string()]["entries"]["lib.so"] = {
+        st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim), st.st_mode & S_IFMT};
+    pelmo_testing::write_file(note, doc.dump());
+    ASSERT_EQ(::chmod(note.c_str(), mode), 0);
+    // Written well after the file it vouches for.
+    timespec later[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec + 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, note.c_str(), later, 0), 0);
+    extract_natives(archive, target);
+    EXPECT_EQ(pelmo_testing::read_file(target / "lib.so"), mode == 0600 ? "new" : "old");
+  }
+}
+
+// The note is one of the launcher's own files: a link at its name is not
+// followed, and what it led to stays as it was.
+TEST(Natives, TheNoteIsNeverWrittenThroughALink) {
+  pelmo_testing::TempHome home;
+  const fs::path archive = home.root() / "natives.jar";
+  const fs::path target = home.root() / "natives";
+  const fs::path mine = home.root() / "mine.txt";
+  pelmo_testing::write_file(mine, "keep me");
+  fs::create_symlink(mine, home.root() / ".pelmo-natives-unpacked");
+  pelmo_testing::JarWriter().add("lib.so", "old").write(archive);
+  extract_natives(archive, target);
+  EXPECT_EQ(pelmo_testing::read_file(mine), "keep me");
+  EXPECT_EQ(pelmo_testing::read_file(target / "lib.so"), "old");
+  EXPECT_FALSE(fs::is_symlink(home.root() / ".pelmo-natives-unpacked"));
 }
 
 TEST(Natives, NotAnArchiveIsSkippedSilently) {

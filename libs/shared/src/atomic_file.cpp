@@ -18,6 +18,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace shared {
 namespace {
@@ -54,25 +55,32 @@ class TemporaryNotes {
 
   // Noted, and on storage, before the temporary exists: a crash between the
   // two leaves a note of a folder without one, never the other way round.
-  void note_folder(const std::filesystem::path& folder) {
+  // Several folders at once cost one write and one sync.
+  void note_folders(const std::vector<std::filesystem::path>& folders) {
     std::lock_guard lock(mutex_);
     if (dir_.empty()) return;
-    std::error_code ec;
-    std::string path = std::filesystem::absolute(folder.empty() ? "." : folder, ec).native();
-    if (ec || noted_.contains(path)) return;
-    if (!write_note(path)) {
-      // The next start cannot know of this folder: it walks everything again.
+    std::vector<std::string> fresh;
+    std::string text;
+    for (const auto& folder : folders) {
+      std::error_code ec;
+      std::string path = std::filesystem::absolute(folder.empty() ? "." : folder, ec).native();
+      if (ec || noted_.contains(path) || std::ranges::find(fresh, path) != fresh.end()) continue;
+      text += path;
+      text.push_back('\0');
+      fresh.push_back(std::move(path));
+    }
+    if (fresh.empty()) return;
+    if (!write_note(text)) {
+      // The next start cannot know of these folders: it walks everything again.
       (void)::unlink((dir_ / shared::kWalkedMark).c_str());
       return;
     }
-    noted_.insert(std::move(path));
+    for (auto& path : fresh) noted_.insert(std::move(path));
   }
 
  private:
-  bool write_note(std::string path) {
+  bool write_note(std::string_view rest) {
     if (!file_ && !open_note()) return false;
-    path.push_back('\0');
-    std::string_view rest = path;
     while (!rest.empty()) {
       const ssize_t n = ::write(file_.get(), rest.data(), rest.size());
       if (n < 0 && errno == EINTR) continue;
@@ -116,7 +124,7 @@ TemporaryNotes& temporary_notes() {
 
 // A temporary named beside `target`, its folder noted first.
 std::filesystem::path noted_temporary_beside(const std::filesystem::path& target) {
-  temporary_notes().note_folder(target.parent_path());
+  temporary_notes().note_folders({target.parent_path()});
   return temporary_beside(target);
 }
 
@@ -242,6 +250,10 @@ RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
 
 void note_temporaries_in(const std::filesystem::path& dir) {
   temporary_notes().note_in(dir);
+}
+
+void note_temporary_folders(const std::vector<std::filesystem::path>& folders) {
+  temporary_notes().note_folders(folders);
 }
 
 namespace {

@@ -471,13 +471,20 @@ namespace {
 
 // A process that notes its folders, makes a temporary in each of `folders` and
 // waits, its temporaries open, until it is killed.
-pid_t writer_of_noted_temporaries(const fs::path& notes, const std::vector<fs::path>& folders) {
+// `ahead`: the folders are noted all at once before the first temporary.
+pid_t writer_of_noted_temporaries(const fs::path& notes, const std::vector<fs::path>& folders,
+                                  bool ahead = false) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
   const pid_t writer = ::fork();
   if (writer == 0) {
     ::close(ready[0]);
     shared::note_temporaries_in(notes);
+    if (ahead) {
+      std::vector<fs::path> twice = folders;
+      twice.insert(twice.end(), folders.begin(), folders.end());
+      shared::note_temporary_folders(twice);
+    }
     std::vector<shared::AtomicFile> files;
     for (const auto& folder : folders) {
       auto file = shared::AtomicFile::create(folder / "pack.zip");
@@ -534,4 +541,28 @@ TEST(InterruptedWrites, TheSweepLooksOnlyWhereEndedRunsMadeTemporaries) {
   EXPECT_TRUE(fs::is_empty(notes));
   EXPECT_TRUE(fs::exists(stray));
   EXPECT_EQ(shared::remove_noted_temporaries(notes, later).files, 0u);
+}
+
+// Folders noted ahead of their temporaries are noted once each, in the form
+// the temporaries look for, and a dead writer's temporaries there are swept.
+TEST(InterruptedWrites, FoldersNotedAheadAreSweptLikeTheOthers) {
+  pelmo_testing::TempHome home;
+  const fs::path notes = home.root() / "data" / ".open-writes";
+  const fs::path packs = home.root() / "data" / "packs";
+  const fs::path cache = home.root() / "data" / "instances" / "a" / ".cache";
+  for (const auto& dir : {packs, cache}) fs::create_directories(dir);
+  const pid_t writer = writer_of_noted_temporaries(notes, {packs, cache}, true);
+  ASSERT_GT(writer, 0);
+  std::string noted;
+  for (const auto& entry : fs::directory_iterator(notes)) {
+    if (entry.path().filename().string().starts_with("writes-")) {
+      noted += pelmo_testing::read_file(entry.path());
+    }
+  }
+  EXPECT_EQ(noted, packs.string() + '\0' + cache.string() + '\0');
+  ::kill(writer, SIGKILL);
+  ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
+  const auto later = std::chrono::system_clock::now() + std::chrono::hours(1);
+  EXPECT_EQ(shared::remove_noted_temporaries(notes, later).files, 2u);
+  EXPECT_EQ(temporaries_in(packs) + temporaries_in(cache), 0u);
 }

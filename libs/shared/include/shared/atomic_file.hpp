@@ -13,6 +13,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "shared/fd.hpp"
 
@@ -134,6 +135,11 @@ RemovedTemporaries remove_stale_temporaries(const std::filesystem::path& root,
 // nothing is noted. A note that cannot be written removes `kWalkedMark` from
 // `dir`, so that the next start walks every folder again.
 void note_temporaries_in(const std::filesystem::path& dir);
+
+// Notes `folders` now, in one write and one sync, for temporaries this
+// process is about to make there: a task that knows where it will write can
+// have the notes on storage while it does other work.
+void note_temporary_folders(const std::vector<std::filesystem::path>& folders);
 
 // Kept in the notes' folder by the start that walked every folder once: from
 // then on the notes tell where to look.
