@@ -243,6 +243,16 @@ TEST_P(KeyboardJourney, TheWizardTheSettingsAndAFailedLaunchByKeysAlone) {
   press("End", "Polski");
   press("Tab", start);
 
+  // The palette opened from the title bar's search field by Space gives the
+  // keys back to the field as Escape closes it.
+  const std::string search = tr("Search or type a command…", "Main");
+  tab_to(search);
+  key("space");
+  EXPECT_TRUE(focused_when([](const Node& n) { return n.role == "text"; }).has_value())
+      << "the palette's field does not take the keys";
+  press("Escape", search);
+  tab_to(start);
+
   // Data storage: Space goes on, the keys stay on the bar's button.
   const std::string to_palette = tr("Next (Color scheme)");
   press("space", to_palette);

@@ -98,6 +98,9 @@ Item {
     // The control that held the keys before the palette opened: they go
     // back there as it closes (or to the window's scope when it has gone).
     property Item came_from: null
+    // Where the window's scope put the keys as the palette closed: the scope
+    // itself, or the slot inside it that last held them.
+    property Item parked_on: null
     function give_keys_back() {
         const back = came_from
         if (!back || !back.visible || !back.enabled)
@@ -105,7 +108,7 @@ Item {
         // Unless they went somewhere of their own meanwhile (a dialog the
         // palette opened).
         const now = Window.activeFocusItem
-        if (now && now !== return_focus)
+        if (now && now !== return_focus && now !== parked_on)
             return
         back.forceActiveFocus()
     }
@@ -120,6 +123,7 @@ Item {
             // The window's scope would hand the keys straight back to the field.
             searchField.focus = false
             paletteRoot.return_focus.forceActiveFocus()
+            parked_on = Window.activeFocusItem
             // A dialog that opens now goes back to that control as it closes;
             // the control takes the keys once the views it lies in take input.
             if (came_from)
