@@ -19,29 +19,26 @@ Text {
 
     readonly property string kind: chip.kind || ""
     readonly property bool badge: ContentRules.chip_badge(kind)
-    readonly property string relative_date: kind === "last-played"
-        ? TextFormat.relative_date(chip.date_kind || "", chip.date_count || 0, chip.date_month || 0,
-                                   chip.date_day || 0, chip.date_year || 0, TextFormat.language)
-        : ""
-    readonly property string label: ContentRules.chip_label(kind, chip.hint || "", chip.text || "",
-                                                             relative_date, TextFormat.language)
     readonly property real left_margin: ContentRules.chip_left_margin(kind)
     readonly property real right_margin: ContentRules.chip_right_margin(kind)
     // The box as drawn: round the whole label, or what is left of it once cut.
     readonly property real box_width: contentWidth + (badge ? 12 : 0)
     readonly property real chip_width: left_margin + box_width + right_margin
-    readonly property real box_y: badge ? 1.5 : 0
-    readonly property real box_height: badge ? 13 : 16
-    readonly property string fill: ContentRules.chip_fill(kind)
 
     leftPadding: left_margin + (badge ? 6 : 0)
     rightPadding: right_margin + (badge ? 6 : 0)
-    // The line sits in the middle of the box.
-    topPadding: box_y + (box_height - contentHeight) / 2
+    // The line sits in the middle of the box (13 high at 1.5 for a badge).
+    topPadding: badge ? 1.5 + (13 - contentHeight) / 2 : (16 - contentHeight) / 2
     width: Math.max(0, Math.min(implicitWidth, available))
     height: 16
     elide: Text.ElideRight
-    text: label
+    text: ContentRules.chip_label(kind, chip.hint || "", chip.text || "",
+                                  kind === "last-played"
+                                      ? TextFormat.relative_date(chip.date_kind || "", chip.date_count || 0,
+                                                                 chip.date_month || 0, chip.date_day || 0,
+                                                                 chip.date_year || 0, TextFormat.language)
+                                      : "",
+                                  TextFormat.language)
     textFormat: Text.PlainText
     font.pixelSize: badge ? Theme.font_size_micro : Theme.font_size_caption
     font.weight: badge ? 500 : 400
@@ -67,15 +64,20 @@ Text {
         PopupAnchor.hovered = root.pointer_on && root.truncated
     }
 
+    // Plain text has no box.
     Rectangle {
         objectName: "chipBox"
+        visible: root.badge
         z: -1
         x: root.left_margin
-        y: root.box_y
+        y: 1.5
         width: root.box_width
-        height: root.box_height
-        radius: height / 2
-        color: root.fill !== "" ? Theme[root.fill] : "transparent"
+        height: 13
+        radius: 6.5
+        color: {
+            const fill = ContentRules.chip_fill(root.kind)
+            return fill !== "" ? Theme[fill] : "transparent"
+        }
         border.width: ContentRules.chip_outlined(root.kind) ? 1 : 0
         border.color: Theme.sky
     }

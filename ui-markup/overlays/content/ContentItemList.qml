@@ -47,14 +47,6 @@ Item {
             }
             // Only worlds have a play icon and a map panel.
             delegate: list.saves_style ? worldTile : plainTile
-            onItemAdded: (index, tile) => {
-                tile.play_clicked.connect(list.play_clicked)
-                tile.folder_clicked.connect(list.folder_clicked)
-                tile.favorite_clicked.connect(list.favorite_clicked)
-                tile.remove_clicked.connect(list.remove_clicked)
-                tile.link_clicked.connect(list.link_clicked)
-                tile.card_clicked.connect(list.card_clicked)
-            }
         }
         Component {
             id: plainTile
@@ -63,6 +55,7 @@ Item {
                 entry: model
                 column: list.column
                 front_layer: frontLayer
+                relay: list
             }
         }
         Component {
@@ -72,6 +65,7 @@ Item {
                 entry: model
                 column: list.column
                 front_layer: frontLayer
+                relay: list
             }
         }
         // The tiles' texts and map panels, over all of the tiles' frames and

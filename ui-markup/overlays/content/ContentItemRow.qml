@@ -65,21 +65,27 @@ Item {
         press_zone(hit);
     }
 
+    // The list whose signals a click raises as well as the tile's own: one
+    // call costs a list of many tiles less than six connections per tile.
+    property Item relay: null
+
     // The signal of a click in `zone` ("play", "folder", "favorite",
     // "remove", "link" or "card"), for this tile's entry.
     function press_zone(zone) {
-        if (zone === "play")
-            play_clicked(entry.key);
-        else if (zone === "folder")
-            folder_clicked(entry.key);
-        else if (zone === "favorite")
-            favorite_clicked(entry.key);
-        else if (zone === "remove")
-            remove_clicked(entry.key, entry.title);
-        else if (zone === "link")
-            link_clicked(entry.link);
-        else if (zone === "card")
-            card_clicked(entry.key);
+        for (const target of relay ? [row, relay] : [row]) {
+            if (zone === "play")
+                target.play_clicked(entry.key);
+            else if (zone === "folder")
+                target.folder_clicked(entry.key);
+            else if (zone === "favorite")
+                target.favorite_clicked(entry.key);
+            else if (zone === "remove")
+                target.remove_clicked(entry.key, entry.title);
+            else if (zone === "link")
+                target.link_clicked(entry.link);
+            else if (zone === "card")
+                target.card_clicked(entry.key);
+        }
     }
 
     // A reader meets the tile as a list item, whose press is a click on its
@@ -276,29 +282,25 @@ Item {
         // (the texts are cut to its width); a clip that cuts nothing
         // would keep every tile's pieces from being drawn together.
         clip: leftPadding + chipLine.width > width || implicitHeight > height
-        Item {
+        ElidedLabel {
+            id: title
+            objectName: "tileTitle"
+            area_tells: true
+            pointer_on: row.pointer_on(this)
             width: Math.max(0, row.card_width - 24)
             height: 14
-            ElidedLabel {
-                id: title
-                objectName: "tileTitle"
-                area_tells: true
-                pointer_on: row.pointer_on(this)
-                width: parent.width
-                height: 14
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: Theme.font_size_emphasis
-                font.weight: 700
-                color: Theme.faded(Theme.foreground, 10)
-                text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
-            }
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: Theme.font_size_emphasis
+            font.weight: 700
+            color: Theme.faded(Theme.foreground, 10)
+            text: (row.entry.disabled ? CommonTexts.disabled_prefix : "") + (row.entry.title || "")
             Rectangle {
                 objectName: "strikeThrough"
                 visible: row.entry.disabled === true
                 y: 6.5
                 height: 1
-                width: Math.min(title.implicitWidth, Math.max(0, row.card_width - 24))
-                color: Theme.faded(Theme.foreground, 10)
+                width: Math.min(title.implicitWidth, title.width)
+                color: title.color
             }
         }
         ElidedLabel {

@@ -49,7 +49,6 @@ TEST_F(ContentPages, ModsLocalListLoadingAndEmpty) {
   // A chip is the label plus its padding and gaps: a version badge 12 + 4 wider.
   const auto labels = Page::find_all(page->root(), QStringLiteral("chipLabel"));
   QQuickItem* version = labels[1];
-  EXPECT_EQ(version->property("label").toString(), "v0.5.3");
   EXPECT_EQ(version->property("text").toString(), "v0.5.3");
   const double text_width = version->property("contentWidth").toDouble();
   EXPECT_DOUBLE_EQ(version->property("box_width").toDouble(), text_width + 12);

@@ -180,7 +180,7 @@ TEST_F(UnreadableContent, TheTileAndTheViewerShowTheReason) {
     for (QQuickItem* item : Page::find_all(page->root(), QStringLiteral("tileTitle")))
       if (item->property("text").toString() == QLatin1String("text.jar")) title = item;
     ASSERT_NE(title, nullptr);
-    QQuickItem* card = title->parentItem()->parentItem();  // the tile's text column
+    QQuickItem* card = title->parentItem();  // the tile's text column
     QQuickItem* reason = Page::find_in(card, QStringLiteral("tileDescription"));
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisible());
