@@ -1,4 +1,7 @@
 import QtQuick
+// For the bar's icons: the module is set up with this markup, while the main
+// thread waits for it, not later while the loader thread reads the bar.
+import QtQuick.Shapes
 import Pelmo
 
 // The launcher's one window: a rounded frame holding the background, the top
@@ -235,27 +238,12 @@ Window {
                         // screen reader reach it; the dialog's backdrop moves the window.
                         InputGate { open: !root.views_covered }
 
-                        TitleBar {
-                            id: topBar
-                            objectName: "topBar"
-                            bar_width: root.width
-                            bar_height: MainWindow.title_bar_height
-                            current_view: NavigationState.current_view
-                            is_linux: MainWindow.is_linux
-                            is_macos: MainWindow.is_macos
-                            music_enabled: SettingsBridge.music_enabled
-                            shortcut_text: MainWindow.shortcut_label
-                            search_placeholder: MainWindow.search_hint
-                            onSettings_clicked: NavigationState.navigate("settings")
-                            onHome_clicked: NavigationState.navigate("game")
-                            onSearch_clicked: CommandPaletteBridge.open_requested()
-                            onMinimize_clicked: root.minimize()
-                            onMaximize_clicked: root.toggle_maximize()
-                            onMusic_clicked: root.toggle_music_panel()
-                            onClose_clicked: {
-                                if (DialogFlags.close_button_pressed())
-                                    root.close()
-                            }
+                        // Named, not declared: the program reads the bar's
+                        // markup on the loader thread while this thread makes
+                        // the views, and the bar is made after them.
+                        Loader {
+                            objectName: "topBarSlot"
+                            source: "WindowBar.qml"
                         }
                         DragHandler {
                             target: null
