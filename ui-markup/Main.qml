@@ -395,7 +395,8 @@ Window {
 
     // Resizing from the edges of the frameless window: the four sides, then
     // the four corners. Declared one by one: a repeater over a list of records
-    // costs more to make than the eight areas themselves.
+    // costs more to make than the eight areas themselves. They draw nothing,
+    // so they are made just after the window's first frame.
     component ResizeEdge: MouseArea {
         required property int edges
         objectName: "resizeEdge"
@@ -404,6 +405,7 @@ Window {
     }
     Loader {
         active: root.frameless
+        asynchronous: true
         sourceComponent: Item {
             ResizeEdge {
                 edges: Qt.LeftEdge
