@@ -220,10 +220,13 @@ Window {
                     anchors.fill: parent
                     clip: true
 
-                    BackgroundLayers {
-                        objectName: "backgroundLayers"
+                    // Named, not declared: the program reads the background's
+                    // markup on the loader thread while this thread makes the
+                    // window, and it is made after the views and the bar.
+                    Loader {
                         width: root.width
                         height: root.height
+                        source: "components/background/BackgroundLayers.qml"
                     }
 
                     // The bar and its drag area: a press still reaches the part
@@ -393,60 +396,12 @@ Window {
         }
     }
 
-    // Resizing from the edges of the frameless window: the four sides, then
-    // the four corners. Declared one by one: a repeater over a list of records
-    // costs more to make than the eight areas themselves. They draw nothing,
-    // so they are made just after the window's first frame.
-    component ResizeEdge: MouseArea {
-        required property int edges
-        objectName: "resizeEdge"
-        acceptedButtons: Qt.LeftButton
-        onPressed: root.startSystemResize(edges)
-    }
+    // Resizing from the edges of the frameless window: areas that draw
+    // nothing, made just after the window's first frame.
     Loader {
+        anchors.fill: parent
         active: root.frameless
         asynchronous: true
-        sourceComponent: Item {
-            ResizeEdge {
-                edges: Qt.LeftEdge
-                x: 0; y: 6; width: 6; height: root.height - 12
-                cursorShape: Qt.SizeHorCursor
-            }
-            ResizeEdge {
-                edges: Qt.RightEdge
-                x: root.width - 6; y: 6; width: 6; height: root.height - 12
-                cursorShape: Qt.SizeHorCursor
-            }
-            ResizeEdge {
-                edges: Qt.TopEdge
-                x: 6; y: 0; width: root.width - 12; height: 6
-                cursorShape: Qt.SizeVerCursor
-            }
-            ResizeEdge {
-                edges: Qt.BottomEdge
-                x: 6; y: root.height - 6; width: root.width - 12; height: 6
-                cursorShape: Qt.SizeVerCursor
-            }
-            ResizeEdge {
-                edges: Qt.LeftEdge | Qt.TopEdge
-                x: 0; y: 0; width: 6; height: 6
-                cursorShape: Qt.SizeFDiagCursor
-            }
-            ResizeEdge {
-                edges: Qt.RightEdge | Qt.BottomEdge
-                x: root.width - 6; y: root.height - 6; width: 6; height: 6
-                cursorShape: Qt.SizeFDiagCursor
-            }
-            ResizeEdge {
-                edges: Qt.RightEdge | Qt.TopEdge
-                x: root.width - 6; y: 0; width: 6; height: 6
-                cursorShape: Qt.SizeBDiagCursor
-            }
-            ResizeEdge {
-                edges: Qt.LeftEdge | Qt.BottomEdge
-                x: 0; y: root.height - 6; width: 6; height: 6
-                cursorShape: Qt.SizeBDiagCursor
-            }
-        }
+        source: "ResizeEdges.qml"
     }
 }

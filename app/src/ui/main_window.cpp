@@ -236,8 +236,8 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
                                      });
   const qsizetype before = engine.rootObjects().size();
   // The window's markup first (read already when prefetched); the loader
-  // thread then reads the first view's and the top bar's, in the order the
-  // window makes them, while this thread builds the window around them, and
+  // thread then reads the first view's, the top bar's and the background's,
+  // in the order the window makes them, while this thread builds the window around them, and
   // their slots find them read or nearly so.
   const QUrl url(QString::fromLatin1(kMainWindowUrl));
   QQmlComponent window_markup(&engine, url);
@@ -249,6 +249,9 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
   }
   const QQmlComponent bar_markup(&engine, url.resolved(QUrl(QStringLiteral("WindowBar.qml"))),
                                  QQmlComponent::Asynchronous);
+  const QQmlComponent background_markup(
+      &engine, url.resolved(QUrl(QStringLiteral("components/background/BackgroundLayers.qml"))),
+      QQmlComponent::Asynchronous);
   engine.load(url);
   QObject::disconnect(connection);
   if (engine.rootObjects().size() == before) {
