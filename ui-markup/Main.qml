@@ -1,4 +1,7 @@
 import QtQuick
+// For the bar's icons: the module is set up with this markup, while the main
+// thread waits for it, not later while the loader thread reads the bar.
+import QtQuick.Shapes
 import Pelmo
 
 // The launcher's one window: a rounded frame holding the background, the top
@@ -217,10 +220,13 @@ Window {
                     anchors.fill: parent
                     clip: true
 
-                    BackgroundLayers {
-                        objectName: "backgroundLayers"
+                    // Named, not declared: the program reads the background's
+                    // markup on the loader thread while this thread makes the
+                    // window, and it is made after the views and the bar.
+                    Loader {
                         width: root.width
                         height: root.height
+                        source: "components/background/BackgroundLayers.qml"
                     }
 
                     // The bar and its drag area: a press still reaches the part
@@ -235,27 +241,12 @@ Window {
                         // screen reader reach it; the dialog's backdrop moves the window.
                         InputGate { open: !root.views_covered }
 
-                        TitleBar {
-                            id: topBar
-                            objectName: "topBar"
-                            bar_width: root.width
-                            bar_height: MainWindow.title_bar_height
-                            current_view: NavigationState.current_view
-                            is_linux: MainWindow.is_linux
-                            is_macos: MainWindow.is_macos
-                            music_enabled: SettingsBridge.music_enabled
-                            shortcut_text: MainWindow.shortcut_label
-                            search_placeholder: MainWindow.search_hint
-                            onSettings_clicked: NavigationState.navigate("settings")
-                            onHome_clicked: NavigationState.navigate("game")
-                            onSearch_clicked: CommandPaletteBridge.open_requested()
-                            onMinimize_clicked: root.minimize()
-                            onMaximize_clicked: root.toggle_maximize()
-                            onMusic_clicked: root.toggle_music_panel()
-                            onClose_clicked: {
-                                if (DialogFlags.close_button_pressed())
-                                    root.close()
-                            }
+                        // Named, not declared: the program reads the bar's
+                        // markup on the loader thread while this thread makes
+                        // the views, and the bar is made after them.
+                        Loader {
+                            objectName: "topBarSlot"
+                            source: "WindowBar.qml"
                         }
                         DragHandler {
                             target: null
@@ -405,58 +396,12 @@ Window {
         }
     }
 
-    // Resizing from the edges of the frameless window: the four sides, then
-    // the four corners. Declared one by one: a repeater over a list of records
-    // costs more to make than the eight areas themselves.
-    component ResizeEdge: MouseArea {
-        required property int edges
-        objectName: "resizeEdge"
-        acceptedButtons: Qt.LeftButton
-        onPressed: root.startSystemResize(edges)
-    }
+    // Resizing from the edges of the frameless window: areas that draw
+    // nothing, made just after the window's first frame.
     Loader {
+        anchors.fill: parent
         active: root.frameless
-        sourceComponent: Item {
-            ResizeEdge {
-                edges: Qt.LeftEdge
-                x: 0; y: 6; width: 6; height: root.height - 12
-                cursorShape: Qt.SizeHorCursor
-            }
-            ResizeEdge {
-                edges: Qt.RightEdge
-                x: root.width - 6; y: 6; width: 6; height: root.height - 12
-                cursorShape: Qt.SizeHorCursor
-            }
-            ResizeEdge {
-                edges: Qt.TopEdge
-                x: 6; y: 0; width: root.width - 12; height: 6
-                cursorShape: Qt.SizeVerCursor
-            }
-            ResizeEdge {
-                edges: Qt.BottomEdge
-                x: 6; y: root.height - 6; width: root.width - 12; height: 6
-                cursorShape: Qt.SizeVerCursor
-            }
-            ResizeEdge {
-                edges: Qt.LeftEdge | Qt.TopEdge
-                x: 0; y: 0; width: 6; height: 6
-                cursorShape: Qt.SizeFDiagCursor
-            }
-            ResizeEdge {
-                edges: Qt.RightEdge | Qt.BottomEdge
-                x: root.width - 6; y: root.height - 6; width: 6; height: 6
-                cursorShape: Qt.SizeFDiagCursor
-            }
-            ResizeEdge {
-                edges: Qt.RightEdge | Qt.TopEdge
-                x: root.width - 6; y: 0; width: 6; height: 6
-                cursorShape: Qt.SizeBDiagCursor
-            }
-            ResizeEdge {
-                edges: Qt.LeftEdge | Qt.BottomEdge
-                x: 0; y: root.height - 6; width: 6; height: 6
-                cursorShape: Qt.SizeBDiagCursor
-            }
-        }
+        asynchronous: true
+        source: "ResizeEdges.qml"
     }
 }

@@ -236,8 +236,9 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
                                      });
   const qsizetype before = engine.rootObjects().size();
   // The window's markup first (read already when prefetched); the loader
-  // thread then reads the first view's while this thread builds the window
-  // around it, and the view's slot finds it read or nearly so.
+  // thread then reads the first view's, the top bar's and the background's,
+  // in the order the window makes them, while this thread builds the window around them, and
+  // their slots find them read or nearly so.
   const QUrl url(QString::fromLatin1(kMainWindowUrl));
   QQmlComponent window_markup(&engine, url);
   std::unique_ptr<QQmlComponent> view_markup;
@@ -246,6 +247,11 @@ std::expected<std::unique_ptr<MainWindow>, std::string> MainWindow::create(
       !view.isEmpty()) {
     view_markup = std::make_unique<QQmlComponent>(&engine, view, QQmlComponent::Asynchronous);
   }
+  const QQmlComponent bar_markup(&engine, url.resolved(QUrl(QStringLiteral("WindowBar.qml"))),
+                                 QQmlComponent::Asynchronous);
+  const QQmlComponent background_markup(
+      &engine, url.resolved(QUrl(QStringLiteral("components/background/BackgroundLayers.qml"))),
+      QQmlComponent::Asynchronous);
   engine.load(url);
   QObject::disconnect(connection);
   if (engine.rootObjects().size() == before) {

@@ -6,6 +6,7 @@ import Pelmo
 // layer, all 8 % larger than the window and shifted by the parallax offsets.
 Item {
     id: layers
+    objectName: "backgroundLayers"
 
     // While the camera moves, a frame clock keeps the window repainting, so
     // the OpenGL world is drawn on every frame. A world drawn by the CPU

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelmo
-import "../../widgets"
 
 // The game view: the selected instance's header on the left, the instance
 // list on the right, the action bar along the bottom and eight overlay pages
@@ -341,7 +340,13 @@ Item {
             opacity: EntryAnimationState.entered ? 1 : 0
             Behavior on opacity { SequentialAnimation { PauseAnimation { duration: Theme.duration_flash } NumberAnimation { duration: Theme.duration_long } } }
             visible: scroller.max_position > 0.5
-            ScrollThumb { scroller: scroller }
+            // The thumb is read and made just after the window's first frame,
+            // which the bar enters well after, from transparent.
+            Loader {
+                anchors.fill: parent
+                asynchronous: true
+                Component.onCompleted: setSource("../../widgets/ScrollThumb.qml", { scroller: scroller })
+            }
         }
     }
 
