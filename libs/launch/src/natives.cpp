@@ -231,8 +231,11 @@ class UnpackRecord {
     document_[archive] = {{"archive", to_json(id)}, {"entries", std::move(entries)}};
     // A cache of what is on disk: losing it costs one full unpack, so it is
     // not synced, and a torn one does not parse.
-    (void)shared::write_file_atomically(path_, document_.dump(),
-                                        {.mode = 0600, .sync = false, .own = true});
+    // Names need not be UTF-8; a name written with replacements never
+    // matches a file again, so that archive is simply unpacked each time.
+    const std::string text =
+        document_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    (void)shared::write_file_atomically(path_, text, {.mode = 0600, .sync = false, .own = true});
   }
 
  private:

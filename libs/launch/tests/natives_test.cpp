@@ -241,6 +241,36 @@ TEST(Natives, TheNoteIsNeverWrittenThroughALink) {
   EXPECT_FALSE(fs::is_symlink(home.root() / ".pelmo-natives-unpacked"));
 }
 
+// Entry names from other systems need not be UTF-8 (the archive reads them
+// as the old DOS code page): such an entry is unpacked under the name it
+// reads as, and the note made of it vouches only for what is there.
+TEST(Natives, ANameThatIsNotUtf8IsUnpackedAndKeptUpToDate) {
+  pelmo_testing::TempHome home;
+  const fs::path archive = home.root() / "natives.jar";
+  const fs::path target = home.root() / "natives";
+  // Written with a plain name, then given a byte that is no UTF-8 in both of
+  // its places (the names are not part of any checksum).
+  std::string bytes =
+      pelmo_testing::JarWriter().add_stored("libX.so", "old").add("plain.so", "plain").bytes();
+  for (auto at = bytes.find("libX.so"); at != std::string::npos; at = bytes.find("libX.so", at))
+    bytes[at + 3] = '\xff';
+  pelmo_testing::write_file(archive, bytes);
+  extract_natives(archive, target);
+  fs::path odd;
+  for (const auto& entry : fs::directory_iterator(target)) {
+    if (entry.path().filename() != "plain.so") odd = entry.path();
+  }
+  ASSERT_FALSE(odd.empty());
+  EXPECT_EQ(pelmo_testing::read_file(odd), "old");
+  const fs::path note = home.root() / ".pelmo-natives-unpacked";
+  const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, note.c_str(), later, 0), 0);
+  pelmo_testing::write_file(odd, "OLD");
+  extract_natives(archive, target);
+  EXPECT_EQ(pelmo_testing::read_file(odd), "old");
+  EXPECT_EQ(pelmo_testing::read_file(target / "plain.so"), "plain");
+}
+
 TEST(Natives, NotAnArchiveIsSkippedSilently) {
   pelmo_testing::TempHome home;
   pelmo_testing::write_file(home.root() / "natives.jar", "not a zip");
