@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "download/verified.hpp"
 #include "launch/arguments.hpp"
 #include "logging/log.hpp"
 #include "records/toml.hpp"
@@ -133,49 +135,57 @@ Outcome extract_file(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
   return file->commit(true) ? Outcome::Next : Outcome::Stop;
 }
 
-// What a file is on disk: its device, inode, size, kind and both times.
-// Rewriting, replacing or touching it changes at least one of them, and the
-// change time cannot be set back by its owner.
-struct Identity {
-  std::uint64_t dev = 0, ino = 0, size = 0;
-  std::int64_t mtime_ns = 0, ctime_ns = 0;
+// What a file is on disk: its identity (device, inode, size, both times)
+// and its kind. Rewriting, replacing or touching it changes one of them, and
+// the change time cannot be set back by its owner.
+struct OnDisk {
+  download::FileIdentity identity;
   std::uint32_t kind = 0;  // S_IFREG or S_IFDIR
-  bool operator==(const Identity&) const = default;
+  bool operator==(const OnDisk&) const = default;
 };
 
-std::int64_t nanoseconds(const timespec& at) {
-  return static_cast<std::int64_t>(at.tv_sec) * 1'000'000'000 + at.tv_nsec;
-}
-
-Identity identity(const struct stat& st) {
-  return {static_cast<std::uint64_t>(st.st_dev),
-          static_cast<std::uint64_t>(st.st_ino),
-          static_cast<std::uint64_t>(st.st_size),
-          nanoseconds(st.st_mtim),
-          nanoseconds(st.st_ctim),
-          static_cast<std::uint32_t>(st.st_mode & S_IFMT)};
+OnDisk on_disk(const struct stat& st) {
+  return {download::FileIdentity::of(st), static_cast<std::uint32_t>(st.st_mode & S_IFMT)};
 }
 
 // The archive is followed through links, as it is opened; what was unpacked
 // is looked at itself: a link put there is not what the unpack left.
-std::optional<Identity> identity_at(const fs::path& path, bool follow) {
+std::optional<OnDisk> on_disk_at(const fs::path& path, bool follow) {
   struct stat st {};
   if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return std::nullopt;
-  return identity(st);
+  return on_disk(st);
 }
 
-nlohmann::json to_json(const Identity& id) {
-  return {id.dev, id.ino, id.size, id.mtime_ns, id.ctime_ns, id.kind};
+// Changed (in content or status) before `than` was last written.
+bool older(const download::FileIdentity& it, const download::FileIdentity& than) {
+  const auto at = [](std::int64_t s, std::int64_t ns) { return std::pair(s, ns); };
+  const auto written = at(than.modified_seconds, than.modified_nanoseconds);
+  return at(it.modified_seconds, it.modified_nanoseconds) < written &&
+         at(it.changed_seconds, it.changed_nanoseconds) < written;
 }
 
-std::optional<Identity> from_json(const nlohmann::json& value) {
-  if (!value.is_array() || value.size() != 6) return std::nullopt;
+nlohmann::json to_json(const OnDisk& file) {
+  const auto& id = file.identity;
+  return {id.device,
+          id.inode,
+          id.size,
+          id.modified_seconds,
+          id.modified_nanoseconds,
+          id.changed_seconds,
+          id.changed_nanoseconds,
+          file.kind};
+}
+
+std::optional<OnDisk> from_json(const nlohmann::json& value) {
+  if (!value.is_array() || value.size() != 8) return std::nullopt;
   for (const auto& part : value) {
     if (!part.is_number_integer()) return std::nullopt;
   }
-  return Identity{value[0].get<std::uint64_t>(), value[1].get<std::uint64_t>(),
-                  value[2].get<std::uint64_t>(), value[3].get<std::int64_t>(),
-                  value[4].get<std::int64_t>(),  value[5].get<std::uint32_t>()};
+  return OnDisk{
+      {value[0].get<std::uint64_t>(), value[1].get<std::uint64_t>(), value[2].get<std::int64_t>(),
+       value[3].get<std::int64_t>(), value[4].get<std::int64_t>(), value[5].get<std::int64_t>(),
+       value[6].get<std::int64_t>()},
+      value[7].get<std::uint32_t>()};
 }
 
 // What the last unpack of each archive left in one natives directory, kept
@@ -195,11 +205,11 @@ class UnpackRecord {
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (!parsed.is_object()) return;
     document_ = std::move(parsed);
-    written_ = identity(seen);
+    written_ = download::FileIdentity::of(seen);
   }
 
   // Whether the unpack of `archive`, as it is now, is on disk untouched.
-  bool proves(const std::string& archive, const Identity& now) const {
+  bool proves(const std::string& archive, const OnDisk& now) const {
     if (!written_) return false;
     const auto found = document_.find(archive);
     if (found == document_.end() || !found->is_object()) return false;
@@ -210,29 +220,30 @@ class UnpackRecord {
       const auto was = from_json(value);
       // A file changed within the clock tick in which the record was written
       // could keep both its times: only what is older than the record counts.
-      if (!was || was->dev != written_->dev || was->mtime_ns >= written_->mtime_ns ||
-          was->ctime_ns >= written_->mtime_ns || !is_safe_entry_name(name)) {
+      if (!was || was->identity.device != written_->device || !older(was->identity, *written_) ||
+          !is_safe_entry_name(name)) {
         return false;
       }
-      if (identity_at(target_ / name, false) != was) return false;
+      if (on_disk_at(target_ / name, false) != was) return false;
     }
     return true;
   }
 
   // Notes what the whole unpack of `archive` left: each of `names` as it is now.
-  void put(const std::string& archive, const Identity& id, const std::vector<std::string>& names) {
+  void put(const std::string& archive, const OnDisk& archive_now,
+           const std::vector<std::string>& names) {
     nlohmann::json entries = nlohmann::json::object();
     for (const auto& name : names) {
-      const auto now = identity_at(target_ / name, false);
+      const auto now = on_disk_at(target_ / name, false);
       if (!now) return;  // gone already: nothing to vouch for
       entries[name] = to_json(*now);
     }
     if (!document_.is_object()) document_ = nlohmann::json::object();
-    document_[archive] = {{"archive", to_json(id)}, {"entries", std::move(entries)}};
+    document_[archive] = {{"archive", to_json(archive_now)}, {"entries", std::move(entries)}};
     // A cache of what is on disk: losing it costs one full unpack, so it is
-    // not synced, and a torn one does not parse.
-    // Names need not be UTF-8; a name written with replacements never
-    // matches a file again, so that archive is simply unpacked each time.
+    // not synced, and a torn one does not parse. A name that is no UTF-8 is
+    // written with replacements, never matches a file, and its archive is
+    // then unpacked each time.
     const std::string text =
         document_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     (void)shared::write_file_atomically(path_, text, {.mode = 0600, .sync = false, .own = true});
@@ -242,7 +253,7 @@ class UnpackRecord {
   fs::path target_;
   fs::path path_;
   nlohmann::json document_ = nlohmann::json::object();
-  std::optional<Identity> written_;
+  std::optional<download::FileIdentity> written_;
 };
 
 // Unpacks every entry; the names of the files and folders of a whole unpack,
@@ -287,7 +298,7 @@ std::optional<std::vector<std::string>> unpack(const fs::path& archive_path,
 void extract_natives(const fs::path& archive_path, const fs::path& target) {
   logging::info(kTarget, "Unzip native library {} to {}", quoted_path(archive_path),
                 quoted_path(target));
-  const auto before = identity_at(archive_path, true);
+  const auto before = on_disk_at(archive_path, true);
   if (!before) return;
   const std::string key = path_text(archive_path);
   UnpackRecord record(target);
@@ -295,7 +306,7 @@ void extract_natives(const fs::path& archive_path, const fs::path& target) {
   if (record.proves(key, *before)) return;
   const auto names = unpack(archive_path, target);
   // Noted only when the archive stayed the same all along.
-  if (names && identity_at(archive_path, true) == before) record.put(key, *before, *names);
+  if (names && on_disk_at(archive_path, true) == before) record.put(key, *before, *names);
 }
 
 }  // namespace launch::arguments

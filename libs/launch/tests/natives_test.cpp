@@ -212,9 +212,9 @@ TEST(Natives, OnlyANoteOfMyOwnIsTrusted) {
     struct stat st {};
     ASSERT_EQ(::lstat((target / "lib.so").c_str(), &st), 0);
     auto doc = nlohmann::json::parse(pelmo_testing::read_file(note));
-    const auto ns = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
     doc[archive.string()]["entries"]["lib.so"] = {
-        st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim), st.st_mode & S_IFMT};
+        st.st_dev,          st.st_ino,         st.st_size,         st.st_mtim.tv_sec,
+        st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec, st.st_mode & S_IFMT};
     pelmo_testing::write_file(note, doc.dump());
     ASSERT_EQ(::chmod(note.c_str(), mode), 0);
     // Written well after the file it vouches for.
