@@ -38,10 +38,14 @@ Item {
     // pointer is on it; the tile is hovered all the same.
     readonly property bool hovered: area.containsMouse || panel_hovered
         || (description.styled && description.pointed)
-    // The action icons are made once the pointer has been on the tile.
+    // The zone of the action icon that holds the keys, if one does: its icon
+    // shows as it does under the pointer, so that the ring is round it.
+    property string keys_on: ""
+    readonly property bool lit: hovered || keys_on !== ""
+    // The action icons are made once the pointer or the keys have been on the tile.
     property bool strip_wanted: false
-    onHoveredChanged: if (hovered) strip_wanted = true
-    property real reserve: hovered ? 16 : 0
+    onLitChanged: if (lit) strip_wanted = true
+    property real reserve: lit ? 16 : 0
     Behavior on reserve { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_out_quad } }
     readonly property real card_width: ContentRules.card_width(tile_width, column, reserve)
     readonly property real click_limit: ContentRules.click_limit(tile_width, column, hovered)
@@ -129,6 +133,12 @@ Item {
             Accessible.checked: modelData.zone === "favorite" && row.entry.favorite === true
             Accessible.onPressAction: row.press_zone(modelData.zone)
             readonly property bool reader_enabled: true
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    row.keys_on = modelData.zone
+                else if (row.keys_on === modelData.zone)
+                    row.keys_on = ""
+            }
         }
     }
 
@@ -166,13 +176,15 @@ Item {
                 height: row.tile_height
                 // False for the first frame, so that the icons grow and fade in.
                 property bool shown: false
-                Component.onCompleted: shown = Qt.binding(() => row.hovered)
+                Component.onCompleted: shown = Qt.binding(() => row.lit)
                 Repeater {
                     model: 2
                     delegate: Item {
                         required property int index
                         readonly property bool is_top: index === 0
-                        readonly property bool on_zone: is_top ? row.top_zone : row.bottom_zone
+                        readonly property bool on_zone: is_top
+                            ? row.top_zone || row.keys_on === "favorite" || row.keys_on === "folder"
+                            : row.bottom_zone || row.keys_on === "link" || row.keys_on === "remove"
                         objectName: is_top ? "topAction" : "bottomAction"
                         y: is_top ? 12 : row.tile_height - 26
                         width: 14

@@ -142,6 +142,15 @@ int reader_items(QQuickItem* from, const QString& name) {
   return found;
 }
 
+QQuickItem* reader_item(QQuickItem* from, const QString& name) {
+  for (QQuickItem* child : from->childItems()) {
+    const QObject* attached = ui::widgets::accessible_attached(child);
+    if (attached != nullptr && attached->property("name").toString() == name) return child;
+    if (QQuickItem* found = reader_item(child, name)) return found;
+  }
+  return nullptr;
+}
+
 // A mod's two actions are nodes of its tile for a reader, named by the mod
 // they act on and pressed as the pointer clicks them. They are made only while
 // a reader listens, also when it starts after the tiles were made, and go
@@ -176,6 +185,20 @@ TEST_F(ContentPages, ATilesActionsAreMadeWhileAReaderListens) {
   EXPECT_EQ(remove->rect(), QRect(corner + QPoint(int(w) - 18, 75 - 26), QSize(14, 14)));
   ASSERT_TRUE(accessible_tree::press(remove));
   EXPECT_EQ(take_calls(), std::vector<std::string>{"delete_requested Sodium | /mods/sodium.jar"});
+
+  // An action that takes the keys shows its tile's icons, as the pointer
+  // does, so that the ring lies round a drawn icon; they go with the keys.
+  QQuickItem* folder_item = reader_item(page->root(), "Show Sodium in folder");
+  ASSERT_NE(folder_item, nullptr);
+  QQuickItem* sodium = folder_item->parentItem();
+  folder_item->forceActiveFocus();
+  EXPECT_EQ(sodium->property("keys_on").toString(), "folder");
+  QQuickItem* strip = Page::find_all(sodium, QStringLiteral("actionStrip")).value(0);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return strip->property("shown").toBool(); }));
+  page->root()->forceActiveFocus();
+  EXPECT_EQ(sodium->property("keys_on").toString(), "");
+  EXPECT_FALSE(strip->property("shown").toBool());
 
   QAccessible::setActive(false);
   EXPECT_EQ(reader_items(page->root(), "Show Sodium in folder"), 0);
