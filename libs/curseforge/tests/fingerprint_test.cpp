@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "curseforge/fingerprint.hpp"
 #include "testing/fixtures.hpp"
 
@@ -67,5 +69,23 @@ TEST(Fingerprint, FilesAreReadWholeAndFailuresAreIo) {
     auto failed = curseforge::file_fingerprint(bad);
     ASSERT_FALSE(failed) << bad;
     EXPECT_EQ(failed.error().kind(), curseforge::Error::Kind::Io);
+  }
+}
+
+// A file is read in pieces; its fingerprint is that of its whole bytes,
+// whatever its size against a piece (64 KiB) and wherever whitespace falls.
+TEST(Fingerprint, FilesOfEverySizeAgainstTheReadPieceHashAsWholeBytes) {
+  pelmo_testing::TempHome home;
+  std::mt19937 rng(7);
+  constexpr std::size_t kPiece = 64 * 1024;
+  for (std::size_t size : {std::size_t{0}, std::size_t{5}, kPiece - 1, kPiece, kPiece + 1,
+                           kPiece + 3, 2 * kPiece, 3 * kPiece + 7}) {
+    std::string bytes(size, '\0');
+    for (auto& c : bytes) c = static_cast<char>(rng() % 8 == 0 ? " \t\r\n"[rng() % 4] : rng());
+    // Whitespace right at the pieces' edges, so a piece keeps fewer than it read.
+    for (std::size_t at = kPiece - 2; at < size; at += kPiece) bytes[at] = bytes[at + 1] = ' ';
+    const fs::path file = home.root() / ("m" + std::to_string(size) + ".jar");
+    pelmo_testing::write_file(file, bytes);
+    EXPECT_EQ(curseforge::file_fingerprint(file), of(bytes)) << size;
   }
 }
