@@ -102,42 +102,44 @@ Item {
     readonly property bool reader_enabled: true
     // The texts drawn in the front layer are read with the tile, before its actions.
     readonly property list<Item> reader_parts: [textColumn]
-    readonly property var reader_actions: {
-        const out = []
-        if (!ReaderState.listening)
-            return out
-        // Each named by the tile it acts on: a list of tiles has one of each per tile.
-        const name = row.entry.title || ""
-        if (row.entry.is_world === true)
-            out.push({ zone: "play", label: qsTr("Play %1", "start the game in this world").arg(name), x: 20, y: (row.tile_height - 18) / 2, size: 18 })
-        if (row.has_actions) {
-            const right = row.tile_width - 18
-            out.push(row.favorite_actions ? { zone: "favorite", label: qsTr("%1 in favorites").arg(name), x: right, y: 12, size: 14 }
-                                          : { zone: "folder", label: qsTr("Show %1 in folder").arg(name), x: right, y: 12, size: 14 })
-            out.push(row.favorite_actions ? { zone: "link", label: qsTr("Open web page of %1").arg(name), x: right, y: row.tile_height - 26, size: 14 }
-                                          : { zone: "remove", label: qsTr("Remove %1").arg(name), x: right, y: row.tile_height - 26, size: 14 })
-        }
-        return out
-    }
-    Repeater {
-        model: row.reader_actions
-        delegate: Item {
-            required property var modelData
-            x: modelData.x
-            y: modelData.y
-            width: modelData.size
-            height: modelData.size
-            // The heart is read as a check box: checked while the project is a favourite.
-            Accessible.role: modelData.zone === "favorite" ? Accessible.CheckBox : Accessible.Button
-            Accessible.name: modelData.label
-            Accessible.checked: modelData.zone === "favorite" && row.entry.favorite === true
-            Accessible.onPressAction: row.press_zone(modelData.zone)
-            readonly property bool reader_enabled: true
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    row.keys_on = modelData.zone
-                else if (row.keys_on === modelData.zone)
-                    row.keys_on = ""
+    // Made only while a reader listens: a long list of tiles holds no empty
+    // list of actions per tile the rest of the time.
+    Loader {
+        active: ReaderState.listening
+        sourceComponent: Repeater {
+            model: {
+                const out = []
+                // Each named by the tile it acts on: a list of tiles has one of each per tile.
+                const name = row.entry.title || ""
+                if (row.entry.is_world === true)
+                    out.push({ zone: "play", label: qsTr("Play %1", "start the game in this world").arg(name), x: 20, y: (row.tile_height - 18) / 2, size: 18 })
+                if (row.has_actions) {
+                    const right = row.tile_width - 18
+                    out.push(row.favorite_actions ? { zone: "favorite", label: qsTr("%1 in favorites").arg(name), x: right, y: 12, size: 14 }
+                                                  : { zone: "folder", label: qsTr("Show %1 in folder").arg(name), x: right, y: 12, size: 14 })
+                    out.push(row.favorite_actions ? { zone: "link", label: qsTr("Open web page of %1").arg(name), x: right, y: row.tile_height - 26, size: 14 }
+                                                  : { zone: "remove", label: qsTr("Remove %1").arg(name), x: right, y: row.tile_height - 26, size: 14 })
+                }
+                return out
+            }
+            delegate: Item {
+                required property var modelData
+                x: modelData.x
+                y: modelData.y
+                width: modelData.size
+                height: modelData.size
+                // The heart is read as a check box: checked while the project is a favourite.
+                Accessible.role: modelData.zone === "favorite" ? Accessible.CheckBox : Accessible.Button
+                Accessible.name: modelData.label
+                Accessible.checked: modelData.zone === "favorite" && row.entry.favorite === true
+                Accessible.onPressAction: row.press_zone(modelData.zone)
+                readonly property bool reader_enabled: true
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        row.keys_on = modelData.zone
+                    else if (row.keys_on === modelData.zone)
+                        row.keys_on = ""
+                }
             }
         }
     }

@@ -190,7 +190,10 @@ TEST_F(ContentPages, ATilesActionsAreMadeWhileAReaderListens) {
   // does, so that the ring lies round a drawn icon; they go with the keys.
   QQuickItem* folder_item = reader_item(page->root(), "Show Sodium in folder");
   ASSERT_NE(folder_item, nullptr);
+  // The tile is the nearest item round the action that knows where its keys are.
   QQuickItem* sodium = folder_item->parentItem();
+  while (sodium != nullptr && !sodium->property("keys_on").isValid()) sodium = sodium->parentItem();
+  ASSERT_NE(sodium, nullptr);
   folder_item->forceActiveFocus();
   EXPECT_EQ(sodium->property("keys_on").toString(), "folder");
   QQuickItem* strip = Page::find_all(sodium, QStringLiteral("actionStrip")).value(0);
