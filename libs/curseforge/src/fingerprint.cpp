@@ -148,12 +148,14 @@ std::uint32_t fingerprint(std::string& bytes) {
 }
 
 std::expected<std::uint32_t, Error> file_fingerprint(const std::filesystem::path& path) {
-  const shared::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A pipe put where a jar was fails at once rather than waiting for a writer.
+  const shared::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd) return std::unexpected(Error::io(shared::last_error()));
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return std::unexpected(Error::io(shared::last_error()));
   if (S_ISDIR(info.st_mode))
     return std::unexpected(Error::io(std::make_error_code(std::errc::is_a_directory)));
+  if (!S_ISREG(info.st_mode)) return std::unexpected(Error::io(shared::not_a_regular_file()));
   auto out = fingerprint_of(fd.get());
   if (!out) return std::unexpected(Error::io(out.error()));
   return *out;

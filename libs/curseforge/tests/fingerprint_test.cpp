@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 
 #include "curseforge/fingerprint.hpp"
@@ -65,7 +67,10 @@ TEST(Fingerprint, FilesAreReadWholeAndFailuresAreIo) {
   pelmo_testing::write_file(home.root() / "b.jar.disabled", "abc");
   EXPECT_EQ(curseforge::file_fingerprint(home.root() / "a.jar"), 1621425345u);
   EXPECT_EQ(curseforge::file_fingerprint(home.root() / "b.jar.disabled"), 1621425345u);
-  for (const fs::path& bad : {home.root() / "missing.jar", home.root()}) {
+  // A pipe in a jar's place fails at once: no writer is waited for.
+  const fs::path pipe = home.root() / "pipe.jar";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const fs::path& bad : {home.root() / "missing.jar", home.root(), pipe}) {
     auto failed = curseforge::file_fingerprint(bad);
     ASSERT_FALSE(failed) << bad;
     EXPECT_EQ(failed.error().kind(), curseforge::Error::Kind::Io);
