@@ -77,9 +77,9 @@ TEST(Fingerprint, FilesAreReadWholeAndFailuresAreIo) {
   }
 }
 
-// A file is read in pieces; its fingerprint is that of its whole bytes,
-// whatever its size against a piece (64 KiB) and wherever whitespace falls.
-TEST(Fingerprint, FilesOfEverySizeAgainstTheReadPieceHashAsWholeBytes) {
+// A file's fingerprint is that of its whole bytes, whatever its size (those
+// round 64 KiB included, where a read ends) and wherever whitespace falls.
+TEST(Fingerprint, FilesOfEverySizeHashAsTheirWholeBytes) {
   pelmo_testing::TempHome home;
   std::mt19937 rng(7);
   constexpr std::size_t kPiece = 64 * 1024;
@@ -87,7 +87,7 @@ TEST(Fingerprint, FilesOfEverySizeAgainstTheReadPieceHashAsWholeBytes) {
                            kPiece + 3, 2 * kPiece, 3 * kPiece + 7}) {
     std::string bytes(size, '\0');
     for (auto& c : bytes) c = static_cast<char>(rng() % 8 == 0 ? " \t\r\n"[rng() % 4] : rng());
-    // Whitespace right at the pieces' edges, so a piece keeps fewer than it read.
+    // Whitespace round each 64 KiB boundary.
     for (std::size_t at = kPiece - 2; at < size; at += kPiece) bytes[at] = bytes[at + 1] = ' ';
     const fs::path file = home.root() / ("m" + std::to_string(size) + ".jar");
     pelmo_testing::write_file(file, bytes);
