@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -14,7 +15,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -24,6 +27,7 @@
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 #include "ui/text/catalogue.hpp"
+#include "ui/widgets/rounded_box.hpp"
 
 namespace {
 
@@ -128,6 +132,51 @@ TEST_F(GpuWindowTest, CornersCutRoundAndTooltipShadow) {
   // The shadow darkens the picture beside the panel and is gone 17 px out.
   EXPECT_LT(image.pixelColor(296, 215).lightness(), image.pixelColor(260, 215).lightness());
   EXPECT_EQ(image.pixelColor(283, 215), image.pixelColor(260, 215));
+}
+
+// Under OpenGL a rounded box holds a toolkit rectangle: it draws what the
+// rectangle beside it draws, under what the box holds.
+TEST_F(GpuWindowTest, RoundedBoxesDrawAsTheRectangleBesideThem) {
+  QQmlComponent component(engine_.get());
+  component.setData(R"(import QtQuick
+import Pelmo
+Window {
+    width: 200; height: 60; visible: true; color: "#1e1e2e"
+    Rectangle {
+        x: 10; y: 10; width: 60; height: 30; radius: 8
+        color: "#80ff8000"; border.width: 2; border.color: "#f38ba8"
+        Rectangle { x: 20; y: 5; width: 10; height: 10; color: "white" }
+    }
+    RoundedBox {
+        objectName: "box"
+        x: 110; y: 10; width: 60; height: 30; radius: 8
+        color: "#80ff8000"; border_width: 2; border_color: "#f38ba8"
+        Rectangle { x: 20; y: 5; width: 10; height: 10; color: "white" }
+    }
+})",
+                    QUrl(QStringLiteral("qrc:/tests/rounded_boxes.qml")));
+  std::unique_ptr<QQuickWindow> boxes(qobject_cast<QQuickWindow*>(component.create()));
+  ASSERT_NE(boxes, nullptr) << component.errorString().toStdString();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(boxes.get()));
+  auto* box = boxes->findChild<ui::widgets::RoundedBox*>(QStringLiteral("box"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(box->stand_in(), nullptr);
+  const QImage image = boxes->grabWindow().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_TRUE(image.save(QStringLiteral(PELMO_SCREENSHOT_DIR "/rounded_boxes_gl.png")));
+  // The same but for the rounding of the antialiased edges' places.
+  int largest = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const QRgb a = image.pixel(x, y);
+      const QRgb b = image.pixel(x + 100, y);
+      largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    }
+  }
+  EXPECT_LE(largest, 2);
+  // The box's border and the square it holds are there.
+  EXPECT_NE(image.pixel(111, 25), image.pixel(130, 25));
+  EXPECT_EQ(image.pixelColor(135, 20), QColor(Qt::white));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,12 @@
 #include "ui/main_window.hpp"
 
 namespace widget_gallery {
+
+// How far apart two pixels are, in their most different channel.
+inline int channel_gap(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
 
 // Runs the event loop until `done` holds; false when it never does within
 // the limit (generous: the machines that run the tests are loaded).

@@ -932,7 +932,9 @@ TEST_F(GameViewSections, OverlayPagesComeAfterTheSectionsOrWithTheOneOpen) {
     // Made with the view, before any event, only for the page that is open.
     EXPECT_EQ(pages_made(), c.open_at_start);
     EXPECT_EQ(find("accountViewHost") != nullptr, c.open_at_start);
-    if (c.open_at_start) EXPECT_TRUE(find("accountViewHost")->property("open").toBool());
+    if (c.open_at_start) {
+      EXPECT_TRUE(find("accountViewHost")->property("open").toBool());
+    }
     window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
     EXPECT_EQ(pages_made(), c.open_at_start);  // the first frame did not wait for them

@@ -65,7 +65,7 @@ Text {
     }
 
     // Plain text has no box.
-    Rectangle {
+    RoundedBox {
         objectName: "chipBox"
         visible: root.badge
         z: -1
@@ -78,7 +78,7 @@ Text {
             const fill = ContentRules.chip_fill(root.kind)
             return fill !== "" ? Theme[fill] : "transparent"
         }
-        border.width: ContentRules.chip_outlined(root.kind) ? 1 : 0
-        border.color: Theme.sky
+        border_width: ContentRules.chip_outlined(root.kind) ? 1 : 0
+        border_color: Theme.sky
     }
 }

@@ -152,7 +152,9 @@ Item {
     visible: entry.placed === true
     opacity: entry.disabled ? 0.7 : 1
 
-    Rectangle {
+    // Rounded boxes rather than rectangles: a long list has many tiles, and
+    // under the software renderer a rectangle keeps its corners to itself.
+    RoundedBox {
         id: frame
         objectName: "tileFrame"
         anchors.fill: parent
@@ -218,13 +220,13 @@ Item {
             // over it; a clip is needed only where the card does not hide it.
             // Unclipped, the tiles' frames and cards are drawn together.
             clip: row.opacity < 1 || !textCard.visible || textCard.color.a < 1
-            Rectangle {
+            RoundedBox {
                 width: row.column + 8
                 height: row.tile_height
                 radius: Theme.radius_normal
                 color: "transparent"
-                border.width: 2
-                border.color: Theme.surface0
+                border_width: 2
+                border_color: Theme.surface0
             }
             // The picture fades in once it has arrived, and a world's dims
             // under the pointer: one opacity, as both fade alike.
@@ -258,7 +260,7 @@ Item {
         }
 
         // The text card, overlapping the icon column by 8.
-        Rectangle {
+        RoundedBox {
             id: textCard
             objectName: "textCard"
             // Once a cover has faded in over it, nothing of it shows.

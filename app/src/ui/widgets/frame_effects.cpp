@@ -1,5 +1,7 @@
 #include "ui/widgets/frame_effects.hpp"
 
+#include "ui/widgets/software_paint.hpp"
+
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -98,17 +100,8 @@ class CornerCutNode final : public QSGRenderNode {
 
  private:
   void render_software(const RenderState* state) {
-    auto* painter = static_cast<QPainter*>(
-        window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
+    QPainter* painter = software_painter(window_, *state, *matrix());
     if (painter == nullptr) return;
-    // The clip is in window coordinates and goes in before the transform. The
-    // renderer hands an empty one to a node with nothing of it to repaint (none
-    // of it inside its clips): painted without one, it would reach everywhere.
-    if (const QRegion* clip = state->clipRegion(); clip != nullptr) {
-      if (clip->isEmpty()) return;
-      painter->setClipRegion(*clip, Qt::ReplaceClip);
-    }
-    painter->setTransform(matrix()->toTransform());
     // Always fully: a fading frame fades its content, the corners stay empty.
     painter->setOpacity(1.0);
     painter->setRenderHint(QPainter::Antialiasing);

@@ -23,15 +23,11 @@ using ui::widgets::icon_mask;
 using ui::widgets::IconItem;
 using ui::widgets::parse_icon_path;
 using ui::widgets::tint_icon;
+using widget_gallery::channel_gap;
 using widget_gallery::Page;
 using widget_gallery::screenshot_path;
 
 namespace {
-
-int channel_gap(QRgb a, QRgb b) {
-  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                   std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-}
 
 struct Difference {
   int largest = 0;

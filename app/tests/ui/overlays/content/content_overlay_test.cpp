@@ -487,7 +487,7 @@ TEST_F(ContentOverlay, AWorldThatIsOrHoldsAMountIsLeftWholeAndNamed) {
     pelmo_testing::write_file(saves / "Own" / "level.dat", world_level("Own", 0, 0, {0, 64, 0}));
     fs::create_directories(saves / "Shared");
     fs::create_directories(saves / "Own" / "datapacks" / "shared");
-    for (const fs::path at : {saves / "Shared", saves / "Own" / "datapacks" / "shared"}) {
+    for (const fs::path& at : {saves / "Shared", saves / "Own" / "datapacks" / "shared"}) {
       ASSERT_EQ(::mount(shared.c_str(), at.c_str(), nullptr, MS_BIND, nullptr), 0)
           << at << ": " << std::strerror(errno);
     }
