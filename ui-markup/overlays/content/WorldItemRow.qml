@@ -64,11 +64,11 @@ ContentItemRow {
             visible: world.entry.expanded === true
             opacity: world.entry.expanded ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Theme.duration_normal; easing.type: Easing.Bezier; easing.bezierCurve: Theme.ease_standard } }
-            Rectangle {
+            RoundedBox {
                 anchors.fill: parent
                 radius: Theme.radius_normal
-                border.width: 2
-                border.color: Theme.blue
+                border_width: 2
+                border_color: Theme.blue
                 color: Theme.surface0
                 MouseArea {
                     id: panelArea
