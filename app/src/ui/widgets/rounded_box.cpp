@@ -44,6 +44,20 @@ struct CornerLook {
   }
 };
 
+CornerLook look_of(const Box& box, int radius, qreal dpr) {
+  return {radius, box.pen, dpr, box.color.rgba64(), box.border_color.rgba64()};
+}
+
+// A box's own corner picture, for corners too large to share: the shared
+// ones stay after their boxes have gone.
+struct OwnCorners {
+  CornerLook look;
+  QPixmap picture;
+};
+
+// Across, in device pixels.
+constexpr int kLargestSharedCorners = 128;
+
 // The four corners of a box of `radius`, one quarter each, as the toolkit's
 // software rectangle draws them: the border's disc, the fill's disc inside it.
 QPixmap draw_corners(const Box& box, int radius, qreal dpr) {
@@ -79,7 +93,7 @@ QPixmap draw_corners(const Box& box, int radius, qreal dpr) {
 class CornerPictures {
  public:
   QPixmap get(const Box& box, int radius, qreal dpr) {
-    const CornerLook look{radius, box.pen, dpr, box.color.rgba64(), box.border_color.rgba64()};
+    const CornerLook look = look_of(box, radius, dpr);
     const std::lock_guard lock(mutex_);
     const auto found = std::ranges::find(entries_, look, &Entry::look);
     if (found != entries_.end()) {
@@ -111,6 +125,15 @@ CornerPictures& corner_pictures() {
   return *pictures;
 }
 
+QPixmap corners_of(const Box& box, int radius, qreal dpr, OwnCorners& own) {
+  if (std::lround(radius * 2 * dpr) <= kLargestSharedCorners) {
+    return corner_pictures().get(box, radius, dpr);
+  }
+  const CornerLook look = look_of(box, radius, dpr);
+  if (own.picture.isNull() || !(own.look == look)) own = {look, draw_corners(box, radius, dpr)};
+  return own.picture;
+}
+
 void fill(QPainter& painter, QPointF from, QPointF to, const QColor& color) {
   const QRectF area(from, to);
   if (area.isValid()) painter.fillRect(area, color);
@@ -118,7 +141,7 @@ void fill(QPainter& painter, QPointF from, QPointF to, const QColor& color) {
 
 // The box straight on the device, in the toolkit's order: the border's
 // strips, the corners, then the fill.
-void paint_box(QPainter& painter, const Box& box, const QRect& rect, qreal dpr) {
+void paint_box(QPainter& painter, const Box& box, const QRect& rect, qreal dpr, OwnCorners& own) {
   const int radius = static_cast<int>(
       std::floor(std::min(std::min(rect.width(), rect.height()) * 0.5, box.radius)));
   const auto hints = painter.renderHints();
@@ -142,7 +165,7 @@ void paint_box(QPainter& painter, const Box& box, const QRect& rect, qreal dpr) 
     fill(painter, {x + w - bw, y + radius}, {x + w, y + h - radius}, c);
   }
   if (radius > 0) {
-    const QPixmap corners = corner_pictures().get(box, radius, dpr);
+    const QPixmap corners = corners_of(box, radius, dpr, own);
     if (radius * 2 >= w && radius * 2 >= h) {
       painter.drawPixmap(QRectF(rect), corners, QRectF(corners.rect()));
     } else {
@@ -176,7 +199,7 @@ void paint_box(QPainter& painter, const Box& box, const QRect& rect, qreal dpr) 
 
 // A turned box is drawn into a picture of its own first, then turned, as the
 // toolkit does: blits and fills do not turn.
-void paint_turned_box(QPainter& painter, const Box& box, qreal dpr) {
+void paint_turned_box(QPainter& painter, const Box& box, qreal dpr, OwnCorners& own) {
   const QRect& rect = box.rect;
   if (box.radius <= 0 && box.pen <= 0) {
     painter.setPen(Qt::NoPen);
@@ -190,7 +213,7 @@ void paint_turned_box(QPainter& painter, const Box& box, qreal dpr) {
   picture.setDevicePixelRatio(dpr);
   {
     QPainter inner(&picture);
-    paint_box(inner, box, QRect(0, 0, rect.width(), rect.height()), dpr);
+    paint_box(inner, box, QRect(0, 0, rect.width(), rect.height()), dpr, own);
   }
   const auto hints = painter.renderHints();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -211,9 +234,9 @@ class BoxNode final : public QSGRenderNode {
     painter->setOpacity(inheritedOpacity());
     const qreal dpr = painter->device()->devicePixelRatio();
     if (painter->transform().isRotating()) {
-      paint_turned_box(*painter, box, dpr);
+      paint_turned_box(*painter, box, dpr, own_);
     } else {
-      paint_box(*painter, box, box.rect, dpr);
+      paint_box(*painter, box, box.rect, dpr, own_);
     }
   }
 
@@ -223,6 +246,7 @@ class BoxNode final : public QSGRenderNode {
 
  private:
   QPointer<QQuickWindow> window_;
+  OwnCorners own_;
 };
 
 // The markup of the rectangle a box holds under a hardware renderer, made

@@ -32,8 +32,40 @@ Rectangle {
     readonly property real cell: 110
     readonly property real half: columns / 2 * cell + 40
     width: half * 2
-    height: Math.ceil(cases.length / (columns / 2)) * 70 + 40
+    readonly property real grid_height: Math.ceil(cases.length / (columns / 2)) * 70 + 20
+    height: grid_height + 200
     color: "#1e1e2e"
+
+    // A box too large for the shared corners, which draws its own.
+    Repeater {
+        model: 2
+        delegate: Item {
+            required property int index
+            x: index * page.half + 20.5
+            y: page.grid_height + 20
+            width: 200
+            height: 150
+            opacity: page.holder_opacity
+            scale: page.holder_scale
+            rotation: page.holder_rotation
+            Rectangle {
+                visible: index === 0
+                anchors.fill: parent
+                radius: 100
+                color: page.tone
+                border.width: 3
+                border.color: "#a6e3a1"
+            }
+            RoundedBox {
+                visible: index === 1
+                anchors.fill: parent
+                radius: 100
+                color: page.tone
+                border_width: 3
+                border_color: "#a6e3a1"
+            }
+        }
+    }
 
     Repeater {
         model: page.cases
