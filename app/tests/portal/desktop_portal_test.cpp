@@ -13,15 +13,21 @@
 
 #include <sdbus-c++/sdbus-c++.h>
 
+#include <csignal>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "context/settings_store.hpp"
+#include "pelmo_build_paths.h"
 #include "portal_app.hpp"
 #include "testing/fixtures.hpp"
 #include "ui/components/background/background_bridge.hpp"
 #include "ui/components/background/controller.hpp"
+#include "ui/globals/desktop_portal.hpp"
 #include "ui/globals/ui_globals.hpp"
 #include "ui/main_window.hpp"
 
@@ -153,6 +159,34 @@ TEST_F(DesktopPortalTest, AccentComesFromThePortal) {
   EXPECT_NE(accent.rgba(), 0xFFD47800u);
   EXPECT_EQ(accent.alpha(), 255);
   EXPECT_GT(accent.blue(), accent.red());  // the desktop's blue hue
+}
+
+// A bus that goes away (the session ends, its daemon is restarted) ends the
+// watch, not the program; the values stay as they were.
+TEST_F(DesktopPortalTest, ABusThatGoesAwayEndsTheWatchNotTheProgram) {
+  // A bus of this test's own, to take away.
+  const auto daemon =
+      pelmo_testing::run_command("dbus-daemon --fork --config-file='" PRIVATE_SESSION_BUS_CONF
+                                 "' --print-address=1 --print-pid=1");
+  ASSERT_EQ(daemon.status, 0) << daemon.out;
+  std::istringstream lines(daemon.out);
+  std::string address;
+  pid_t pid = 0;
+  ASSERT_TRUE(lines >> address >> pid) << daemon.out;
+  // Gone however the test ends.
+  const std::unique_ptr<void, std::function<void(void*)>> reaper(
+      &pid, [pid](void*) { ::kill(pid, SIGKILL); });
+  const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(address));
+  auto portal = ui::theme::DesktopPortal::connect({});
+  qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+  ASSERT_NE(portal, nullptr);
+  EXPECT_TRUE(portal->watching());
+
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal->watching(); }, 10000));
+  EXPECT_EQ(portal->current(), ui::theme::DesktopAppearance{});
+  portal.reset();
 }
 
 TEST_F(DesktopPortalTest, WithoutAPortalNothingIsReported) {

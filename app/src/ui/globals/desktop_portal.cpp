@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <system_error>
 
 #include "logging/log.hpp"
 
@@ -51,13 +52,19 @@ struct ValueBox {
 DesktopPortal::DesktopPortal(Listener on_change) : on_change_(std::move(on_change)) {}
 
 DesktopPortal::~DesktopPortal() {
+  if (loop_.joinable()) {
+    connection_->leaveEventLoop();
+    loop_.join();
+  }
   proxy_.reset();
+  connection_.reset();
 }
 
 std::unique_ptr<DesktopPortal> DesktopPortal::connect(Listener on_change) {
   std::unique_ptr<DesktopPortal> portal(new DesktopPortal(std::move(on_change)));
   try {
-    portal->proxy_ = sdbus::createProxy(sdbus::createSessionBusConnection(), kService, kPath);
+    portal->connection_ = sdbus::createSessionBusConnection();
+    portal->proxy_ = sdbus::createProxy(*portal->connection_, kService, kPath);
   } catch (const sdbus::Error& e) {
     logging::debug("pelmo_launcher::ui", "no session bus for the desktop portal: {}", e.what());
     return nullptr;
@@ -86,6 +93,23 @@ std::unique_ptr<DesktopPortal> DesktopPortal::connect(Listener on_change) {
         if (after != before && self->on_change_) self->on_change_(after);
       });
   portal->proxy_->finishRegistration();
+  // The connection's own loop would end the program with an exception when
+  // the bus goes away (the session ends, the bus daemon is restarted): this
+  // one ends the watch instead.
+  portal->watching_ = true;
+  try {
+    portal->loop_ = std::thread([self] {
+      try {
+        self->connection_->enterEventLoop();
+      } catch (const sdbus::Error& e) {
+        logging::debug("pelmo_launcher::ui", "the desktop portal's bus went away: {}", e.what());
+      }
+      self->watching_ = false;
+    });
+  } catch (const std::system_error& e) {
+    logging::debug("pelmo_launcher::ui", "the desktop portal is not watched: {}", e.what());
+    portal->watching_ = false;
+  }
   return portal;
 }
 

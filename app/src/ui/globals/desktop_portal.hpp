@@ -4,15 +4,18 @@
 // watched. Qt-free; the listener runs on the D-Bus thread.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace sdbus {
+class IConnection;
 class IProxy;
-}
+}  // namespace sdbus
 
 namespace ui::theme {
 
@@ -35,6 +38,9 @@ class DesktopPortal {
   ~DesktopPortal();
 
   DesktopAppearance current() const;
+  // Whether the settings are still watched: not once the bus has gone (the
+  // values then stay as they were last reported).
+  bool watching() const { return watching_.load(); }
 
  private:
   explicit DesktopPortal(Listener on_change);
@@ -43,7 +49,11 @@ class DesktopPortal {
   Listener on_change_;
   mutable std::mutex mutex_;
   DesktopAppearance current_;
+  std::unique_ptr<sdbus::IConnection> connection_;
   std::unique_ptr<sdbus::IProxy> proxy_;
+  // Dispatches the connection's signals; it ends when the bus goes.
+  std::thread loop_;
+  std::atomic<bool> watching_ = false;
 };
 
 }  // namespace ui::theme
